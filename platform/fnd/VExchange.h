@@ -1,0 +1,182 @@
+// Exchange items: trees of named, typed values passed between the host and the library.
+//
+// - V_ExchangeValue: a named value of one AT_DataType, possibly null.
+// - V_ExchangeItemClass: a named node holding values and sub-items, with an optional version entry.
+// - V_ExchangeItemSequence: a named, ordered list of items.
+//
+// Containers keep their children in insertion order, allow repeated names (a look-up by name answers
+// the first child of that name and kind) and own what is added. Typed getters never reinterpret a
+// value of another type: GetInt32Value on a Double value answers 0.
+//
+// Versions: AddVersionEntry stamps an item class; an item without a version entry reads as version 1.
+// CheckVersionRange answers the version when it lies in [lowest, highest], otherwise 0 after adding
+// a text naming the item, its version, the range and the source position to the active error handler.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "fnd/FndExport.h"
+#include "fnd/IObject.h"
+#include "fnd/VError.h"
+#include "fnd/XValues.h"
+
+class V_ExchangeItemClass;
+class V_ExchangeItemSequence;
+class V_ExchangeValue;
+
+class FND_API V_ExchangeItem : public IObject {
+ public:
+  explicit V_ExchangeItem(const V_LStringW& name) : m_name(name) {}
+  ~V_ExchangeItem() override;
+
+  const V_LStringW& GetName() const { return m_name; }
+  void SetName(const V_LStringW& name) { m_name = name; }
+
+  virtual V_ExchangeItemClass* GetExchangeItemClass() { return nullptr; }
+  virtual const V_ExchangeItemClass* GetExchangeItemClass() const { return nullptr; }
+  virtual V_ExchangeItemSequence* GetExchangeItemSequence() { return nullptr; }
+  virtual const V_ExchangeItemSequence* GetExchangeItemSequence() const { return nullptr; }
+  virtual V_ExchangeValue* GetExchangeValue() { return nullptr; }
+  virtual const V_ExchangeValue* GetExchangeValue() const { return nullptr; }
+
+  // A deep copy; the caller owns it.
+  virtual V_ExchangeItem* Clone() const = 0;
+  // Same kind, name, version, values and children in the same order.
+  virtual bool Equals(const V_ExchangeItem& other) const = 0;
+
+  FND_DECLARE_CLASS_MEMORY
+
+ protected:
+  V_ExchangeItem(const V_ExchangeItem&) = default;
+  V_ExchangeItem& operator=(const V_ExchangeItem&) = default;
+
+ private:
+  V_LStringW m_name;
+};
+
+class FND_API V_ExchangeValue : public V_ExchangeItem {
+ public:
+  // The value's type follows from the nullable value; a null one gives a present, null value.
+  V_ExchangeValue(const V_LStringW& name, const X_DataType& value);
+  V_ExchangeValue(const V_ExchangeValue& other);
+  V_ExchangeValue& operator=(const V_ExchangeValue& other);
+  ~V_ExchangeValue() override;
+  V_LStringW ClassName() const override { return L"V_ExchangeValue"; }
+
+  V_ExchangeValue* GetExchangeValue() override { return this; }
+  const V_ExchangeValue* GetExchangeValue() const override { return this; }
+  V_ExchangeItem* Clone() const override { return new V_ExchangeValue(*this); }
+  bool Equals(const V_ExchangeItem& other) const override;
+
+  bool IsNull() const { return m_value->IsNull(); }
+  AT_DataType GetDataType() const { return m_value->GetDataType(); }
+  const X_DataType& GetValue() const { return *m_value; }
+
+  // Each answers the stored value when it has that type and is not null, else the type's default.
+  V_LStringW GetStringValue() const;
+  std::int16_t GetInt16Value() const;
+  std::int32_t GetInt32Value() const;
+  double GetDoubleValue() const;
+  bool GetBoolValue() const;
+  V_ID GetKidValue() const;
+  V_DateTime GetDateTimeValue() const;
+  V_Currency GetCurrencyValue() const;
+  V_ArchiveRef GetBlobValue() const;
+
+ private:
+  std::unique_ptr<X_DataType> m_value;  // owned, never null
+};
+
+// The child list shared by item classes and sequences.
+class FND_API V_ExchangeItemList : public V_ExchangeItem {
+ public:
+  ~V_ExchangeItemList() override;
+
+  // Takes ownership of item (null is ignored) and answers it.
+  V_ExchangeItem* AddItem(V_ExchangeItem* item);
+  V_ExchangeItem* Add(V_ExchangeItem* item) { return AddItem(item); }
+  // Adds a value made from a name and a nullable value.
+  V_ExchangeValue* AddValue(const V_LStringW& name, const X_DataType& value);
+
+  int GetCount() const { return static_cast<int>(m_items.size()); }
+  // The child at index, or null when out of range.
+  V_ExchangeItem* GetAt(int index);
+  const V_ExchangeItem* GetAt(int index) const;
+  V_ExchangeItemClass* GetItemClassByIdx(int index);
+  const V_ExchangeItemClass* GetItemClassByIdx(int index) const;
+
+  // Detaches the first child of that name and hands it to the caller, or null.
+  V_ExchangeItem* ExtractItemAlive(const V_LStringW& name);
+  // Deletes the first child of that name; false when there is none.
+  bool RemoveItem(const V_LStringW& name);
+  void RemoveAll();
+
+ protected:
+  explicit V_ExchangeItemList(const V_LStringW& name) : V_ExchangeItem(name) {}
+  V_ExchangeItemList(const V_ExchangeItemList& other);
+  bool SameChildren(const V_ExchangeItemList& other) const;
+  const V_ExchangeItem* FindFirst(const V_LStringW& name) const;
+
+  std::vector<std::unique_ptr<V_ExchangeItem>> m_items;  // owned, insertion order
+};
+
+class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
+ public:
+  explicit V_ExchangeItemClass(const V_LStringW& name) : V_ExchangeItemList(name) {}
+  V_ExchangeItemClass(const V_ExchangeItemClass& other) = default;
+  ~V_ExchangeItemClass() override;
+  V_LStringW ClassName() const override { return L"V_ExchangeItemClass"; }
+
+  V_ExchangeItemClass* GetExchangeItemClass() override { return this; }
+  const V_ExchangeItemClass* GetExchangeItemClass() const override { return this; }
+  V_ExchangeItem* Clone() const override { return new V_ExchangeItemClass(*this); }
+  bool Equals(const V_ExchangeItem& other) const override;
+
+  // The first direct value of that name, or null.
+  const V_ExchangeValue* GetItemValue(const V_LStringW& name) const;
+  // The first direct child of that name of any kind, or null.
+  V_ExchangeItem* GetItem(const V_LStringW& name);
+  const V_ExchangeItem* GetItem(const V_LStringW& name) const;
+  // The first direct item class / sequence of that name, or null.
+  V_ExchangeItemClass* GetItemClass(const V_LStringW& name);
+  const V_ExchangeItemClass* GetItemClass(const V_LStringW& name) const;
+  V_ExchangeItemSequence* GetItemSequence(const V_LStringW& name);
+  const V_ExchangeItemSequence* GetItemSequence(const V_LStringW& name) const;
+
+  void AddVersionEntry(int version) { m_version = version; }
+  bool HasVersionEntry() const { return m_version != 0; }
+  int GetVersionEntry() const { return m_version; }  // 0 when none
+  int GetVersion() const { return m_version != 0 ? m_version : 1; }
+  int CheckVersionRange(int lowest, int highest, const char* sourceFile, int line) const;
+
+ private:
+  int m_version = 0;
+};
+
+class FND_API V_ExchangeItemSequence : public V_ExchangeItemList {
+ public:
+  explicit V_ExchangeItemSequence(const V_LStringW& name) : V_ExchangeItemList(name) {}
+  V_ExchangeItemSequence(const V_ExchangeItemSequence& other) = default;
+  ~V_ExchangeItemSequence() override;
+  V_LStringW ClassName() const override { return L"V_ExchangeItemSequence"; }
+
+  V_ExchangeItemSequence* GetExchangeItemSequence() override { return this; }
+  const V_ExchangeItemSequence* GetExchangeItemSequence() const override { return this; }
+  V_ExchangeItem* Clone() const override { return new V_ExchangeItemSequence(*this); }
+  bool Equals(const V_ExchangeItem& other) const override;
+};
+
+// The context passed to every ToExchangeItem and FromExchangeItem; its flag asks for a short export.
+class FND_API V_ExchangeContainerInfo : public IObject {
+ public:
+  explicit V_ExchangeContainerInfo(bool shortExport = false) : m_shortExport(shortExport) {}
+  ~V_ExchangeContainerInfo() override;
+  V_LStringW ClassName() const override { return L"V_ExchangeContainerInfo"; }
+  bool IsShortExport() const { return m_shortExport; }
+  void SetShortExport(bool on) { m_shortExport = on; }
+
+ private:
+  bool m_shortExport;
+};

@@ -1,0 +1,50 @@
+// The few operating-system calls the library makes, in the shape the Windows kernel offered them.
+//
+// - OutputDebugStringW: the debugger output. Silent by default; copied to standard error when the
+//   environment variable ORVAN_DEBUG is set (to anything but "0"); a test can capture it.
+// - GetPrivateProfileIntW / GetPrivateProfileStringW: a reader for "system.ini"-style files
+//   ([section] and key=value lines; section and key compared without case; ';' or '#' start a
+//   comment line). The file is read anew on every call.
+// - IsProcessRunning: whether a process of that id is alive (not a zombie). Ids <= 0 are never alive.
+// - GetCurrentProcessId, Sleep.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(KERNEL_BUILD)
+#define KERNEL_API __attribute__((visibility("default")))
+#else
+#define KERNEL_API
+#endif
+
+KERNEL_API void OutputDebugStringW(const wchar_t* text);
+
+KERNEL_API int GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key, int defaultValue,
+                                     const wchar_t* fileName);
+KERNEL_API std::wstring GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key,
+                                                 const wchar_t* defaultValue, const wchar_t* fileName);
+
+KERNEL_API std::uint32_t GetCurrentProcessId();
+KERNEL_API bool IsProcessRunning(long long pid);
+KERNEL_API void Sleep(std::uint32_t milliseconds);
+
+// Capture of the debugger output, for tests. While a capture runs every text written is kept
+// (in addition to the standard-error copy when ORVAN_DEBUG is set).
+class KERNEL_API V_DebugOutputCapture {
+ public:
+  V_DebugOutputCapture();
+  ~V_DebugOutputCapture();
+  V_DebugOutputCapture(const V_DebugOutputCapture&) = delete;
+  V_DebugOutputCapture& operator=(const V_DebugOutputCapture&) = delete;
+
+  // Every text written since the capture began, in order.
+  std::vector<std::wstring> Texts() const;
+  // All of them run together.
+  std::wstring Joined() const;
+};
+
+// UTF-8 <-> wide conversion for the kernel's own file and stream boundaries.
+KERNEL_API std::string KernelToUtf8(const std::wstring& text);
+KERNEL_API std::wstring KernelFromUtf8(const std::string& text);

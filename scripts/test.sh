@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs every test. With --sanitize: the address and undefined-behaviour build (build-asan/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+dir=build
+flags=(-DORVAN_BUILD_BENCH=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=build-asan
+  flags=(-DORVAN_SANITIZE=ON -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+fi
+
+jobs=$(nproc)
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"
