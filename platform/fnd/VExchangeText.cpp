@@ -1,0 +1,1016 @@
+#include "fnd/VExchangeText.h"
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+namespace {
+
+using json = nlohmann::json;
+
+const char kInt32RangeMessage[] = "integer out of Int32 range; write {\"$kid\": n} or {\"$double\": n}";
+
+// --- positions ---------------------------------------------------------------
+
+// Reads the text byte by byte for the parser and remembers how far it has read, so that an event
+// handler knows where the token it is handed ends.
+class CountingIterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator() = default;
+  CountingIterator(const char* p, const char** furthest) : m_p(p), m_furthest(furthest) {}
+
+  reference operator*() const { return *m_p; }
+  CountingIterator& operator++() {
+    ++m_p;
+    if (m_furthest != nullptr && m_p > *m_furthest) *m_furthest = m_p;
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator old = *this;
+    ++*this;
+    return old;
+  }
+  bool operator==(const CountingIterator& other) const { return m_p == other.m_p; }
+
+ private:
+  const char* m_p = nullptr;
+  const char** m_furthest = nullptr;  // not owned
+};
+
+// Turns offsets in the parsed text into "line L, column C" of the text the caller sees, which may
+// be a larger text that the parsed one is a view into.
+class Locator {
+ public:
+  Locator(std::string_view text, std::string_view enclosing) : m_base(text) {
+    if (!enclosing.empty() && text.data() >= enclosing.data() &&
+        text.data() + text.size() <= enclosing.data() + enclosing.size()) {
+      m_base = enclosing;
+      m_shift = static_cast<std::size_t>(text.data() - enclosing.data());
+    }
+  }
+
+  // The position of the character at `offset` of the parsed text (an offset at the end names the
+  // place just after the last character).
+  std::string Describe(std::size_t offset) const {
+    std::size_t at = offset + m_shift;
+    if (at > m_base.size()) at = m_base.size();
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at; ++i) {
+      const unsigned char c = static_cast<unsigned char>(m_base[i]);
+      if (c == '\n') {
+        ++line;
+        column = 1;
+      } else if ((c & 0xC0) != 0x80) {  // continuation bytes belong to the character before
+        ++column;
+      }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  }
+
+ private:
+  std::string_view m_base;
+  std::size_t m_shift = 0;
+};
+
+bool IsNumberChar(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The parser's own message without its prefix and its position (which is given in our own terms).
+std::string SyntaxMessage(const json::exception& ex) {
+  const std::string what = ex.what();
+  const std::size_t column = what.find("column ");
+  if (column != std::string::npos) {
+    const std::size_t colon = what.find(": ", column);
+    if (colon != std::string::npos) return what.substr(colon + 2);
+  }
+  const std::size_t bracket = what.find("] ");
+  return bracket != std::string::npos ? what.substr(bracket + 2) : what;
+}
+
+// The part of a handler that follows the read position and words errors.
+class EventBase {
+ public:
+  EventBase(std::string_view text, std::string_view enclosing) : m_text(text), m_locator(text, enclosing) {
+    m_furthest = text.data();
+  }
+
+  CountingIterator Begin() { return CountingIterator(m_text.data(), &m_furthest); }
+  CountingIterator End() { return CountingIterator(m_text.data() + m_text.size(), nullptr); }
+
+  const std::string& Error() const { return m_error; }
+
+  bool parse_error(std::size_t position, const std::string& /*lastToken*/, const json::exception& ex) {
+    if (m_error.empty()) {
+      m_error = m_locator.Describe(position > 0 ? position - 1 : 0) + ": " + SyntaxMessage(ex);
+    }
+    return false;
+  }
+  bool binary(json::binary_t& /*value*/) { return Fail("expected JSON text"); }
+
+ protected:
+  // How far the parser has read; after a number the parser has looked one character past it.
+  std::size_t TokenEnd(bool number) const {
+    std::size_t end = static_cast<std::size_t>(m_furthest - m_text.data());
+    if (number && end > 0 && !IsNumberChar(m_text[end - 1])) --end;
+    return end;
+  }
+
+  bool Fail(const std::string& message, const std::string& path = std::string(), bool number = false) {
+    if (m_error.empty()) {
+      m_error = m_locator.Describe(TokenEnd(number)) + ": " + message;
+      if (!path.empty()) m_error += " (at " + path + ")";
+    }
+    return false;
+  }
+
+  std::string_view m_text;
+  const char* m_furthest;
+
+ private:
+  Locator m_locator;
+  std::string m_error;
+};
+
+// --- base64 ------------------------------------------------------------------
+
+const char kBase64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string EncodeBase64(const std::uint8_t* data, std::size_t size) {
+  std::string out;
+  out.reserve((size + 2) / 3 * 4);
+  for (std::size_t i = 0; i < size; i += 3) {
+    const std::uint32_t b0 = data[i];
+    const std::uint32_t b1 = i + 1 < size ? data[i + 1] : 0;
+    const std::uint32_t b2 = i + 2 < size ? data[i + 2] : 0;
+    const std::uint32_t group = (b0 << 16) | (b1 << 8) | b2;
+    out += kBase64Digits[(group >> 18) & 0x3F];
+    out += kBase64Digits[(group >> 12) & 0x3F];
+    out += i + 1 < size ? kBase64Digits[(group >> 6) & 0x3F] : '=';
+    out += i + 2 < size ? kBase64Digits[group & 0x3F] : '=';
+  }
+  return out;
+}
+
+int Base64Digit(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+// Standard alphabet with padding; false on any other text.
+bool DecodeBase64(const std::string& text, std::vector<std::uint8_t>& out) {
+  if (text.size() % 4 != 0) return false;
+  out.clear();
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    const bool last = i + 4 == text.size();
+    int pad = 0;
+    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
+    std::uint32_t group = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      int digit = 0;
+      if (k < 4 - static_cast<std::size_t>(pad)) {
+        digit = Base64Digit(text[i + k]);
+        if (digit < 0) return false;
+      }
+      group = (group << 6) | static_cast<std::uint32_t>(digit);
+    }
+    out.push_back(static_cast<std::uint8_t>(group >> 16));
+    if (pad < 2) out.push_back(static_cast<std::uint8_t>((group >> 8) & 0xFF));
+    if (pad < 1) out.push_back(static_cast<std::uint8_t>(group & 0xFF));
+  }
+  return true;
+}
+
+// --- scalars -----------------------------------------------------------------
+
+struct Scalar {
+  enum class Kind { Null, Bool, Integer, Unsigned, Float, String };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::int64_t integer = 0;
+  std::uint64_t unsignedInteger = 0;
+  double real = 0.0;
+  bool integralText = false;  // Float: written without '.' or exponent, an integer too large for 64 bits
+  std::string text;           // String
+
+  bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float; }
+};
+
+enum class IntegerFit { NotInteger, Fits, TooLarge };
+
+// The scalar as a 64-bit integer when it is a JSON integer.
+IntegerFit AsInt64(const Scalar& s, std::int64_t& out) {
+  switch (s.kind) {
+    case Scalar::Kind::Integer:
+      out = s.integer;
+      return IntegerFit::Fits;
+    case Scalar::Kind::Unsigned:
+      if (s.unsignedInteger > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return IntegerFit::TooLarge;
+      }
+      out = static_cast<std::int64_t>(s.unsignedInteger);
+      return IntegerFit::Fits;
+    case Scalar::Kind::Float:
+      return s.integralText ? IntegerFit::TooLarge : IntegerFit::NotInteger;
+    default:
+      return IntegerFit::NotInteger;
+  }
+}
+
+struct TypedForm {
+  const char* key;
+  AT_DataType type;
+  const char* expected;  // what its content may be
+};
+
+const TypedForm kTypedForms[] = {
+    {"$string", AT_String, "a string or null"},
+    {"$int16", AT_Int16, "an integer in Int16 range (-32768..32767) or null"},
+    {"$int32", AT_Int32, "an integer in Int32 range or null"},
+    {"$double", AT_Double, "a number, \"nan\", \"inf\", \"-inf\" or null"},
+    {"$bool", AT_Bool, "true, false or null"},
+    {"$kid", AT_Kid, "a 64-bit integer, its decimal text or null"},
+    {"$datetime", AT_DateTime, "a date-time text \"YYYY-MM-DD HH:MM:SS.mmm\" or null"},
+    {"$blob", AT_Blob, "base64 text or null"},
+    {"$currency", AT_Currency, "a decimal text with at most four decimals, an integer or null (no JSON float)"},
+};
+
+const TypedForm* FindTypedForm(std::string_view key) {
+  for (const TypedForm& form : kTypedForms) {
+    if (key == form.key) return &form;
+  }
+  return nullptr;
+}
+
+const TypedForm& TypedFormOf(AT_DataType type) {
+  for (const TypedForm& form : kTypedForms) {
+    if (form.type == type) return form;
+  }
+  return kTypedForms[0];
+}
+
+// The value a typed form's content stands for, or null when the content does not fit the form.
+std::unique_ptr<X_DataType> TypedValue(AT_DataType type, const Scalar& s) {
+  std::unique_ptr<X_DataType> value(CreateXValue(type));
+  if (s.kind == Scalar::Kind::Null) return value;
+  std::int64_t n = 0;
+  const IntegerFit fit = AsInt64(s, n);
+  switch (type) {
+    case AT_String:
+      if (s.kind != Scalar::Kind::String) return nullptr;
+      static_cast<X_String&>(*value).Set(V_LStringW::FromUtf8(s.text));
+      return value;
+    case AT_Int16:
+      if (fit != IntegerFit::Fits || n < std::numeric_limits<std::int16_t>::min() ||
+          n > std::numeric_limits<std::int16_t>::max()) {
+        return nullptr;
+      }
+      static_cast<X_Int16&>(*value).Set(static_cast<std::int16_t>(n));
+      return value;
+    case AT_Int32:
+      if (fit != IntegerFit::Fits || n < std::numeric_limits<std::int32_t>::min() ||
+          n > std::numeric_limits<std::int32_t>::max()) {
+        return nullptr;
+      }
+      static_cast<X_Int32&>(*value).Set(static_cast<std::int32_t>(n));
+      return value;
+    case AT_Double: {
+      double d = 0.0;
+      if (s.kind == Scalar::Kind::Integer) {
+        d = static_cast<double>(s.integer);
+      } else if (s.kind == Scalar::Kind::Unsigned) {
+        d = static_cast<double>(s.unsignedInteger);
+      } else if (s.kind == Scalar::Kind::Float) {
+        d = s.real;
+      } else if (s.kind == Scalar::Kind::String && s.text == "nan") {
+        d = std::numeric_limits<double>::quiet_NaN();
+      } else if (s.kind == Scalar::Kind::String && s.text == "inf") {
+        d = std::numeric_limits<double>::infinity();
+      } else if (s.kind == Scalar::Kind::String && s.text == "-inf") {
+        d = -std::numeric_limits<double>::infinity();
+      } else {
+        return nullptr;
+      }
+      static_cast<X_Double&>(*value).Set(d);
+      return value;
+    }
+    case AT_Bool:
+      if (s.kind != Scalar::Kind::Bool) return nullptr;
+      static_cast<X_Bool&>(*value).Set(s.boolean);
+      return value;
+    case AT_Kid: {
+      V_ID kid;
+      if (fit == IntegerFit::Fits) {
+        kid.SetValue(n);
+      } else if (s.kind != Scalar::Kind::String || !kid.FromString(V_LStringW::FromUtf8(s.text))) {
+        return nullptr;
+      }
+      static_cast<X_Id&>(*value).Set(kid);
+      return value;
+    }
+    case AT_DateTime: {
+      if (s.kind != Scalar::Kind::String) return nullptr;
+      V_DateTime when;  // "" stands for a present but invalid date-time, as Write gives it
+      if (!s.text.empty() && !when.FromString(V_LStringW::FromUtf8(s.text))) return nullptr;
+      static_cast<X_DateTime&>(*value).Set(when);
+      return value;
+    }
+    case AT_Blob: {
+      std::vector<std::uint8_t> bytes;
+      if (s.kind != Scalar::Kind::String || !DecodeBase64(s.text, bytes)) return nullptr;
+      static_cast<X_Blob&>(*value).Set(V_ArchiveRef(new V_Archive(std::move(bytes))));
+      return value;
+    }
+    case AT_Currency: {
+      V_Currency amount;
+      if (fit == IntegerFit::Fits) {
+        if (n > std::numeric_limits<std::int64_t>::max() / V_Currency::kScale ||
+            n < std::numeric_limits<std::int64_t>::min() / V_Currency::kScale) {
+          return nullptr;
+        }
+        amount = V_Currency::FromUnits(n * V_Currency::kScale);
+      } else if (s.kind != Scalar::Kind::String || !amount.FromString(V_LStringW::FromUtf8(s.text))) {
+        return nullptr;
+      }
+      static_cast<X_Currency&>(*value).Set(amount);
+      return value;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// --- the item builder ----------------------------------------------------------
+
+// Builds items straight from the parser's events, so that repeated keys and their order survive.
+// A stack of frames stands for the objects and arrays being read; each owns what it has built so
+// far, so a failure anywhere leaves nothing behind.
+class ItemBuilder : public EventBase {
+ public:
+  // Parse: the text is a one-member object holding the item.
+  ItemBuilder(std::string_view text, std::string_view enclosing) : EventBase(text, enclosing) {
+    m_stack.emplace_back(Kind::Start);
+  }
+  // ParseMember: the text is the content of an item named `name`.
+  ItemBuilder(const V_LStringW& name, std::string_view text, std::string_view enclosing)
+      : EventBase(text, enclosing) {
+    Frame& slot = m_stack.emplace_back(Kind::Slot);
+    slot.key = name;
+    slot.hasKey = true;
+  }
+
+  V_ExchangeItem* Release() {
+    if (m_stack.size() != 1 || !m_stack.front().item) return nullptr;
+    return m_stack.front().item.release();
+  }
+  bool Complete() const { return m_stack.size() == 1 && m_stack.front().item != nullptr; }
+
+  // Parser events.
+  bool null() {
+    Scalar s;
+    return OnScalar(s, false);
+  }
+  bool boolean(bool value) {
+    Scalar s;
+    s.kind = Scalar::Kind::Bool;
+    s.boolean = value;
+    return OnScalar(s, false);
+  }
+  bool number_integer(json::number_integer_t value) {
+    Scalar s;
+    s.kind = Scalar::Kind::Integer;
+    s.integer = value;
+    return OnScalar(s, true);
+  }
+  bool number_unsigned(json::number_unsigned_t value) {
+    Scalar s;
+    s.kind = Scalar::Kind::Unsigned;
+    s.unsignedInteger = value;
+    return OnScalar(s, true);
+  }
+  bool number_float(json::number_float_t value, const json::string_t& raw) {
+    Scalar s;
+    s.kind = Scalar::Kind::Float;
+    s.real = value;
+    s.integralText = raw.find_first_of(".eE") == std::string::npos;
+    return OnScalar(s, true);
+  }
+  bool string(json::string_t& value) {
+    Scalar s;
+    s.kind = Scalar::Kind::String;
+    s.text = std::move(value);
+    return OnScalar(s, false);
+  }
+
+  bool start_object(std::size_t /*size*/) {
+    if (!CheckDepth()) return false;
+    Frame& top = m_stack.back();
+    switch (top.kind) {
+      case Kind::Start:
+      case Kind::Sequence:
+        m_stack.emplace_back(Kind::Wrapper);
+        return true;
+      case Kind::Typed:
+        return FailTyped(top, false);
+      default:
+        break;
+    }
+    if (top.versionNext) return FailVersion(false);
+    if (!top.hasKey) return Fail("expected a key", Path());
+    Frame& pending = m_stack.emplace_back(Kind::Pending);
+    pending.name = m_stack[m_stack.size() - 2].key;
+    return true;
+  }
+
+  bool start_array(std::size_t /*size*/) {
+    if (!CheckDepth()) return false;
+    Frame& top = m_stack.back();
+    switch (top.kind) {
+      case Kind::Start:
+        return Fail("expected an object holding one item at the top level, not an array");
+      case Kind::Sequence:
+        return FailElement();
+      case Kind::Typed:
+        return FailTyped(top, false);
+      default:
+        break;
+    }
+    if (top.versionNext) return FailVersion(false);
+    if (!top.hasKey) return Fail("expected a key", Path());
+    const V_LStringW name = top.key;
+    Frame& sequence = m_stack.emplace_back(Kind::Sequence);
+    sequence.name = name;
+    sequence.list = std::make_unique<V_ExchangeItemSequence>(name);
+    return true;
+  }
+
+  bool key(json::string_t& key) {
+    Frame& top = m_stack.back();
+    if (top.kind == Kind::Pending) {
+      if (const TypedForm* form = FindTypedForm(key)) {
+        top.kind = Kind::Typed;
+        top.typed = form->type;
+        return true;
+      }
+      top.kind = Kind::Class;
+      top.list = std::make_unique<V_ExchangeItemClass>(top.name);
+    }
+    switch (top.kind) {
+      case Kind::Wrapper: {
+        if (top.members > 0) return Fail(WrapperExpectation(), Path());
+        V_LStringW name;
+        if (!ItemName(key, name)) return false;
+        ++top.members;
+        top.key = name;
+        top.hasKey = true;
+        return true;
+      }
+      case Kind::Class: {
+        if (key == "$version") {
+          if (top.members > 0) return Fail("expected \"$version\" only as the first member", Path());
+          ++top.members;
+          top.versionNext = true;
+          return true;
+        }
+        if (const TypedForm* form = FindTypedForm(key)) {
+          return Fail(std::string("expected \"") + form->key + "\" only as the one member of a typed form",
+                      Path());
+        }
+        V_LStringW name;
+        if (!ItemName(key, name)) return false;
+        ++top.members;
+        top.key = name;
+        top.hasKey = true;
+        return true;
+      }
+      case Kind::Typed:
+        return Fail(std::string("expected \"}\" after the content of \"") + TypedFormOf(top.typed).key +
+                        "\": a typed form holds exactly one member",
+                    Path());
+      default:
+        return Fail("expected no key here", Path());
+    }
+  }
+
+  bool end_object() {
+    Frame& top = m_stack.back();
+    std::unique_ptr<V_ExchangeItem> done;
+    switch (top.kind) {
+      case Kind::Wrapper:
+        if (!top.item) return Fail(WrapperExpectation(), Path());
+        done = std::move(top.item);
+        break;
+      case Kind::Pending:
+        done = std::make_unique<V_ExchangeItemClass>(top.name);
+        break;
+      case Kind::Class:
+        done = std::move(top.list);
+        break;
+      case Kind::Typed:
+        done = std::make_unique<V_ExchangeValue>(top.name, *top.value);
+        break;
+      default:
+        return Fail("expected no end of object here", Path());
+    }
+    m_stack.pop_back();
+    Deliver(std::move(done));
+    return true;
+  }
+
+  bool end_array() {
+    Frame& top = m_stack.back();
+    if (top.kind != Kind::Sequence) return Fail("expected no end of array here", Path());
+    std::unique_ptr<V_ExchangeItem> done = std::move(top.list);
+    m_stack.pop_back();
+    Deliver(std::move(done));
+    return true;
+  }
+
+ private:
+  enum class Kind {
+    Start,     // before the top-level object; receives the item
+    Slot,      // the content of a named member; receives the item
+    Wrapper,   // a one-member object holding an item: the top-level object or a sequence element
+    Pending,   // an object whose first key decides between item class and typed form
+    Class,     // an item class
+    Typed,     // a typed form
+    Sequence,  // a sequence
+  };
+
+  struct Frame {
+    explicit Frame(Kind k) : kind(k) {}
+    Kind kind;
+    V_LStringW name;                            // Pending, Class, Typed, Sequence: the item's name
+    std::unique_ptr<V_ExchangeItemList> list;   // owned; Class, Sequence
+    V_LStringW key;                             // Slot, Wrapper, Class: the child whose content is next
+    bool hasKey = false;
+    bool versionNext = false;                   // Class: the next value is the version entry
+    int members = 0;                            // Wrapper, Class: members seen
+    std::unique_ptr<V_ExchangeItem> item;       // owned; Start, Slot, Wrapper: the finished item
+    AT_DataType typed = AT_Unknown;             // Typed: the form's type
+    std::unique_ptr<X_DataType> value;          // owned; Typed: the content once read
+  };
+
+  bool CheckDepth() {
+    if (static_cast<int>(m_stack.size()) > V_ExchangeText::kMaxDepth) {
+      return Fail("expected at most " + std::to_string(V_ExchangeText::kMaxDepth) + " levels of nesting", Path());
+    }
+    return true;
+  }
+
+  // Hands a finished item to the frame on top.
+  void Deliver(std::unique_ptr<V_ExchangeItem> item) {
+    Frame& top = m_stack.back();
+    switch (top.kind) {
+      case Kind::Class:
+      case Kind::Sequence:
+        top.list->AddItem(item.release());
+        break;
+      default:
+        top.item = std::move(item);
+        break;
+    }
+    top.hasKey = false;
+  }
+
+  bool OnScalar(const Scalar& s, bool number) {
+    Frame& top = m_stack.back();
+    switch (top.kind) {
+      case Kind::Start:
+        return Fail("expected an object holding one item at the top level", std::string(), number);
+      case Kind::Sequence:
+        return FailElement(number);
+      case Kind::Typed: {
+        std::unique_ptr<X_DataType> value = TypedValue(top.typed, s);
+        if (!value) return FailTyped(top, number);
+        top.value = std::move(value);
+        return true;
+      }
+      default:
+        break;
+    }
+    if (top.versionNext) {
+      std::int64_t version = 0;
+      if (AsInt64(s, version) != IntegerFit::Fits || version < 1 || version > std::numeric_limits<int>::max()) {
+        return FailVersion(number);
+      }
+      top.list->GetExchangeItemClass()->AddVersionEntry(static_cast<int>(version));
+      top.versionNext = false;
+      return true;
+    }
+    if (!top.hasKey) return Fail("expected a key", Path(), number);
+    std::unique_ptr<X_DataType> value;
+    switch (s.kind) {
+      case Scalar::Kind::Null:
+        value = std::make_unique<X_String>();
+        break;
+      case Scalar::Kind::Bool:
+        value = std::make_unique<X_Bool>(s.boolean);
+        break;
+      case Scalar::Kind::String:
+        value = std::make_unique<X_String>(V_LStringW::FromUtf8(s.text));
+        break;
+      case Scalar::Kind::Float:
+        if (!s.integralText) {
+          value = std::make_unique<X_Double>(s.real);
+          break;
+        }
+        [[fallthrough]];
+      case Scalar::Kind::Integer:
+      case Scalar::Kind::Unsigned: {
+        std::int64_t n = 0;
+        if (AsInt64(s, n) != IntegerFit::Fits || n < std::numeric_limits<std::int32_t>::min() ||
+            n > std::numeric_limits<std::int32_t>::max()) {
+          return Fail(kInt32RangeMessage, Path(), number);
+        }
+        value = std::make_unique<X_Int32>(static_cast<std::int32_t>(n));
+        break;
+      }
+    }
+    Deliver(std::make_unique<V_ExchangeValue>(top.key, *value));
+    return true;
+  }
+
+  // A key as an item name: "$$x" names "$x"; any other key starting with "$" is no name.
+  bool ItemName(const std::string& key, V_LStringW& name) {
+    if (!key.empty() && key[0] == '$') {
+      if (key.size() < 2 || key[1] != '$') {
+        return Fail("expected an item name, not the unknown key \"" + key + "\" (write a name starting with \"$\" as \"$" +
+                        key + "\")",
+                    Path());
+      }
+      name = V_LStringW::FromUtf8(std::string_view(key).substr(1));
+      return true;
+    }
+    name = V_LStringW::FromUtf8(key);
+    return true;
+  }
+
+  std::string WrapperExpectation() const {
+    const Kind below = m_stack.size() >= 2 ? m_stack[m_stack.size() - 2].kind : Kind::Start;
+    return below == Kind::Sequence ? "expected exactly one member (the element item) in a sequence element"
+                                   : "expected exactly one member (the item) in the top-level object";
+  }
+
+  bool FailElement(bool number = false) {
+    return Fail("expected an object with one member (the element item) as a sequence element", Path(), number);
+  }
+  bool FailTyped(const Frame& top, bool number) {
+    const TypedForm& form = TypedFormOf(top.typed);
+    return Fail(std::string("expected ") + form.expected + " as the content of \"" + form.key + "\"", Path(), number);
+  }
+  bool FailVersion(bool number) { return Fail("expected a positive integer for \"$version\"", Path(), number); }
+
+  // The path of the item being read, from the top-level item down.
+  std::string Path() const {
+    std::string path;
+    for (std::size_t i = 0; i < m_stack.size(); ++i) {
+      const Frame& frame = m_stack[i];
+      switch (frame.kind) {
+        case Kind::Pending:
+        case Kind::Class:
+        case Kind::Typed:
+        case Kind::Sequence:
+          path += "/" + frame.name.ToUtf8();
+          break;
+        case Kind::Wrapper:
+          if (i > 0 && m_stack[i - 1].kind == Kind::Sequence) {
+            path += "[" + std::to_string(m_stack[i - 1].list->GetCount()) + "]";
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    const Frame& top = m_stack.back();
+    if (top.hasKey) path += "/" + top.key.ToUtf8();
+    return path;
+  }
+
+  std::vector<Frame> m_stack;
+};
+
+// Finds where the members of one JSON array or object lie, without building anything.
+class Splitter : public EventBase {
+ public:
+  Splitter(std::string_view text, std::string_view enclosing, bool object)
+      : EventBase(text, enclosing), m_object(object) {}
+
+  std::vector<std::size_t> ends;  // offsets just after each member's value
+  std::vector<std::string> keys;  // objects: each member's key
+
+  bool null() { return Value(false); }
+  bool boolean(bool /*value*/) { return Value(false); }
+  bool number_integer(json::number_integer_t /*value*/) { return Value(true); }
+  bool number_unsigned(json::number_unsigned_t /*value*/) { return Value(true); }
+  bool number_float(json::number_float_t /*value*/, const json::string_t& /*raw*/) { return Value(true); }
+  bool string(json::string_t& /*value*/) { return Value(false); }
+  bool start_object(std::size_t /*size*/) { return Open(true); }
+  bool start_array(std::size_t /*size*/) { return Open(false); }
+  bool key(json::string_t& key) {
+    if (m_depth == 1) keys.push_back(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+ private:
+  bool Expectation(bool number) { return Fail(m_object ? "expected a JSON object" : "expected a JSON array", "", number); }
+  bool Value(bool number) {
+    if (m_depth == 0) return Expectation(number);
+    if (m_depth == 1) ends.push_back(TokenEnd(number));
+    return true;
+  }
+  bool Open(bool object) {
+    if (m_depth == 0 && object != m_object) return Expectation(false);
+    ++m_depth;
+    return true;
+  }
+  bool Close() {
+    --m_depth;
+    if (m_depth == 1) ends.push_back(TokenEnd(false));
+    return true;
+  }
+
+  bool m_object;
+  int m_depth = 0;
+};
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::size_t SkipSpace(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsJsonSpace(text[pos])) ++pos;
+  return pos;
+}
+
+// Runs the parser over `text` with a handler; false (and the handler's error in `error`) on failure.
+template <class Handler>
+bool Run(Handler& handler, V_Error& error) {
+  bool ok = false;
+  try {
+    ok = json::sax_parse(handler.Begin(), handler.End(), &handler, json::input_format_t::json, true, false);
+  } catch (const std::exception& ex) {
+    error.AddTailError(V_LStringW::FromUtf8(std::string("could not read the exchange text: ") + ex.what()));
+    return false;
+  }
+  if (!ok || !handler.Error().empty()) {
+    error.AddTailError(V_LStringW::FromUtf8(handler.Error().empty() ? "line 1, column 1: expected JSON text"
+                                                                      : handler.Error()));
+    return false;
+  }
+  return true;
+}
+
+bool Split(std::string_view text, bool object, std::vector<std::size_t>& starts, std::vector<std::size_t>& ends,
+           std::vector<std::string>* keys, V_Error& error, std::string_view enclosing) {
+  Splitter splitter(text, enclosing, object);
+  if (!Run(splitter, error)) return false;
+  // The text is well-formed here, so plain scanning between the recorded ends is safe.
+  std::size_t pos = 0;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+  pos = SkipSpace(text, pos) + 1;  // past the opening bracket
+  for (std::size_t end : splitter.ends) {
+    pos = SkipSpace(text, pos);
+    if (pos < text.size() && text[pos] == ',') pos = SkipSpace(text, pos + 1);
+    if (object) {
+      ++pos;  // the key's opening quote
+      while (pos < text.size() && text[pos] != '"') pos += text[pos] == '\\' ? 2 : 1;
+      pos = SkipSpace(text, pos + 1);
+      pos = SkipSpace(text, pos + 1);  // past ':'
+    }
+    starts.push_back(pos);
+    ends.push_back(end);
+    pos = end;
+  }
+  if (keys != nullptr) *keys = std::move(splitter.keys);
+  return true;
+}
+
+// --- writing -----------------------------------------------------------------
+
+class Writer {
+ public:
+  explicit Writer(bool pretty) : m_pretty(pretty) {}
+
+  std::string out;
+
+  void Member(const V_ExchangeItem& item, int depth) {
+    std::string name = item.GetName().ToUtf8();
+    if (!name.empty() && name[0] == '$') name.insert(0, "$");
+    out += Quote(name);
+    out += m_pretty ? ": " : ":";
+    Content(item, depth);
+  }
+
+  void Content(const V_ExchangeItem& item, int depth) {
+    if (const V_ExchangeValue* value = item.GetExchangeValue()) {
+      Value(value->GetValue());
+    } else if (const V_ExchangeItemClass* itemClass = item.GetExchangeItemClass()) {
+      if (itemClass->GetCount() == 0 && !itemClass->HasVersionEntry()) {
+        out += "{}";
+        return;
+      }
+      out += '{';
+      bool first = true;
+      if (itemClass->HasVersionEntry()) {
+        Break(depth + 1);
+        out += m_pretty ? "\"$version\": " : "\"$version\":";
+        out += std::to_string(itemClass->GetVersionEntry());
+        first = false;
+      }
+      for (int i = 0; i < itemClass->GetCount(); ++i) {
+        if (!first) out += ',';
+        first = false;
+        Break(depth + 1);
+        Member(*itemClass->GetAt(i), depth + 1);
+      }
+      Break(depth);
+      out += '}';
+    } else if (const V_ExchangeItemSequence* sequence = item.GetExchangeItemSequence()) {
+      if (sequence->GetCount() == 0) {
+        out += "[]";
+        return;
+      }
+      out += '[';
+      for (int i = 0; i < sequence->GetCount(); ++i) {
+        if (i > 0) out += ',';
+        Break(depth + 1);
+        out += '{';
+        Break(depth + 2);
+        Member(*sequence->GetAt(i), depth + 2);
+        Break(depth + 1);
+        out += '}';
+      }
+      Break(depth);
+      out += ']';
+    } else {
+      out += "null";
+    }
+  }
+
+ private:
+  static std::string Quote(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  }
+
+  void Break(int depth) {
+    if (!m_pretty) return;
+    out += '\n';
+    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+  }
+
+  void Typed(AT_DataType type, const std::string& content) {
+    out += "{\"";
+    out += TypedFormOf(type).key;
+    out += m_pretty ? "\": " : "\":";
+    out += content;
+    out += '}';
+  }
+
+  void Value(const X_DataType& value) {
+    const AT_DataType type = value.GetDataType();
+    if (value.IsNull()) {
+      if (type == AT_String) {
+        out += "null";
+      } else {
+        Typed(type, "null");
+      }
+      return;
+    }
+    switch (type) {
+      case AT_String:
+        out += Quote(static_cast<const X_String&>(value).Get().ToUtf8());
+        break;
+      case AT_Int16:
+        Typed(type, std::to_string(static_cast<const X_Int16&>(value).Get()));
+        break;
+      case AT_Int32:
+        out += std::to_string(static_cast<const X_Int32&>(value).Get());
+        break;
+      case AT_Double: {
+        const double d = static_cast<const X_Double&>(value).Get();
+        if (std::isnan(d)) {
+          Typed(type, "\"nan\"");
+        } else if (std::isinf(d)) {
+          Typed(type, d > 0 ? "\"inf\"" : "\"-inf\"");
+        } else {
+          out += json(d).dump();  // shortest form that reads back bit-exact, always with '.' or exponent
+        }
+        break;
+      }
+      case AT_Bool:
+        out += static_cast<const X_Bool&>(value).Get() ? "true" : "false";
+        break;
+      case AT_Kid:
+        Typed(type, std::to_string(static_cast<const X_Id&>(value).Get().GetValue()));
+        break;
+      case AT_DateTime:
+        Typed(type, Quote(static_cast<const X_DateTime&>(value).Get().ToString().ToUtf8()));
+        break;
+      case AT_Blob: {
+        const V_ArchiveRef& archive = static_cast<const X_Blob&>(value).Get();
+        Typed(type, Quote(archive.IsNull() ? std::string() : EncodeBase64(archive->pBuffer(), archive->Bufsize())));
+        break;
+      }
+      case AT_Currency:
+        Typed(type, Quote(static_cast<const X_Currency&>(value).Get().ToString().ToUtf8()));
+        break;
+      default:
+        out += "null";
+        break;
+    }
+  }
+
+  bool m_pretty;
+};
+
+V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error) {
+  if (!Run(builder, error)) return nullptr;
+  if (!builder.Complete()) {
+    error.AddTailError(L"line 1, column 1: expected an item");
+    return nullptr;
+  }
+  return builder.Release();
+}
+
+}  // namespace
+
+V_ExchangeItem* V_ExchangeText::Parse(std::string_view utf8, V_Error& error) {
+  ItemBuilder builder(utf8, std::string_view());
+  return Build(builder, error);
+}
+
+V_ExchangeItemClass* V_ExchangeText::ParseItemClass(std::string_view utf8, V_Error& error) {
+  std::unique_ptr<V_ExchangeItem> item(Parse(utf8, error));
+  if (!item) return nullptr;
+  if (item->GetExchangeItemClass() == nullptr) {
+    error.AddTailError(L"line 1, column 1: expected an item class (a JSON object), not " +
+                       V_LStringW(item->GetExchangeItemSequence() != nullptr ? L"a sequence" : L"a value") + L" at /" +
+                       item->GetName());
+    return nullptr;
+  }
+  return static_cast<V_ExchangeItemClass*>(item.release());
+}
+
+V_ExchangeItem* V_ExchangeText::ParseMember(const V_LStringW& name, std::string_view content, V_Error& error,
+                                            std::string_view enclosing) {
+  ItemBuilder builder(name, content, enclosing);
+  return Build(builder, error);
+}
+
+bool V_ExchangeText::SplitArray(std::string_view utf8, std::vector<std::string_view>& elements, V_Error& error,
+                                std::string_view enclosing) {
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+  if (!Split(utf8, false, starts, ends, nullptr, error, enclosing)) return false;
+  elements.clear();
+  for (std::size_t i = 0; i < starts.size(); ++i) elements.push_back(utf8.substr(starts[i], ends[i] - starts[i]));
+  return true;
+}
+
+bool V_ExchangeText::SplitObject(std::string_view utf8, std::vector<Member>& members, V_Error& error,
+                                 std::string_view enclosing) {
+  std::vector<std::size_t> starts;
+  std::vector<std::size_t> ends;
+  std::vector<std::string> keys;
+  if (!Split(utf8, true, starts, ends, &keys, error, enclosing)) return false;
+  members.clear();
+  for (std::size_t i = 0; i < starts.size() && i < keys.size(); ++i) {
+    members.push_back(Member{keys[i], utf8.substr(starts[i], ends[i] - starts[i])});
+  }
+  return true;
+}
+
+std::string V_ExchangeText::Write(const V_ExchangeItem& item, bool pretty) {
+  Writer writer(pretty);
+  writer.out += '{';
+  if (pretty) writer.out += "\n  ";
+  writer.Member(item, 1);
+  if (pretty) writer.out += '\n';
+  writer.out += '}';
+  return std::move(writer.out);
+}
+
+std::string V_ExchangeText::WriteContent(const V_ExchangeItem& item, bool pretty, int depth) {
+  Writer writer(pretty);
+  writer.Content(item, depth < 0 ? 0 : depth);
+  return std::move(writer.out);
+}

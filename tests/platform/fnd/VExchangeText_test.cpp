@@ -1,0 +1,510 @@
+#include "fnd/VExchangeText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ItemPtr = std::unique_ptr<V_ExchangeItem>;
+
+V_ArchiveRef Bytes(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(new V_Archive(std::move(bytes))); }
+
+// An item with every type, a null of every type, repeated names, a version entry, nested item
+// classes and sequences and names starting with "$".
+std::unique_ptr<V_ExchangeItemClass> RichItem() {
+  auto root = std::make_unique<V_ExchangeItemClass>(L"product");
+  root->AddVersionEntry(3);
+  root->AddValue(L"name", X_String(L"Float 4 mm \"clear\" \u00e9\U0001F600\n"));
+  root->AddValue(L"empty", X_String(L""));
+  root->AddValue(L"layers", X_Int16(-32768));
+  root->AddValue(L"count", X_Int32(std::numeric_limits<std::int32_t>::max()));
+  root->AddValue(L"count", X_Int32(std::numeric_limits<std::int32_t>::min()));  // repeated name
+  root->AddValue(L"thickness", X_Double(4.0));
+  root->AddValue(L"coated", X_Bool(true));
+  root->AddValue(L"kid", X_Id(V_ID(std::numeric_limits<std::int64_t>::max())));
+  root->AddValue(L"reserved", X_Id(V_ID(-3)));
+  root->AddValue(L"changed", X_DateTime(V_DateTime(2024, 2, 29, 13, 45, 7, 89)));
+  root->AddValue(L"picture", X_Blob(Bytes({0x00, 0xFF, 0x10, 0x80, 0x7F})));
+  root->AddValue(L"price", X_Currency(V_Currency::FromUnits(-1234567)));
+  for (int type : {AT_String, AT_Int16, AT_Int32, AT_Double, AT_DateTime, AT_Blob, AT_Kid, AT_Bool, AT_Currency}) {
+    std::unique_ptr<X_DataType> null(CreateXValue(type));
+    root->AddValue(L"null", *null);
+  }
+  root->AddValue(L"$dollar", X_String(L"a"));
+  root->AddValue(L"$$two", X_Int32(2));
+  root->AddValue(L"", X_Int32(0));
+
+  auto* frame = new V_ExchangeItemClass(L"frame");
+  frame->AddValue(L"width", X_Int32(1200));
+  auto* inner = new V_ExchangeItemClass(L"$inner");
+  inner->AddVersionEntry(1);
+  frame->AddItem(inner);
+  frame->AddItem(new V_ExchangeItemClass(L"nothing"));
+  root->AddItem(frame);
+
+  auto* panes = new V_ExchangeItemSequence(L"panes");
+  for (int i = 0; i < 2; ++i) {
+    auto* pane = new V_ExchangeItemClass(L"pane");
+    pane->AddValue(L"position", X_Int32(i + 1));
+    auto* coatings = new V_ExchangeItemSequence(L"coatings");
+    coatings->AddValue(L"coating", X_String(L"low-e"));
+    coatings->AddItem(new V_ExchangeItemSequence(L"nested"));
+    pane->AddItem(coatings);
+    panes->AddItem(pane);
+  }
+  panes->AddValue(L"$odd", X_Double(0.5));
+  root->AddItem(panes);
+  root->AddItem(new V_ExchangeItemSequence(L"none"));
+  return root;
+}
+
+ItemPtr MustParse(const std::string& text) {
+  V_Error error;
+  ItemPtr item(V_ExchangeText::Parse(text, error));
+  EXPECT_TRUE(item != nullptr) << text << "\n" << error.ToText().ToUtf8();
+  EXPECT_TRUE(error.IsEmpty());
+  return item;
+}
+
+TEST(VExchangeText, RoundTripKeepsEverythingAndIsStable) {
+  const auto original = RichItem();
+  for (bool pretty : {false, true}) {
+    SCOPED_TRACE(pretty ? "pretty" : "compact");
+    const std::string text = V_ExchangeText::Write(*original, pretty);
+    ItemPtr back = MustParse(text);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->Equals(*original)) << text;
+    EXPECT_EQ(V_ExchangeText::Write(*back, pretty), text);
+    // Compact and pretty read back alike.
+    EXPECT_EQ(V_ExchangeText::Write(*back, !pretty), V_ExchangeText::Write(*original, !pretty));
+  }
+}
+
+TEST(VExchangeText, RoundTripKeepsDoublesBitExact) {
+  const double cases[] = {0.1,
+                          1e300,
+                          -0.0,
+                          0.0,
+                          5.0,
+                          -5.0,
+                          1.0 / 3.0,
+                          std::numeric_limits<double>::denorm_min(),
+                          std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::lowest(),
+                          9007199254740993.0,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  for (double d : cases) {
+    V_ExchangeValue value(L"d", X_Double(d));
+    const std::string text = V_ExchangeText::Write(value);
+    SCOPED_TRACE(text);
+    ItemPtr back = MustParse(text);
+    ASSERT_TRUE(back && back->GetExchangeValue());
+    ASSERT_EQ(back->GetExchangeValue()->GetDataType(), AT_Double);
+    const double read = back->GetExchangeValue()->GetDoubleValue();
+    if (std::isnan(d)) {
+      EXPECT_TRUE(std::isnan(read));
+    } else {
+      EXPECT_EQ(std::memcmp(&read, &d, sizeof d), 0);
+    }
+  }
+}
+
+TEST(VExchangeText, WritesTheCanonicalForms) {
+  V_ExchangeItemClass item(L"request");
+  item.AddVersionEntry(2);
+  item.AddValue(L"name", X_String(L"a\"b"));
+  item.AddValue(L"name", X_String());
+  item.AddValue(L"n", X_Int32(-7));
+  item.AddValue(L"d", X_Double(5.0));
+  item.AddValue(L"big", X_Double(1e300));
+  item.AddValue(L"nan", X_Double(std::numeric_limits<double>::quiet_NaN()));
+  item.AddValue(L"ninf", X_Double(-std::numeric_limits<double>::infinity()));
+  item.AddValue(L"b", X_Bool(false));
+  item.AddValue(L"s", X_Int16(12));
+  item.AddValue(L"k", X_Id(V_ID(42)));
+  item.AddValue(L"t", X_DateTime(V_DateTime(2024, 1, 2, 3, 4, 5, 6)));
+  item.AddValue(L"blob", X_Blob(Bytes({'a', 'b'})));
+  item.AddValue(L"c", X_Currency(V_Currency::FromUnits(123400)));
+  item.AddValue(L"nk", X_Id());
+  item.AddValue(L"$x", X_Int32(1));
+  auto* list = new V_ExchangeItemSequence(L"list");
+  list->AddItem(new V_ExchangeItemClass(L"bo"));
+  list->AddValue(L"v", X_Int32(1));
+  item.AddItem(list);
+  item.AddItem(new V_ExchangeItemSequence(L"empty"));
+
+  EXPECT_EQ(V_ExchangeText::Write(item),
+            R"({"request":{"$version":2,"name":"a\"b","name":null,"n":-7,"d":5.0,"big":1e+300,)"
+            R"("nan":{"$double":"nan"},"ninf":{"$double":"-inf"},"b":false,"s":{"$int16":12},"k":{"$kid":42},)"
+            R"("t":{"$datetime":"2024-01-02 03:04:05.006"},"blob":{"$blob":"YWI="},"c":{"$currency":"12.3400"},)"
+            R"("nk":{"$kid":null},"$$x":1,"list":[{"bo":{}},{"v":1}],"empty":[]}})");
+
+  V_ExchangeItemClass small(L"request");
+  small.AddValue(L"k", X_Id(V_ID(7)));
+  auto* seq = new V_ExchangeItemSequence(L"list");
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"n", X_Int32(1));
+  seq->AddItem(bo);
+  small.AddItem(seq);
+  EXPECT_EQ(V_ExchangeText::Write(small, true),
+            "{\n"
+            "  \"request\": {\n"
+            "    \"k\": {\"$kid\": 7},\n"
+            "    \"list\": [\n"
+            "      {\n"
+            "        \"bo\": {\n"
+            "          \"n\": 1\n"
+            "        }\n"
+            "      }\n"
+            "    ]\n"
+            "  }\n"
+            "}");
+  EXPECT_EQ(V_ExchangeText::WriteContent(*bo), "{\"n\":1}");
+  EXPECT_EQ(V_ExchangeText::WriteContent(*bo, true, 1), "{\n    \"n\": 1\n  }");
+}
+
+TEST(VExchangeText, ReadsHandWrittenValues) {
+  struct Case {
+    const char* content;
+    std::shared_ptr<X_DataType> expected;
+  };
+  const auto dt = [](int y, int mo, int d, int h, int mi, int s, int ms) {
+    return std::make_shared<X_DateTime>(V_DateTime(y, mo, d, h, mi, s, ms));
+  };
+  const auto null = [](int type) { return std::shared_ptr<X_DataType>(CreateXValue(type)); };
+  const Case cases[] = {
+      {R"("abc")", std::make_shared<X_String>(L"abc")},
+      {R"("\u00e9\ud83d\ude00\t")", std::make_shared<X_String>(L"\u00e9\U0001F600\t")},
+      {"\"\xc3\xa9\"", std::make_shared<X_String>(L"\u00e9")},
+      {"null", null(AT_String)},
+      {"0", std::make_shared<X_Int32>(0)},
+      {"-0", std::make_shared<X_Int32>(0)},
+      {"2147483647", std::make_shared<X_Int32>(2147483647)},
+      {"-2147483648", std::make_shared<X_Int32>(std::numeric_limits<std::int32_t>::min())},
+      {"5.0", std::make_shared<X_Double>(5.0)},
+      {"1e2", std::make_shared<X_Double>(100.0)},
+      {"-0.25E-1", std::make_shared<X_Double>(-0.025)},
+      {"true", std::make_shared<X_Bool>(true)},
+      {"false", std::make_shared<X_Bool>(false)},
+      {R"({"$string": "x"})", std::make_shared<X_String>(L"x")},
+      {R"({"$string": null})", null(AT_String)},
+      {R"({"$int16": -32768})", std::make_shared<X_Int16>(std::int16_t{-32768})},
+      {R"({"$int16": 32767})", std::make_shared<X_Int16>(std::int16_t{32767})},
+      {R"({"$int16": null})", null(AT_Int16)},
+      {R"({"$int32": 12})", std::make_shared<X_Int32>(12)},
+      {R"({"$int32": null})", null(AT_Int32)},
+      {R"({"$double": 3})", std::make_shared<X_Double>(3.0)},
+      {R"({"$double": 18446744073709551615})", std::make_shared<X_Double>(18446744073709551615.0)},
+      {R"({"$double": 0.5})", std::make_shared<X_Double>(0.5)},
+      {R"({"$double": "inf"})", std::make_shared<X_Double>(std::numeric_limits<double>::infinity())},
+      {R"({"$double": "-inf"})", std::make_shared<X_Double>(-std::numeric_limits<double>::infinity())},
+      {R"({"$double": "nan"})", std::make_shared<X_Double>(std::numeric_limits<double>::quiet_NaN())},
+      {R"({"$double": null})", null(AT_Double)},
+      {R"({"$bool": true})", std::make_shared<X_Bool>(true)},
+      {R"({"$bool": null})", null(AT_Bool)},
+      {R"({"$kid": 9007199254740993})", std::make_shared<X_Id>(V_ID(9007199254740993LL))},
+      {R"({"$kid": "9223372036854775807"})", std::make_shared<X_Id>(V_ID(std::numeric_limits<std::int64_t>::max()))},
+      {R"({"$kid": "-3"})", std::make_shared<X_Id>(V_ID(-3))},
+      {R"({"$kid": -9223372036854775808})", std::make_shared<X_Id>(V_ID(std::numeric_limits<std::int64_t>::min()))},
+      {R"({"$kid": null})", null(AT_Kid)},
+      {R"({"$datetime": "2024-02-29 13:45:07.089"})", dt(2024, 2, 29, 13, 45, 7, 89)},
+      {R"({"$datetime": "2024-02-29"})", dt(2024, 2, 29, 0, 0, 0, 0)},
+      {R"({"$datetime": "2024-02-29T13:45"})", dt(2024, 2, 29, 13, 45, 0, 0)},
+      {R"({"$datetime": "2024-02-29 13:45:07.5"})", dt(2024, 2, 29, 13, 45, 7, 500)},
+      {R"({"$datetime": null})", null(AT_DateTime)},
+      {R"({"$blob": "AP8QgH8="})", std::make_shared<X_Blob>(Bytes({0x00, 0xFF, 0x10, 0x80, 0x7F}))},
+      {R"({"$blob": "YWJj"})", std::make_shared<X_Blob>(Bytes({'a', 'b', 'c'}))},
+      {R"({"$blob": "YQ=="})", std::make_shared<X_Blob>(Bytes({'a'}))},
+      {R"({"$blob": ""})", std::make_shared<X_Blob>(Bytes({}))},
+      {R"({"$blob": null})", null(AT_Blob)},
+      {R"({"$currency": "12.34"})", std::make_shared<X_Currency>(V_Currency::FromUnits(123400))},
+      {R"({"$currency": "-0.0001"})", std::make_shared<X_Currency>(V_Currency::FromUnits(-1))},
+      {R"({"$currency": 12})", std::make_shared<X_Currency>(V_Currency::FromUnits(120000))},
+      {R"({"$currency": -3})", std::make_shared<X_Currency>(V_Currency::FromUnits(-30000))},
+      {R"({"$currency": null})", null(AT_Currency)},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("{\"v\": ") + c.content + "}";
+    SCOPED_TRACE(text);
+    ItemPtr item = MustParse(text);
+    ASSERT_TRUE(item);
+    const V_ExchangeValue* value = item->GetExchangeValue();
+    ASSERT_TRUE(value != nullptr);
+    EXPECT_EQ(value->GetName(), L"v");
+    EXPECT_EQ(value->GetDataType(), c.expected->GetDataType());
+    EXPECT_EQ(value->IsNull(), c.expected->IsNull());
+    EXPECT_TRUE(value->GetValue().Equals(*c.expected)) << value->GetValue().ToString().ToUtf8();
+  }
+}
+
+TEST(VExchangeText, ReadsStructureOrderAndNames) {
+  ItemPtr item = MustParse(R"({
+    "request": {
+      "$version": 4,
+      "x": 1, "x": "two", "x": null,
+      "$$y": {}, "$$$z": [],
+      "empty": {},
+      "list": [ {"bo": {"n": 1}}, {"bo": 2}, {"s": [ {"inner": {"$version": 1}} ]} ]
+    }
+  })");
+  ASSERT_TRUE(item);
+  const V_ExchangeItemClass* request = item->GetExchangeItemClass();
+  ASSERT_TRUE(request != nullptr);
+  EXPECT_EQ(request->GetName(), L"request");
+  EXPECT_EQ(request->GetVersionEntry(), 4);
+  ASSERT_EQ(request->GetCount(), 7);
+  const wchar_t* names[] = {L"x", L"x", L"x", L"$y", L"$$z", L"empty", L"list"};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(request->GetAt(i)->GetName(), names[i]) << i;
+  EXPECT_EQ(request->GetAt(0)->GetExchangeValue()->GetInt32Value(), 1);
+  EXPECT_EQ(request->GetAt(1)->GetExchangeValue()->GetStringValue(), L"two");
+  EXPECT_TRUE(request->GetAt(2)->GetExchangeValue()->IsNull());
+  EXPECT_TRUE(request->GetAt(3)->GetExchangeItemClass() != nullptr);
+  EXPECT_TRUE(request->GetAt(4)->GetExchangeItemSequence() != nullptr);
+  EXPECT_FALSE(request->GetItemClass(L"empty")->HasVersionEntry());
+  EXPECT_EQ(request->GetItemClass(L"empty")->GetCount(), 0);
+
+  const V_ExchangeItemSequence* list = request->GetItemSequence(L"list");
+  ASSERT_TRUE(list != nullptr);
+  ASSERT_EQ(list->GetCount(), 3);
+  EXPECT_EQ(list->GetItemClassByIdx(0)->GetItemValue(L"n")->GetInt32Value(), 1);
+  EXPECT_EQ(list->GetAt(1)->GetExchangeValue()->GetInt32Value(), 2);
+  const V_ExchangeItemSequence* s = list->GetAt(2)->GetExchangeItemSequence();
+  ASSERT_TRUE(s != nullptr);
+  EXPECT_EQ(s->GetItemClassByIdx(0)->GetVersionEntry(), 1);
+
+  // A top-level value is an item too, but not an item class.
+  ItemPtr value = MustParse(R"({"v": 5})");
+  ASSERT_TRUE(value && value->GetExchangeValue());
+  V_Error error;
+  EXPECT_EQ(V_ExchangeText::ParseItemClass(R"({"v": 5})", error), nullptr);
+  ASSERT_EQ(error.GetCount(), 1u);
+  EXPECT_NE(error.GetEntry(0).text.ToUtf8().find("expected an item class"), std::string::npos);
+  std::unique_ptr<V_ExchangeItemClass> cls(V_ExchangeText::ParseItemClass(R"({"c": {"a": 1}})", error));
+  ASSERT_TRUE(cls);
+  EXPECT_EQ(cls->GetItemValue(L"a")->GetInt32Value(), 1);
+}
+
+struct BadCase {
+  const char* text;
+  int line;
+  int column;  // 0: not checked
+  const char* expected;
+};
+
+void ExpectRefused(const BadCase& c) {
+  SCOPED_TRACE(c.text);
+  V_Error error;
+  error.AddTailError(L"earlier");
+  ItemPtr item(V_ExchangeText::Parse(c.text, error));
+  EXPECT_EQ(item, nullptr);
+  ASSERT_EQ(error.GetCount(), 2u);
+  const V_ErrorEntry& entry = error.GetEntry(1);
+  EXPECT_EQ(entry.kind, V_ErrorEntry::Kind::Text);
+  const std::string text = entry.text.ToUtf8();
+  const std::string where =
+      "line " + std::to_string(c.line) + ", column " + (c.column > 0 ? std::to_string(c.column) + ":" : "");
+  EXPECT_EQ(text.rfind(where, 0), 0u) << text;
+  EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+}
+
+TEST(VExchangeText, RefusesMalformedText) {
+  const BadCase cases[] = {
+      {"", 1, 1, "expected"},
+      {"{\"a\": {\"b\": 1", 1, 14, "unexpected end of input"},
+      {"{\"a\":\n  {\"b\": tru}}", 2, 0, "invalid literal"},
+      {"{\"a\": 1} x", 1, 10, "expected end of input"},
+      {"{\"a\": 1}\n{\"b\": 2}", 2, 1, "expected end of input"},
+      {"{\"a\": \"\xff\"}", 1, 0, "UTF-8"},
+      {"{\"a\": {\"b\": 1,}}", 1, 0, "syntax error"},
+  };
+  for (const BadCase& c : cases) ExpectRefused(c);
+}
+
+TEST(VExchangeText, RefusesWrongShapes) {
+  const BadCase cases[] = {
+      {"[{\"a\": 1}]", 1, 2, "expected an object holding one item"},
+      {"5", 1, 2, "expected an object holding one item"},
+      {"{}", 1, 3, "expected exactly one member (the item)"},
+      {"{\"a\": 1,\n \"b\": 2}", 2, 5, "expected exactly one member (the item)"},
+      {"{\"r\": {\"list\": [\n  {\"bo\": 1, \"bo\": 2}\n]}}", 2, 17, "expected exactly one member (the element item)"},
+      {"{\"r\": {\"list\": [\n  {\"bo\": 1, \"bo\": 2}\n]}}", 2, 0, "(at /r/list[0])"},
+      {"{\"r\": [{}]}", 1, 10, "expected exactly one member (the element item)"},
+      {"{\"r\": [1]}", 1, 9, "expected an object with one member (the element item)"},
+      {"{\"r\": [[]]}", 1, 9, "expected an object with one member"},
+      {"{\"r\": {\"$x\": 1}}", 1, 12, "unknown key \"$x\""},
+      {"{\"$version\": 1}", 1, 12, "unknown key \"$version\""},
+      {"{\"r\": {\"$int16\": 1, \"b\": 2}}", 1, 24, "a typed form holds exactly one member"},
+      {"{\"r\": {\"a\": 1, \"$int16\": 2}}", 1, 24, "only as the one member of a typed form"},
+      {"{\"r\": {\"$int16\": {}}}", 1, 19, "as the content of \"$int16\""},
+      {"{\"r\": {\"$kid\": [1]}}", 1, 17, "as the content of \"$kid\""},
+  };
+  for (const BadCase& c : cases) ExpectRefused(c);
+}
+
+TEST(VExchangeText, RefusesBadValues) {
+  const BadCase cases[] = {
+      {"{\"r\": {\"$int16\": 70000}}", 1, 23, "expected an integer in Int16 range"},
+      {"{\"r\": {\"$int16\": -32769}}", 1, 0, "Int16 range"},
+      {"{\"r\": {\"$int16\": 1.0}}", 1, 0, "Int16 range"},
+      {"{\"r\": {\"$int32\": 2147483648}}", 1, 0, "Int32 range"},
+      {"{\"r\": {\"n\":\n  2147483648}}", 2, 13,
+       "integer out of Int32 range; write {\"$kid\": n} or {\"$double\": n} (at /r/n)"},
+      {"{\"r\": -2147483649}", 1, 18, "integer out of Int32 range"},
+      {"{\"r\": 99999999999999999999}", 1, 0, "integer out of Int32 range"},
+      {"{\"r\": {\"$string\": 5}}", 1, 0, "expected a string or null"},
+      {"{\"r\": {\"$bool\": 1}}", 1, 0, "expected true, false or null"},
+      {"{\"r\": {\"$double\": \"NaN\"}}", 1, 0, "expected a number"},
+      {"{\"r\": {\"$kid\": 1.5}}", 1, 0, "expected a 64-bit integer"},
+      {"{\"r\": {\"$kid\": \"12a\"}}", 1, 0, "expected a 64-bit integer"},
+      {"{\"r\": {\"$kid\": 9223372036854775808}}", 1, 0, "expected a 64-bit integer"},
+      {"{\"r\": {\"$blob\": \"@@@@\"}}", 1, 0, "expected base64 text"},
+      {"{\"r\": {\"$blob\": \"YWJ\"}}", 1, 0, "expected base64 text"},
+      {"{\"r\": {\"$blob\": \"Y===\"}}", 1, 0, "expected base64 text"},
+      {"{\"r\": {\"$blob\": 5}}", 1, 0, "expected base64 text"},
+      {"{\"r\": {\"$datetime\": \"2024-02-30\"}}", 1, 0, "expected a date-time"},
+      {"{\"r\": {\"$datetime\": \"yesterday\"}}", 1, 0, "expected a date-time"},
+      {"{\"r\": {\"$currency\": 12.5}}", 1, 0, "no JSON float"},
+      {"{\"r\": {\"$currency\": \"1.23456\"}}", 1, 0, "at most four decimals"},
+      {"{\"r\": {\"$currency\": 922337203685478}}", 1, 0, "\"$currency\""},
+      {"{\"r\": {\"$version\": 0}}", 1, 21, "expected a positive integer for \"$version\""},
+      {"{\"r\": {\"$version\": -1}}", 1, 0, "expected a positive integer"},
+      {"{\"r\": {\"$version\": 1.5}}", 1, 0, "expected a positive integer"},
+      {"{\"r\": {\"$version\": \"2\"}}", 1, 0, "expected a positive integer"},
+      {"{\"r\": {\"$version\": {}}}", 1, 0, "expected a positive integer"},
+      {"{\"r\": {\"$version\": 2147483648}}", 1, 0, "expected a positive integer"},
+      {"{\"r\": {\"a\": 1,\n  \"$version\": 2}}", 2, 13, "expected \"$version\" only as the first member"},
+  };
+  for (const BadCase& c : cases) ExpectRefused(c);
+}
+
+TEST(VExchangeText, NamesThePathOfTheFault) {
+  const char* text =
+      "{\n"
+      "  \"request\": {\n"
+      "    \"list\": [\n"
+      "      {\"bo\": {}},\n"
+      "      {\"bo\": {\"x\": {\"$kid\": 1.5}}}\n"
+      "    ]\n"
+      "  }\n"
+      "}";
+  ExpectRefused({text, 5, 32, "(at /request/list[1]/bo/x)"});
+}
+
+TEST(VExchangeText, RefusesTooDeepNesting) {
+  std::string deep = "{\"a\": ";
+  for (int i = 0; i < 400; ++i) deep += "{\"a\": ";
+  deep += "1";
+  for (int i = 0; i < 401; ++i) deep += "}";
+  ExpectRefused({deep.c_str(), 1, 0, "levels of nesting"});
+
+  std::string deepList = "{\"a\": ";
+  for (int i = 0; i < 200; ++i) deepList += "[{\"a\": ";
+  deepList += "1";
+  for (int i = 0; i < 200; ++i) deepList += "}]";
+  deepList += "}";
+  ExpectRefused({deepList.c_str(), 1, 0, "levels of nesting"});
+
+  std::string fine = "{\"a\": ";
+  for (int i = 0; i < 100; ++i) fine += "{\"a\": ";
+  fine += "1";
+  for (int i = 0; i < 101; ++i) fine += "}";
+  EXPECT_TRUE(MustParse(fine));
+}
+
+// The host's script: a JSON array of {"service": N, "request": {...}}.
+TEST(VExchangeText, SplitsAScriptAndParsesItsRequests) {
+  const std::string script =
+      "[\n"
+      "  {\"service\": 101, \"request\": {\"a\": 1, \"a\": [ {\"b\": \"x,]}\"} ]}},\n"
+      "  {\"service\" : 102 ,\"request\": {}, \"note\": \"t\\\"x\"},\n"
+      "  {\"service\": 103, \"request\": {\"k\": {\"$kid\": \"z\"}}}\n"
+      "]\n";
+  V_Error error;
+  std::vector<std::string_view> calls;
+  ASSERT_TRUE(V_ExchangeText::SplitArray(script, calls, error)) << error.ToText().ToUtf8();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1], R"({"service" : 102 ,"request": {}, "note": "t\"x"})");
+
+  std::vector<V_ExchangeText::Member> members;
+  ASSERT_TRUE(V_ExchangeText::SplitObject(calls[0], members, error));
+  ASSERT_EQ(members.size(), 2u);
+  EXPECT_EQ(members[0].name, "service");
+  EXPECT_EQ(members[0].value, "101");
+  EXPECT_EQ(members[1].name, "request");
+  EXPECT_EQ(members[1].value, R"({"a": 1, "a": [ {"b": "x,]}"} ]})");
+
+  ItemPtr service(V_ExchangeText::ParseMember(L"service", members[0].value, error, script));
+  ASSERT_TRUE(service && service->GetExchangeValue());
+  EXPECT_EQ(service->GetExchangeValue()->GetInt32Value(), 101);
+  ItemPtr request(V_ExchangeText::ParseMember(L"request", members[1].value, error, script));
+  ASSERT_TRUE(request && request->GetExchangeItemClass());
+  EXPECT_EQ(V_ExchangeText::Write(*request), R"({"request":{"a":1,"a":[{"b":"x,]}"}]}})");
+
+  ASSERT_TRUE(V_ExchangeText::SplitObject(calls[1], members, error));
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(members[0].value, "102");
+  EXPECT_EQ(members[1].value, "{}");
+  EXPECT_EQ(members[2].name, "note");
+  EXPECT_EQ(members[2].value, R"("t\"x")");
+  EXPECT_TRUE(error.IsEmpty());
+
+  // Errors in a request are placed in the script's lines.
+  ASSERT_TRUE(V_ExchangeText::SplitObject(calls[2], members, error));
+  EXPECT_EQ(ItemPtr(V_ExchangeText::ParseMember(L"request", members[1].value, error, script)), nullptr);
+  ASSERT_EQ(error.GetCount(), 1u);
+  const std::string text = error.GetEntry(0).text.ToUtf8();
+  EXPECT_EQ(text.rfind("line 4, column 49: expected a 64-bit integer", 0), 0u) << text;
+  EXPECT_NE(text.find("(at /request/k)"), std::string::npos) << text;
+
+  // Without the enclosing text positions count in the content itself.
+  error.RemoveAll();
+  EXPECT_EQ(ItemPtr(V_ExchangeText::ParseMember(L"request", members[1].value, error)), nullptr);
+  EXPECT_EQ(error.GetEntry(0).text.ToUtf8().rfind("line 1, column 19:", 0), 0u) << error.ToText().ToUtf8();
+}
+
+TEST(VExchangeText, SplitRefusesOtherShapes) {
+  struct Case {
+    const char* text;
+    bool object;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1}", false, "expected a JSON array"},
+      {"[1]", true, "expected a JSON object"},
+      {"5", false, "expected a JSON array"},
+      {"[1, 2", false, "unexpected end of input"},
+      {"[1] [", false, "expected end of input"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    V_Error error;
+    bool ok = false;
+    if (c.object) {
+      std::vector<V_ExchangeText::Member> members;
+      ok = V_ExchangeText::SplitObject(c.text, members, error);
+    } else {
+      std::vector<std::string_view> elements;
+      ok = V_ExchangeText::SplitArray(c.text, elements, error);
+    }
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(error.GetCount(), 1u);
+    const std::string text = error.GetEntry(0).text.ToUtf8();
+    EXPECT_EQ(text.rfind("line 1, column ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+  }
+  V_Error error;
+  std::vector<std::string_view> elements{"stale"};
+  ASSERT_TRUE(V_ExchangeText::SplitArray(" [ ] ", elements, error));
+  EXPECT_TRUE(elements.empty());
+}
+
+}  // namespace
