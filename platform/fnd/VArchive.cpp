@@ -29,8 +29,9 @@ void V_Archive::StoreString(const V_LStringW& v) {
 }
 
 void V_Archive::StoreBytes(const std::uint8_t* data, std::size_t count) {
+  if (data == nullptr) count = 0;  // the prefix must count the bytes that follow
   StoreUInt32(static_cast<std::uint32_t>(count));
-  if (count > 0 && data != nullptr) m_bytes.insert(m_bytes.end(), data, data + count);
+  if (count > 0) m_bytes.insert(m_bytes.end(), data, data + count);
 }
 
 void V_Archive::StoreHeader(std::uint32_t tag, std::uint8_t version) {

@@ -22,14 +22,18 @@ bool V_Currency::FromString(const V_LStringW& text) {
   size_t p = 0;
   bool negative = false;
   if (p < s.size() && (s[p] == L'-' || s[p] == L'+')) negative = s[p++] == L'-';
-  std::int64_t whole = 0;
+  // The magnitude is gathered unsigned, so that every value ToString writes reads back, the
+  // smallest included.
+  const unsigned long long largest = static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max());
+  const unsigned long long limit = negative ? largest + 1 : largest;
+  unsigned long long whole = 0;
   size_t digits = 0;
   while (p < s.size() && s[p] >= L'0' && s[p] <= L'9') {
-    if (whole > (std::numeric_limits<std::int64_t>::max() / kScale - 9) / 10) return false;
-    whole = whole * 10 + (s[p++] - L'0');
+    whole = whole * 10 + static_cast<unsigned long long>(s[p++] - L'0');
+    if (whole > limit / kScale) return false;
     ++digits;
   }
-  std::int64_t frac = 0;
+  unsigned long long frac = 0;
   size_t fracDigits = 0;
   if (p < s.size() && s[p] == L'.') {
     ++p;
@@ -40,8 +44,9 @@ bool V_Currency::FromString(const V_LStringW& text) {
   }
   if (p != s.size() || digits + fracDigits == 0) return false;
   for (size_t k = fracDigits; k < 4; ++k) frac *= 10;
-  const std::int64_t units = whole * kScale + frac;
-  m_units = negative ? -units : units;
+  if (frac > limit - whole * kScale) return false;
+  const unsigned long long units = whole * kScale + frac;
+  m_units = negative ? static_cast<std::int64_t>(0ULL - units) : static_cast<std::int64_t>(units);
   return true;
 }
 

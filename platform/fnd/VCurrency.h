@@ -38,3 +38,8 @@ class FND_API V_Currency {
  private:
   std::int64_t m_units = 0;
 };
+
+// The out-of-line operators are free functions: declared here again so that they are exported.
+FND_API V_Currency operator*(const V_Currency& a, double f);
+FND_API V_Currency operator/(const V_Currency& a, double d);
+FND_API V_Currency operator/(const V_Currency& a, int d);

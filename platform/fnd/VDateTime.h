@@ -88,3 +88,8 @@ class FND_API V_DateTime {
   bool m_valid = false;
   std::int64_t m_ms = 0;
 };
+
+// The orderings are free functions: declared here again so that they are exported with the library.
+FND_API std::strong_ordering operator<=>(const V_Date& a, const V_Date& b);
+FND_API std::strong_ordering operator<=>(const V_Time& a, const V_Time& b);
+FND_API std::strong_ordering operator<=>(const V_DateTime& a, const V_DateTime& b);

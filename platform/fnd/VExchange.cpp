@@ -156,7 +156,7 @@ V_ExchangeItemClass::~V_ExchangeItemClass() = default;
 
 bool V_ExchangeItemClass::Equals(const V_ExchangeItem& other) const {
   const V_ExchangeItemClass* o = other.GetExchangeItemClass();
-  return o != nullptr && o->m_version == m_version && SameChildren(*o);
+  return o != nullptr && o->m_version == m_version && o->m_hasVersion == m_hasVersion && SameChildren(*o);
 }
 
 const V_ExchangeValue* V_ExchangeItemClass::GetItemValue(const V_LStringW& name) const {

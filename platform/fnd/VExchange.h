@@ -145,14 +145,15 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
   V_ExchangeItemSequence* GetItemSequence(const V_LStringW& name);
   const V_ExchangeItemSequence* GetItemSequence(const V_LStringW& name) const;
 
-  void AddVersionEntry(int version) { m_version = version; }
-  bool HasVersionEntry() const { return m_version != 0; }
+  void AddVersionEntry(int version) { m_version = version; m_hasVersion = true; }
+  bool HasVersionEntry() const { return m_hasVersion; }
   int GetVersionEntry() const { return m_version; }  // 0 when none
-  int GetVersion() const { return m_version != 0 ? m_version : 1; }
+  int GetVersion() const { return m_hasVersion ? m_version : 1; }
   int CheckVersionRange(int lowest, int highest, const char* sourceFile, int line) const;
 
  private:
   int m_version = 0;
+  bool m_hasVersion = false;  // an entry of 0 is a (refused) version, not a missing entry
 };
 
 class FND_API V_ExchangeItemSequence : public V_ExchangeItemList {

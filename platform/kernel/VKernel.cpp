@@ -116,7 +116,8 @@ std::wstring KernelFromUtf8(const std::string& text) {
     else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
     else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
     else { out += L'\xFFFD'; ++i; continue; }
-    if (i + len > n) { out += L'\xFFFD'; break; }
+    // Cut at the end: only the lead byte is dropped, so whatever follows it is still read.
+    if (i + len > n) { out += L'\xFFFD'; ++i; continue; }
     bool ok = true;
     for (size_t k = 1; k < len; ++k) {
       const unsigned char cc = static_cast<unsigned char>(text[i + k]);
@@ -149,6 +150,7 @@ void OutputDebugStringW(const wchar_t* text) {
 V_DebugOutputCapture::V_DebugOutputCapture() {
   std::lock_guard<std::mutex> lock(g_debugMutex);
   if (g_captureDepth++ == 0) g_captured.clear();
+  m_start = g_captured.size();
 }
 
 V_DebugOutputCapture::~V_DebugOutputCapture() {
@@ -158,7 +160,7 @@ V_DebugOutputCapture::~V_DebugOutputCapture() {
 
 std::vector<std::wstring> V_DebugOutputCapture::Texts() const {
   std::lock_guard<std::mutex> lock(g_debugMutex);
-  return g_captured;
+  return std::vector<std::wstring>(g_captured.begin() + static_cast<std::ptrdiff_t>(m_start), g_captured.end());
 }
 
 std::wstring V_DebugOutputCapture::Joined() const {

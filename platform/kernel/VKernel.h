@@ -9,6 +9,7 @@
 // - GetCurrentProcessId, Sleep.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ class KERNEL_API V_DebugOutputCapture {
   std::vector<std::wstring> Texts() const;
   // All of them run together.
   std::wstring Joined() const;
+
+ private:
+  std::size_t m_start;  // texts kept before this capture began (an outer capture's)
 };
 
 // UTF-8 <-> wide conversion for the kernel's own file and stream boundaries.

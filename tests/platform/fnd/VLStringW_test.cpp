@@ -2,4 +2,326 @@
 
 #include <gtest/gtest.h>
 
-TEST(VLStringW, Placeholder) { EXPECT_EQ(V_LStringW(L"a"), L"a"); }
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (auto b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 0x0F];
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(VLStringW, CompareAndCompareNoCaseSigns) {
+  struct Case {
+    const wchar_t* a;
+    const wchar_t* b;
+    int compare;
+    int compareNoCase;
+  };
+  const Case cases[] = {
+      {L"", L"", 0, 0},
+      {L"abc", L"abc", 0, 0},
+      {L"abc", L"ABC", 1, 0},  // 'a' > 'A' in code order
+      {L"ABC", L"abc", -1, 0},
+      {L"abc", L"abd", -1, -1},
+      {L"abd", L"abc", 1, 1},
+      {L"ab", L"abc", -1, -1},  // a prefix orders first
+      {L"abc", L"ab", 1, 1},
+      {L"", L"a", -1, -1},
+      {L"Glas", L"glasx", -1, -1},
+      {L"b", L"A", 1, 1},      // without case 'b' follows 'a'
+      {L"B", L"a", -1, 1},     // with case 'B' (66) precedes 'a' (97)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.a) + L" vs " + c.b);
+    EXPECT_EQ(Sign(V_LStringW(c.a).Compare(c.b)), c.compare);
+    EXPECT_EQ(Sign(V_LStringW(c.a).CompareNoCase(c.b)), c.compareNoCase);
+  }
+}
+
+TEST(VLStringW, NullPointersMakeEmptyText) {
+  const wchar_t* none = nullptr;
+  EXPECT_TRUE(V_LStringW(none).IsEmpty());
+  EXPECT_TRUE(V_LStringW(none, 5).IsEmpty());
+  EXPECT_EQ(V_LStringW(L"abc") + none, L"abc");
+  EXPECT_EQ(none + V_LStringW(L"abc"), L"abc");
+  EXPECT_TRUE(V_LStringW() == none);
+  EXPECT_EQ(V_LStringW(L"abcdef", 3), L"abc");
+}
+
+TEST(VLStringW, AddLeftLowerUpperTrim) {
+  V_LStringW s(L"Kid");
+  EXPECT_EQ(s.AddLeft(L"Glas"), L"GlasKid");
+  EXPECT_EQ(s.MakeLower(), L"glaskid");
+  EXPECT_EQ(s.MakeUpper(), L"GLASKID");
+  V_LStringW t(L" \t a b \r\n");
+  EXPECT_EQ(V_LStringW(t).TrimLeft(), L"a b \r\n");
+  EXPECT_EQ(V_LStringW(t).TrimRight(), L" \t a b");
+  EXPECT_EQ(t.Trim(), L"a b");
+  EXPECT_EQ(V_LStringW(L"   ").Trim(), L"");
+}
+
+TEST(VLStringW, GetAtOutOfRangeAnswersZero) {
+  const V_LStringW s(L"ab");
+  EXPECT_EQ(s.GetAt(0), L'a');
+  EXPECT_EQ(s.GetAt(1), L'b');
+  EXPECT_EQ(s.GetAt(2), L'\0');
+  EXPECT_EQ(s.GetAt(-1), L'\0');
+}
+
+TEST(VLStringW, FindAtTheEdges) {
+  const V_LStringW s(L"abcabc");
+  struct Case {
+    const wchar_t* what;
+    int start;
+    int expected;
+  };
+  const Case cases[] = {
+      {L"abc", 0, 0}, {L"abc", 1, 3}, {L"abc", 4, -1}, {L"abc", -5, 0}, {L"c", 5, 5},
+      {L"c", 6, -1},  {L"c", 100, -1}, {L"x", 0, -1},  {L"abcabcx", 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.what) + L" from " + std::to_wstring(c.start));
+    EXPECT_EQ(s.Find(V_LStringW(c.what), c.start), c.expected);
+    if (std::wstring(c.what).size() == 1) {
+      EXPECT_EQ(s.Find(c.what[0], c.start), c.expected);
+    }
+  }
+  EXPECT_EQ(V_LStringW().Find(L'a'), -1);
+  EXPECT_EQ(V_LStringW().Find(V_LStringW(L"a")), -1);
+}
+
+TEST(VLStringW, MidLeftRightAtTheEdges) {
+  const V_LStringW s(L"abcdef");
+  struct Case {
+    V_LStringW got;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {s.Mid(0), L"abcdef"},    {s.Mid(-3), L"abcdef"},  {s.Mid(2), L"cdef"},     {s.Mid(5), L"f"},
+      {s.Mid(6), L""},          {s.Mid(100), L""},       {s.Mid(1, 2), L"bc"},    {s.Mid(4, 100), L"ef"},
+      {s.Mid(-2, 3), L"abc"},   {s.Mid(2, 0), L""},      {s.Mid(2, -1), L""},     {s.Mid(6, 1), L""},
+      {s.Left(0), L""},         {s.Left(-1), L""},       {s.Left(2), L"ab"},      {s.Left(6), L"abcdef"},
+      {s.Left(100), L"abcdef"}, {s.Right(0), L""},       {s.Right(-1), L""},      {s.Right(2), L"ef"},
+      {s.Right(6), L"abcdef"},  {s.Right(100), L"abcdef"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cases[i].got, cases[i].expected);
+  }
+}
+
+TEST(VLStringW, ReplaceTable) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* from;
+    const wchar_t* to;
+    int count;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {L"aaaa", L"aa", L"b", 2, L"bb"},          // occurrences do not overlap
+      {L"aaa", L"aa", L"b", 1, L"ba"},
+      {L"abab", L"ab", L"abab", 2, L"abababab"}, // the replacement is not searched again
+      {L"abc", L"", L"x", 0, L"abc"},            // an empty pattern replaces nothing
+      {L"abc", L"x", L"y", 0, L"abc"},
+      {L"a.b.c", L".", L"", 2, L"abc"},          // shrink
+      {L"a", L"a", L"0123456789", 1, L"0123456789"},
+      {L"", L"a", L"b", 0, L""},
+      {L"xyz", L"xyz", L"", 1, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.text) + L" / " + c.from);
+    V_LStringW s(c.text);
+    EXPECT_EQ(s.Replace(V_LStringW(c.from), V_LStringW(c.to)), c.count);
+    EXPECT_EQ(s, c.expected);
+  }
+  V_LStringW big(std::wstring(1000, L'a'));
+  EXPECT_EQ(big.Replace(V_LStringW(L"a"), V_LStringW(L"bcd")), 1000);
+  EXPECT_EQ(big.GetLength(), 3000);
+  EXPECT_EQ(big.Left(6), L"bcdbcd");
+
+  V_LStringW chars(L"a-b-c");
+  EXPECT_EQ(chars.Replace(L'-', L'+'), 2);
+  EXPECT_EQ(chars, L"a+b+c");
+}
+
+TEST(VLStringW, FormatCutsAtMaxLength) {
+  struct Case {
+    int maxLength;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {100, L"Glas 42: abc"}, {12, L"Glas 42: abc"}, {11, L"Glas 42: ab"}, {4, L"Glas"}, {1, L"G"}, {0, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxLength);
+    V_LStringW s(L"old");
+    s.Format(c.maxLength, L"%ls %d: %ls", L"Glas", 42, L"abc");
+    EXPECT_EQ(s, c.expected);
+  }
+  V_LStringW s(L"old");
+  EXPECT_EQ(s.Format(-1, L"%d", 1), L"");
+  EXPECT_EQ(V_LStringW(L"old").Format(10, nullptr), L"");
+  // Far longer than the limit: no overrun, the head is kept.
+  V_LStringW longText(std::wstring(5000, L'x'));
+  EXPECT_EQ(s.Format(8, L"%ls", longText.c_str()), L"xxxxxxxx");
+}
+
+TEST(VLStringW, SetRealAndMakeString) {
+  struct Case {
+    double value;
+    int decimals;
+    bool fixed;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {4.0, 1, true, L"4.0"},
+      {4.0, 1, false, L"4"},
+      {4.5, 3, false, L"4.5"},
+      {4.5, 3, true, L"4.500"},
+      {1234567.25, 2, true, L"1234567.25"},  // no grouping
+      {1.2345, 2, true, L"1.23"},
+      {1.2351, 2, true, L"1.24"},
+      {-1.999, 2, true, L"-2.00"},
+      {-1.999, 2, false, L"-2"},
+      {0.0049, 2, true, L"0.00"},
+      {-0.0049, 2, true, L"0.00"},  // no "-0.00"
+      {-0.0049, 2, false, L"0"},
+      {-0.0, 0, true, L"0"},
+      {-0.0, 3, false, L"0"},
+      {40.0, 0, false, L"40"},      // zeros before the separator stay
+      {100.0, 2, false, L"100"},
+      {2.75, 0, true, L"3"},
+      {-2.75, 0, true, L"-3"},
+      {0.1, -4, true, L"0"},        // negative decimals count as none
+      {12.5, 1, true, L"12.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_wstring(c.value) + L" " + std::to_wstring(c.decimals));
+    EXPECT_EQ(MakeString(c.value, c.decimals, c.fixed), c.expected);
+    V_LStringW s(L"old");
+    s.SetReal(c.value, c.decimals, c.fixed);
+    EXPECT_EQ(s, c.expected);
+  }
+  // Huge values and many decimals fit.
+  EXPECT_EQ(MakeString(1e300, 15, true).GetLength(), 301 + 1 + 15);
+  EXPECT_EQ(MakeString(std::nan(""), 2, true), L"nan");
+  EXPECT_EQ(MakeString(-HUGE_VAL, 2, true), L"-inf");
+}
+
+TEST(VLStringW, IntegerTexts) {
+  EXPECT_EQ(MakeString(0), L"0");
+  EXPECT_EQ(MakeString(-2147483647 - 1), L"-2147483648");
+  EXPECT_EQ(MakeString(9223372036854775807LL), L"9223372036854775807");
+  EXPECT_EQ(MakeString(L"abc"), L"abc");
+  V_LStringW s;
+  s.SetInt(-42);
+  EXPECT_EQ(s, L"-42");
+}
+
+TEST(VLStringW, Utf8RoundTrip) {
+  const std::wstring texts[] = {
+      L"",
+      L"plain ASCII",
+      L"Gr\u00FC\u00DFe",          // 2-byte forms
+      L"\u20AC 12,50",             // 3-byte form
+      L"\U0001F600 and \U0010FFFF", // 4-byte forms, the highest code point
+      std::wstring(1, L'\0') + L"x",
+  };
+  for (const auto& t : texts) {
+    const V_LStringW s(t);
+    EXPECT_EQ(V_LStringW::FromUtf8(s.ToUtf8()).str(), t);
+  }
+  EXPECT_EQ(V_LStringW(L"\u20AC").ToUtf8(), "\xE2\x82\xAC");
+  EXPECT_EQ(V_LStringW(L"\U0001F600").ToUtf8(), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(V_LStringW(L"\u00E4").ToUtf8(), "\xC3\xA4");
+}
+
+TEST(VLStringW, Utf8InvalidSequencesBecomeReplacementCharacters) {
+  struct Case {
+    std::string bytes;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {"a\xFF" "b", L"a\uFFFD" L"b"},                 // a byte that never starts a sequence
+      {"a\x80" "b", L"a\uFFFD" L"b"},                 // a lone continuation byte
+      {"\xC0\xAF", L"\uFFFD"},                        // overlong '/'
+      {"\xED\xA0\x80", L"\uFFFD"},                    // an encoded surrogate
+      {"\xF4\x90\x80\x80", L"\uFFFD"},                // above U+10FFFF
+      {"ab\xE2\x82", L"ab\uFFFD\uFFFD"},              // cut at the end: no over-read
+      {"\xF0", L"\uFFFD"},
+      {"x\xE2" "a", L"x\uFFFD" L"a"},                 // a cut sequence does not swallow what follows
+      {"x\xF0\x9F" "ab", L"x\uFFFD\uFFFD" L"ab"},
+      {"\xE2\x82" "a\xE2\x82\xAC", L"\uFFFD\uFFFD" L"a\u20AC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    // Copy into an exactly sized buffer so that a read past the end shows under the sanitizers.
+    std::vector<char> exact(c.bytes.begin(), c.bytes.end());
+    EXPECT_EQ(V_LStringW::FromUtf8(std::string_view(exact.data(), exact.size())).str(), c.expected);
+  }
+  // Text that cannot be encoded is written as the replacement character, never as invalid UTF-8.
+  const std::wstring bad = {static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000)};
+  EXPECT_EQ(V_LStringW(bad).ToUtf8(), "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(VLStringW, Utf16LeAndHexEncoder) {
+  EXPECT_EQ(V_HexEncoder::Encode(V_LStringW(L"abc")), L"610062006300");
+  EXPECT_EQ(V_HexEncoder::Encode(V_LStringW(L"")), L"");
+  EXPECT_EQ(V_HexEncoder::Encode(V_LStringW(L"\u00E4\u20AC")), L"E400AC20");
+  // A character beyond the BMP is a surrogate pair: U+1F600 -> D83D DE00.
+  EXPECT_EQ(V_HexEncoder::Encode(V_LStringW(L"\U0001F600")), L"3DD800DE");
+  EXPECT_EQ(Hex(V_LStringW(L"\U0010FFFF").ToUtf16LE()), "FFDBFFDF");
+
+  const std::uint8_t bytes[] = {0x00, 0x0F, 0xA5, 0xFF};
+  EXPECT_EQ(V_HexEncoder::Encode(bytes, 4), L"000FA5FF");
+  EXPECT_EQ(V_HexEncoder::Encode(nullptr, 4), L"");
+
+  const std::wstring texts[] = {L"", L"abc", L"\u00E4\u20AC", L"\U0001F600x\U0010FFFF"};
+  for (const auto& t : texts) {
+    const auto units = V_LStringW(t).ToUtf16LE();
+    EXPECT_EQ(V_LStringW::FromUtf16LE(units.data(), units.size()).str(), t);
+  }
+}
+
+TEST(VLStringW, Utf16LeMalformedInput) {
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {{0x61, 0x00, 0x62}, L"a"},                                  // an odd last byte is dropped
+      {{0x3D, 0xD8}, L"\uFFFD"},                                   // a high surrogate at the end
+      {{0x3D, 0xD8, 0x61, 0x00}, L"\uFFFD" L"a"},                  // a high surrogate without its partner
+      {{0x00, 0xDE, 0x61, 0x00}, L"\uFFFD" L"a"},                  // a lone low surrogate
+      {{0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE}, L"\uFFFD\U0001F600"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const auto& c = cases[i];
+    EXPECT_EQ(V_LStringW::FromUtf16LE(c.bytes.data(), c.bytes.size()).str(), c.expected);
+  }
+  EXPECT_TRUE(V_LStringW::FromUtf16LE(nullptr, 10).IsEmpty());
+}
+
+TEST(VLStringW, OrderingAndHashAgreeWithEquality) {
+  EXPECT_TRUE(V_LStringW(L"a") < V_LStringW(L"b"));
+  EXPECT_TRUE(V_LStringW(L"ab") > V_LStringW(L"a"));
+  EXPECT_EQ(std::hash<V_LStringW>()(V_LStringW(L"Glas")), std::hash<V_LStringW>()(V_LStringW(std::wstring(L"Glas"))));
+  V_LStringW s(L"a");
+  s += L'b';
+  s += V_LStringW(L"c");
+  EXPECT_EQ(s + L'd', L"abcd");
+}

@@ -1,0 +1,391 @@
+#include "fnd/VExchange.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+V_ArchiveRef Blob(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(std::make_shared<V_Archive>(std::move(bytes))); }
+
+// What each typed getter answers, in one record, so that a table can compare all of them at once.
+struct Read {
+  V_LStringW s;
+  std::int16_t i16;
+  std::int32_t i32;
+  double d;
+  bool b;
+  V_ID kid;
+  V_DateTime dt;
+  V_Currency cur;
+  const V_Archive* blob;
+};
+
+Read ReadAll(const V_ExchangeValue& v) {
+  return {v.GetStringValue(), v.GetInt16Value(),    v.GetInt32Value(),    v.GetDoubleValue(),        v.GetBoolValue(),
+          v.GetKidValue(),    v.GetDateTimeValue(), v.GetCurrencyValue(), v.GetBlobValue().Get()};
+}
+
+const Read kDefaults = {V_LStringW(), 0, 0, 0.0, false, V_ID(), V_DateTime(), V_Currency(), nullptr};
+
+void ExpectRead(const Read& got, const Read& want) {
+  EXPECT_EQ(got.s, want.s);
+  EXPECT_EQ(got.i16, want.i16);
+  EXPECT_EQ(got.i32, want.i32);
+  EXPECT_EQ(got.d, want.d);
+  EXPECT_EQ(got.b, want.b);
+  EXPECT_EQ(got.kid, want.kid);
+  EXPECT_EQ(got.dt, want.dt);
+  EXPECT_EQ(got.cur, want.cur);
+  EXPECT_EQ(got.blob, want.blob);
+}
+
+// A small tree: "glas" { "kid" Kid, "name" String, "bo" { "x" Int32 }, "list" [ {..}, {..} ] } at version 2.
+std::unique_ptr<V_ExchangeItemClass> SampleTree() {
+  auto root = std::make_unique<V_ExchangeItemClass>(L"glas");
+  root->AddVersionEntry(2);
+  root->AddValue(L"kid", X_Id(V_ID(5)));
+  root->AddValue(L"name", X_String(L"Float 4 mm"));
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"x", X_Int32(1));
+  root->AddItem(bo);
+  auto* list = new V_ExchangeItemSequence(L"list");
+  for (int i = 0; i < 2; ++i) {
+    auto* e = new V_ExchangeItemClass(L"entry");
+    e->AddValue(L"i", X_Int32(i));
+    list->AddItem(e);
+  }
+  root->AddItem(list);
+  return root;
+}
+
+}  // namespace
+
+TEST(VExchange, TypedGettersAnswerTheDefaultForOtherTypes) {
+  const V_DateTime when(2024, 2, 29, 12, 0);
+  const V_ArchiveRef blob = Blob({1, 2});
+  struct Case {
+    const char* name;
+    std::unique_ptr<X_DataType> value;
+    Read expected;
+  };
+  std::vector<Case> cases;
+  auto add = [&cases](const char* name, X_DataType* v, Read r) { cases.push_back({name, std::unique_ptr<X_DataType>(v), r}); };
+  Read r = kDefaults;
+  r.s = L"42";
+  add("String", new X_String(L"42"), r);
+  r = kDefaults;
+  r.i16 = 42;
+  add("Int16", new X_Int16(static_cast<std::int16_t>(42)), r);
+  r = kDefaults;
+  r.i32 = 42;
+  add("Int32", new X_Int32(42), r);
+  r = kDefaults;
+  r.d = 42.5;
+  add("Double", new X_Double(42.5), r);
+  r = kDefaults;
+  r.b = true;
+  add("Bool", new X_Bool(true), r);
+  r = kDefaults;
+  r.kid = V_ID(42);
+  add("Kid", new X_Id(V_ID(42)), r);
+  r = kDefaults;
+  r.dt = when;
+  add("DateTime", new X_DateTime(when), r);
+  r = kDefaults;
+  r.cur = V_Currency::FromUnits(420000);
+  add("Currency", new X_Currency(V_Currency::FromUnits(420000)), r);
+  r = kDefaults;
+  r.blob = blob.Get();
+  add("Blob", new X_Blob(blob), r);
+  ASSERT_EQ(cases.size(), 9u);  // every type
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const V_ExchangeValue v(L"v", *c.value);
+    EXPECT_FALSE(v.IsNull());
+    EXPECT_EQ(v.GetDataType(), c.value->GetDataType());
+    ExpectRead(ReadAll(v), c.expected);
+    // The null value of the same type answers every default, its own getter included.
+    std::unique_ptr<X_DataType> null(CreateXValue(c.value->GetDataType()));
+    const V_ExchangeValue n(L"n", *null);
+    EXPECT_TRUE(n.IsNull());
+    EXPECT_EQ(n.GetDataType(), c.value->GetDataType());
+    ExpectRead(ReadAll(n), kDefaults);
+  }
+}
+
+TEST(VExchange, ValueKeepsACopyOfItsNullableValue) {
+  X_String s(L"a");
+  V_ExchangeValue v(L"name", s);
+  s = L"b";
+  EXPECT_EQ(v.GetStringValue(), L"a");
+  V_ExchangeValue copy(v);
+  V_ExchangeValue assigned(L"other", X_Int32(1));
+  assigned = v;
+  EXPECT_EQ(assigned.GetName(), L"name");
+  EXPECT_EQ(assigned.GetDataType(), AT_String);
+  EXPECT_TRUE(copy.Equals(v));
+  EXPECT_NE(&copy.GetValue(), &v.GetValue());
+}
+
+TEST(VExchange, ChildrenKeepInsertionOrder) {
+  V_ExchangeItemClass item(L"root");
+  const wchar_t* names[] = {L"z", L"a", L"m", L"a", L"b"};
+  for (const wchar_t* n : names) item.AddValue(n, X_Int32(item.GetCount()));
+  ASSERT_EQ(item.GetCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(item.GetAt(i)->GetName(), names[i]);
+    EXPECT_EQ(item.GetAt(i)->GetExchangeValue()->GetInt32Value(), i);
+  }
+  EXPECT_EQ(item.GetAt(5), nullptr);
+  EXPECT_EQ(item.GetAt(-1), nullptr);
+}
+
+TEST(VExchange, LookupAnswersTheFirstMatchOfEachKind) {
+  V_ExchangeItemClass root(L"root");
+  auto* subFirst = new V_ExchangeItemClass(L"dup");
+  root.AddItem(subFirst);                                // 0: item class "dup"
+  const V_ExchangeValue* valueFirst = root.AddValue(L"dup", X_Int32(1));  // 1: value "dup"
+  root.AddValue(L"dup", X_Int32(2));                     // 2: a second value "dup"
+  auto* seq = new V_ExchangeItemSequence(L"dup");
+  root.AddItem(seq);                                     // 3: sequence "dup"
+  auto* subSecond = new V_ExchangeItemClass(L"dup");
+  root.AddItem(subSecond);                               // 4: a second item class "dup"
+
+  EXPECT_EQ(root.GetItem(L"dup"), subFirst);             // any kind: the first child
+  EXPECT_EQ(root.GetItemValue(L"dup"), valueFirst);      // skips the sub-item of the same name
+  EXPECT_EQ(root.GetItemValue(L"dup")->GetInt32Value(), 1);
+  EXPECT_EQ(root.GetItemClass(L"dup"), subFirst);
+  EXPECT_EQ(root.GetItemSequence(L"dup"), seq);
+  EXPECT_EQ(root.GetItem(L"DUP"), nullptr);  // names are exact
+  EXPECT_EQ(root.GetItemValue(L"none"), nullptr);
+  EXPECT_EQ(root.GetItemClass(L"none"), nullptr);
+  EXPECT_EQ(root.GetItemSequence(L"none"), nullptr);
+
+  V_ExchangeItemClass valuesOnly(L"v");
+  valuesOnly.AddValue(L"a", X_Int32(1));
+  EXPECT_EQ(valuesOnly.GetItemClass(L"a"), nullptr);
+  EXPECT_EQ(valuesOnly.GetItemSequence(L"a"), nullptr);
+
+  const V_ExchangeItemClass& constRoot = root;
+  EXPECT_EQ(constRoot.GetItem(L"dup"), subFirst);
+  EXPECT_EQ(constRoot.GetItemClass(L"dup"), subFirst);
+  EXPECT_EQ(constRoot.GetItemSequence(L"dup"), seq);
+}
+
+TEST(VExchange, GetItemClassByIdx) {
+  V_ExchangeItemSequence seq(L"list");
+  auto* first = new V_ExchangeItemClass(L"e");
+  seq.AddItem(first);
+  seq.AddValue(L"v", X_Bool(true));
+  EXPECT_EQ(seq.GetItemClassByIdx(0), first);
+  EXPECT_EQ(seq.GetItemClassByIdx(1), nullptr);  // a value is no item class
+  EXPECT_EQ(seq.GetItemClassByIdx(2), nullptr);
+  EXPECT_EQ(seq.GetItemClassByIdx(-1), nullptr);
+  EXPECT_EQ(seq.GetItemClassByIdx(1 << 30), nullptr);
+  const V_ExchangeItemSequence& c = seq;
+  EXPECT_EQ(c.GetItemClassByIdx(0), first);
+  EXPECT_EQ(c.GetItemClassByIdx(5), nullptr);
+}
+
+TEST(VExchange, AddItemIgnoresNullAndSelf) {
+  V_ExchangeItemClass item(L"root");
+  EXPECT_EQ(item.AddItem(nullptr), nullptr);
+  EXPECT_EQ(item.AddItem(&item), nullptr);
+  EXPECT_EQ(item.GetCount(), 0);
+  V_ExchangeItemSequence seq(L"s");
+  EXPECT_EQ(seq.Add(&seq), nullptr);
+  EXPECT_EQ(seq.GetCount(), 0);
+  auto* child = new V_ExchangeItemClass(L"c");
+  EXPECT_EQ(item.Add(child), child);
+  EXPECT_EQ(item.GetCount(), 1);
+}
+
+TEST(VExchange, ExtractItemAliveDetachesAndRemoveItemDeletes) {
+  auto root = SampleTree();
+  const int before = root->GetCount();
+  std::unique_ptr<V_ExchangeItem> bo(root->ExtractItemAlive(L"bo"));
+  ASSERT_NE(bo, nullptr);
+  EXPECT_EQ(root->GetCount(), before - 1);
+  EXPECT_EQ(root->GetItem(L"bo"), nullptr);
+  ASSERT_NE(bo->GetExchangeItemClass(), nullptr);
+  EXPECT_EQ(bo->GetExchangeItemClass()->GetItemValue(L"x")->GetInt32Value(), 1);  // alive and whole
+  EXPECT_EQ(root->ExtractItemAlive(L"bo"), nullptr);
+  // Order of the rest is kept.
+  EXPECT_EQ(root->GetAt(0)->GetName(), L"kid");
+  EXPECT_EQ(root->GetAt(2)->GetName(), L"list");
+
+  EXPECT_TRUE(root->RemoveItem(L"name"));
+  EXPECT_FALSE(root->RemoveItem(L"name"));
+  EXPECT_EQ(root->GetCount(), before - 2);
+  root->RemoveAll();
+  EXPECT_EQ(root->GetCount(), 0);
+}
+
+TEST(VExchange, CloneIsDeepAndEqual) {
+  auto root = SampleTree();
+  std::unique_ptr<V_ExchangeItem> copy(root->Clone());
+  ASSERT_NE(copy->GetExchangeItemClass(), nullptr);
+  EXPECT_TRUE(copy->Equals(*root));
+  EXPECT_TRUE(root->Equals(*copy));
+  EXPECT_EQ(copy->GetExchangeItemClass()->GetVersionEntry(), 2);
+  // Changing the copy leaves the original.
+  V_ExchangeItemClass* cbo = copy->GetExchangeItemClass()->GetItemClass(L"bo");
+  ASSERT_NE(cbo, nullptr);
+  EXPECT_NE(cbo, root->GetItemClass(L"bo"));
+  cbo->AddValue(L"y", X_Int32(2));
+  EXPECT_FALSE(copy->Equals(*root));
+  EXPECT_EQ(root->GetItemClass(L"bo")->GetCount(), 1);
+  // Sequences clone deep too.
+  std::unique_ptr<V_ExchangeItem> seqCopy(root->GetItemSequence(L"list")->Clone());
+  EXPECT_TRUE(seqCopy->Equals(*root->GetItemSequence(L"list")));
+  EXPECT_NE(seqCopy->GetExchangeItemSequence()->GetAt(0), root->GetItemSequence(L"list")->GetAt(0));
+}
+
+TEST(VExchange, EqualsTable) {
+  struct Case {
+    const char* what;
+    void (*change)(V_ExchangeItemClass&);
+  };
+  const Case cases[] = {
+      {"version", [](V_ExchangeItemClass& r) { r.AddVersionEntry(3); }},
+      {"name", [](V_ExchangeItemClass& r) { r.SetName(L"Glas"); }},
+      {"order of children", [](V_ExchangeItemClass& r) {
+         r.RemoveItem(L"name");
+         r.AddValue(L"name", X_String(L"Float 4 mm"));  // the same value, now last
+       }},
+      {"value", [](V_ExchangeItemClass& r) { r.GetItemClass(L"bo")->RemoveAll(); r.GetItemClass(L"bo")->AddValue(L"x", X_Int32(2)); }},
+      {"value type", [](V_ExchangeItemClass& r) {
+         r.GetItemClass(L"bo")->RemoveAll();
+         r.GetItemClass(L"bo")->AddValue(L"x", X_Int16(static_cast<std::int16_t>(1)));
+       }},
+      {"null value", [](V_ExchangeItemClass& r) {
+         r.GetItemClass(L"bo")->RemoveAll();
+         r.GetItemClass(L"bo")->AddValue(L"x", X_Int32());
+       }},
+      {"children of a sequence", [](V_ExchangeItemClass& r) {
+         delete r.ExtractItemAlive(L"list");
+         r.AddItem(new V_ExchangeItemSequence(L"list"));
+       }},
+      {"child name", [](V_ExchangeItemClass& r) { r.GetItemClass(L"bo")->SetName(L"BO"); }},
+      {"sequence order", [](V_ExchangeItemClass& r) {
+         V_ExchangeItemSequence* s = r.GetItemSequence(L"list");
+         V_ExchangeItem* first = s->ExtractItemAlive(L"entry");
+         s->AddItem(first);
+       }},
+      {"extra child", [](V_ExchangeItemClass& r) { r.AddValue(L"extra", X_Bool(false)); }},
+      {"kind", [](V_ExchangeItemClass& r) {
+         delete r.ExtractItemAlive(L"bo");
+         auto* s = new V_ExchangeItemSequence(L"bo");
+         auto* e = new V_ExchangeItemClass(L"x");
+         s->AddItem(e);
+         r.AddItem(s);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto a = SampleTree();
+    auto b = SampleTree();
+    ASSERT_TRUE(a->Equals(*b));
+    c.change(*b);
+    EXPECT_FALSE(a->Equals(*b));
+    EXPECT_FALSE(b->Equals(*a));
+  }
+  // A version entry of 1 and no entry read alike but do not compare equal.
+  V_ExchangeItemClass none(L"v"), one(L"v");
+  one.AddVersionEntry(1);
+  EXPECT_EQ(none.GetVersion(), one.GetVersion());
+  EXPECT_FALSE(none.Equals(one));
+  EXPECT_TRUE(V_ExchangeItemClass(one).Equals(one));
+  // Different kinds of item never compare equal.
+  const V_ExchangeItemClass cls(L"x");
+  const V_ExchangeItemSequence seq(L"x");
+  const V_ExchangeValue val(L"x", X_Int32(1));
+  EXPECT_FALSE(cls.Equals(seq));
+  EXPECT_FALSE(seq.Equals(cls));
+  EXPECT_FALSE(val.Equals(cls));
+  EXPECT_FALSE(cls.Equals(val));
+  // A value and a null value of the same type differ; two nulls agree.
+  EXPECT_FALSE(V_ExchangeValue(L"v", X_Int32(0)).Equals(V_ExchangeValue(L"v", X_Int32())));
+  EXPECT_TRUE(V_ExchangeValue(L"v", X_Int32()).Equals(V_ExchangeValue(L"v", X_Int32())));
+  EXPECT_FALSE(V_ExchangeValue(L"v", X_Int32(1)).Equals(V_ExchangeValue(L"w", X_Int32(1))));
+}
+
+// --- versions ----------------------------------------------------------------
+
+class VersionRange : public ::testing::Test {
+ protected:
+  void SetUp() override { VGetActiveErrorHandler()->RemoveAll(); }
+  void TearDown() override { VGetActiveErrorHandler()->RemoveAll(); }
+};
+
+TEST_F(VersionRange, ItemWithoutAVersionEntryReadsAsOne) {
+  V_ExchangeItemClass item(L"glas");
+  EXPECT_FALSE(item.HasVersionEntry());
+  EXPECT_EQ(item.GetVersion(), 1);
+  EXPECT_EQ(item.CheckVersionRange(1, 3, "Reader.cpp", 800), 1);
+  EXPECT_TRUE(VGetActiveErrorHandler()->IsEmpty());
+  EXPECT_EQ(item.CheckVersionRange(2, 3, "Reader.cpp", 800), 0);  // 1 is below this range
+  EXPECT_EQ(VGetActiveErrorHandler()->GetCount(), 1u);
+}
+
+TEST_F(VersionRange, AcceptedAndRefusedVersions) {
+  struct Case {
+    int version;
+    bool accepted;
+  };
+  const Case cases[] = {{2, true}, {3, true}, {5, true}, {1, false}, {6, false}, {0, false}, {-1, false}, {1000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    V_Error* handler = VGetActiveErrorHandler();
+    handler->RemoveAll();
+    V_ExchangeItemClass item(L"glastyp");
+    item.AddVersionEntry(c.version);
+    EXPECT_TRUE(item.HasVersionEntry());
+    EXPECT_EQ(item.GetVersion(), c.version);
+    const int answer = item.CheckVersionRange(2, 5, "Reader.cpp", 800);
+    if (c.accepted) {
+      EXPECT_EQ(answer, c.version);
+      EXPECT_TRUE(handler->IsEmpty());
+      continue;
+    }
+    EXPECT_LT(answer, 1);
+    ASSERT_EQ(handler->GetCount(), 1u);
+    // The text names the item, its version and the range.
+    const V_LStringW text = handler->GetEntry(0).Display();
+    for (const V_LStringW& part : {V_LStringW(L"glastyp"), MakeString(c.version), V_LStringW(L"2"), V_LStringW(L"5")}) {
+      EXPECT_NE(text.Find(part), -1) << text.str();
+    }
+  }
+}
+
+TEST_F(VersionRange, ReportLandsInTheCookiesError) {
+  V_Error* fallback = VGetActiveErrorHandler();
+  V_Error caller;
+  V_ExchangeItemClass item(L"glas");
+  item.AddVersionEntry(9);
+  {
+    V_ErrorHandlerCookie cookie(&caller);
+    EXPECT_EQ(item.CheckVersionRange(2, 5, "Reader.cpp", 800), 0);
+  }
+  EXPECT_TRUE(fallback->IsEmpty());
+  ASSERT_EQ(caller.GetCount(), 1u);
+  const V_LStringW text = caller.GetEntry(0).Display();
+  for (const wchar_t* part : {L"glas", L"9", L"2", L"5"}) EXPECT_NE(text.Find(part), -1) << part;
+  // Without the cookie, the default handler gets it.
+  EXPECT_EQ(item.CheckVersionRange(2, 5, nullptr, 0), 0);
+  EXPECT_EQ(fallback->GetCount(), 1u);
+  EXPECT_EQ(caller.GetCount(), 1u);
+}
+
+TEST(VExchange, ContainerInfoFlag) {
+  V_ExchangeContainerInfo info;
+  EXPECT_FALSE(info.IsShortExport());
+  info.SetShortExport(true);
+  EXPECT_TRUE(info.IsShortExport());
+  EXPECT_TRUE(V_ExchangeContainerInfo(true).IsShortExport());
+  EXPECT_EQ(info.ClassName(), L"V_ExchangeContainerInfo");
+  EXPECT_EQ(info.LowerClassName(), L"v_exchangecontainerinfo");
+}
