@@ -1,0 +1,3 @@
+#include "fnd/ILanguageSettings.h"
+
+ILanguageSettings::~ILanguageSettings() = default;

@@ -1,0 +1,3 @@
+#include "fnd/VListGrundTyp.h"
+
+V_ListGrundTyp::~V_ListGrundTyp() = default;
