@@ -57,7 +57,7 @@ class V_MapV {
   bool IsOwner() const { return m_owner; }
 
   // The stored value of key, or null when the key is absent. The pointer lives until the entry is
-  // removed or the map gains a new key.
+  // removed (new keys do not move stored values).
   T* pFindValueAt(const K& key) {
     auto it = m_map.find(key);
     return it != m_map.end() ? &it->second : nullptr;
