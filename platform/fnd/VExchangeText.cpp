@@ -609,7 +609,9 @@ class ItemBuilder : public EventBase {
     }
     if (top.versionNext) {
       std::int64_t version = 0;
-      if (AsInt64(s, version) != IntegerFit::Fits || version < 1 || version > std::numeric_limits<int>::max()) {
+      // Any Int32 is kept, so that an item stamped with a version no reader accepts still round-trips.
+      if (AsInt64(s, version) != IntegerFit::Fits || version < std::numeric_limits<int>::min() ||
+          version > std::numeric_limits<int>::max()) {
         return FailVersion(number);
       }
       top.list->GetExchangeItemClass()->AddVersionEntry(static_cast<int>(version));
@@ -677,7 +679,7 @@ class ItemBuilder : public EventBase {
     const TypedForm& form = TypedFormOf(top.typed);
     return Fail(std::string("expected ") + form.expected + " as the content of \"" + form.key + "\"", Path(), number);
   }
-  bool FailVersion(bool number) { return Fail("expected a positive integer for \"$version\"", Path(), number); }
+  bool FailVersion(bool number) { return Fail("expected an Int32 integer for \"$version\"", Path(), number); }
 
   // The path of the item being read, from the top-level item down.
   std::string Path() const {

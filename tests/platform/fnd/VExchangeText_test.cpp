@@ -375,15 +375,26 @@ TEST(VExchangeText, RefusesBadValues) {
       {"{\"r\": {\"$currency\": 12.5}}", 1, 0, "no JSON float"},
       {"{\"r\": {\"$currency\": \"1.23456\"}}", 1, 0, "at most four decimals"},
       {"{\"r\": {\"$currency\": 922337203685478}}", 1, 0, "\"$currency\""},
-      {"{\"r\": {\"$version\": 0}}", 1, 21, "expected a positive integer for \"$version\""},
-      {"{\"r\": {\"$version\": -1}}", 1, 0, "expected a positive integer"},
-      {"{\"r\": {\"$version\": 1.5}}", 1, 0, "expected a positive integer"},
-      {"{\"r\": {\"$version\": \"2\"}}", 1, 0, "expected a positive integer"},
-      {"{\"r\": {\"$version\": {}}}", 1, 0, "expected a positive integer"},
-      {"{\"r\": {\"$version\": 2147483648}}", 1, 0, "expected a positive integer"},
+      {"{\"r\": {\"$version\": 1.5}}", 1, 0, "expected an Int32 integer"},
+      {"{\"r\": {\"$version\": \"2\"}}", 1, 0, "expected an Int32 integer"},
+      {"{\"r\": {\"$version\": {}}}", 1, 0, "expected an Int32 integer"},
+      {"{\"r\": {\"$version\": 2147483648}}", 1, 0, "expected an Int32 integer"},
       {"{\"r\": {\"a\": 1,\n  \"$version\": 2}}", 2, 13, "expected \"$version\" only as the first member"},
   };
   for (const BadCase& c : cases) ExpectRefused(c);
+}
+
+TEST(VExchangeText, KeepsVersionEntriesNoReaderAccepts) {
+  // An entry of 0 or below is a version (refused by every range check), not a missing entry.
+  for (int version : {0, -1}) {
+    V_ExchangeItemClass item(L"r");
+    item.AddVersionEntry(version);
+    V_Error error;
+    std::unique_ptr<V_ExchangeItem> back(V_ExchangeText::Parse(V_ExchangeText::Write(item), error));
+    ASSERT_NE(back, nullptr) << error.ToText().ToUtf8();
+    EXPECT_TRUE(back->Equals(item));
+    EXPECT_EQ(back->GetExchangeItemClass()->GetVersionEntry(), version);
+  }
 }
 
 TEST(VExchangeText, NamesThePathOfTheFault) {
