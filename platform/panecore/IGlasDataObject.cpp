@@ -1,0 +1,5 @@
+#include "panecore/IGlasDataObject.h"
+
+IGlasDataObject::~IGlasDataObject() = default;
+
+V_LStringW IGlasDataObject::ClassName() const { return L"IGlasDataObject"; }

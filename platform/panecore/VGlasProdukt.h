@@ -1,0 +1,252 @@
+// The product family: V_GlasProdukt, the glass product as the system computes with it (the data
+// object of V_GlasBO_GlasProdukt), and its three kinds, each stored with the product under the name
+// its GetClassNameDef answers (column GGP_CLASSNAME, 20 characters wide):
+//   V_GlasProduktVorlage  "V_GlasProduktVorlage"  a template product
+//   V_GlasProduktVariante "V_GlasProduktVariant"  a variant of a template (its class name does not fit)
+//   V_SandwichProdukt     "V_SandwichProdukt"     a sandwich product
+// V_GlasProduktListe::CreateItemByClassName makes a product from such a name through a closed registry.
+//
+// A product always has its properties, its technical values, four panes (GetScheibe 1 to 4) and three
+// cavities (GetSZR 1 to 3); the build-up kind says how many of them count. Every value handed to a
+// setter is kept as given. Defaults: invalid kids, empty texts, no flags, build-up kind 1, numbers 0.
+//
+// Archive (column GGP_BLOB): the opaque form of V_GlasArchive, tag "GPRD", version 1, the same for
+// all three kinds; the library keeps the byte block and stores it back unchanged.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "fnd/VArchive.h"
+#include "fnd/VId.h"
+#include "fnd/VLStringW.h"
+#include "panecore/ATProduktAufbauArtDef.h"
+#include "panecore/IGlasDataObject.h"
+#include "panecore/VGlasArchive.h"
+#include "panecore/VGlasEigenschaften.h"
+#include "panecore/VGlasObjectList.h"
+#include "panecore/VGlasProduktSZR.h"
+#include "panecore/VGlasProduktScheibe.h"
+#include "panecore/VGlasTechnischeWerte.h"
+
+class PANECORE_API V_GlasProdukt : public IGlasDataObject {
+ public:
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasProdukt", MakeGlasArchiveTag('G', 'P', 'R', 'D'), 1};
+  static constexpr int kAnzahlScheiben = 4;
+  static constexpr int kAnzahlSZR = 3;
+
+  ~V_GlasProdukt() override;
+  V_GlasProdukt* CreateCopy() const override = 0;
+
+  // Kind tests: true exactly for the class of that name.
+  virtual bool IsVorlage() const { return false; }
+  virtual bool IsVariante() const { return false; }
+  virtual bool IsSandwich() const { return false; }
+
+  const V_ID& GetKid() const { return m_kid; }
+  void SetKid(const V_ID& kid) { m_kid = kid; }
+  const V_ID& GetIDLieferant() const { return m_idLieferant; }
+  void SetIDLieferant(const V_ID& kid) { m_idLieferant = kid; }
+  const V_LStringW& GetKurzBez() const { return m_kurzBez; }
+  void SetKurzBez(const V_LStringW& text) { m_kurzBez = text; }
+  const V_LStringW& GetLangBez() const { return m_langBez; }
+  void SetLangBez(const V_LStringW& text) { m_langBez = text; }
+  const V_LStringW& GetBezeichnungT() const { return m_bezeichnungT; }
+  void SetBezeichnungT(const V_LStringW& text) { m_bezeichnungT = text; }
+  bool IsAktiv() const { return m_aktiv; }
+  void SetAktiv(bool active) { m_aktiv = active; }
+  const V_ID& GetIDProduktGruppe() const { return m_idProduktGruppe; }
+  void SetIDProduktGruppe(const V_ID& kid) { m_idProduktGruppe = kid; }
+  const AT_ProduktAufbauArtDef& GetProduktAufbauArt() const { return m_produktAufbauArt; }
+  void SetProduktAufbauArt(const AT_ProduktAufbauArtDef& art) { m_produktAufbauArt = art; }
+  const V_ID& GetIDDruckTextaufbau() const { return m_idDruckTextaufbau; }
+  void SetIDDruckTextaufbau(const V_ID& kid) { m_idDruckTextaufbau = kid; }
+  const V_ID& GetIDAbstandshalter() const { return m_idAbstandshalter; }
+  void SetIDAbstandshalter(const V_ID& kid) { m_idAbstandshalter = kid; }
+  const V_ID& GetIDSekundaerDichtung() const { return m_idSekundaerDichtung; }
+  void SetIDSekundaerDichtung(const V_ID& kid) { m_idSekundaerDichtung = kid; }
+  const V_ID& GetIDStufenVerbund() const { return m_idStufenVerbund; }
+  void SetIDStufenVerbund(const V_ID& kid) { m_idStufenVerbund = kid; }
+  const V_ID& GetIDRandeinfaerbung() const { return m_idRandeinfaerbung; }
+  void SetIDRandeinfaerbung(const V_ID& kid) { m_idRandeinfaerbung = kid; }
+  const V_ID& GetIDKantenbearbeitung() const { return m_idKantenbearbeitung; }
+  void SetIDKantenbearbeitung(const V_ID& kid) { m_idKantenbearbeitung = kid; }
+  const V_ID& GetIDRabattgruppe() const { return m_idRabattgruppe; }
+  void SetIDRabattgruppe(const V_ID& kid) { m_idRabattgruppe = kid; }
+  const V_LStringW& GetBestellcode() const { return m_bestellcode; }
+  void SetBestellcode(const V_LStringW& text) { m_bestellcode = text; }
+  int GetLieferzeit() const { return m_lieferzeit; }
+  void SetLieferzeit(int lieferzeit) { m_lieferzeit = lieferzeit; }
+  const V_ID& GetIDFolgeProdukt() const { return m_idFolgeProdukt; }
+  void SetIDFolgeProdukt(const V_ID& kid) { m_idFolgeProdukt = kid; }
+  bool IsPreisAufAnfrage() const { return m_preisAufAnfrage; }
+  void SetPreisAufAnfrage(bool on) { m_preisAufAnfrage = on; }
+  const V_LStringW& GetPruefDokument() const { return m_pruefDokument; }
+  void SetPruefDokument(const V_LStringW& text) { m_pruefDokument = text; }
+  bool IsBearbeitungGesperrt() const { return m_bearbeitungGesperrt; }
+  void SetBearbeitungGesperrt(bool on) { m_bearbeitungGesperrt = on; }
+  // The glass mode as two flags: glass (stored 1) and filling (stored 2); neither: none.
+  bool IsBModusGlas() const { return m_bModusGlas; }
+  void SetBModusGlas(bool on) { m_bModusGlas = on; }
+  bool IsBModusFuellung() const { return m_bModusFuellung; }
+  void SetBModusFuellung(bool on) { m_bModusFuellung = on; }
+  bool IsBModusGlasLeiste() const { return m_bModusGlasLeiste; }
+  void SetBModusGlasLeiste(bool on) { m_bModusGlasLeiste = on; }
+  bool IsBModusGlasDichtung() const { return m_bModusGlasDichtung; }
+  void SetBModusGlasDichtung(bool on) { m_bModusGlasDichtung = on; }
+  double GetGesamtDicke() const { return m_gesamtDicke; }
+  void SetGesamtDicke(double dicke) { m_gesamtDicke = dicke; }
+  const V_LStringW& GetProduktAufbau() const { return m_produktAufbau; }
+  void SetProduktAufbau(const V_LStringW& text) { m_produktAufbau = text; }
+  const V_LStringW& GetSortKennung() const { return m_sortKennung; }
+  void SetSortKennung(const V_LStringW& text) { m_sortKennung = text; }
+  const V_ID& GetIDPreisgruppe() const { return m_idPreisgruppe; }
+  void SetIDPreisgruppe(const V_ID& kid) { m_idPreisgruppe = kid; }
+
+  V_GlasProduktEigenschaften& GetEigenschaften() { return m_eigenschaften; }
+  const V_GlasProduktEigenschaften& GetEigenschaften() const { return m_eigenschaften; }
+  V_GlasTechnischeWerte& GetTechnischeWerte() { return m_technischeWerte; }
+  const V_GlasTechnischeWerte& GetTechnischeWerte() const { return m_technischeWerte; }
+  // Pane 1 to 4 and cavity 1 to 3; null for another number.
+  V_GlasProduktScheibe* GetScheibe(int nummer);
+  const V_GlasProduktScheibe* GetScheibe(int nummer) const;
+  V_GlasProduktSZR* GetSZR(int nummer);
+  const V_GlasProduktSZR* GetSZR(int nummer) const;
+
+  // The archived content: empty after a null, empty or refused archive (refusals are reported).
+  bool SetDataFromArchive(const V_ArchiveRef& archive);
+  void StoreToArchive(V_Archive& archive) const;
+  const std::vector<std::uint8_t>& GetArchivDaten() const { return m_archivDaten; }
+  void SetArchivDaten(std::vector<std::uint8_t> bytes) { m_archivDaten = std::move(bytes); }
+
+ protected:
+  V_GlasProdukt() = default;
+  V_GlasProdukt(const V_GlasProdukt&) = default;
+  V_GlasProdukt& operator=(const V_GlasProdukt&) = default;
+
+ private:
+  V_ID m_kid;
+  V_ID m_idLieferant;
+  V_LStringW m_kurzBez;
+  V_LStringW m_langBez;
+  V_LStringW m_bezeichnungT;
+  bool m_aktiv = false;
+  V_ID m_idProduktGruppe;
+  AT_ProduktAufbauArtDef m_produktAufbauArt = AT_ProduktAufbauArt_Einfach;
+  V_ID m_idDruckTextaufbau;
+  V_ID m_idAbstandshalter;
+  V_ID m_idSekundaerDichtung;
+  V_ID m_idStufenVerbund;
+  V_ID m_idRandeinfaerbung;
+  V_ID m_idKantenbearbeitung;
+  V_ID m_idRabattgruppe;
+  V_LStringW m_bestellcode;
+  int m_lieferzeit = 0;
+  V_ID m_idFolgeProdukt;
+  bool m_preisAufAnfrage = false;
+  V_LStringW m_pruefDokument;
+  bool m_bearbeitungGesperrt = false;
+  bool m_bModusGlas = false;
+  bool m_bModusFuellung = false;
+  bool m_bModusGlasLeiste = false;
+  bool m_bModusGlasDichtung = false;
+  double m_gesamtDicke = 0.0;
+  V_LStringW m_produktAufbau;
+  V_LStringW m_sortKennung;
+  V_ID m_idPreisgruppe;
+  V_GlasProduktEigenschaften m_eigenschaften;
+  V_GlasTechnischeWerte m_technischeWerte;
+  V_GlasProduktScheibe m_scheiben[kAnzahlScheiben];
+  V_GlasProduktSZR m_szr[kAnzahlSZR];
+  std::vector<std::uint8_t> m_archivDaten;
+};
+
+// The two base-price determinations of template and sandwich products.
+class PANECORE_API V_GlasGrundPreisIds {
+ public:
+  const V_ID& GetIDGrundPreisErmittlung() const { return m_idGrundPreisErmittlung; }
+  void SetIDGrundPreisErmittlung(const V_ID& kid) { m_idGrundPreisErmittlung = kid; }
+  const V_ID& GetIDGrundPreisErmittlung_AM() const { return m_idGrundPreisErmittlungAM; }
+  void SetIDGrundPreisErmittlung_AM(const V_ID& kid) { m_idGrundPreisErmittlungAM = kid; }
+
+ private:
+  V_ID m_idGrundPreisErmittlung;
+  V_ID m_idGrundPreisErmittlungAM;
+};
+
+class PANECORE_API V_GlasProduktVorlage : public V_GlasProdukt, public V_GlasGrundPreisIds {
+ public:
+  static constexpr wchar_t kClassName[] = L"V_GlasProduktVorlage";
+  static V_LStringW GetClassNameDef() { return kClassName; }
+
+  V_GlasProduktVorlage() = default;
+  V_GlasProduktVorlage(const V_GlasProduktVorlage&) = default;
+  V_GlasProduktVorlage& operator=(const V_GlasProduktVorlage&) = default;
+  ~V_GlasProduktVorlage() override;
+
+  V_LStringW ClassName() const override { return kClassName; }
+  V_GlasProduktVorlage* CreateCopy() const override { return new V_GlasProduktVorlage(*this); }
+  bool IsVorlage() const override { return true; }
+};
+
+class PANECORE_API V_GlasProduktVariante : public V_GlasProdukt {
+ public:
+  static constexpr wchar_t kClassName[] = L"V_GlasProduktVariant";
+  static V_LStringW GetClassNameDef() { return kClassName; }
+
+  V_GlasProduktVariante() = default;
+  V_GlasProduktVariante(const V_GlasProduktVariante&) = default;
+  V_GlasProduktVariante& operator=(const V_GlasProduktVariante&) = default;
+  ~V_GlasProduktVariante() override;
+
+  V_LStringW ClassName() const override { return kClassName; }
+  V_GlasProduktVariante* CreateCopy() const override { return new V_GlasProduktVariante(*this); }
+  bool IsVariante() const override { return true; }
+
+  // The template product this variant derives from.
+  const V_ID& GetIDProduktVorlage() const { return m_idProduktVorlage; }
+  void SetIDProduktVorlage(const V_ID& kid) { m_idProduktVorlage = kid; }
+
+ private:
+  V_ID m_idProduktVorlage;
+};
+
+class PANECORE_API V_SandwichProdukt : public V_GlasProdukt, public V_GlasGrundPreisIds {
+ public:
+  static constexpr wchar_t kClassName[] = L"V_SandwichProdukt";
+  static V_LStringW GetClassNameDef() { return kClassName; }
+
+  V_SandwichProdukt() = default;
+  V_SandwichProdukt(const V_SandwichProdukt&) = default;
+  V_SandwichProdukt& operator=(const V_SandwichProdukt&) = default;
+  ~V_SandwichProdukt() override;
+
+  V_LStringW ClassName() const override { return kClassName; }
+  V_SandwichProdukt* CreateCopy() const override { return new V_SandwichProdukt(*this); }
+  bool IsSandwich() const override { return true; }
+
+  // The evaluation kind (1 or 2) and the text kind (0 or 10), kept as given.
+  int GetSandwichAuswertungsArt() const { return m_auswertungsArt; }
+  void SetSandwichAuswertungsArt(int art) { m_auswertungsArt = art; }
+  int GetSandwichPosTextArt() const { return m_posTextArt; }
+  void SetSandwichPosTextArt(int art) { m_posTextArt = art; }
+
+ private:
+  int m_auswertungsArt = 1;
+  int m_posTextArt = 0;
+};
+
+// An owning list of products, and the closed registry of the product classes.
+class PANECORE_API V_GlasProduktListe : public V_GlasObjectList<V_GlasProdukt> {
+ public:
+  static constexpr std::size_t kMaxClassNameLength = 20;
+
+  // A new, empty product of the named class, owned by the caller; null for a name that is not one of
+  // the three GetClassNameDef answers (unknown, empty, over-long, or spelled in another case).
+  static std::unique_ptr<V_GlasProdukt> CreateItemByClassName(const V_LStringW& className);
+  static bool IsKnownClassName(const V_LStringW& className);
+  static std::vector<V_LStringW> GetClassNames();
+};

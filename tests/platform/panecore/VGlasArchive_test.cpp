@@ -1,0 +1,447 @@
+// Data-object archives: the documented byte layouts, round trips for every class with an archive,
+// and a table of malformed archives (untrusted bytes) that must leave the archived content at its
+// defaults with one report, never crash or read past the end.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "PaneCoreTestSupport.h"
+#include "fnd/VArchive.h"
+#include "panecore/VGlasDruckTextaufbau.h"
+#include "panecore/VGlasLieferant.h"
+#include "panecore/VGlasProdukt.h"
+#include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasStandardProdukt.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+V_ArchiveRef ArchiveOf(const Bytes& bytes) { return V_ArchiveRef(new V_Archive(bytes)); }
+
+template <class T>
+Bytes StoredBytes(const T& object) {
+  V_Archive archive;
+  object.StoreToArchive(archive);
+  return archive.Bytes();
+}
+
+V_GlasTextAbschnitt* AddAbschnitt(V_GlasTextAbschnittListe& liste, Bytes bedingung,
+                                  std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texte) {
+  auto* a = liste.AddTail(new V_GlasTextAbschnitt());
+  a->SetBedingung(std::move(bedingung));
+  for (const auto& [k, t] : texte) a->GetTexte().SetAt(k, t);
+  return a;
+}
+
+V_GlasProduktValidator* AddValidator(V_GlasProduktValidatorListe& liste, int art, Bytes bedingung,
+                                     std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texte) {
+  auto* v = liste.AddTail(new V_GlasProduktValidator());
+  v->SetArt(art);
+  v->SetBedingung(std::move(bedingung));
+  for (const auto& [k, t] : texte) v->GetMeldungen().SetAt(k, t);
+  return v;
+}
+
+// Per class: how to make an object whose names the archive must not touch, how to give it archived
+// content, and how to tell that content (and its defaults) apart.
+template <class T>
+struct ArchiveTraits;
+
+template <class T>
+struct OpaqueTraits {
+  static void FillContent(T& o) { o.SetArchivDaten({0x00, 0x01, 0xFE, 0xFF, 0x7F}); }
+  static bool ContentIsDefault(const T& o) { return o.GetArchivDaten().empty(); }
+  static bool SameContent(const T& a, const T& b) { return a.GetArchivDaten() == b.GetArchivDaten(); }
+};
+
+template <>
+struct ArchiveTraits<V_GlasLieferant> : OpaqueTraits<V_GlasLieferant> {
+  static constexpr const char* kTag = "GLIE";
+  static V_GlasLieferant Make() {
+    V_GlasLieferant o(V_ID(7));
+    o.SetKurzBez(L"LIEF");
+    return o;
+  }
+  static bool NamesKept(const V_GlasLieferant& o) { return o.GetKid() == V_ID(7) && o.GetKurzBez() == L"LIEF"; }
+};
+
+template <>
+struct ArchiveTraits<V_GlasStandardProdukt> : OpaqueTraits<V_GlasStandardProdukt> {
+  static constexpr const char* kTag = "GSTP";
+  static V_GlasStandardProdukt Make() {
+    V_GlasStandardProdukt o(V_ID(8));
+    o.SetKurzBez(L"STD");
+    return o;
+  }
+  static bool NamesKept(const V_GlasStandardProdukt& o) { return o.GetKid() == V_ID(8) && o.GetKurzBez() == L"STD"; }
+};
+
+template <>
+struct ArchiveTraits<V_GlasProduktVorlage> : OpaqueTraits<V_GlasProduktVorlage> {
+  static constexpr const char* kTag = "GPRD";
+  static V_GlasProduktVorlage Make() {
+    V_GlasProduktVorlage o;
+    o.SetKid(V_ID(9));
+    o.SetKurzBez(L"PROD");
+    return o;
+  }
+  static bool NamesKept(const V_GlasProduktVorlage& o) { return o.GetKid() == V_ID(9) && o.GetKurzBez() == L"PROD"; }
+};
+
+template <>
+struct ArchiveTraits<V_GlasDruckTextaufbau> {
+  static constexpr const char* kTag = "GDTA";
+  static V_GlasDruckTextaufbau Make() {
+    V_GlasDruckTextaufbau o(V_ID(10));
+    o.SetKurzBez(L"DTA");
+    o.SetTextStd(3);
+    return o;
+  }
+  static bool NamesKept(const V_GlasDruckTextaufbau& o) {
+    return o.GetKid() == V_ID(10) && o.GetKurzBez() == L"DTA" && o.GetTextStd() == 3;
+  }
+  static void FillContent(V_GlasDruckTextaufbau& o) {
+    AddAbschnitt(o.GetEingabeTexte(), {1, 2, 3}, {{L"de", L"«GLAS_PRO\\GLAS_BEZ» Ä"}, {L"en", L"Text"}});
+    AddAbschnitt(o.GetEingabeTexte(), {}, {});
+    AddAbschnitt(o.GetBestellTexte(), {9}, {{L"fr", L"Commande"}});
+  }
+  static bool ContentIsDefault(const V_GlasDruckTextaufbau& o) {
+    return o.GetTextAbschnittListe(1)->IsEmpty() && o.GetTextAbschnittListe(2)->IsEmpty() &&
+           o.GetTextAbschnittListe(3)->IsEmpty();
+  }
+  static bool SameContent(const V_GlasDruckTextaufbau& a, const V_GlasDruckTextaufbau& b) {
+    for (int i = 1; i <= 3; ++i) {
+      if (!a.GetTextAbschnittListe(i)->ElementsEqual(*b.GetTextAbschnittListe(i))) return false;
+    }
+    return true;
+  }
+};
+
+template <>
+struct ArchiveTraits<V_GlasProduktRegel> {
+  static constexpr const char* kTag = "GPRR";
+  static V_GlasProduktRegel Make() {
+    V_GlasProduktRegel o(V_ID(11), V_ID(12));
+    o.SetKurzBez(L"REGEL");
+    o.SetAktiv(true);
+    return o;
+  }
+  static bool NamesKept(const V_GlasProduktRegel& o) {
+    return o.GetKid() == V_ID(11) && o.GetIDLieferant() == V_ID(12) && o.GetKurzBez() == L"REGEL" && o.IsAktiv();
+  }
+  static void FillContent(V_GlasProduktRegel& o) {
+    AddValidator(o.GetValidatorListe(), 1, {4, 5}, {{L"de", L"Hinweis"}});
+    AddValidator(o.GetValidatorListe(), -7, {}, {{L"de", L"Fehler"}, {L"en", L"Error"}});
+    AddValidator(o.GetValidatorListeExtern(), 2, {6}, {});
+  }
+  static bool ContentIsDefault(const V_GlasProduktRegel& o) {
+    return o.GetValidatorListe().IsEmpty() && o.GetValidatorListeExtern().IsEmpty();
+  }
+  static bool SameContent(const V_GlasProduktRegel& a, const V_GlasProduktRegel& b) {
+    return a.GetValidatorListe().ElementsEqual(b.GetValidatorListe()) &&
+           a.GetValidatorListeExtern().ElementsEqual(b.GetValidatorListeExtern());
+  }
+};
+
+template <class T>
+class DataObjectArchive : public ::testing::Test {
+ protected:
+  using Traits = ArchiveTraits<T>;
+
+  // A filled object's archive.
+  Bytes ValidBytes() const {
+    T source = Traits::Make();
+    Traits::FillContent(source);
+    return StoredBytes(source);
+  }
+
+  // Reads bytes into an object that held content before; checks the outcome and answers it.
+  bool ReadChecked(const V_ArchiveRef& archive) {
+    T target = Traits::Make();
+    Traits::FillContent(target);
+    ErrorCapture errors;
+    const bool ok = target.SetDataFromArchive(archive);
+    EXPECT_TRUE(Traits::NamesKept(target));  // the archive holds no names
+    if (ok) {
+      EXPECT_EQ(errors.Count(), 0u);
+    } else {
+      EXPECT_TRUE(Traits::ContentIsDefault(target));
+      EXPECT_EQ(errors.Count(), 1u);
+      EXPECT_NE(errors.LastText().Find(target.ClassName()), -1) << errors.LastText().ToUtf8();
+      EXPECT_NE(errors.LastText().Find(L"archive refused"), -1) << errors.LastText().ToUtf8();
+    }
+    return ok;
+  }
+};
+
+using ArchiveClasses = ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage,
+                                        V_GlasDruckTextaufbau, V_GlasProduktRegel>;
+TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
+
+}  // namespace
+
+TYPED_TEST(DataObjectArchive, RoundTripKeepsTheContent) {
+  using Traits = ArchiveTraits<TypeParam>;
+  TypeParam source = Traits::Make();
+  Traits::FillContent(source);
+  const Bytes bytes = StoredBytes(source);
+  ASSERT_GE(bytes.size(), 5u);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Bytes(Traits::kTag, Traits::kTag + 4));
+  EXPECT_EQ(bytes[4], 1);  // version
+
+  TypeParam back = Traits::Make();
+  ErrorCapture errors;
+  ASSERT_TRUE(back.SetDataFromArchive(ArchiveOf(bytes)));
+  EXPECT_EQ(errors.Count(), 0u);
+  EXPECT_TRUE(Traits::SameContent(back, source));
+  EXPECT_EQ(StoredBytes(back), bytes);
+
+  // An object without content stores an archive that reads back as defaults.
+  TypeParam leer = Traits::Make();
+  TypeParam backLeer = Traits::Make();
+  Traits::FillContent(backLeer);
+  ASSERT_TRUE(backLeer.SetDataFromArchive(ArchiveOf(StoredBytes(leer))));
+  EXPECT_TRUE(Traits::ContentIsDefault(backLeer));
+}
+
+TYPED_TEST(DataObjectArchive, NullOrEmptyArchiveGivesDefaultsWithoutReport) {
+  using Traits = ArchiveTraits<TypeParam>;
+  for (const V_ArchiveRef& archive : {V_ArchiveRef(), V_ArchiveRef(new V_Archive())}) {
+    TypeParam target = Traits::Make();
+    Traits::FillContent(target);
+    ErrorCapture errors;
+    EXPECT_TRUE(target.SetDataFromArchive(archive));
+    EXPECT_TRUE(Traits::ContentIsDefault(target));
+    EXPECT_TRUE(Traits::NamesKept(target));
+    EXPECT_EQ(errors.Count(), 0u);
+  }
+}
+
+TYPED_TEST(DataObjectArchive, MalformedArchivesAreRefused) {
+  const Bytes valid = this->ValidBytes();
+  auto with = [&](std::size_t offset, std::initializer_list<std::uint8_t> patch) {
+    Bytes b = valid;
+    std::size_t i = offset;
+    for (std::uint8_t v : patch) b.at(i++) = v;
+    return b;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  Bytes trailing = valid;
+  trailing.push_back(0);
+  Bytes oversize(V_GlasArchive::kMaxArchiveBytes + 1, 0);
+  std::copy(valid.begin(), valid.begin() + 5, oversize.begin());
+  const Case cases[] = {
+      {"wrong tag", with(0, {'X'})},
+      {"tag of another class", with(0, {'G', 'X', 'X', 'X'})},
+      {"version 0", with(4, {0})},
+      {"newer version", with(4, {2})},
+      {"version 255", with(4, {255})},
+      {"first count 0xFFFFFFFF", with(5, {0xFF, 0xFF, 0xFF, 0xFF})},
+      {"first count 0x7FFFFFFF", with(5, {0xFF, 0xFF, 0xFF, 0x7F})},
+      {"first count past the end", with(5, {static_cast<std::uint8_t>(valid.size()), 0, 0, 0})},
+      {"a byte after the fields", trailing},
+      {"header only", Bytes(valid.begin(), valid.begin() + 5)},
+      {"larger than the archive cap", oversize},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(this->ReadChecked(ArchiveOf(c.bytes)));
+  }
+}
+
+TYPED_TEST(DataObjectArchive, EveryTruncationIsRefused) {
+  const Bytes valid = this->ValidBytes();
+  for (std::size_t n = 1; n < valid.size(); ++n) {
+    SCOPED_TRACE(n);
+    // A buffer of exactly n bytes, so that any read past the end is an address-sanitizer error.
+    EXPECT_FALSE(this->ReadChecked(ArchiveOf(Bytes(valid.begin(), valid.begin() + static_cast<long>(n)))));
+  }
+}
+
+TYPED_TEST(DataObjectArchive, RandomBytesNeverCrashAndNeverHalfLoad) {
+  std::mt19937 random(20240601u);
+  const Bytes valid = this->ValidBytes();
+  int refused = 0;
+  for (int round = 0; round < 600; ++round) {
+    Bytes bytes;
+    switch (round % 3) {
+      case 0: {  // noise
+        bytes.resize(1 + random() % 64);
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        break;
+      }
+      case 1: {  // a valid header, then noise
+        bytes.assign(valid.begin(), valid.begin() + 5);
+        const std::size_t tail = random() % 48;
+        for (std::size_t i = 0; i < tail; ++i) bytes.push_back(static_cast<std::uint8_t>(random()));
+        break;
+      }
+      default: {  // a valid archive with a few bytes changed
+        bytes = valid;
+        const int flips = 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < flips; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        break;
+      }
+    }
+    SCOPED_TRACE(round);
+    if (!this->ReadChecked(ArchiveOf(bytes))) ++refused;
+  }
+  EXPECT_GT(refused, 200);  // every noise archive at least
+}
+
+// The layouts as documented in the class headers, byte by byte.
+TEST(DataObjectArchiveLayout, OpaqueContent) {
+  V_GlasLieferant lieferant;
+  lieferant.SetArchivDaten({0xAB, 0xCD});
+  const Bytes expected = {'G', 'L', 'I', 'E', 1, 2, 0, 0, 0, 0xAB, 0xCD};
+  EXPECT_EQ(StoredBytes(lieferant), expected);
+
+  V_GlasProduktVariante variante;
+  ASSERT_TRUE(variante.SetDataFromArchive(ArchiveOf({'G', 'P', 'R', 'D', 1, 1, 0, 0, 0, 0x42})));
+  EXPECT_EQ(variante.GetArchivDaten(), Bytes{0x42});
+  // The three product kinds share one archive form.
+  V_SandwichProdukt sandwich;
+  ASSERT_TRUE(sandwich.SetDataFromArchive(ArchiveOf(StoredBytes(variante))));
+  EXPECT_EQ(sandwich.GetArchivDaten(), Bytes{0x42});
+}
+
+TEST(DataObjectArchiveLayout, PrintTextLayout) {
+  const Bytes golden = {'G', 'D', 'T', 'A', 1,
+                        1,   0,   0,   0,              // entry texts: one section
+                        1,   0,   0,   0,   5,         // condition: one byte
+                        1,   0,   0,   0,              // one text
+                        2,   0,   0,   0,   'd', 'e',  // language
+                        2,   0,   0,   0,   'A', 'b',  // text
+                        0,   0,   0,   0,              // production texts: none
+                        1,   0,   0,   0,              // order texts: one section
+                        0,   0,   0,   0,              // no condition
+                        0,   0,   0,   0};             // no texts
+  V_GlasDruckTextaufbau layout;
+  ASSERT_TRUE(layout.SetDataFromArchive(ArchiveOf(golden)));
+  ASSERT_EQ(layout.GetEingabeTexte().GetCount(), 1);
+  EXPECT_TRUE(layout.GetProduktionsTexte().IsEmpty());
+  ASSERT_EQ(layout.GetBestellTexte().GetCount(), 1);
+  const V_GlasTextAbschnitt* abschnitt = layout.GetEingabeTexte().GetElementByIdx(0);
+  EXPECT_EQ(abschnitt->GetBedingung(), Bytes{5});
+  V_LStringW text = L"stale";
+  EXPECT_TRUE(abschnitt->GetTexte().Lookup(L"de", text));
+  EXPECT_EQ(text, L"Ab");
+  EXPECT_FALSE(abschnitt->GetTexte().Lookup(L"en", text));
+  EXPECT_TRUE(text.IsEmpty());  // a miss clears the text
+  EXPECT_EQ(StoredBytes(layout), golden);
+  EXPECT_EQ(layout.GetTextAbschnittListe(0), nullptr);
+  EXPECT_EQ(layout.GetTextAbschnittListe(4), nullptr);
+}
+
+TEST(DataObjectArchiveLayout, ProductRule) {
+  const Bytes golden = {'G', 'P', 'R', 'R', 1,
+                        1,   0,   0,   0,              // first list: one validator
+                        2,   0,   0,   0,              // kind 2
+                        0,   0,   0,   0,              // no condition
+                        1,   0,   0,   0,              // one message
+                        2,   0,   0,   0,   'e', 'n',  // language
+                        1,   0,   0,   0,   'x',       // text
+                        0,   0,   0,   0};             // external list: none
+  V_GlasProduktRegel regel;
+  ASSERT_TRUE(regel.SetDataFromArchive(ArchiveOf(golden)));
+  ASSERT_EQ(regel.GetValidatorListe().GetCount(), 1);
+  EXPECT_TRUE(regel.GetValidatorListeExtern().IsEmpty());
+  const V_GlasProduktValidator* v = regel.GetValidatorListe().GetElementByIdx(0);
+  EXPECT_EQ(v->GetArt(), 2);
+  EXPECT_TRUE(v->GetBedingung().empty());
+  V_LStringW text;
+  EXPECT_TRUE(v->GetMeldungen().Lookup(L"en", text));
+  EXPECT_EQ(text, L"x");
+  EXPECT_EQ(StoredBytes(regel), golden);
+}
+
+namespace {
+
+// A print-text layout archive whose entry list holds `count` sections, each with no condition and
+// `texts` texts under distinct keys; production and order lists empty.
+Bytes LayoutWith(std::uint32_t count, std::uint32_t texts, bool duplicateKey = false) {
+  V_Archive a;
+  a.StoreHeader(MakeGlasArchiveTag('G', 'D', 'T', 'A'), 1);
+  a.StoreUInt32(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    a.StoreUInt32(0);
+    a.StoreUInt32(texts);
+    for (std::uint32_t t = 0; t < texts; ++t) {
+      a.StoreString(duplicateKey ? V_LStringW(L"de") : MakeString(static_cast<int>(t)));
+      a.StoreString(L"");
+    }
+  }
+  a.StoreUInt32(0);
+  a.StoreUInt32(0);
+  return a.Bytes();
+}
+
+}  // namespace
+
+TEST(DataObjectArchiveLayout, ListAndMapCapsAndDuplicateKeys) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"4096 sections", LayoutWith(V_GlasTextAbschnittListe::kMaxAbschnitte, 0), true},
+      {"4097 sections", LayoutWith(V_GlasTextAbschnittListe::kMaxAbschnitte + 1, 0), false},
+      {"1024 texts", LayoutWith(1, V_GlasTextMap::kMaxEntries), true},
+      {"1025 texts", LayoutWith(1, V_GlasTextMap::kMaxEntries + 1), false},
+      {"a language twice", LayoutWith(1, 2, true), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_GlasDruckTextaufbau layout;
+    AddAbschnitt(layout.GetProduktionsTexte(), {1}, {{L"de", L"vorher"}});
+    ErrorCapture errors;
+    EXPECT_EQ(layout.SetDataFromArchive(ArchiveOf(c.bytes)), c.accepted);
+    EXPECT_EQ(errors.Count(), c.accepted ? 0u : 1u);
+    EXPECT_TRUE(layout.GetProduktionsTexte().IsEmpty());  // replaced, or back to the defaults
+    if (c.accepted) {
+      EXPECT_FALSE(layout.GetEingabeTexte().IsEmpty());
+    }
+  }
+
+  // A condition longer than its cap is refused even when the bytes are there.
+  V_Archive big;
+  big.StoreHeader(MakeGlasArchiveTag('G', 'P', 'R', 'R'), 1);
+  big.StoreUInt32(1);
+  big.StoreInt32(1);
+  const Bytes bedingung(V_GlasProduktValidator::kMaxBedingungBytes + 1, 0);
+  big.StoreBytes(bedingung.data(), bedingung.size());
+  big.StoreUInt32(0);
+  big.StoreUInt32(0);
+  V_GlasProduktRegel regel;
+  ErrorCapture errors;
+  EXPECT_FALSE(regel.SetDataFromArchive(V_ArchiveRef(new V_Archive(big.Bytes()))));
+  EXPECT_EQ(errors.Count(), 1u);
+  EXPECT_TRUE(regel.GetValidatorListe().IsEmpty());
+}
+
+TEST(DataObjectArchiveLayout, ReportsNameTheReason) {
+  struct Case {
+    Bytes bytes;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {{'G', 'L', 'I'}, L"header"},
+      {{'G', 'D', 'T', 'A', 1, 0, 0, 0, 0}, L"tag"},
+      {{'G', 'L', 'I', 'E', 3, 0, 0, 0, 0}, L"version 3"},
+      {{'G', 'L', 'I', 'E', 1, 5, 0, 0, 0}, L"truncated"},
+      {{'G', 'L', 'I', 'E', 1, 0, 0, 0, 0, 0}, L"follow"},
+  };
+  for (const auto& c : cases) {
+    V_GlasLieferant lieferant;
+    ErrorCapture errors;
+    EXPECT_FALSE(lieferant.SetDataFromArchive(ArchiveOf(c.bytes)));
+    EXPECT_NE(errors.LastText().Find(c.reason), -1) << errors.LastText().ToUtf8();
+  }
+}
