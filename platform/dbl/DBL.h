@@ -1,0 +1,22 @@
+// The database library in one include.
+#pragma once
+
+#include "dbl/IDataBase.h"
+#include "dbl/IStorable.h"
+#include "dbl/IStorableSequenz.h"
+#include "dbl/IWorkSpace.h"
+#include "dbl/VColumnDef.h"
+#include "dbl/VContext.h"
+#include "dbl/VDataContainer.h"
+#include "dbl/VDataContainerDef.h"
+#include "dbl/VDbError.h"
+#include "dbl/VDynamicDataObjectSequence.h"
+#include "dbl/VFlag.h"
+#include "dbl/VGlobalDataContDefMap.h"
+#include "dbl/VIndexDef.h"
+#include "dbl/VIndexDefList.h"
+#include "dbl/VLockList.h"
+#include "dbl/VSortInfo.h"
+#include "dbl/VSqlStatement.h"
+#include "dbl/VSqlValue.h"
+#include "dbl/VWorkSpace.h"

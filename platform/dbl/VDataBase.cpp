@@ -1,0 +1,346 @@
+#include "dbl/VDataBase.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "dbl/VDbError.h"
+#include "dbl/VDbValueCodec.h"
+#include "dbl/VGlobalDataContDefMap.h"
+#include "dbl/VSqliteBackend.h"
+#include "dbl/VWorkSpace.h"
+#include "fnd/VId.h"
+#include "kernel/VKernel.h"
+
+namespace {
+
+constexpr std::int64_t kKidChunk = 1024;        // kids reserved from the counter at a time
+constexpr std::int64_t kFactoryBlock = 64;      // kids the factory takes from the reserve at a time
+
+// The open databases, newest last; the newest is the kid factory's block source.
+std::mutex& SourceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::vector<V_DataBase*>& OpenDataBases() {
+  static std::vector<V_DataBase*> open;
+  return open;
+}
+
+bool DrawKids(std::int64_t count, std::int64_t& first) {
+  std::lock_guard<std::mutex> lock(SourceMutex());
+  if (OpenDataBases().empty()) return false;
+  return OpenDataBases().back()->ReserveKidBlock(count, first);
+}
+
+void InstallKidSource() {
+  bool any = false;
+  {
+    std::lock_guard<std::mutex> lock(SourceMutex());
+    any = !OpenDataBases().empty();
+  }
+  V_KidFactory::SetBlockSource(any ? V_KidFactory::BlockSource(&DrawKids) : V_KidFactory::BlockSource(), kFactoryBlock);
+}
+
+bool IsKeyValueConnectionString(const std::wstring& s) {
+  static const wchar_t* const keys[] = {L"host", L"hostaddr", L"port", L"dbname", L"user", L"password",
+                                        L"service", L"sslmode", L"connect_timeout", L"application_name",
+                                        L"options"};
+  size_t i = 0;
+  while (i < s.size() && (s[i] == L' ' || s[i] == L'\t')) ++i;
+  size_t j = i;
+  while (j < s.size() && (std::iswalnum(static_cast<wint_t>(s[j])) || s[j] == L'_')) ++j;
+  size_t k = j;
+  while (k < s.size() && (s[k] == L' ' || s[k] == L'\t')) ++k;
+  if (k >= s.size() || s[k] != L'=') return false;
+  const std::wstring key = s.substr(i, j - i);
+  return std::any_of(std::begin(keys), std::end(keys), [&key](const wchar_t* k2) { return key == k2; });
+}
+
+V_Error& Report(V_Error* error) { return error != nullptr ? *error : *VGetActiveErrorHandler(); }
+
+}  // namespace
+
+IDataBase::~IDataBase() = default;
+
+IDataBase* VCreateDataBase() { return new V_DataBase(); }
+
+V_DataBase::V_DataBase() = default;
+
+V_DataBase::~V_DataBase() { Close(); }
+
+std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
+                                        V_Error& error) {
+  std::wstring name = connectionName.str();
+  if (name.empty()) {
+    error.AddTailError(L"No database: the connection name is empty.", DBL_ERR_NOT_OPEN);
+    return std::string();
+  }
+  if (name.rfind(L"postgresql://", 0) == 0 || name.rfind(L"postgres://", 0) == 0 || IsKeyValueConnectionString(name)) {
+    error.AddTailError(L"The connection name selects a PostgreSQL server; this build connects to SQLite database "
+                       L"files only.",
+                       DBL_ERR_NOT_OPEN);
+    return std::string();
+  }
+  std::replace(name.begin(), name.end(), L'\\', L'/');
+  if (name[0] != L'/') {
+    std::wstring base = applicationPath.str();
+    std::replace(base.begin(), base.end(), L'\\', L'/');
+    if (!base.empty()) name = base + (base.back() == L'/' ? L"" : L"/") + name;
+  }
+  return V_DbValueCodec::ToUtf8(V_LStringW(name));
+}
+
+bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applicationPath, const V_LStringW&,
+                      bool create) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (IsOpen()) {
+    error.AddTailError(L"The database is open already (" + m_connectionName + L").", DBL_ERR_USAGE);
+    return false;
+  }
+  const std::string path = ResolveFileName(connectionName, applicationPath, error);
+  if (path.empty()) return false;
+  V_Error local;
+  std::unique_ptr<V_DbBackend> backend = V_SqliteBackend::Open(path, create, local);
+  std::unique_ptr<V_DbConnection> connection = backend ? backend->Connect(local) : nullptr;
+  if (connection &&
+      !connection->Execute("CREATE TABLE IF NOT EXISTS \"DBL_TABLEVERSION\" (\"TABLENAME\" TEXT NOT NULL PRIMARY KEY, "
+                           "\"VERSION\" INTEGER NOT NULL)",
+                           {}, local)) {
+    connection.reset();
+  }
+  if (!connection) {
+    error.AddTailError(L"The database \"" + connectionName + L"\" could not be opened.", DBL_ERR_NOT_OPEN);
+    error.AddTailDetailError(local);
+    return false;
+  }
+  m_backend = std::move(backend);
+  m_connection = std::move(connection);
+  m_connectionName = connectionName;
+  {
+    std::lock_guard<std::mutex> lock(SourceMutex());
+    OpenDataBases().push_back(this);
+  }
+  InstallKidSource();
+  return true;
+}
+
+bool V_DataBase::Close() {
+  if (!IsOpen()) return false;
+  std::vector<V_WorkSpace*> connected(m_workSpaces.begin(), m_workSpaces.end());
+  for (V_WorkSpace* ws : connected) ws->DisConnect();
+  m_workSpaces.clear();
+  {
+    std::lock_guard<std::mutex> lock(SourceMutex());
+    auto& open = OpenDataBases();
+    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+  }
+  InstallKidSource();
+  {
+    std::lock_guard<std::mutex> lock(m_kidMutex);
+    m_kids.clear();
+  }
+  m_connection.reset();
+  m_backend.reset();
+  return true;
+}
+
+const V_SqlDialect& V_DataBase::GetSqlDialect() const {
+  return m_backend ? m_backend->Dialect() : V_SqliteBackend::DefaultDialect();
+}
+
+std::unique_ptr<V_DbConnection> V_DataBase::NewConnection(V_Error& error) {
+  if (!m_backend) {
+    error.AddTailError(L"No database open.", DBL_ERR_NOT_OPEN);
+    return nullptr;
+  }
+  return m_backend->Connect(error);
+}
+
+const V_DataContainerDef* V_DataBase::FindDefinition(const V_LStringW& tableName) const {
+  auto it = m_registered.find(tableName);
+  if (it != m_registered.end()) return it->second;
+  return GetGlobalDataContainerDefMap().GetDataContDef(tableName);
+}
+
+AT_DataType V_DataBase::FindColumnType(const V_LStringW& columnName) const {
+  for (const auto& def : m_definitions) {
+    if (const V_ColumnDef* c = def->FindColDef(columnName)) return c->GetType();
+  }
+  return AT_Unknown;
+}
+
+const V_DataContainerDef* V_DataBase::GetRegisteredDataContainerDef(const V_LStringW& tableName) const {
+  auto it = m_registered.find(tableName);
+  return it != m_registered.end() ? it->second : nullptr;
+}
+
+bool V_DataBase::RegisterDataContainerDef(V_DataContainerDef* def) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (def == nullptr) {
+    error.AddTailError(L"No definition to register.", DBL_ERR_USAGE);
+    return false;
+  }
+  if (!IsOpen()) {
+    error.AddTailError(L"The definition of " + def->GetTableName() + L" was not registered: no database open.",
+                       DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  if (def->GetTableName().IsEmpty() || def->GetSize() == 0) {
+    error.AddTailError(L"A definition without table name or columns can't be registered.", DBL_ERR_DEFINITION);
+    return false;
+  }
+  auto copy = std::make_unique<V_DataContainerDef>(*def);
+  const V_DataContainerDef* registered = copy.get();
+  m_definitions.push_back(std::move(copy));
+  m_registered[registered->GetTableName()] = registered;
+  ++m_generation;
+  if (registered->IsView()) return true;
+
+  V_Error local;
+  const bool exists = m_backend->TableExists(*m_connection, registered->GetTableName(), local);
+  if (!local.IsEmpty()) {
+    error.AddTailError(L"The table " + registered->GetTableName() + L" could not be looked up.", DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return false;
+  }
+  if (exists) return true;
+  if (!CreateTable(*registered, local)) {
+    error.AddTailError(L"The table " + registered->GetTableName() + L" could not be created.", DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return false;
+  }
+  return true;
+}
+
+bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
+  const V_SqlDialect& d = m_backend->Dialect();
+  V_LStringW create = L"CREATE TABLE " + d.QuoteIdentifier(def.GetTableName()) + L" (";
+  for (int i = 0; i < def.GetSize(); ++i) {
+    const V_ColumnDef* c = def.GetColDef(i);
+    if (i > 0) create += L", ";
+    create += d.QuoteIdentifier(c->GetColName()) + L" " + d.ColumnDeclaration(*c);
+  }
+  create += L")";
+  std::vector<std::string> statements{V_DbValueCodec::ToUtf8(create)};
+  const V_IndexDefList& indexes = def.GetIndizes();
+  for (int i = 0; i < indexes.GetAnzahl(); ++i) {
+    const V_IndexDef* index = indexes.GetAt(i);
+    if (def.GetColIndex(index->GetColName()) < 0) {
+      error.AddTailError(L"The index " + index->GetIndexName() + L" names the column " + index->GetColName() +
+                             L", which the table " + def.GetTableName() + L" does not have.",
+                         DBL_ERR_DEFINITION);
+      return false;
+    }
+    const V_LStringW text = V_LStringW(index->IsUnique() ? L"CREATE UNIQUE INDEX " : L"CREATE INDEX ") +
+                            d.QuoteIdentifier(d.PhysicalIndexName(def.GetTableName(), index->GetIndexName())) +
+                            L" ON " + d.QuoteIdentifier(def.GetTableName()) + L" (" +
+                            d.QuoteIdentifier(index->GetColName()) + (index->IsAscending() ? L" ASC)" : L" DESC)");
+    statements.push_back(V_DbValueCodec::ToUtf8(text));
+  }
+  if (!m_connection->BeginWrite(error)) return false;
+  bool ok = true;
+  for (const std::string& s : statements) {
+    if (!m_connection->Execute(s, {}, error)) {
+      ok = false;
+      break;
+    }
+  }
+  if (ok) {
+    ok = m_connection->Execute(
+        "INSERT INTO \"DBL_TABLEVERSION\" (\"TABLENAME\", \"VERSION\") VALUES (?1, ?2) "
+        "ON CONFLICT (\"TABLENAME\") DO UPDATE SET \"VERSION\" = excluded.\"VERSION\"",
+        {V_SqlValue::Text(def.GetTableName()), V_SqlValue::Integer(def.GetVersionNumber())}, error);
+  }
+  if (!ok) {
+    V_Error ignored;
+    m_connection->Rollback(ignored);
+    return false;
+  }
+  return m_connection->Commit(error);
+}
+
+bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* error) {
+  V_Error& out = Report(error);
+  if (!IsOpen()) {
+    out.AddTailError(L"The statement was not run: no database open.", DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  V_Error local;
+  if (!m_connection->Execute(V_DbValueCodec::ToUtf8(statement.GetText()), statement.GetValues(), local)) {
+    out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
+    out.AddTailDetailError(local);
+    return false;
+  }
+  return true;
+}
+
+int V_DataBase::GetTableVersion(const V_LStringW& tableName) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (!IsOpen()) {
+    error.AddTailError(L"The table version of " + tableName + L" was not read: no database open.", DBL_ERR_NOT_OPEN);
+    return -1;
+  }
+  V_Error local;
+  V_DbStatementHandle query =
+      m_connection->Prepare("SELECT \"VERSION\" FROM \"DBL_TABLEVERSION\" WHERE \"TABLENAME\" = ?1", local);
+  if (query) {
+    query->BindText(1, V_DbValueCodec::ToUtf8(tableName));
+    if (query->Step()) return static_cast<int>(query->GetInteger(0));
+    if (!query->Failed()) return 0;
+    local.AddTailError(query->GetErrorText(), DBL_ERR_SQL);
+  }
+  error.AddTailError(L"The table version of " + tableName + L" could not be read.", DBL_ERR_SQL);
+  error.AddTailDetailError(local);
+  return -1;
+}
+
+bool V_DataBase::SetTableVersion(const V_LStringW& tableName, int version) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (!IsOpen()) {
+    error.AddTailError(L"The table version of " + tableName + L" was not stored: no database open.",
+                       DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  V_Error local;
+  if (!m_connection->Execute("INSERT INTO \"DBL_TABLEVERSION\" (\"TABLENAME\", \"VERSION\") VALUES (?1, ?2) "
+                             "ON CONFLICT (\"TABLENAME\") DO UPDATE SET \"VERSION\" = excluded.\"VERSION\"",
+                             {V_SqlValue::Text(tableName), V_SqlValue::Integer(version)}, local)) {
+    error.AddTailError(L"The table version of " + tableName + L" could not be stored.", DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return false;
+  }
+  return true;
+}
+
+bool V_DataBase::TopUpKids(std::int64_t atLeast) {
+  // m_kidMutex is held by the caller.
+  std::int64_t left = 0;
+  for (const auto& range : m_kids) left += range.second - range.first;
+  if (left >= atLeast) return true;
+  std::int64_t first = 0;
+  V_Error local;
+  if (!m_backend || !m_backend->ReserveKids(kKidChunk, first, local)) {
+    OutputDebugStringW((L"DBL: no kids reserved: " + local.ToText() + L"\n").c_str());
+    return false;
+  }
+  m_kids.emplace_back(first, first + kKidChunk);
+  return true;
+}
+
+void V_DataBase::PrepareForWrite() {
+  std::lock_guard<std::mutex> lock(m_kidMutex);
+  TopUpKids(kKidChunk / 2);
+}
+
+bool V_DataBase::ReserveKidBlock(std::int64_t count, std::int64_t& first) {
+  std::lock_guard<std::mutex> lock(m_kidMutex);
+  for (;;) {
+    while (!m_kids.empty() && m_kids.front().second - m_kids.front().first < count) m_kids.erase(m_kids.begin());
+    if (!m_kids.empty()) {
+      first = m_kids.front().first;
+      m_kids.front().first += count;
+      return true;
+    }
+    if (count > kKidChunk || !TopUpKids(count)) return false;
+  }
+}

@@ -1,0 +1,84 @@
+// V_DataBase: the one implementation of IDataBase, over a backend (V_DbBackend).
+//
+// It holds the backend, one connection of its own for registration, statement execution and table
+// versions, the registered definitions (copies, kept alive until the database dies so that no
+// workspace ever reads through a dangling definition), and the workspaces connected to it, which
+// it disconnects when it closes.
+//
+// Kids: while open, the database is a block source of the kid factory. It reserves kids from the
+// backend's counter in chunks, ahead of need: before every write transaction of a workspace it
+// tops the reserve up, because a reservation made while this process holds the write lock could
+// only wait for itself (it then fails at once and the factory falls back to its clock kids).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "dbl/DblExport.h"
+#include "dbl/IDataBase.h"
+#include "dbl/VDbBackend.h"
+
+class V_WorkSpace;
+
+class DBL_API V_DataBase final : public IDataBase {
+ public:
+  V_DataBase();
+  ~V_DataBase() override;
+  V_DataBase(const V_DataBase&) = delete;
+  V_DataBase& operator=(const V_DataBase&) = delete;
+
+  bool Open(const V_LStringW& connectionName, const V_LStringW& applicationPath, const V_LStringW& password,
+            bool create) override;
+  bool Close() override;
+  bool IsOpen() const override { return m_backend != nullptr; }
+  V_LStringW GetConnectionName() const override { return m_connectionName; }
+
+  bool RegisterDataContainerDef(V_DataContainerDef* def) override;
+  const V_DataContainerDef* GetRegisteredDataContainerDef(const V_LStringW& tableName) const override;
+  bool ExecuteStatement(const V_SqlStatement& statement, V_Error* error = nullptr) override;
+  int GetTableVersion(const V_LStringW& tableName) override;
+  bool SetTableVersion(const V_LStringW& tableName, int version) override;
+  V_LStringW GetLanguage() const override { return V_LStringW(); }
+  const V_SqlDialect& GetSqlDialect() const override;
+
+  // For the workspaces.
+  std::unique_ptr<V_DbConnection> NewConnection(V_Error& error);
+  // The registered definition of the table, else the one of the global definition map, else null.
+  const V_DataContainerDef* FindDefinition(const V_LStringW& tableName) const;
+  // The kind of a column of that name in a registered definition (the first found), or AT_Unknown.
+  AT_DataType FindColumnType(const V_LStringW& columnName) const;
+  // Moves whenever a definition is registered; workspaces drop what they derived from the old ones.
+  std::uint64_t GetDefinitionGeneration() const { return m_generation; }
+  void Attach(V_WorkSpace* workSpace) { m_workSpaces.insert(workSpace); }
+  void Detach(V_WorkSpace* workSpace) { m_workSpaces.erase(workSpace); }
+  // Called before a workspace takes the write lock.
+  void PrepareForWrite();
+  // The kid factory's block source while this database is the newest open one.
+  bool ReserveKidBlock(std::int64_t count, std::int64_t& first);
+
+  // The file an SQLite connection name resolves to (relative names below applicationPath), or an
+  // empty string with a text in error when the name selects another backend or none.
+  static std::string ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
+                                     V_Error& error);
+
+ private:
+  bool CreateTable(const V_DataContainerDef& def, V_Error& error);
+  bool TopUpKids(std::int64_t atLeast);
+
+  std::unique_ptr<V_DbBackend> m_backend;        // owned; null while closed
+  std::unique_ptr<V_DbConnection> m_connection;  // owned; null while closed
+  V_LStringW m_connectionName;
+  std::unordered_map<V_LStringW, const V_DataContainerDef*> m_registered;  // not owned (m_definitions)
+  std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
+  std::uint64_t m_generation = 1;
+  std::unordered_set<V_WorkSpace*> m_workSpaces;  // not owned
+
+  std::mutex m_kidMutex;
+  std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)
+};

@@ -1,0 +1,20 @@
+// V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
+// reaches. They act on connections of workspaces only, and only while set.
+#pragma once
+
+#include <functional>
+
+#include "dbl/DblExport.h"
+
+class DBL_API V_DbTestHooks {
+ public:
+  // While set, every commit of a workspace transaction is asked first; answering true makes the
+  // engine refuse that commit (the transaction is then rolled back by the engine).
+  static void SetCommitVeto(std::function<bool()> veto);
+  // The busy timeout in milliseconds for connections opened from now on; a negative value restores
+  // the standard 5000.
+  static void SetBusyTimeout(int milliseconds);
+
+  static bool VetoCommit();
+  static int GetBusyTimeout();
+};

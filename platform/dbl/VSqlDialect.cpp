@@ -1,0 +1,23 @@
+#include "dbl/VSqlDialect.h"
+
+V_SqlDialect::~V_SqlDialect() = default;
+
+V_LStringW V_SqlDialect::QuoteIdentifier(const V_LStringW& name) const {
+  std::wstring out;
+  out.reserve(name.str().size() + 2);
+  out.push_back(L'"');
+  for (wchar_t c : name.str()) {
+    if (c == L'"') out.push_back(L'"');
+    out.push_back(c);
+  }
+  out.push_back(L'"');
+  return V_LStringW(std::move(out));
+}
+
+V_LStringW V_SqlDialect::QualifiedName(const V_LStringW& owner, const V_LStringW& name) const {
+  return L" " + QuoteIdentifier(owner.IsEmpty() ? V_LStringW(L"dbo") : owner) + L"." + QuoteIdentifier(name) + L" ";
+}
+
+V_LStringW V_SqlDialect::PhysicalIndexName(const V_LStringW& table, const V_LStringW& index) const {
+  return table + L"__" + index;
+}

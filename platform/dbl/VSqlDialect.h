@@ -1,0 +1,35 @@
+// V_SqlDialect: the pieces of SQL that differ between database backends. The command builder and
+// the workspace ask it for them; nothing above the database library sees which backend runs.
+//
+// The system writes table names as  "dbo"."NAME"  (QualifiedName); a backend runs such text as
+// written (PrepareText maps it to what the backend needs).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dbl/DblExport.h"
+#include "dbl/VColumnDef.h"
+#include "fnd/VLStringW.h"
+
+class DBL_API V_SqlDialect {
+ public:
+  virtual ~V_SqlDialect();
+
+  // "NAME" with every double quote doubled.
+  virtual V_LStringW QuoteIdentifier(const V_LStringW& name) const;
+  // A blank, the quoted owner ("dbo" when empty), a full stop, the quoted name, a blank.
+  virtual V_LStringW QualifiedName(const V_LStringW& owner, const V_LStringW& name) const;
+  // The marker of parameter number (1-based).
+  virtual V_LStringW Parameter(int number) const = 0;
+  // Row limit pieces: one of the two is empty. TopKeyword goes after SELECT [DISTINCT], RowLimit
+  // after the ORDER BY clause; `parameter` is the marker that carries the count.
+  virtual V_LStringW TopKeyword(const V_LStringW& parameter) const = 0;
+  virtual V_LStringW RowLimit(const V_LStringW& parameter) const = 0;
+  // The column type and constraints of a column in CREATE TABLE.
+  virtual V_LStringW ColumnDeclaration(const V_ColumnDef& column) const = 0;
+  // The name a logical index of a table is stored under: table, "__", index.
+  virtual V_LStringW PhysicalIndexName(const V_LStringW& table, const V_LStringW& index) const;
+  // The statement text as the backend runs it (UTF-8 in, UTF-8 out).
+  virtual std::string PrepareText(std::string_view text) const = 0;
+};

@@ -1,0 +1,487 @@
+#include "dbl/VSqliteBackend.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_map>
+
+#include "dbl/VDbError.h"
+#include "dbl/VDbTestHooks.h"
+#include "dbl/VDbValueCodec.h"
+
+namespace {
+
+constexpr size_t kMaxCachedStatements = 256;
+
+V_LStringW Wide(const char* utf8) { return V_DbValueCodec::FromUtf8(utf8 != nullptr ? utf8 : ""); }
+V_LStringW Wide(const std::string& utf8) { return V_DbValueCodec::FromUtf8(utf8); }
+
+// Writers per database file in this process: a kid reservation must not wait for a write lock
+// that this very process holds.
+std::mutex& WriterMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::unordered_map<std::string, int>& Writers() {
+  static std::unordered_map<std::string, int> writers;
+  return writers;
+}
+void NoteWriter(const std::string& location, int delta) {
+  std::lock_guard<std::mutex> lock(WriterMutex());
+  int& n = Writers()[location];
+  n += delta;
+  if (n <= 0) Writers().erase(location);
+}
+bool ProcessHoldsWriteLock(const std::string& location) {
+  std::lock_guard<std::mutex> lock(WriterMutex());
+  return Writers().count(location) != 0;
+}
+
+class V_SqliteDialect final : public V_SqlDialect {
+ public:
+  V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
+  V_LStringW TopKeyword(const V_LStringW&) const override { return V_LStringW(); }
+  V_LStringW RowLimit(const V_LStringW& parameter) const override { return L" LIMIT " + parameter + L" "; }
+
+  V_LStringW ColumnDeclaration(const V_ColumnDef& column) const override {
+    V_LStringW type;
+    switch (column.GetType()) {
+      case AT_String:
+        type = column.GetWidth() > 0 ? V_LStringW(L"VARCHAR(") + MakeString(column.GetWidth()) + L")"
+                                     : V_LStringW(L"TEXT");
+        break;
+      case AT_Double: type = L"REAL"; break;
+      case AT_DateTime: type = L"TEXT"; break;
+      case AT_Blob: type = L"BLOB"; break;
+      default: type = L"INTEGER"; break;  // kid, int, int16, yes/no, currency
+    }
+    if (column.IsPrimaryKey()) return type + L" NOT NULL PRIMARY KEY";
+    return column.AllowsNull() ? type : type + L" NOT NULL";
+  }
+
+  // Drops exactly `"dbo".` outside string literals, comments and other quoted identifiers.
+  std::string PrepareText(std::string_view s) const override {
+    std::string out;
+    out.reserve(s.size());
+    const size_t n = s.size();
+    size_t i = 0;
+    auto copyQuoted = [&](char close) {  // copies s[i] .. the closing quote (doubled quotes escape)
+      size_t j = i + 1;
+      while (j < n) {
+        if (s[j] == close) {
+          if (close != ']' && j + 1 < n && s[j + 1] == close) {
+            j += 2;
+            continue;
+          }
+          ++j;
+          break;
+        }
+        ++j;
+      }
+      out.append(s.substr(i, j - i));
+      i = j;
+    };
+    while (i < n) {
+      const char c = s[i];
+      if (c == '\'') {
+        copyQuoted('\'');
+      } else if (c == '`') {
+        copyQuoted('`');
+      } else if (c == '[') {
+        copyQuoted(']');
+      } else if (c == '"') {
+        if (s.compare(i, 6, "\"dbo\".") == 0) {
+          i += 6;
+        } else {
+          copyQuoted('"');
+        }
+      } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+        const size_t end = s.find('\n', i);
+        const size_t j = end == std::string_view::npos ? n : end;
+        out.append(s.substr(i, j - i));
+        i = j;
+      } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+        const size_t end = s.find("*/", i + 2);
+        const size_t j = end == std::string_view::npos ? n : end + 2;
+        out.append(s.substr(i, j - i));
+        i = j;
+      } else {
+        out.push_back(c);
+        ++i;
+      }
+    }
+    return out;
+  }
+};
+
+const V_SqliteDialect& Dialect() {
+  static const V_SqliteDialect dialect;
+  return dialect;
+}
+
+class V_SqliteConnection;
+
+class V_SqliteStatement final : public V_DbStatement {
+ public:
+  V_SqliteStatement(V_SqliteConnection* owner, sqlite3_stmt* stmt, bool cached)
+      : m_owner(owner), m_stmt(stmt), m_cached(cached) {}
+  ~V_SqliteStatement() override { sqlite3_finalize(m_stmt); }
+
+  void BindNull(int p) override { sqlite3_bind_null(m_stmt, p); }
+  void BindInteger(int p, std::int64_t v) override { sqlite3_bind_int64(m_stmt, p, v); }
+  void BindReal(int p, double v) override { sqlite3_bind_double(m_stmt, p, v); }
+  void BindText(int p, std::string_view utf8) override {
+    sqlite3_bind_text64(m_stmt, p, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  void BindBlob(int p, const void* data, std::size_t size) override {
+    if (size == 0) sqlite3_bind_zeroblob(m_stmt, p, 0);
+    else sqlite3_bind_blob64(m_stmt, p, data, size, SQLITE_TRANSIENT);
+  }
+
+  bool Step() override {
+    if (m_done) return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    m_done = true;
+    if (rc != SQLITE_DONE) {
+      m_rc = sqlite3_extended_errcode(sqlite3_db_handle(m_stmt));
+      m_error = Wide(sqlite3_errmsg(sqlite3_db_handle(m_stmt)));
+    } else {
+      m_changes = sqlite3_changes64(sqlite3_db_handle(m_stmt));
+    }
+    return false;
+  }
+  std::int64_t Changes() const override { return m_changes; }
+  bool Failed() const override { return m_rc != SQLITE_OK; }
+  bool IsBusy() const override { return (m_rc & 0xFF) == SQLITE_BUSY || (m_rc & 0xFF) == SQLITE_LOCKED; }
+  bool IsConstraint() const override { return (m_rc & 0xFF) == SQLITE_CONSTRAINT; }
+  V_LStringW GetErrorText() const override { return m_error; }
+  bool IsReadOnly() const override { return sqlite3_stmt_readonly(m_stmt) != 0; }
+
+  int ColumnCount() const override { return sqlite3_column_count(m_stmt); }
+  V_LStringW ColumnName(int c) const override { return Wide(sqlite3_column_name(m_stmt, c)); }
+  V_DbStorage ColumnStorage(int c) const override {
+    switch (sqlite3_column_type(m_stmt, c)) {
+      case SQLITE_INTEGER: return V_DbStorage::Integer;
+      case SQLITE_FLOAT: return V_DbStorage::Real;
+      case SQLITE_TEXT: return V_DbStorage::Text;
+      case SQLITE_BLOB: return V_DbStorage::Blob;
+      default: return V_DbStorage::Null;
+    }
+  }
+  std::int64_t GetInteger(int c) const override { return sqlite3_column_int64(m_stmt, c); }
+  double GetReal(int c) const override { return sqlite3_column_double(m_stmt, c); }
+  std::string_view GetText(int c) const override {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
+    const int size = sqlite3_column_bytes(m_stmt, c);
+    return p != nullptr ? std::string_view(p, static_cast<size_t>(size)) : std::string_view();
+  }
+  const void* GetBlob(int c, std::size_t& size) const override {
+    const void* p = sqlite3_column_blob(m_stmt, c);
+    size = static_cast<size_t>(sqlite3_column_bytes(m_stmt, c));
+    return p;
+  }
+
+  void Release() override;
+
+  void Restart() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_done = false;
+    m_rc = SQLITE_OK;
+    m_changes = 0;
+    m_error.Empty();
+  }
+  bool m_inUse = false;
+
+ private:
+  V_SqliteConnection* m_owner;  // not owned
+  sqlite3_stmt* m_stmt;         // owned
+  bool m_cached;
+  bool m_done = false;
+  int m_rc = SQLITE_OK;
+  std::int64_t m_changes = 0;
+  V_LStringW m_error;
+};
+
+enum class V_ConnectionRole { Workspace, KidCounter, Setup };
+
+class V_SqliteConnection final : public V_DbConnection {
+ public:
+  V_SqliteConnection(std::string location, V_ConnectionRole role) : m_location(std::move(location)), m_role(role) {}
+  ~V_SqliteConnection() override {
+    if (m_writing) NoteWriter(m_location, -1);
+    m_cache.clear();
+    sqlite3_close_v2(m_db);
+  }
+
+  bool Open(const std::string& path, bool create, V_Error& error) {
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+      error.AddTailError(L"The database file \"" + Wide(path) + L"\" could not be opened: " +
+                             Wide(m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc)),
+                         DBL_ERR_SQL);
+      return false;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
+    if (m_role == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
+    if (!Pragma("PRAGMA journal_mode=WAL", "wal", error) || !Pragma("PRAGMA synchronous=FULL", nullptr, error) ||
+        !Pragma("PRAGMA foreign_keys=OFF", nullptr, error)) {
+      return false;
+    }
+    return true;
+  }
+
+  V_DbStatementHandle Prepare(const std::string& text, V_Error& error) override {
+    auto it = m_cache.find(text);
+    if (it != m_cache.end() && !it->second->m_inUse) {
+      it->second->m_inUse = true;
+      return V_DbStatementHandle(it->second.get());
+    }
+    const bool cache = it == m_cache.end();
+    const std::string prepared = Dialect().PrepareText(text);
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, prepared.c_str(), static_cast<int>(prepared.size()),
+                                      cache ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, &tail);
+    if (rc != SQLITE_OK) {
+      error.AddTailError(L"The statement could not be prepared: " + Wide(sqlite3_errmsg(m_db)) + L" [" +
+                             Wide(text) + L"]",
+                         DBL_ERR_SQL);
+      return V_DbStatementHandle();
+    }
+    if (stmt == nullptr) {
+      error.AddTailError(L"The statement text holds no statement.", DBL_ERR_SQL);
+      return V_DbStatementHandle();
+    }
+    if (!OnlyBlanksOrComments(tail, prepared.c_str() + prepared.size())) {
+      sqlite3_finalize(stmt);
+      error.AddTailError(L"The statement text holds more than one statement; one statement per call.", DBL_ERR_SQL);
+      return V_DbStatementHandle();
+    }
+    if (cache && m_cache.size() >= kMaxCachedStatements) DropIdleStatements();
+    auto* statement = new V_SqliteStatement(this, stmt, cache);
+    statement->m_inUse = true;
+    if (cache) m_cache.emplace(text, std::unique_ptr<V_SqliteStatement>(statement));
+    return V_DbStatementHandle(statement);
+  }
+
+  bool BeginWrite(V_Error& error) override { return Transaction("BEGIN IMMEDIATE", error); }
+  bool Commit(V_Error& error) override {
+    if (sqlite3_get_autocommit(m_db) != 0) {
+      SetWriting(false);
+      error.AddTailError(L"There is no transaction to commit.", DBL_ERR_TRANSACTION);
+      return false;
+    }
+    const bool ok = Transaction("COMMIT", error);
+    if (!ok && sqlite3_get_autocommit(m_db) == 0) {
+      V_Error ignored;
+      Transaction("ROLLBACK", ignored);
+    }
+    SetWriting(false);
+    return ok;
+  }
+  bool Rollback(V_Error& error) override {
+    bool ok = true;
+    if (sqlite3_get_autocommit(m_db) == 0) ok = Transaction("ROLLBACK", error);
+    SetWriting(false);
+    return ok;
+  }
+  bool InTransaction() const override { return sqlite3_get_autocommit(m_db) == 0; }
+
+  void ReleaseStatement(V_SqliteStatement* statement, bool cached) {
+    statement->Restart();
+    statement->m_inUse = false;
+    if (!cached) delete statement;
+  }
+
+ private:
+  static int CommitHook(void*) { return V_DbTestHooks::VetoCommit() ? 1 : 0; }
+
+  static bool OnlyBlanksOrComments(const char* p, const char* end) {
+    while (p < end) {
+      if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';') {
+        ++p;
+      } else if (p + 1 < end && p[0] == '-' && p[1] == '-') {
+        while (p < end && *p != '\n') ++p;
+      } else if (p + 1 < end && p[0] == '/' && p[1] == '*') {
+        p += 2;
+        while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;
+        p = p + 1 < end ? p + 2 : end;
+      } else {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void DropIdleStatements() {
+    for (auto it = m_cache.begin(); it != m_cache.end();) {
+      if (!it->second->m_inUse) it = m_cache.erase(it);
+      else ++it;
+    }
+  }
+
+  void SetWriting(bool writing) {
+    if (writing == m_writing) return;
+    m_writing = writing;
+    NoteWriter(m_location, writing ? 1 : -1);
+  }
+
+  bool Transaction(const char* sql, V_Error& error) {
+    const bool begin = sql[0] == 'B';
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+      const V_LStringW text = Wide(message != nullptr ? message : sqlite3_errmsg(m_db));
+      sqlite3_free(message);
+      const int primary = sqlite3_extended_errcode(m_db) & 0xFF;
+      const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+      error.AddTailError(V_LStringW(begin ? L"The transaction could not begin: "
+                                          : (sql[0] == 'C' ? L"The transaction could not be committed: "
+                                                           : L"The transaction could not be rolled back: ")) +
+                             text + (busy ? L" (the database stayed busy past the busy timeout)" : L""),
+                         busy ? DBL_ERR_BUSY : DBL_ERR_SQL);
+      return false;
+    }
+    if (begin) SetWriting(true);
+    return true;
+  }
+
+  bool Pragma(const char* sql, const char* expected, V_Error& error) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+      error.AddTailError(V_LStringW(L"The database could not be set up: ") + Wide(sqlite3_errmsg(m_db)), DBL_ERR_SQL);
+      return false;
+    }
+    int rc = sqlite3_step(stmt);
+    std::string answer;
+    if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr) {
+      answer = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    }
+    while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE || (expected != nullptr && answer != expected)) {
+      error.AddTailError(V_LStringW(L"The database could not be set up (") + Wide(sql) + L"): " +
+                             (rc != SQLITE_DONE ? Wide(sqlite3_errmsg(m_db)) : Wide(answer)),
+                         DBL_ERR_SQL);
+      return false;
+    }
+    return true;
+  }
+
+  std::string m_location;
+  V_ConnectionRole m_role;
+  sqlite3* m_db = nullptr;  // owned
+  bool m_writing = false;
+  std::unordered_map<std::string, std::unique_ptr<V_SqliteStatement>> m_cache;  // owned statements
+};
+
+void V_SqliteStatement::Release() { m_owner->ReleaseStatement(this, m_cached); }
+
+class V_SqliteBackendImpl final : public V_DbBackend {
+ public:
+  V_SqliteBackendImpl(std::string path, std::string location) : m_path(std::move(path)), m_location(std::move(location)) {}
+
+  void SetLocation(std::string location) { m_location = std::move(location); }
+
+  bool Initialize(bool create, V_Error& error) {
+    auto setup = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::Setup);
+    if (!setup->Open(m_path, create, error)) return false;
+    if (!setup->Execute("CREATE TABLE IF NOT EXISTS \"DBL_KIDSEQUENCE\" (\"ID\" INTEGER NOT NULL PRIMARY KEY, "
+                        "\"NEXTKID\" INTEGER NOT NULL)",
+                        {}, error) ||
+        !setup->Execute("INSERT INTO \"DBL_KIDSEQUENCE\" (\"ID\", \"NEXTKID\") VALUES (1, 1) ON CONFLICT DO NOTHING",
+                        {}, error)) {
+      return false;
+    }
+    return true;
+  }
+
+  const V_SqlDialect& Dialect() const override { return ::Dialect(); }
+  const std::string& GetLocation() const override { return m_location; }
+
+  std::unique_ptr<V_DbConnection> Connect(V_Error& error) override {
+    auto connection = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::Workspace);
+    if (!connection->Open(m_path, false, error)) return nullptr;
+    return connection;
+  }
+
+  bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) override {
+    if (count <= 0) return false;
+    if (ProcessHoldsWriteLock(m_location)) {
+      error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_BUSY);
+      return false;
+    }
+    if (!m_kidConnection) {
+      auto connection = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::KidCounter);
+      if (!connection->Open(m_path, false, error)) return false;
+      m_kidConnection = std::move(connection);
+    }
+    V_DbConnection& c = *m_kidConnection;
+    if (!c.BeginWrite(error)) return false;
+    V_DbStatementHandle update = c.Prepare(
+        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + ?1 WHERE \"ID\" = 1 RETURNING \"NEXTKID\" - ?1",
+        error);
+    bool ok = false;
+    if (update) {
+      update->BindInteger(1, count);
+      if (update->Step()) {
+        first = update->GetInteger(0);
+        ok = first > 0 && first <= LLONG_MAX - count;
+      }
+      while (update->Step()) {
+      }
+      if (update->Failed()) {
+        error.AddTailError(L"The kid counter could not be moved: " + update->GetErrorText(), DBL_ERR_SQL);
+        ok = false;
+      }
+      update.Reset();
+    }
+    if (!ok) {
+      V_Error ignored;
+      c.Rollback(ignored);
+      return false;
+    }
+    return c.Commit(error);
+  }
+
+  bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) override {
+    V_DbStatementHandle query =
+        connection.Prepare("SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1", error);
+    if (!query) return false;
+    query->BindText(1, V_DbValueCodec::ToUtf8(name));
+    const bool found = query->Step();
+    if (!found && query->Failed()) {
+      error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
+    }
+    return found;
+  }
+
+ private:
+  std::string m_path;
+  std::string m_location;
+  std::unique_ptr<V_DbConnection> m_kidConnection;  // owned; made on first reservation
+};
+
+}  // namespace
+
+const V_SqlDialect& V_SqliteBackend::DefaultDialect() { return Dialect(); }
+
+std::unique_ptr<V_DbBackend> V_SqliteBackend::Open(const std::string& path, bool create, V_Error& error) {
+  if (sqlite3_libversion_number() < 3039000) {
+    error.AddTailError(L"SQLite 3.39 or later is needed; this is " + Wide(sqlite3_libversion()) + L".", DBL_ERR_SQL);
+    return nullptr;
+  }
+  // The location tells databases apart: the resolved path once the file exists.
+  auto backend = std::make_unique<V_SqliteBackendImpl>(path, path);
+  if (!backend->Initialize(create, error)) return nullptr;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved != nullptr) backend->SetLocation(resolved);
+  std::free(resolved);
+  return backend;
+}

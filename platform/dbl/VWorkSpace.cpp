@@ -1,0 +1,986 @@
+#include "dbl/VWorkSpace.h"
+
+#include <sys/time.h>
+
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <mutex>
+
+#include "dbl/IDataBase.h"
+#include "dbl/VDataBase.h"
+#include "dbl/VDbBackend.h"
+#include "dbl/VDbError.h"
+#include "dbl/VDbValueCodec.h"
+
+IWorkSpace::~IWorkSpace() = default;
+
+namespace {
+
+// The local time in milliseconds, the clock of the stamps; the local offset is looked up once a
+// second.
+std::int64_t LocalNowMs() {
+  static thread_local time_t cachedSecond = -1;
+  static thread_local std::int64_t cachedBase = 0;
+  struct timeval tv {};
+  ::gettimeofday(&tv, nullptr);
+  if (tv.tv_sec != cachedSecond) {
+    struct tm local {};
+    const time_t secs = tv.tv_sec;
+    ::localtime_r(&secs, &local);
+    cachedBase = V_DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                            local.tm_sec > 59 ? 59 : local.tm_sec, 0)
+                     .GetMilliseconds();
+    cachedSecond = tv.tv_sec;
+  }
+  return cachedBase + tv.tv_usec / 1000;
+}
+
+// The next stamp of a row whose stored stamp is `stored` (INT64_MIN: none).
+std::int64_t NextStamp(std::int64_t stored) {
+  static std::mutex mutex;
+  static std::int64_t last = INT64_MIN;
+  std::lock_guard<std::mutex> lock(mutex);
+  std::int64_t stamp = LocalNowMs();
+  if (last != INT64_MIN && stamp <= last) stamp = last + 1;
+  if (stored != INT64_MIN && stamp <= stored) stamp = stored + 1;
+  last = stamp;
+  return stamp;
+}
+
+const wchar_t* TypeName(AT_DataType type) {
+  const wchar_t* name = AT_DataTypeName(type);
+  return name != nullptr && name[0] != 0 ? name : L"unknown";
+}
+
+bool Accepts(AT_DataType column, AT_DataType value) {
+  if (column == value) return true;
+  switch (column) {
+    case AT_Int32:
+    case AT_Int16:
+    case AT_Bool: return value == AT_Int32 || value == AT_Int16 || value == AT_Bool;
+    case AT_Double: return value == AT_Int32 || value == AT_Int16;
+    default: return false;
+  }
+}
+
+std::string Quote(const V_LStringW& name) {
+  std::string out = "\"";
+  for (char ch : V_DbValueCodec::ToUtf8(name)) {
+    if (ch == '"') out.push_back('"');
+    out.push_back(ch);
+  }
+  out.push_back('"');
+  return out;
+}
+
+// Decodes result column `col` into a field of the given kind.
+void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
+  const V_DbStorage storage = s.ColumnStorage(col);
+  f.null = storage == V_DbStorage::Null;
+  if (f.null) return;
+  switch (type) {
+    case AT_String: {
+      const std::string_view text = s.GetText(col);
+      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
+      break;
+    }
+    case AT_Double: f.real = s.GetReal(col); break;
+    case AT_DateTime: {
+      const std::string_view text = s.GetText(col);
+      std::int64_t ms = 0;
+      if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) f.integer = ms;
+      else f.null = true;
+      break;
+    }
+    case AT_Blob: {
+      std::size_t size = 0;
+      const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
+      f.blob = V_ArchiveRef(new V_Archive(data, data != nullptr ? size : 0));
+      break;
+    }
+    case AT_Bool: f.integer = s.GetInteger(col) != 0 ? 1 : 0; break;
+    default: f.integer = s.GetInteger(col); break;  // kid, ints, currency
+  }
+}
+
+AT_DataType StorageType(V_DbStatement& s, int col) {
+  switch (s.ColumnStorage(col)) {
+    case V_DbStorage::Integer: {
+      const std::int64_t v = s.GetInteger(col);
+      return v >= INT32_MIN && v <= INT32_MAX ? AT_Int32 : AT_Kid;
+    }
+    case V_DbStorage::Real: return AT_Double;
+    case V_DbStorage::Blob: return AT_Blob;
+    default: return AT_String;
+  }
+}
+
+}  // namespace
+
+V_WorkSpace::V_WorkSpace() = default;
+
+V_WorkSpace::~V_WorkSpace() {
+  DisConnect();
+  for (auto& [name, table] : m_tables) table->map.clear();
+  m_owned.clear();
+}
+
+IDataBase* V_WorkSpace::GetConnection() const { return m_connection ? m_db : nullptr; }
+
+int V_WorkSpace::GetMappedCount() const {
+  int n = 0;
+  for (const auto& [name, table] : m_tables) n += static_cast<int>(table->map.size());
+  return n;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Connection
+
+bool V_WorkSpace::ConnectTo(IDataBase* database) {
+  V_Error& error = *VGetActiveErrorHandler();
+  DisConnect();
+  auto* db = dynamic_cast<V_DataBase*>(database);
+  if (db == nullptr || !db->IsOpen()) {
+    error.AddTailError(L"The workspace was not connected: no open database.", DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  V_Error local;
+  std::unique_ptr<V_DbConnection> connection = db->NewConnection(local);
+  if (!connection) {
+    error.AddTailError(L"The workspace could not connect to the database.", DBL_ERR_NOT_OPEN);
+    error.AddTailDetailError(local);
+    return false;
+  }
+  // Objects of an earlier connection may stem from another database: none stays in the lookups.
+  for (auto& [name, table] : m_tables) {
+    for (auto& [kid, object] : table->map) m_owned[object].mapped = false;
+    table->map.clear();
+  }
+  m_db = db;
+  m_connection = std::move(connection);
+  m_db->Attach(this);
+  return true;
+}
+
+void V_WorkSpace::DisConnect() {
+  if (!m_connection) return;
+  if (m_state != State::None) {
+    V_Error ignored;
+    if (m_state == State::Open) m_connection->Rollback(ignored);
+    Restore();
+    m_state = State::None;
+  }
+  m_journal.clear();
+  m_connection.reset();
+  for (auto& [name, table] : m_tables) {
+    table->def = nullptr;  // the database's definitions may go with it
+    table->generation = 0;
+  }
+  if (m_db != nullptr) m_db->Detach(this);
+  m_db = nullptr;
+}
+
+IWorkSpace* V_WorkSpace::CreateCopy() {
+  auto* copy = new V_WorkSpace();
+  copy->SetCurUser(m_user);
+  if (m_connection && !copy->ConnectTo(m_db)) {
+    delete copy;
+    return nullptr;
+  }
+  return copy;
+}
+
+bool V_WorkSpace::Connected(V_Error& error) const {
+  if (m_connection) return true;
+  error.AddTailError(L"The workspace is not connected to an open database.", DBL_ERR_NOT_OPEN);
+  return false;
+}
+
+bool V_WorkSpace::Writable(V_Error& error) const {
+  if (!Connected(error)) return false;
+  if (m_state == State::Open) return true;
+  error.AddTailError(m_state == State::Aborted ? L"The transaction was ended by an earlier failure; nothing is written."
+                                               : L"No transaction is open; writes need Begin first.",
+                     DBL_ERR_TRANSACTION);
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tables
+
+V_WorkSpace::Table* V_WorkSpace::GetTable(const V_LStringW& name, V_Error& error) {
+  auto it = m_tables.find(name);
+  Table* t = nullptr;
+  if (it == m_tables.end()) {
+    auto table = std::make_unique<Table>();
+    table->name = name;
+    t = table.get();
+    m_tables.emplace(name, std::move(table));
+  } else {
+    t = it->second.get();
+  }
+  if (t->def != nullptr && t->generation == m_db->GetDefinitionGeneration()) return t;
+  return Resolve(*t, error) ? t : nullptr;
+}
+
+bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
+  const V_DataContainerDef* def = m_db->FindDefinition(t.name);
+  if (def == nullptr) {
+    error.AddTailError(L"There is no definition of the table " + t.name + L".", DBL_ERR_DEFINITION);
+    return false;
+  }
+  const int pk = def->GetPrimaryKeyIndex();
+  if (pk < 0) {
+    error.AddTailError(L"The definition of " + t.name + L" has no primary key.", DBL_ERR_DEFINITION);
+    return false;
+  }
+  t.def = def;
+  t.generation = m_db->GetDefinitionGeneration();
+  t.pk = pk;
+  t.isView = def->IsView();
+  const bool stamps = def->HasStorableColumns();
+  t.modDate = stamps ? 1 : -1;
+  t.modUser = stamps ? 2 : -1;
+  t.columns.clear();
+  std::string list;
+  for (int i = 0; i < def->GetSize(); ++i) {
+    const V_ColumnDef* c = def->GetColDef(i);
+    t.columns.push_back(Column{c->GetColName(), c->GetType(), c->GetWidth(), c->AllowsNull()});
+    if (i > 0) list += ", ";
+    list += Quote(c->GetColName());
+  }
+  const std::string table = Quote(t.name);
+  const std::string key = Quote(t.columns[static_cast<size_t>(pk)].name);
+  t.selectList = "SELECT " + list + " FROM " + table;
+  t.rowSql = t.selectList + " WHERE " + key + " = ?1";
+  std::string values;
+  std::string sets;
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    if (i > 0) values += ", ";
+    values += "?" + std::to_string(i + 1);
+    if (static_cast<int>(i) == pk) continue;
+    if (!sets.empty()) sets += ", ";
+    sets += Quote(t.columns[i].name) + " = ?" + std::to_string(i + 1);
+  }
+  t.insertSql = "INSERT INTO " + table + " (" + list + ") VALUES (" + values + ")";
+  t.updateSql = "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?" + std::to_string(pk + 1);
+  t.deleteSql = "DELETE FROM " + table + " WHERE " + key + " = ?1";
+  t.stampSql = stamps ? "SELECT " + Quote(t.columns[1].name) + " FROM " + table + " WHERE " + key + " = ?1" : "";
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Rows
+
+void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+  c.Clear();
+  c.SetTableName(t.name);
+  c.SetMoveOnGet(true);
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    Decode(s, static_cast<int>(i), t.columns[i].type, c.AppendField(t.columns[i].type));
+  }
+}
+
+bool V_WorkSpace::ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error) {
+  found = false;
+  V_DbStatementHandle s = m_connection->Prepare(t.rowSql, error);
+  if (!s) return false;
+  s->BindInteger(1, kid);
+  if (s->Step()) {
+    ReadRow(t, *s, c);
+    found = true;
+    return true;
+  }
+  if (s->Failed()) {
+    error.AddTailError(L"The row " + V_ID(kid).ToString() + L" of " + t.name + L" could not be read: " +
+                           s->GetErrorText(),
+                       s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return false;
+  }
+  return true;
+}
+
+bool V_WorkSpace::CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const {
+  if (c.GetTableName() != t.name) {
+    error.AddTailError(L"The object wrote a row of " + c.GetTableName() + L", not of its table " + t.name + L".",
+                       DBL_ERR_DEFINITION);
+    return false;
+  }
+  if (c.GetCount() != static_cast<int>(t.columns.size())) {
+    error.AddTailError(L"The object gave " + MakeString(c.GetCount()) + L" values for the " +
+                           MakeString(static_cast<int>(t.columns.size())) + L" columns of the table " + t.name + L".",
+                       DBL_ERR_DEFINITION);
+    return false;
+  }
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const Column& col = t.columns[i];
+    const V_DataContainer::Field& f = *c.GetField(static_cast<int>(i));
+    if (!Accepts(col.type, f.type)) {
+      error.AddTailError(L"The column " + col.name + L" of the table " + t.name + L" takes " + TypeName(col.type) +
+                             L" values; the object gave " + TypeName(f.type) + L".",
+                         DBL_ERR_TYPE);
+      return false;
+    }
+    const bool null = f.null || (f.type == AT_Kid && f.integer == 0) || (f.type == AT_DateTime && !f.valid);
+    if (null) {
+      if (!col.allowsNull) {
+        error.AddTailError(L"The column " + col.name + L" of the table " + t.name + L" takes no null value.",
+                           DBL_ERR_NOTNULL);
+        return false;
+      }
+      continue;
+    }
+    if (f.type == AT_String && col.width > 0 && f.text.GetLength() > col.width) {
+      error.AddTailError(L"The value for the column " + col.name + L" of the table " + t.name + L" is " +
+                             MakeString(f.text.GetLength()) + L" characters long; the column takes at most " +
+                             MakeString(col.width) + L".",
+                         DBL_ERR_WIDTH);
+      return false;
+    }
+    if (f.type == AT_Double && std::isnan(f.real)) {
+      error.AddTailError(L"The value for the column " + col.name + L" of the table " + t.name +
+                             L" is not a number and can't be stored.",
+                         DBL_ERR_TYPE);
+      return false;
+    }
+    char stamp[23];
+    if (f.type == AT_DateTime && !V_DbValueCodec::FormatTimestamp(f.integer, stamp)) {
+      error.AddTailError(L"The date and time for the column " + col.name + L" of the table " + t.name +
+                             L" lies outside the years 1 to 9999.",
+                         DBL_ERR_TYPE);
+      return false;
+    }
+  }
+  return true;
+}
+
+void V_WorkSpace::BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s) {
+  std::string text;
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const int p = static_cast<int>(i) + 1;
+    const V_DataContainer::Field& f = *c.GetField(static_cast<int>(i));
+    if (f.null) {
+      s.BindNull(p);
+      continue;
+    }
+    switch (f.type) {
+      case AT_Kid:
+        if (f.integer == 0) s.BindNull(p); else s.BindInteger(p, f.integer);
+        break;
+      case AT_DateTime: {
+        char stamp[23];
+        if (f.valid && V_DbValueCodec::FormatTimestamp(f.integer, stamp)) s.BindText(p, std::string_view(stamp, 23));
+        else s.BindNull(p);
+        break;
+      }
+      case AT_String:
+        V_DbValueCodec::ToUtf8(f.text, text);
+        s.BindText(p, text);
+        break;
+      case AT_Double: s.BindReal(p, f.real); break;
+      case AT_Blob:
+        if (f.blob.IsNull()) s.BindNull(p);
+        else s.BindBlob(p, f.blob->pBuffer(), f.blob->Bufsize());
+        break;
+      default: s.BindInteger(p, f.integer); break;  // ints, yes/no, currency units
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Ownership
+
+V_WorkSpace::Owned& V_WorkSpace::Adopt(IStorable* object) {
+  auto it = m_owned.find(object);
+  if (it != m_owned.end()) return it->second;
+  Owned& owned = m_owned[object];
+  owned.object.reset(object);
+  object->m_pWorkSpace = this;
+  return owned;
+}
+
+void V_WorkSpace::Map(Owned& owned, Table* t, std::int64_t kid) {
+  owned.table = t;
+  owned.kid = kid;
+  owned.mapped = true;
+  t->map[kid] = owned.object.get();
+}
+
+void V_WorkSpace::Unmap(Table* t, std::int64_t kid) {
+  auto it = t->map.find(kid);
+  if (it == t->map.end()) return;
+  auto owned = m_owned.find(it->second);
+  if (owned != m_owned.end()) owned->second.mapped = false;
+  t->map.erase(it);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Finds
+
+bool V_WorkSpace::ExampleQuery(Table& t, V_DataContainer& c, std::string& sql, std::vector<std::int64_t>& binds,
+                               V_Error& error) {
+  if (c.GetTableName() != t.name || c.GetCount() != static_cast<int>(t.columns.size())) {
+    error.AddTailError(L"The example gave " + MakeString(c.GetCount()) + L" values of " + c.GetTableName() +
+                           L" for the " + MakeString(static_cast<int>(t.columns.size())) + L" columns of " + t.name +
+                           L".",
+                       DBL_ERR_DEFINITION);
+    return false;
+  }
+  sql = t.selectList;
+  binds.clear();  // positions of the fields that are conditions
+  int sortColumn = -1;
+  bool ascending = true;
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const V_DataContainer::Field& f = *c.GetField(static_cast<int>(i));
+    if (f.context && f.context->IsSortColumn() && sortColumn < 0) {
+      sortColumn = static_cast<int>(i);
+      ascending = f.context->IsAscending();
+    }
+    const int at = static_cast<int>(i);
+    if (at == t.modDate || at == t.modUser || f.null || f.type == AT_Blob || t.columns[i].type == AT_Blob) continue;
+    if (at == t.pk && f.integer == 0) continue;  // an invalid kid matches every row
+    if (f.type == AT_DateTime && !f.valid) continue;
+    sql += binds.empty() ? " WHERE " : " AND ";
+    sql += Quote(t.columns[i].name) + " = ?" + std::to_string(binds.size() + 1);
+    binds.push_back(at);
+  }
+  sql += " ORDER BY ";
+  if (sortColumn >= 0 && sortColumn != t.pk) {
+    sql += Quote(t.columns[static_cast<size_t>(sortColumn)].name) + (ascending ? " ASC, " : " DESC, ");
+  }
+  sql += Quote(t.columns[static_cast<size_t>(t.pk)].name) +
+         (sortColumn == t.pk && !ascending ? " DESC" : " ASC");
+  return true;
+}
+
+namespace {
+
+void BindConditions(V_DbStatement& s, const V_DataContainer& c, const std::vector<std::int64_t>& positions) {
+  std::string text;
+  for (size_t k = 0; k < positions.size(); ++k) {
+    const int p = static_cast<int>(k) + 1;
+    const V_DataContainer::Field& f = *c.GetField(static_cast<int>(positions[k]));
+    switch (f.type) {
+      case AT_String:
+        V_DbValueCodec::ToUtf8(f.text, text);
+        s.BindText(p, text);
+        break;
+      case AT_Double: s.BindReal(p, f.real); break;
+      case AT_DateTime: {
+        char stamp[23];
+        if (V_DbValueCodec::FormatTimestamp(f.integer, stamp)) s.BindText(p, std::string_view(stamp, 23));
+        else s.BindNull(p);
+        break;
+      }
+      default: s.BindInteger(p, f.integer); break;
+    }
+  }
+}
+
+}  // namespace
+
+IStorable* V_WorkSpace::Find(IStorable* example) { return FindOne(example, false); }
+
+IStorable* V_WorkSpace::FindAndReload(IStorable* example) { return FindOne(example, true); }
+
+IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (example == nullptr) {
+    error.AddTailError(L"Find without an example.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  if (!Connected(error)) return nullptr;
+  Table* t = GetTable(example->GetTableName(), error);
+  if (t == nullptr) return nullptr;
+  V_DataContainer& c = m_scratch;
+  c.Clear();
+  c.SetTableName(V_LStringW());
+  c.SetMoveOnGet(false);
+  example->ToDataContainer(&c);
+  std::string sql;
+  std::vector<std::int64_t> conditions;
+  if (!ExampleQuery(*t, c, sql, conditions, error)) return nullptr;
+  const bool byKidOnly = conditions.size() == 1 && conditions[0] == t->pk;
+  const std::int64_t exampleKid = c.GetField(t->pk)->integer;
+  if (byKidOnly && !reload && !t->isView) {
+    auto hit = t->map.find(exampleKid);
+    if (hit != t->map.end()) return hit->second;
+  }
+  sql += " LIMIT 1";
+  V_DbStatementHandle s = m_connection->Prepare(sql, error);
+  if (!s) return nullptr;
+  BindConditions(*s, c, conditions);
+  if (!s->Step()) {
+    if (s->Failed()) {
+      error.AddTailError(L"The find in " + t->name + L" failed: " + s->GetErrorText(),
+                         s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    } else if (byKidOnly && reload && !t->isView) {
+      Unmap(t, exampleKid);  // the row is gone
+    }
+    return nullptr;
+  }
+  V_DataContainer row;
+  ReadRow(*t, *s, row);
+  s.Reset();
+  const V_DataContainer::Field& key = *row.GetField(t->pk);
+  if (!t->isView && !key.null) {
+    auto hit = t->map.find(key.integer);
+    if (hit != t->map.end()) {
+      if (reload) hit->second->FromDataContainer(&row);
+      return hit->second;
+    }
+  }
+  IStorable* object = example->Clone(this);
+  if (object == nullptr) {
+    error.AddTailError(L"The example of " + t->name + L" made no object for the row.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  Owned& owned = Adopt(object);
+  object->FromDataContainer(&row);
+  if (!t->isView && !key.null) Map(owned, t, key.integer);
+  return object;
+}
+
+IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (example == nullptr) {
+    error.AddTailError(L"MultiFind without an example.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  if (!Connected(error)) return nullptr;
+  Table* t = GetTable(example->GetTableName(), error);
+  if (t == nullptr) return nullptr;
+  V_DataContainer& c = m_scratch;
+  c.Clear();
+  c.SetTableName(V_LStringW());
+  c.SetMoveOnGet(false);
+  example->ToDataContainer(&c);
+  std::string sql;
+  std::vector<std::int64_t> conditions;
+  if (!ExampleQuery(*t, c, sql, conditions, error)) return nullptr;
+  V_DbStatementHandle s = m_connection->Prepare(sql, error);
+  if (!s) return nullptr;
+  BindConditions(*s, c, conditions);
+  std::unique_ptr<IStorableSequenz> list(example->CloneList(this));
+  if (!list) {
+    error.AddTailError(L"The example of " + t->name + L" made no list.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  V_DataContainer row;
+  while (s->Step()) {
+    ReadRow(*t, *s, row);
+    IStorable* object = example->Clone(this);
+    if (object == nullptr) {
+      error.AddTailError(L"The example of " + t->name + L" made no object for a row.", DBL_ERR_USAGE);
+      return nullptr;
+    }
+    list->Append(object);
+    object->FromDataContainer(&row);
+  }
+  if (s->Failed()) {
+    error.AddTailError(L"The find in " + t->name + L" failed: " + s->GetErrorText(),
+                       s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return nullptr;
+  }
+  return list.release();
+}
+
+IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement& statement, int, bool) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (example == nullptr) {
+    error.AddTailError(L"SQLFind without an example.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  if (!Connected(error)) return nullptr;
+  Table* t = GetTable(example->GetTableName(), error);
+  if (t == nullptr) return nullptr;
+  V_DbStatementHandle s = m_connection->Prepare(V_DbValueCodec::ToUtf8(statement.GetText()), error);
+  if (!s) return nullptr;
+  if (!s->IsReadOnly()) {
+    error.AddTailError(L"A find runs queries only; the statement would change the database.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  s->BindValues(statement.GetValues());
+  // Result column of each definition column, matched by name; -1: not selected.
+  std::vector<int> from(t->columns.size(), -1);
+  for (int j = 0; j < s->ColumnCount(); ++j) {
+    const int i = t->def->GetColIndex(s->ColumnName(j));
+    if (i >= 0 && from[static_cast<size_t>(i)] < 0) from[static_cast<size_t>(i)] = j;
+  }
+  std::unique_ptr<IStorableSequenz> list(example->CloneList(this));
+  if (!list) {
+    error.AddTailError(L"The example of " + t->name + L" made no list.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  V_DataContainer row;
+  while (s->Step()) {
+    row.Clear();
+    row.SetTableName(t->name);
+    row.SetMoveOnGet(true);
+    for (size_t i = 0; i < t->columns.size(); ++i) {
+      V_DataContainer::Field& f = row.AppendField(t->columns[i].type);
+      if (from[i] >= 0) Decode(*s, from[i], t->columns[i].type, f);
+    }
+    IStorable* object = example->Clone(this);
+    if (object == nullptr) {
+      error.AddTailError(L"The example of " + t->name + L" made no object for a row.", DBL_ERR_USAGE);
+      return nullptr;
+    }
+    list->Append(object);
+    object->FromDataContainer(&row);
+  }
+  if (s->Failed()) {
+    error.AddTailError(L"The find in " + t->name + L" failed: " + s->GetErrorText(),
+                       s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return nullptr;
+  }
+  return list.release();
+}
+
+V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& statement, int) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (!Connected(error)) return nullptr;
+  V_DbStatementHandle s = m_connection->Prepare(V_DbValueCodec::ToUtf8(statement.GetText()), error);
+  if (!s) return nullptr;
+  if (!s->IsReadOnly()) {
+    error.AddTailError(L"A find runs queries only; the statement would change the database.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  s->BindValues(statement.GetValues());
+  const int n = s->ColumnCount();
+  std::vector<V_LStringW> names;
+  std::vector<AT_DataType> types(static_cast<size_t>(n), AT_Unknown);
+  for (int j = 0; j < n; ++j) {
+    names.push_back(s->ColumnName(j));
+    for (const auto& [column, type] : statement.GetResultHints()) {
+      if (column.CompareNoCase(names.back()) == 0) {
+        types[static_cast<size_t>(j)] = type;
+        break;
+      }
+    }
+    if (types[static_cast<size_t>(j)] == AT_Unknown) types[static_cast<size_t>(j)] = m_db->FindColumnType(names.back());
+  }
+  auto result = std::make_unique<V_DynamicDataObjectSequence>();
+  V_DataContainer scratch;
+  while (s->Step()) {
+    X_DataTypeKeyList values;
+    values.Reserve(static_cast<size_t>(n));
+    scratch.Clear();
+    for (int j = 0; j < n; ++j) {
+      AT_DataType type = types[static_cast<size_t>(j)];
+      if (type == AT_Unknown) type = StorageType(*s, j);
+      Decode(*s, j, type, scratch.AppendField(type));
+      values.Add(names[static_cast<size_t>(j)], scratch.CreateValue(j));
+    }
+    result->Append(new V_DynamicDataObject(std::move(values)));
+  }
+  if (s->Failed()) {
+    error.AddTailError(L"The query failed: " + s->GetErrorText(), s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return nullptr;
+  }
+  return result.release();
+}
+
+bool V_WorkSpace::Reload(IStorable* object) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (object == nullptr) {
+    error.AddTailError(L"Reload without an object.", DBL_ERR_USAGE);
+    return false;
+  }
+  if (!Connected(error)) return false;
+  Table* t = GetTable(object->GetTableName(), error);
+  if (t == nullptr) return false;
+  const std::int64_t kid = object->GetKid().GetValue();
+  V_DataContainer row;
+  bool found = false;
+  if (!ReadRowByKid(*t, kid, row, found, error)) return false;
+  if (!found) {
+    if (!t->isView) Unmap(t, kid);
+    return false;
+  }
+  object->FromDataContainer(&row);
+  auto hit = t->map.find(kid);
+  if (!t->isView && hit != t->map.end() && hit->second != object) {
+    row.Rewind();
+    hit->second->FromDataContainer(&row);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Transactions and writes
+
+bool V_WorkSpace::Begin(const V_LockList&) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (!Connected(error)) return false;
+  if (m_state == State::Open) {
+    error.AddTailError(L"A transaction is open already on this workspace.", DBL_ERR_TRANSACTION);
+    return false;
+  }
+  m_state = State::None;
+  m_journal.clear();
+  m_db->PrepareForWrite();
+  V_Error local;
+  if (!m_connection->BeginWrite(local)) {
+    error.AddTailDetailError(local);
+    return false;
+  }
+  m_state = State::Open;
+  return true;
+}
+
+void V_WorkSpace::Abort(V_Error& error) {
+  V_Error ignored;
+  m_connection->Rollback(ignored);
+  Restore();
+  m_state = State::Aborted;
+  error.AddTailError(L"The transaction was rolled back.", DBL_ERR_TRANSACTION);
+}
+
+void V_WorkSpace::Restore() {
+  std::vector<JournalEntry> journal;
+  journal.swap(m_journal);
+  for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+    Table* t = it->table;
+    if (t->def == nullptr) {
+      Unmap(t, it->kid);
+      continue;
+    }
+    V_DataContainer row;
+    bool found = false;
+    V_Error ignored;
+    if (!ReadRowByKid(*t, it->kid, row, found, ignored) || !found) {
+      Unmap(t, it->kid);
+      continue;
+    }
+    IStorable* target = nullptr;
+    auto hit = t->map.find(it->kid);
+    if (hit != t->map.end()) {
+      target = hit->second;
+    } else if (it->object != nullptr) {
+      auto owned = m_owned.find(it->object);
+      if (owned != m_owned.end()) {
+        Map(owned->second, t, it->kid);
+        target = it->object;
+      }
+    }
+    if (target != nullptr) target->FromDataContainer(&row);
+  }
+}
+
+IStorable* V_WorkSpace::Insert(IStorable* object) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (object == nullptr) {
+    error.AddTailError(L"Insert without an object.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  auto known = m_owned.find(object);
+  if (known != m_owned.end() && known->second.mapped) {
+    error.AddTailError(L"The object is stored already (row " + V_ID(known->second.kid).ToString() + L" of " +
+                           known->second.table->name + L").",
+                       DBL_ERR_USAGE);
+    return nullptr;
+  }
+  Owned& owned = Adopt(object);  // the workspace keeps the object in every outcome
+  if (!Writable(error)) return nullptr;
+  Table* t = GetTable(object->GetTableName(), error);
+  if (t == nullptr) {
+    Abort(error);
+    return nullptr;
+  }
+  if (t->isView) {
+    error.AddTailError(L"Rows can't be inserted into the view " + t->name + L".", DBL_ERR_USAGE);
+    Abort(error);
+    return nullptr;
+  }
+  const X_DateTime oldDate = object->m_modDate;
+  const X_Id oldUser = object->m_modUser;
+  if (t->modDate >= 0) {
+    object->m_modDate = V_DateTime::FromMilliseconds(NextStamp(INT64_MIN));
+    if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
+  }
+  V_DataContainer c;
+  object->ToDataContainer(&c);
+  bool ok = CheckRow(*t, c, error);
+  if (ok) {
+    V_DbStatementHandle s = m_connection->Prepare(t->insertSql, error);
+    ok = static_cast<bool>(s);
+    if (ok) {
+      BindRow(*t, c, *s);
+      ok = s->Run();
+      if (!ok) {
+        error.AddTailError(L"The row could not be inserted into " + t->name + L": " + s->GetErrorText(),
+                           s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
+      }
+    }
+  }
+  if (!ok) {
+    object->m_modDate = oldDate;
+    object->m_modUser = oldUser;
+    Abort(error);
+    return nullptr;
+  }
+  const std::int64_t kid = c.GetField(t->pk)->integer;
+  Map(owned, t, kid);
+  m_journal.push_back(JournalEntry{t, kid, object});
+  return object;
+}
+
+bool V_WorkSpace::Update(IStorable* object) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (object == nullptr) {
+    error.AddTailError(L"Update without an object.", DBL_ERR_USAGE);
+    return false;
+  }
+  if (!Writable(error)) return false;
+  Table* t = GetTable(object->GetTableName(), error);
+  if (t == nullptr || t->isView) {
+    if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be updated.", DBL_ERR_USAGE);
+    Abort(error);
+    return false;
+  }
+  const std::int64_t kid = object->GetKid().GetValue();
+  auto known = m_owned.find(object);
+  if (known != m_owned.end() && known->second.mapped && (known->second.table != t || known->second.kid != kid)) {
+    error.AddTailError(L"The object of row " + V_ID(known->second.kid).ToString() + L" of " +
+                           known->second.table->name + L" now carries the kid " + V_ID(kid).ToString() +
+                           L"; it is not written.",
+                       DBL_ERR_USAGE);
+    Abort(error);
+    return false;
+  }
+  std::int64_t stored = INT64_MIN;
+  if (t->modDate >= 0) {
+    V_DbStatementHandle q = m_connection->Prepare(t->stampSql, error);
+    if (!q) {
+      Abort(error);
+      return false;
+    }
+    q->BindInteger(1, kid);
+    if (!q->Step()) {
+      if (q->Failed()) error.AddTailError(L"The row could not be read: " + q->GetErrorText(), DBL_ERR_SQL);
+      else error.AddTailError(L"There is no row " + V_ID(kid).ToString() + L" in " + t->name + L" to update.",
+                              DBL_ERR_NOT_FOUND);
+      Abort(error);
+      return false;
+    }
+    const std::string_view text = q->GetText(0);
+    std::int64_t ms = 0;
+    if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) stored = ms;
+  }
+  const X_DateTime oldDate = object->m_modDate;
+  const X_Id oldUser = object->m_modUser;
+  if (t->modDate >= 0) {
+    object->m_modDate = V_DateTime::FromMilliseconds(NextStamp(stored));
+    if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
+  }
+  V_DataContainer c;
+  object->ToDataContainer(&c);
+  bool ok = CheckRow(*t, c, error);
+  std::int64_t changes = 0;
+  if (ok) {
+    V_DbStatementHandle s = m_connection->Prepare(t->updateSql, error);
+    ok = static_cast<bool>(s);
+    if (ok) {
+      BindRow(*t, c, *s);
+      ok = s->Run(&changes);
+      if (!ok) {
+        error.AddTailError(L"The row could not be updated in " + t->name + L": " + s->GetErrorText(),
+                           s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
+      } else if (changes == 0) {
+        error.AddTailError(L"There is no row " + V_ID(kid).ToString() + L" in " + t->name + L" to update.",
+                           DBL_ERR_NOT_FOUND);
+        ok = false;
+      }
+    }
+  }
+  if (!ok) {
+    object->m_modDate = oldDate;
+    object->m_modUser = oldUser;
+    Abort(error);
+    return false;
+  }
+  auto hit = t->map.find(kid);
+  if (hit != t->map.end() && hit->second != object) {
+    c.Rewind();
+    hit->second->FromDataContainer(&c);
+  }
+  m_journal.push_back(JournalEntry{t, kid, hit != t->map.end() ? hit->second : nullptr});
+  return true;
+}
+
+bool V_WorkSpace::Delete(IStorable* object) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (object == nullptr) {
+    error.AddTailError(L"Delete without an object.", DBL_ERR_USAGE);
+    return false;
+  }
+  if (!Writable(error)) return false;
+  Table* t = GetTable(object->GetTableName(), error);
+  if (t == nullptr || t->isView) {
+    if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be deleted.", DBL_ERR_USAGE);
+    Abort(error);
+    return false;
+  }
+  const std::int64_t kid = object->GetKid().GetValue();
+  V_DbStatementHandle s = m_connection->Prepare(t->deleteSql, error);
+  std::int64_t changes = 0;
+  bool ok = static_cast<bool>(s);
+  if (ok) {
+    s->BindInteger(1, kid);
+    ok = s->Run(&changes);
+    if (!ok) {
+      error.AddTailError(L"The row could not be deleted from " + t->name + L": " + s->GetErrorText(),
+                         s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    } else if (changes == 0) {
+      error.AddTailError(L"There is no row " + V_ID(kid).ToString() + L" in " + t->name + L" to delete.",
+                         DBL_ERR_NOT_FOUND);
+      ok = false;
+    }
+  }
+  if (!ok) {
+    Abort(error);
+    return false;
+  }
+  auto hit = t->map.find(kid);
+  IStorable* mapped = hit != t->map.end() ? hit->second : nullptr;
+  Unmap(t, kid);
+  m_journal.push_back(JournalEntry{t, kid, mapped});
+  return true;
+}
+
+bool V_WorkSpace::Commit() {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (!Connected(error)) return false;
+  if (m_state != State::Open) {
+    error.AddTailError(m_state == State::Aborted ? L"Nothing is committed: the transaction was ended by an earlier failure."
+                                                 : L"There is no transaction to commit.",
+                       DBL_ERR_TRANSACTION);
+    m_state = State::None;
+    return false;
+  }
+  V_Error local;
+  if (!m_connection->Commit(local)) {
+    error.AddTailDetailError(local);
+    error.AddTailError(L"The transaction was rolled back.", DBL_ERR_TRANSACTION);
+    Restore();
+    m_state = State::None;
+    return false;
+  }
+  m_journal.clear();
+  m_state = State::None;
+  return true;
+}
+
+bool V_WorkSpace::Rollback() {
+  if (!m_connection || m_state == State::None) return false;
+  if (m_state == State::Open) {
+    V_Error ignored;
+    m_connection->Rollback(ignored);
+    Restore();
+  }
+  m_journal.clear();
+  m_state = State::None;
+  return true;
+}

@@ -1,0 +1,140 @@
+// V_WorkSpace: the workspace of IWorkSpace over a connection of its own to a V_DataBase.
+//
+// Identity map: one object per row, keyed by table and kid; Find answers the mapped object without
+// reading the row again, FindAndReload refreshes it in place (same pointer). Rows of views are not
+// mapped (a view may repeat or lack its key); each find of a view row answers a new object, which the
+// workspace keeps all the same.
+//
+// Every object the workspace was handed (Insert) or made (finds) is owned by it until it dies:
+// deleting a row or a failed write only takes the object out of the lookups.
+//
+// Stamps: every insert and update sets the modification date to
+// max(now, the last stamp this process handed out + 1 ms, the row's stored stamp + 1 ms) and the
+// modifying user to the current user, on the row and on the object; the second and third columns of
+// the table's definition hold them (when they are a timestamp and a kid).
+//
+// Writes: each value is checked against its column before the row is written: its type, NULL in a
+// column that takes none, a text longer than the column's width. A refused or failed write ends the
+// transaction (rolled back; see IWorkSpace). Transactions take the database's write lock at Begin,
+// waiting up to the busy timeout for other writers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "dbl/DblExport.h"
+#include "dbl/IWorkSpace.h"
+#include "dbl/VDataContainer.h"
+#include "dbl/VDataContainerDef.h"
+
+class V_DataBase;
+class V_DbConnection;
+class V_DbStatement;
+
+class DBL_API V_WorkSpace : public IWorkSpace {
+ public:
+  V_WorkSpace();
+  ~V_WorkSpace() override;
+  V_WorkSpace(const V_WorkSpace&) = delete;
+  V_WorkSpace& operator=(const V_WorkSpace&) = delete;
+
+  using IWorkSpace::DynamicSQLFind;
+  using IWorkSpace::SQLFind;
+
+  IStorable* Find(IStorable* example) override;
+  IStorable* FindAndReload(IStorable* example) override;
+  IStorableSequenz* MultiFind(IStorable* example, int fetchSize = 100, bool flag = false) override;
+  IStorableSequenz* SQLFind(IStorable* example, const V_SqlStatement& statement, int fetchSize = 100,
+                            bool flag = false) override;
+  V_DynamicDataObjectSequence* DynamicSQLFind(const V_SqlStatement& statement, int fetchSize = 100) override;
+
+  bool Begin(const V_LockList& locks) override;
+  IStorable* Insert(IStorable* object) override;
+  bool Update(IStorable* object) override;
+  bool Delete(IStorable* object) override;
+  bool Commit() override;
+  bool Rollback() override;
+  bool IsInTransaction() const override { return m_state != State::None; }
+  bool Reload(IStorable* object) override;
+
+  IWorkSpace* CreateCopy() override;
+  void SetCurUser(const V_ID& user) override { m_user = user; }
+  const V_ID& GetCurUser() const override { return m_user; }
+  bool ConnectTo(IDataBase* database) override;
+  void DisConnect() override;
+  bool IsConnected() const override { return m_connection != nullptr; }
+  IDataBase* GetConnection() const override;
+
+  // Objects the workspace owns: mapped (found or stored) and kept (deleted, refused, unmapped).
+  int GetMappedCount() const;
+  int GetOwnedCount() const { return static_cast<int>(m_owned.size()); }
+
+  FND_DECLARE_CLASS_MEMORY
+
+ private:
+  struct Column {
+    V_LStringW name;
+    AT_DataType type;
+    int width;
+    bool allowsNull;
+  };
+  struct Table {
+    V_LStringW name;
+    const V_DataContainerDef* def = nullptr;  // not owned; null until resolved
+    std::uint64_t generation = 0;
+    std::vector<Column> columns;
+    int pk = -1;
+    int modDate = -1;
+    int modUser = -1;
+    bool isView = false;
+    std::string selectList;  // SELECT "c1", ... FROM "T"
+    std::string insertSql, updateSql, deleteSql, rowSql, stampSql;
+    std::unordered_map<std::int64_t, IStorable*> map;  // not owned (m_owned holds them)
+  };
+  struct Owned {
+    std::unique_ptr<IStorable> object;
+    Table* table = nullptr;
+    std::int64_t kid = 0;
+    bool mapped = false;
+  };
+  struct JournalEntry {
+    Table* table;
+    std::int64_t kid;
+    IStorable* object;  // an object of the workspace to map again when its row comes back, or null
+  };
+  enum class State { None, Open, Aborted };
+  enum class Lookup { First, All, Reload };
+
+  Table* GetTable(const V_LStringW& name, V_Error& error);
+  bool Resolve(Table& table, V_Error& error);
+  bool Connected(V_Error& error) const;
+  bool Writable(V_Error& error) const;
+
+  // Builds the WHERE clause of an example; answers false on a container that does not fit.
+  bool ExampleQuery(Table& t, V_DataContainer& c, std::string& sql, std::vector<std::int64_t>& kidOnly,
+                    V_Error& error);
+  IStorable* FindOne(IStorable* example, bool reload);
+  void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
+  bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
+  bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
+  void BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s);
+
+  Owned& Adopt(IStorable* object);
+  void Map(Owned& owned, Table* t, std::int64_t kid);
+  void Unmap(Table* t, std::int64_t kid);
+  // Ends the transaction after a failure: rolls back and brings the touched objects in line.
+  void Abort(V_Error& error);
+  void Restore();
+
+  V_DataBase* m_db = nullptr;                    // not owned
+  std::unique_ptr<V_DbConnection> m_connection;  // owned
+  V_ID m_user;
+  State m_state = State::None;
+  std::vector<JournalEntry> m_journal;
+  std::unordered_map<V_LStringW, std::unique_ptr<Table>> m_tables;  // owned
+  std::unordered_map<IStorable*, Owned> m_owned;                    // owned objects
+  V_DataContainer m_scratch;                                        // the example of a find
+};

@@ -1,0 +1,103 @@
+// What the database tests share: a temporary folder per test, a look into a database file with
+// SQLite itself, and a small business object (table TST_ITEM) with its list.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "dbl/DBL.h"
+#include "dbl/VDbValueCodec.h"
+
+namespace dbltest {
+
+// A fresh folder below the system's temporary folder, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return m_path; }
+  std::string File(const std::string& name) const { return m_path + "/" + name; }
+  V_LStringW WPath() const;
+
+ private:
+  std::string m_path;
+};
+
+// A plain SQLite connection to a database file, for checking what was stored.
+class RawDb {
+ public:
+  explicit RawDb(const std::string& path);
+  ~RawDb();
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+  sqlite3* Handle() const { return m_db; }
+  // The rows of a query, each column as text ("NULL" for NULL).
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) const;
+  std::string Scalar(const std::string& sql) const;  // first column of the first row, "" when none
+  bool Exec(const std::string& sql) const;
+
+ private:
+  sqlite3* m_db = nullptr;
+};
+
+std::string Utf8(const V_LStringW& text);
+
+class V_TestItem;
+
+class V_TestItemListe : public IStorableSequenz {
+ public:
+  explicit V_TestItemListe(IWorkSpace* ws);
+  V_TestItem* GetElement(int i) const;
+};
+
+// A business object of the table TST_ITEM. Columns: TST_ID, TST_MODDATE, TST_MODUSER,
+// TST_KURZBEZ string 20 (marked column, sort number 4), TST_LANGBEZ string 100 null,
+// TST_AKTIV int, TST_WERT double null, TST_PREIS currency null, TST_IDLIEFERANT kid null,
+// TST_GUELTIGAB timestamp null, TST_BLOB blob null. Index INDEX_TST_KURZBEZ_ASC on TST_KURZBEZ.
+class V_TestItem : public IStorable {
+ public:
+  V_TestItem() = default;
+  explicit V_TestItem(IWorkSpace* ws) : IStorable(ws) {}
+  V_TestItem(const V_ID& kid, IWorkSpace* ws) : IStorable(kid, ws) { SetEmpty(); }
+
+  V_LStringW ClassName() const override { return L"V_TestItem"; }
+  V_LStringW GetTableName() const override { return m_table; }
+  void SetEmpty() override;
+  void ToDataContainer(V_DataContainer* c) const override;
+  void FromDataContainer(V_DataContainer* c) override;
+  IStorable* Clone(IWorkSpace* ws) const override;
+  IStorableSequenz* CloneList(IWorkSpace* ws) const override { return new V_TestItemListe(ws); }
+
+  void SetDefaultSortColumn(bool ascending) { m_sort.SetSortColNbr(4, ascending); }
+  // Another table of the same columns (prefix kept): for index names reused across tables.
+  void UseTable(const V_LStringW& table) { m_table = table; }
+
+  static V_DataContainerDef* CreateStaticDataContainerDef(const V_LStringW& table = L"TST_ITEM");
+
+  X_String kurzBez;
+  X_String langBez;
+  X_Int32 aktiv;
+  X_Double wert;
+  X_Currency preis;
+  X_Id idLieferant;
+  X_DateTime gueltigAb;
+  X_Blob blob;
+
+ private:
+  V_Context* GetColContext(int number) const;
+
+  V_SortInfo m_sort;
+  V_LStringW m_table = L"TST_ITEM";
+};
+
+// A new item with a kid from the factory, a short name and active flag set.
+V_TestItem* NewItem(IWorkSpace* ws, const V_LStringW& kurzBez, int aktiv = 1);
+
+// An open database at the file in dir, with TST_ITEM registered; the caller deletes it.
+IDataBase* OpenTestDb(const TempDir& dir, const std::string& name = "test.db");
+
+}  // namespace dbltest
