@@ -1,0 +1,80 @@
+// The table of the 61 services: for each number its handler, named by agent class and operation, the
+// call form in which the dispatch hands it the provider's members, and whether it needs an open
+// database. Internal to the library and its tests.
+//
+// Call forms (after the request and the caller's error):
+//   A the workspace by reference                  E the database by reference, the workspace's value
+//   B database, workspace, version id by reference F as E, then the version id by reference
+//   C database and workspace by reference          G as C, then the entry's flag
+//   D nothing further                              H as E, then a copy of the version id
+// The form of an entry is the index of its handler's alternative in V_ServiceHandler. Each real
+// handler fetches its agent with the agent's Instance when it is called.
+//
+// V_ServiceTableOverride is the tests' hook: it replaces one entry's handler by another of the same
+// form for its lifetime, so that a test sees which arguments the dispatch passes.
+#pragma once
+
+#include <functional>
+#include <variant>
+
+#include "fnd/VError.h"
+#include "fnd/VExchange.h"
+#include "fnd/VLStringW.h"
+
+class IDataBase;
+class IWorkSpace;
+
+enum class V_CallForm { A, B, C, D, E, F, G, H };
+
+using V_HandlerA = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IWorkSpace*&)>;
+using V_HandlerB =
+    std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*&, V_LStringW&)>;
+using V_HandlerC = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*&)>;
+using V_HandlerD = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&)>;
+using V_HandlerE = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*)>;
+using V_HandlerF =
+    std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*, V_LStringW&)>;
+using V_HandlerG =
+    std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*&, bool)>;
+using V_HandlerH =
+    std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*, V_LStringW)>;
+
+using V_ServiceHandler =
+    std::variant<V_HandlerA, V_HandlerB, V_HandlerC, V_HandlerD, V_HandlerE, V_HandlerF, V_HandlerG, V_HandlerH>;
+
+// A handler of the given form made from any callable of that form's signature.
+template <V_CallForm Form, class Callable>
+V_ServiceHandler MakeServiceHandler(Callable&& callable) {
+  constexpr auto index = static_cast<std::size_t>(Form);
+  return V_ServiceHandler(std::in_place_index<index>,
+                          std::variant_alternative_t<index, V_ServiceHandler>(std::forward<Callable>(callable)));
+}
+
+inline constexpr int kFirstService = 1;
+inline constexpr int kLastService = 61;
+
+struct V_ServiceEntry {
+  int number = 0;
+  const wchar_t* handlerName = L"";  // "Agent::Operation"; service 15 names both of its calls
+  bool needsDatabase = false;        // answered "no database open" while none is
+  bool flag = false;                 // form G: the flag handed to the handler
+  V_ServiceHandler handler;
+
+  V_CallForm Form() const { return static_cast<V_CallForm>(handler.index()); }
+};
+
+// The entry of a service number from kFirstService to kLastService, or null for any other number.
+const V_ServiceEntry* VGetServiceEntry(int number);
+
+class V_ServiceTableOverride {
+ public:
+  // Throws std::invalid_argument for a number outside the table or a handler of another form.
+  V_ServiceTableOverride(int number, V_ServiceHandler handler);
+  ~V_ServiceTableOverride();
+  V_ServiceTableOverride(const V_ServiceTableOverride&) = delete;
+  V_ServiceTableOverride& operator=(const V_ServiceTableOverride&) = delete;
+
+ private:
+  int m_number;
+  V_ServiceHandler m_saved;
+};
