@@ -312,24 +312,31 @@ bool V_DataBase::SetTableVersion(const V_LStringW& tableName, int version) {
   return true;
 }
 
-bool V_DataBase::TopUpKids(std::int64_t atLeast) {
+bool V_DataBase::TopUpKids(std::int64_t atLeast, V_Error& error) {
   // m_kidMutex is held by the caller.
   std::int64_t left = 0;
   for (const auto& range : m_kids) left += range.second - range.first;
   if (left >= atLeast) return true;
   std::int64_t first = 0;
-  V_Error local;
-  if (!m_backend || !m_backend->ReserveKids(kKidChunk, first, local)) {
-    OutputDebugStringW((L"DBL: no kids reserved: " + local.ToText() + L"\n").c_str());
-    return false;
-  }
+  if (!m_backend || !m_backend->ReserveKids(kKidChunk, first, error)) return false;
   m_kids.emplace_back(first, first + kKidChunk);
   return true;
 }
 
-void V_DataBase::PrepareForWrite() {
+bool V_DataBase::PrepareForWrite(V_Error& error) {
   std::lock_guard<std::mutex> lock(m_kidMutex);
-  TopUpKids(kKidChunk / 2);
+  V_Error local;
+  if (TopUpKids(kKidChunk / 2, local)) return true;
+  OutputDebugStringW((L"DBL: no kids reserved: " + local.ToText() + L"\n").c_str());
+  // A database that stayed busy past the timeout for the reservation would keep the write lock
+  // from the workspace as well: that is its answer. Other failures leave the factory its clock.
+  for (const auto& e : local.Entries()) {
+    if (e.code == DBL_ERR_BUSY) {
+      error.AddTailDetailError(local);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool V_DataBase::ReserveKidBlock(std::int64_t count, std::int64_t& first) {
@@ -341,6 +348,10 @@ bool V_DataBase::ReserveKidBlock(std::int64_t count, std::int64_t& first) {
       m_kids.front().first += count;
       return true;
     }
-    if (count > kKidChunk || !TopUpKids(count)) return false;
+    V_Error local;
+    if (count > kKidChunk || !TopUpKids(count, local)) {
+      OutputDebugStringW((L"DBL: no kids reserved: " + local.ToText() + L"\n").c_str());
+      return false;
+    }
   }
 }

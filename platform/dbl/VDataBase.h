@@ -57,8 +57,9 @@ class DBL_API V_DataBase final : public IDataBase {
   std::uint64_t GetDefinitionGeneration() const { return m_generation; }
   void Attach(V_WorkSpace* workSpace) { m_workSpaces.insert(workSpace); }
   void Detach(V_WorkSpace* workSpace) { m_workSpaces.erase(workSpace); }
-  // Called before a workspace takes the write lock.
-  void PrepareForWrite();
+  // Called before a workspace takes the write lock; false (with the reason in error) when the
+  // database stayed busy past the timeout.
+  bool PrepareForWrite(V_Error& error);
   // The kid factory's block source while this database is the newest open one.
   bool ReserveKidBlock(std::int64_t count, std::int64_t& first);
 
@@ -69,7 +70,7 @@ class DBL_API V_DataBase final : public IDataBase {
 
  private:
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
-  bool TopUpKids(std::int64_t atLeast);
+  bool TopUpKids(std::int64_t atLeast, V_Error& error);
 
   std::unique_ptr<V_DbBackend> m_backend;        // owned; null while closed
   std::unique_ptr<V_DbConnection> m_connection;  // owned; null while closed

@@ -414,7 +414,7 @@ class V_SqliteBackendImpl final : public V_DbBackend {
   bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) override {
     if (count <= 0) return false;
     if (ProcessHoldsWriteLock(m_location)) {
-      error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_BUSY);
+      error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_TRANSACTION);
       return false;
     }
     if (!m_kidConnection) {

@@ -720,9 +720,8 @@ bool V_WorkSpace::Begin(const V_LockList&) {
   }
   m_state = State::None;
   m_journal.clear();
-  m_db->PrepareForWrite();
   V_Error local;
-  if (!m_connection->BeginWrite(local)) {
+  if (!m_db->PrepareForWrite(local) || !m_connection->BeginWrite(local)) {
     error.AddTailDetailError(local);
     return false;
   }
@@ -730,7 +729,13 @@ bool V_WorkSpace::Begin(const V_LockList&) {
   return true;
 }
 
-void V_WorkSpace::Abort(V_Error& error) {
+void V_WorkSpace::Abort(V_Error& error, IStorable* object) {
+  if (object != nullptr) {
+    auto owned = m_owned.find(object);
+    if (owned != m_owned.end() && owned->second.mapped) {
+      m_journal.push_back(JournalEntry{owned->second.table, owned->second.kid, object});
+    }
+  }
   V_Error ignored;
   m_connection->Rollback(ignored);
   Restore();
@@ -780,6 +785,7 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
     error.AddTailError(L"The object is stored already (row " + V_ID(known->second.kid).ToString() + L" of " +
                            known->second.table->name + L").",
                        DBL_ERR_USAGE);
+    if (Writable(error)) Abort(error);
     return nullptr;
   }
   Owned& owned = Adopt(object);  // the workspace keeps the object in every outcome
@@ -837,7 +843,7 @@ bool V_WorkSpace::Update(IStorable* object) {
   Table* t = GetTable(object->GetTableName(), error);
   if (t == nullptr || t->isView) {
     if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be updated.", DBL_ERR_USAGE);
-    Abort(error);
+    Abort(error, object);
     return false;
   }
   const std::int64_t kid = object->GetKid().GetValue();
@@ -847,14 +853,14 @@ bool V_WorkSpace::Update(IStorable* object) {
                            known->second.table->name + L" now carries the kid " + V_ID(kid).ToString() +
                            L"; it is not written.",
                        DBL_ERR_USAGE);
-    Abort(error);
+    Abort(error, object);
     return false;
   }
   std::int64_t stored = INT64_MIN;
   if (t->modDate >= 0) {
     V_DbStatementHandle q = m_connection->Prepare(t->stampSql, error);
     if (!q) {
-      Abort(error);
+      Abort(error, object);
       return false;
     }
     q->BindInteger(1, kid);
@@ -862,7 +868,7 @@ bool V_WorkSpace::Update(IStorable* object) {
       if (q->Failed()) error.AddTailError(L"The row could not be read: " + q->GetErrorText(), DBL_ERR_SQL);
       else error.AddTailError(L"There is no row " + V_ID(kid).ToString() + L" in " + t->name + L" to update.",
                               DBL_ERR_NOT_FOUND);
-      Abort(error);
+      Abort(error, object);
       return false;
     }
     const std::string_view text = q->GetText(0);
@@ -898,7 +904,7 @@ bool V_WorkSpace::Update(IStorable* object) {
   if (!ok) {
     object->m_modDate = oldDate;
     object->m_modUser = oldUser;
-    Abort(error);
+    Abort(error, object);
     return false;
   }
   auto hit = t->map.find(kid);
@@ -920,7 +926,7 @@ bool V_WorkSpace::Delete(IStorable* object) {
   Table* t = GetTable(object->GetTableName(), error);
   if (t == nullptr || t->isView) {
     if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be deleted.", DBL_ERR_USAGE);
-    Abort(error);
+    Abort(error, object);
     return false;
   }
   const std::int64_t kid = object->GetKid().GetValue();
@@ -940,7 +946,7 @@ bool V_WorkSpace::Delete(IStorable* object) {
     }
   }
   if (!ok) {
-    Abort(error);
+    Abort(error, object);
     return false;
   }
   auto hit = t->map.find(kid);

@@ -57,7 +57,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool Delete(IStorable* object) override;
   bool Commit() override;
   bool Rollback() override;
-  bool IsInTransaction() const override { return m_state != State::None; }
+  bool IsInTransaction() const override { return m_state == State::Open; }
   bool Reload(IStorable* object) override;
 
   IWorkSpace* CreateCopy() override;
@@ -125,8 +125,9 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   Owned& Adopt(IStorable* object);
   void Map(Owned& owned, Table* t, std::int64_t kid);
   void Unmap(Table* t, std::int64_t kid);
-  // Ends the transaction after a failure: rolls back and brings the touched objects in line.
-  void Abort(V_Error& error);
+  // Ends the transaction after a failure: rolls back and brings the touched objects in line, and
+  // the failed write's own object when the workspace maps it.
+  void Abort(V_Error& error, IStorable* object = nullptr);
   void Restore();
 
   V_DataBase* m_db = nullptr;                    // not owned
