@@ -17,6 +17,7 @@
 #include "dbl/VIndexDefList.h"
 #include "dbl/VLockList.h"
 #include "dbl/VSortInfo.h"
+#include "dbl/VSqlCommand.h"
 #include "dbl/VSqlStatement.h"
 #include "dbl/VSqlValue.h"
 #include "dbl/VWorkSpace.h"

@@ -22,8 +22,9 @@ class DBL_API V_SqlDialect {
   virtual V_LStringW QualifiedName(const V_LStringW& owner, const V_LStringW& name) const;
   // The marker of parameter number (1-based).
   virtual V_LStringW Parameter(int number) const = 0;
-  // Row limit pieces: one of the two is empty. TopKeyword goes after SELECT [DISTINCT], RowLimit
-  // after the ORDER BY clause; `parameter` is the marker that carries the count.
+  // Row limits: at the end of the statement (RowLimit, after ORDER BY) or after SELECT [DISTINCT]
+  // (TopKeyword); `parameter` is the marker that carries the count.
+  virtual bool RowLimitAtEnd() const = 0;
   virtual V_LStringW TopKeyword(const V_LStringW& parameter) const = 0;
   virtual V_LStringW RowLimit(const V_LStringW& parameter) const = 0;
   // The column type and constraints of a column in CREATE TABLE.

@@ -42,6 +42,7 @@ bool ProcessHoldsWriteLock(const std::string& location) {
 class V_SqliteDialect final : public V_SqlDialect {
  public:
   V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
+  bool RowLimitAtEnd() const override { return true; }
   V_LStringW TopKeyword(const V_LStringW&) const override { return V_LStringW(); }
   V_LStringW RowLimit(const V_LStringW& parameter) const override { return L" LIMIT " + parameter + L" "; }
 

@@ -1,0 +1,72 @@
+#include "dbl/VSqlCommand.h"
+
+#include "dbl/IDataBase.h"
+#include "dbl/VSqliteBackend.h"
+
+V_SqlCommand::V_SqlCommand(IDataBase* connection)
+    : m_dialect(connection != nullptr ? &connection->GetSqlDialect() : &V_SqliteBackend::DefaultDialect()) {}
+
+V_LStringW V_SqlCommand::CreateParameter(const V_SqlValue& value) {
+  m_values.push_back(value);
+  return m_dialect->Parameter(static_cast<int>(m_values.size()));
+}
+
+V_LStringW V_SqlCommand::CreateMaxField(const V_LStringW& column, const V_LStringW& alias) {
+  m_maxColumns.emplace_back(alias, column);
+  return L"MAX(" + QuoteName(column) + L") AS " + QuoteName(alias) + L" ";
+}
+
+V_LStringW V_SqlCommand::CreateFrom(const V_DataContainerDef* def) {
+  if (def == nullptr || def->GetTableName().IsEmpty()) {
+    m_valid = false;
+    return V_LStringW();
+  }
+  m_from.push_back(*def);
+  return L" FROM " + m_dialect->QualifiedName(def->GetOwnerName(), def->GetTableName());
+}
+
+V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern) {
+  if (!pattern) return L"(" + QuoteName(column) + L" = " + CreateParameter(V_SqlValue::Text(value)) + L")";
+  std::wstring like;
+  like.reserve(value.str().size() + 4);
+  for (wchar_t c : value.str()) {
+    if (c == L'\\' || c == L'%' || c == L'_') {
+      like.push_back(L'\\');
+      like.push_back(c);
+    } else if (c == L'*') {
+      like.push_back(L'%');
+    } else {
+      like.push_back(c);
+    }
+  }
+  return L"(" + QuoteName(column) + L" LIKE " + CreateParameter(V_SqlValue::Text(V_LStringW(std::move(like)))) +
+         L" ESCAPE '\\')";
+}
+
+V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_ID& kid) {
+  return L"(" + QuoteName(column) + L" = " + CreateParameter(V_SqlValue::Integer(kid.GetValue())) + L")";
+}
+
+V_LStringW V_SqlCommand::CreateTopKeyword(int rows) {
+  if (m_dialect->RowLimitAtEnd()) return V_LStringW();
+  return m_dialect->TopKeyword(CreateParameter(V_SqlValue::Integer(rows < 0 ? 0 : rows)));
+}
+
+V_LStringW V_SqlCommand::CreateRowLimit(int rows) {
+  if (!m_dialect->RowLimitAtEnd()) return V_LStringW();
+  return m_dialect->RowLimit(CreateParameter(V_SqlValue::Integer(rows < 0 ? 0 : rows)));
+}
+
+V_SqlStatement V_SqlCommand::GetStatement(const V_LStringW& text) const {
+  if (!m_valid) return V_SqlStatement();
+  V_SqlStatement statement(text, m_values);
+  for (const auto& [alias, column] : m_maxColumns) {
+    for (const V_DataContainerDef& def : m_from) {
+      if (const V_ColumnDef* c = def.FindColDef(column)) {
+        statement.AddResultHint(alias, c->GetType());
+        break;
+      }
+    }
+  }
+  return statement;
+}

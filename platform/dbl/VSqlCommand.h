@@ -1,0 +1,70 @@
+// V_SqlCommand: the builder of the system's SQL statements, made on a database connection.
+//
+// Callers join its pieces (and literal pieces of their own) into a text; every value a piece
+// stands for is collected as a bound parameter, never written into the text, and GetStatement
+// hands text and values together to an executor (SQLFind, DynamicSQLFind, statement execution).
+// Parameters are numbered, so pieces may be joined in any order.
+//
+// Pieces carry the blanks that separate them from their neighbours: "SELECT ", "DISTINCT ",
+// " FROM  \"dbo\".\"NAME\" ", " WHERE ", " AND ", " ORDER BY ". Names are double-quoted.
+// CreateWhere with pattern true compares with LIKE: the value is taken literally ("%", "_" and "\"
+// lose their pattern meaning) except "*", which stands for any run of characters; so "abc*" matches
+// every text that begins with "abc" (letters A to Z compared without case).
+// Row limits come in two pieces of which the backend fills one: CreateTopKeyword after
+// SELECT [DISTINCT], CreateRowLimit at the end of the statement.
+//
+// A piece that can't be built (no definition) makes the command invalid; GetStatement then answers
+// an empty statement, which no executor runs.
+#pragma once
+
+#include <vector>
+
+#include "dbl/DblExport.h"
+#include "dbl/VDataContainerDef.h"
+#include "dbl/VSqlDialect.h"
+#include "dbl/VSqlStatement.h"
+#include "dbl/VSqlValue.h"
+#include "fnd/VId.h"
+#include "fnd/VLStringW.h"
+
+class IDataBase;
+
+class DBL_API V_SqlCommand {
+ public:
+  // connection may be null: the pieces then take the standard dialect.
+  explicit V_SqlCommand(IDataBase* connection);
+
+  V_LStringW CreateSelectKeyword() const { return L"SELECT "; }
+  V_LStringW CreateDistinctKeyword() const { return L"DISTINCT "; }
+  V_LStringW CreateWhereKeyword() const { return L" WHERE "; }
+  V_LStringW CreateAND() const { return L" AND "; }
+  V_LStringW CreateOR() const { return L" OR "; }
+  V_LStringW CreateOrderByKeyword() const { return L" ORDER BY "; }
+
+  // "MAX(column) AS alias "; the alias answers with the column's kind in dynamic finds.
+  V_LStringW CreateMaxField(const V_LStringW& column, const V_LStringW& alias);
+  // " FROM ", then the table in the system's quoted form.
+  V_LStringW CreateFrom(const V_DataContainerDef* def);
+  // "(column = ?)" or, with pattern, "(column LIKE ? ESCAPE '\')"; the value is bound.
+  V_LStringW CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern);
+  // "(column = ?)" with the kid bound (an invalid kid matches no row).
+  V_LStringW CreateWhere(const V_LStringW& column, const V_ID& kid);
+  V_LStringW CreateTopKeyword(int rows);
+  V_LStringW CreateRowLimit(int rows);
+  // The marker of a new parameter bound to value, for conditions the caller writes itself.
+  V_LStringW CreateParameter(const V_SqlValue& value);
+  // A name in quotes.
+  V_LStringW QuoteName(const V_LStringW& name) const { return m_dialect->QuoteIdentifier(name); }
+
+  bool IsValid() const { return m_valid; }
+  int GetParameterCount() const { return static_cast<int>(m_values.size()); }
+  V_SqlStatement GetStatement(const V_LStringW& text) const;
+
+ private:
+  const V_SqlDialect* m_dialect;  // not owned
+  std::vector<V_SqlValue> m_values;
+  std::vector<std::pair<V_LStringW, AT_DataType>> m_hints;
+  std::vector<std::pair<V_LStringW, V_LStringW>> m_maxColumns;  // alias, column
+  std::vector<V_DataContainerDef> m_from;                        // the tables of CreateFrom, copies
+  bool m_valid = true;
+};
