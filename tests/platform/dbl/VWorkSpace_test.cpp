@@ -583,6 +583,22 @@ TEST_F(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
   EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
+  struct Case {
+    const wchar_t* pragma;
+    std::int64_t expected;
+  };
+  const Case cases[] = {{L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}, {L"PRAGMA busy_timeout", 5000}};
+  for (const Case& k : cases) {
+    std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(k.pragma));
+    ASSERT_NE(rows, nullptr) << Utf8(k.pragma) << ": " << Utf8(error.ToText());
+    ASSERT_EQ(rows->GetAnzahl(), 1);
+    const X_DataTypeKeyList& row = rows->GetElement(0)->GetValueList();
+    EXPECT_EQ(row.GetInt64(row.GetNameAt(0)), k.expected) << Utf8(k.pragma);
+  }
+  EXPECT_EQ(raw->Scalar("PRAGMA journal_mode"), "wal");
+}
+
 TEST_F(WorkSpaceTest, ABusyDatabaseFailsBeginCleanly) {
   V_DbTestHooks::SetBusyTimeout(200);
   std::unique_ptr<IDataBase> second(VCreateDataBase());
