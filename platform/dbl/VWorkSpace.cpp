@@ -418,8 +418,7 @@ void V_WorkSpace::Unmap(Table* t, std::int64_t kid) {
 // ---------------------------------------------------------------------------------------------------
 // Finds
 
-bool V_WorkSpace::ExampleQuery(Table& t, V_DataContainer& c, std::string& sql, std::vector<std::int64_t>& binds,
-                               V_Error& error) {
+bool V_WorkSpace::ReadExample(const Table& t, const V_DataContainer& c, Example& example, V_Error& error) const {
   if (c.GetTableName() != t.name || c.GetCount() != static_cast<int>(t.columns.size())) {
     error.AddTailError(L"The example gave " + MakeString(c.GetCount()) + L" values of " + c.GetTableName() +
                            L" for the " + MakeString(static_cast<int>(t.columns.size())) + L" columns of " + t.name +
@@ -427,36 +426,42 @@ bool V_WorkSpace::ExampleQuery(Table& t, V_DataContainer& c, std::string& sql, s
                        DBL_ERR_DEFINITION);
     return false;
   }
-  sql = t.selectList;
-  binds.clear();  // positions of the fields that are conditions
-  int sortColumn = -1;
-  bool ascending = true;
+  example.conditions.clear();
+  example.sortColumn = -1;
+  example.ascending = true;
   for (size_t i = 0; i < t.columns.size(); ++i) {
     const V_DataContainer::Field& f = *c.GetField(static_cast<int>(i));
-    if (f.context && f.context->IsSortColumn() && sortColumn < 0) {
-      sortColumn = static_cast<int>(i);
-      ascending = f.context->IsAscending();
-    }
     const int at = static_cast<int>(i);
+    if (f.context && f.context->IsSortColumn() && example.sortColumn < 0) {
+      example.sortColumn = at;
+      example.ascending = f.context->IsAscending();
+    }
     if (at == t.modDate || at == t.modUser || f.null || f.type == AT_Blob || t.columns[i].type == AT_Blob) continue;
     if (at == t.pk && f.integer == 0) continue;  // an invalid kid matches every row
     if (f.type == AT_DateTime && !f.valid) continue;
-    sql += binds.empty() ? " WHERE " : " AND ";
-    sql += Quote(t.columns[i].name) + " = ?" + std::to_string(binds.size() + 1);
-    binds.push_back(at);
+    example.conditions.push_back(at);
+  }
+  return true;
+}
+
+std::string V_WorkSpace::ExampleSql(const Table& t, const Example& example) const {
+  std::string sql = t.selectList;
+  for (size_t k = 0; k < example.conditions.size(); ++k) {
+    sql += k == 0 ? " WHERE " : " AND ";
+    sql += Quote(t.columns[static_cast<size_t>(example.conditions[k])].name) + " = ?" + std::to_string(k + 1);
   }
   sql += " ORDER BY ";
-  if (sortColumn >= 0 && sortColumn != t.pk) {
-    sql += Quote(t.columns[static_cast<size_t>(sortColumn)].name) + (ascending ? " ASC, " : " DESC, ");
+  if (example.sortColumn >= 0 && example.sortColumn != t.pk) {
+    sql += Quote(t.columns[static_cast<size_t>(example.sortColumn)].name) + (example.ascending ? " ASC, " : " DESC, ");
   }
   sql += Quote(t.columns[static_cast<size_t>(t.pk)].name) +
-         (sortColumn == t.pk && !ascending ? " DESC" : " ASC");
-  return true;
+         (example.sortColumn == t.pk && !example.ascending ? " DESC" : " ASC");
+  return sql;
 }
 
 namespace {
 
-void BindConditions(V_DbStatement& s, const V_DataContainer& c, const std::vector<std::int64_t>& positions) {
+void BindConditions(V_DbStatement& s, const V_DataContainer& c, const std::vector<int>& positions) {
   std::string text;
   for (size_t k = 0; k < positions.size(); ++k) {
     const int p = static_cast<int>(k) + 1;
@@ -498,19 +503,17 @@ IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload) {
   c.SetTableName(V_LStringW());
   c.SetMoveOnGet(false);
   example->ToDataContainer(&c);
-  std::string sql;
-  std::vector<std::int64_t> conditions;
-  if (!ExampleQuery(*t, c, sql, conditions, error)) return nullptr;
-  const bool byKidOnly = conditions.size() == 1 && conditions[0] == t->pk;
+  Example& asked = m_example;
+  if (!ReadExample(*t, c, asked, error)) return nullptr;
+  const bool byKidOnly = asked.conditions.size() == 1 && asked.conditions[0] == t->pk;
   const std::int64_t exampleKid = c.GetField(t->pk)->integer;
   if (byKidOnly && !reload && !t->isView) {
     auto hit = t->map.find(exampleKid);
     if (hit != t->map.end()) return hit->second;
   }
-  sql += " LIMIT 1";
-  V_DbStatementHandle s = m_connection->Prepare(sql, error);
+  V_DbStatementHandle s = m_connection->Prepare(ExampleSql(*t, asked) + " LIMIT 1", error);
   if (!s) return nullptr;
-  BindConditions(*s, c, conditions);
+  BindConditions(*s, c, asked.conditions);
   if (!s->Step()) {
     if (s->Failed()) {
       error.AddTailError(L"The find in " + t->name + L" failed: " + s->GetErrorText(),
@@ -556,12 +559,11 @@ IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
   c.SetTableName(V_LStringW());
   c.SetMoveOnGet(false);
   example->ToDataContainer(&c);
-  std::string sql;
-  std::vector<std::int64_t> conditions;
-  if (!ExampleQuery(*t, c, sql, conditions, error)) return nullptr;
-  V_DbStatementHandle s = m_connection->Prepare(sql, error);
+  Example& asked = m_example;
+  if (!ReadExample(*t, c, asked, error)) return nullptr;
+  V_DbStatementHandle s = m_connection->Prepare(ExampleSql(*t, asked), error);
   if (!s) return nullptr;
-  BindConditions(*s, c, conditions);
+  BindConditions(*s, c, asked.conditions);
   std::unique_ptr<IStorableSequenz> list(example->CloneList(this));
   if (!list) {
     error.AddTailError(L"The example of " + t->name + L" made no list.", DBL_ERR_USAGE);

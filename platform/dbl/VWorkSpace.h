@@ -113,9 +113,15 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool Connected(V_Error& error) const;
   bool Writable(V_Error& error) const;
 
-  // Builds the WHERE clause of an example; answers false on a container that does not fit.
-  bool ExampleQuery(Table& t, V_DataContainer& c, std::string& sql, std::vector<std::int64_t>& kidOnly,
-                    V_Error& error);
+  // What an example asks for: the columns that are conditions (in order) and the sort column.
+  struct Example {
+    std::vector<int> conditions;
+    int sortColumn = -1;
+    bool ascending = true;
+  };
+  // False on a container that does not fit the table.
+  bool ReadExample(const Table& t, const V_DataContainer& c, Example& example, V_Error& error) const;
+  std::string ExampleSql(const Table& t, const Example& example) const;
   IStorable* FindOne(IStorable* example, bool reload);
   void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
@@ -138,4 +144,5 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   std::unordered_map<V_LStringW, std::unique_ptr<Table>> m_tables;  // owned
   std::unordered_map<IStorable*, Owned> m_owned;                    // owned objects
   V_DataContainer m_scratch;                                        // the example of a find
+  Example m_example;
 };
