@@ -136,6 +136,26 @@ TEST(VDataBase, ReusedLogicalIndexNamesWorkOnTwoTables) {
                      "ORDER BY name"),
             (std::vector<std::vector<std::string>>{{"TST_ITEM__INDEX_TST_KURZBEZ_ASC", "TST_ITEM"},
                                                    {"TST_OTHER__INDEX_TST_KURZBEZ_ASC", "TST_OTHER"}}));
+  // Both tables take rows and answer finds on the indexed column.
+  V_WorkSpace ws;
+  ws.SetCurUser(V_ID(1));
+  ASSERT_TRUE(ws.ConnectTo(db.get()));
+  ASSERT_TRUE(ws.Begin(V_LockList()));
+  for (const wchar_t* table : {L"TST_ITEM", L"TST_OTHER"}) {
+    dbltest::V_TestItem* item = dbltest::NewItem(&ws, V_LStringW(L"in ") + table);
+    item->UseTable(table);
+    ASSERT_NE(ws.Insert(item), nullptr);
+  }
+  ASSERT_TRUE(ws.Commit());
+  for (const wchar_t* table : {L"TST_ITEM", L"TST_OTHER"}) {
+    dbltest::V_TestItem probe;
+    probe.UseTable(table);
+    probe.kurzBez = V_LStringW(L"in ") + table;
+    EXPECT_NE(ws.Find(&probe), nullptr) << Utf8(table);
+    EXPECT_EQ(raw.Scalar(std::string("SELECT count(*) FROM ") + Utf8(table) + " INDEXED BY " + Utf8(table) +
+                         "__INDEX_TST_KURZBEZ_ASC WHERE TST_KURZBEZ = 'in " + Utf8(table) + "'"),
+              "1");
+  }
 }
 
 TEST(VDataBase, RegisteringAViewDefinitionMakesNoTable) {

@@ -488,7 +488,16 @@ TEST_F(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
     ASSERT_NE(dyn, nullptr);
     ASSERT_EQ(dyn->GetAnzahl(), 1);
     EXPECT_EQ(dyn->GetElement(0)->GetValueList().GetString(L"TST_KURZBEZ").str(), v);
+
+    // An update writes the value as it is too.
+    ASSERT_TRUE(fresh->Begin(V_LockList()));
+    found->langBez = V_LStringW(L"upd " + v);
+    ASSERT_TRUE(fresh->Update(found));
+    ASSERT_TRUE(fresh->Commit());
+    EXPECT_EQ(raw->Scalar("SELECT TST_LANGBEZ FROM TST_ITEM WHERE TST_ID = " + std::to_string(kids[i].GetValue())),
+              Utf8(V_LStringW(L"upd " + v)));
   }
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), std::to_string(std::size(values)));
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
