@@ -48,6 +48,10 @@ std::int64_t NextStamp(std::int64_t stored) {
   return stamp;
 }
 
+// The date-times the stored form holds: the years 1 to 9999.
+const std::int64_t kFirstStorable = V_DateTime(1, 1, 1).GetMilliseconds();
+const std::int64_t kLastStorable = V_DateTime(9999, 12, 31, 23, 59, 59, 999).GetMilliseconds();
+
 const wchar_t* TypeName(AT_DataType type) {
   const wchar_t* name = AT_DataTypeName(type);
   return name != nullptr && name[0] != 0 ? name : L"unknown";
@@ -344,8 +348,7 @@ bool V_WorkSpace::CheckRow(const Table& t, const V_DataContainer& c, V_Error& er
                          DBL_ERR_TYPE);
       return false;
     }
-    char stamp[23];
-    if (f.type == AT_DateTime && !V_DbValueCodec::FormatTimestamp(f.integer, stamp)) {
+    if (f.type == AT_DateTime && (f.integer < kFirstStorable || f.integer > kLastStorable)) {
       error.AddTailError(L"The date and time for the column " + col.name + L" of the table " + t.name +
                              L" lies outside the years 1 to 9999.",
                          DBL_ERR_TYPE);
@@ -356,7 +359,7 @@ bool V_WorkSpace::CheckRow(const Table& t, const V_DataContainer& c, V_Error& er
 }
 
 void V_WorkSpace::BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s) {
-  std::string text;
+  std::string& text = m_utf8;
   for (size_t i = 0; i < t.columns.size(); ++i) {
     const int p = static_cast<int>(i) + 1;
     const V_DataContainer::Field& f = *c.GetField(static_cast<int>(i));
@@ -782,15 +785,18 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
     error.AddTailError(L"Insert without an object.", DBL_ERR_USAGE);
     return nullptr;
   }
-  auto known = m_owned.find(object);
-  if (known != m_owned.end() && known->second.mapped) {
-    error.AddTailError(L"The object is stored already (row " + V_ID(known->second.kid).ToString() + L" of " +
-                           known->second.table->name + L").",
+  auto [known, adopted] = m_owned.try_emplace(object);
+  Owned& owned = known->second;
+  if (adopted) {  // the workspace keeps the object in every outcome
+    owned.object.reset(object);
+    object->m_pWorkSpace = this;
+  } else if (owned.mapped) {
+    error.AddTailError(L"The object is stored already (row " + V_ID(owned.kid).ToString() + L" of " +
+                           owned.table->name + L").",
                        DBL_ERR_USAGE);
     if (Writable(error)) Abort(error);
     return nullptr;
   }
-  Owned& owned = Adopt(object);  // the workspace keeps the object in every outcome
   if (!Writable(error)) return nullptr;
   Table* t = GetTable(object->GetTableName(), error);
   if (t == nullptr) {
@@ -808,7 +814,9 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
     object->m_modDate = V_DateTime::FromMilliseconds(NextStamp(INT64_MIN));
     if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
   }
-  V_DataContainer c;
+  V_DataContainer& c = m_written;
+  c.Clear();
+  c.SetMoveOnGet(false);
   object->ToDataContainer(&c);
   bool ok = CheckRow(*t, c, error);
   if (ok) {
@@ -883,7 +891,9 @@ bool V_WorkSpace::Update(IStorable* object) {
     object->m_modDate = V_DateTime::FromMilliseconds(NextStamp(stored));
     if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
   }
-  V_DataContainer c;
+  V_DataContainer& c = m_written;
+  c.Clear();
+  c.SetMoveOnGet(false);
   object->ToDataContainer(&c);
   bool ok = CheckRow(*t, c, error);
   std::int64_t changes = 0;

@@ -144,5 +144,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   std::unordered_map<V_LStringW, std::unique_ptr<Table>> m_tables;  // owned
   std::unordered_map<IStorable*, Owned> m_owned;                    // owned objects
   V_DataContainer m_scratch;                                        // the example of a find
+  V_DataContainer m_written;                                        // the row of a write
+  std::string m_utf8;
   Example m_example;
 };
