@@ -101,7 +101,7 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
   if (path.empty()) return false;
   V_Error local;
   std::unique_ptr<V_DbBackend> backend = V_SqliteBackend::Open(path, create, local);
-  std::unique_ptr<V_DbConnection> connection = backend ? backend->Connect(local) : nullptr;
+  std::unique_ptr<V_DbConnection> connection = backend ? backend->Connect(local, false) : nullptr;
   if (connection &&
       !connection->Execute("CREATE TABLE IF NOT EXISTS \"DBL_TABLEVERSION\" (\"TABLENAME\" TEXT NOT NULL PRIMARY KEY, "
                            "\"VERSION\" INTEGER NOT NULL)",

@@ -118,7 +118,8 @@ class V_DbBackend {
   virtual const V_SqlDialect& Dialect() const = 0;
   // A description of where the data lives, for messages and for telling databases apart.
   virtual const std::string& GetLocation() const = 0;
-  virtual std::unique_ptr<V_DbConnection> Connect(V_Error& error) = 0;
+  // A new connection; forWorkspace false for the database's own connection.
+  virtual std::unique_ptr<V_DbConnection> Connect(V_Error& error, bool forWorkspace = true) = 0;
   // Reserves count consecutive kids of the database's own counter on a connection of its own;
   // answers the first. Never part of a workspace transaction.
   virtual bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) = 0;

@@ -328,7 +328,7 @@ class V_SqliteConnection final : public V_DbConnection {
   }
 
   void SetWriting(bool writing) {
-    if (writing == m_writing) return;
+    if (writing == m_writing || m_role == V_ConnectionRole::KidCounter) return;
     m_writing = writing;
     NoteWriter(m_location, writing ? 1 : -1);
   }
@@ -406,8 +406,9 @@ class V_SqliteBackendImpl final : public V_DbBackend {
   const V_SqlDialect& Dialect() const override { return ::Dialect(); }
   const std::string& GetLocation() const override { return m_location; }
 
-  std::unique_ptr<V_DbConnection> Connect(V_Error& error) override {
-    auto connection = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::Workspace);
+  std::unique_ptr<V_DbConnection> Connect(V_Error& error, bool forWorkspace) override {
+    auto connection = std::make_unique<V_SqliteConnection>(
+        m_location, forWorkspace ? V_ConnectionRole::Workspace : V_ConnectionRole::Setup);
     if (!connection->Open(m_path, false, error)) return nullptr;
     return connection;
   }

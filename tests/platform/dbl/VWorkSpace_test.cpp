@@ -373,6 +373,24 @@ TEST_F(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
          return w.Insert(item) != nullptr;
        },
        DBL_ERR_CONSTRAINT, {"TST_ITEM"}},
+      {"update with a text over the width",
+       [&](V_WorkSpace& w) {
+         V_TestItem* found = FindKid(w, kids[0]);
+         found->kurzBez = tooLong;
+         const bool ok = w.Update(found);
+         EXPECT_EQ(found->kurzBez.ToKString(), V_LStringW(L"Existing")) << "read again after the refusal";
+         return ok;
+       },
+       DBL_ERR_WIDTH, {"TST_ITEM", "TST_KURZBEZ", "20"}},
+      {"update with null in a not-null column",
+       [&](V_WorkSpace& w) {
+         V_TestItem* found = FindKid(w, kids[0]);
+         found->aktiv.SetNull(true);
+         const bool ok = w.Update(found);
+         EXPECT_EQ(found->aktiv.ToInt32(), 1) << "read again after the refusal";
+         return ok;
+       },
+       DBL_ERR_NOTNULL, {"TST_AKTIV"}},
       {"update of a missing row",
        [&](V_WorkSpace& w) {
          V_TestItem ghost(V_ID(987654321), nullptr);
