@@ -1,0 +1,3 @@
+#include "bo/core/VGlasBoExchangeContainerInfo.h"
+
+V_GlasBoExchangeContainerInfo::~V_GlasBoExchangeContainerInfo() = default;

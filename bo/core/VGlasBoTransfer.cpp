@@ -1,0 +1,107 @@
+#include "bo/core/VGlasBoTransfer.h"
+
+#include "bo/core/VGlasBoExchangeContainerInfo.h"
+#include "dbl/VGlobalDataContDefMap.h"
+#include "dbl/VIndexDef.h"
+#include "fnd/VError.h"
+
+V_DataContainerDef* V_GlasBoTransfer::NewDefinition(const wchar_t* tableName, const wchar_t* prefix, int version) {
+  auto* def = new V_DataContainerDef(tableName, V_LStringW());
+  def->SetVersionNumber(version);
+  const V_LStringW p(prefix);
+  def->AddKidColumnPrimaryKey(p + L"_ID");
+  def->AddTimestampColumn(p + L"_MODDATE");
+  def->AddKidColumn(p + L"_MODUSER");
+  return def;
+}
+
+void V_GlasBoTransfer::AddColumn(V_DataContainerDef& def, const wchar_t* name, AT_DataType type, int width,
+                                 bool allowsNull) {
+  V_ColumnDef* column = nullptr;
+  switch (type) {
+    case AT_Kid: column = def.AddKidColumn(name); break;
+    case AT_DateTime: column = def.AddTimestampColumn(name); break;
+    case AT_String: column = def.AddStringColumn(name, width); break;
+    case AT_Int32: column = def.AddIntColumn(name); break;
+    case AT_Double: column = def.AddDoubleColumn(name); break;
+    case AT_Currency: column = def.AddCurrencyColumn(name); break;
+    case AT_Blob: column = def.AddBlobColumn(name); break;
+    default: break;  // a row holds no other kinds
+  }
+  if (column != nullptr && allowsNull) column->SetAllowsNull(true);
+}
+
+void V_GlasBoTransfer::AddIndex(V_DataContainerDef& def, const V_GlasBoIndex& index) {
+  def.AddIndex(new V_IndexDef(index.name, index.column(), index.unique, index.ascending));
+}
+
+V_DataContainerDef* V_GlasBoTransfer::CachedDefinition(const wchar_t* tableName, V_DataContainerDef* (*create)()) {
+  V_GlobalDataContDefMap& map = GetGlobalDataContainerDefMap();
+  if (V_DataContainerDef* def = map.GetDataContDef(tableName)) return def;
+  V_DataContainerDef* def = create();
+  // The map keeps a refused definition alive; the one it holds under the name is the one to answer.
+  if (!map.AddDataContDef(def)) return map.GetDataContDef(tableName);
+  return def;
+}
+
+V_Context* V_GlasBoTransfer::NewColContext(const V_SortInfo& sortInfo, int number) {
+  if (sortInfo.IsSortCol(number)) return new V_Context(V_Flag(true), sortInfo.GetSortOrder());
+  return new V_Context();
+}
+
+void V_GlasBoTransfer::GetValue(V_DataContainer& container, X_DataType& field) {
+  switch (field.GetDataType()) {
+    case AT_Kid: container.Get(static_cast<X_Id&>(field)); break;
+    case AT_DateTime: container.Get(static_cast<X_DateTime&>(field)); break;
+    case AT_String: container.Get(static_cast<X_String&>(field)); break;
+    case AT_Int32: container.Get(static_cast<X_Int32&>(field)); break;
+    case AT_Double: container.Get(static_cast<X_Double&>(field)); break;
+    case AT_Currency: container.Get(static_cast<X_Currency&>(field)); break;
+    case AT_Blob: container.Get(static_cast<X_Blob&>(field)); break;
+    default: break;
+  }
+}
+
+void V_GlasBoTransfer::Empty(X_DataType& field, V_GlasBoEmpty rule) {
+  switch (rule) {
+    case V_GlasBoEmpty::Null: field.SetNull(true); break;
+    case V_GlasBoEmpty::Value: field.SetEmpty(); break;
+    case V_GlasBoEmpty::Keep: break;
+  }
+}
+
+bool V_GlasBoTransfer::IsShortExport(const V_ExchangeContainerInfo* info) {
+  const auto* boInfo = dynamic_cast<const V_GlasBoExchangeContainerInfo*>(info);
+  return boInfo != nullptr && boInfo->IsShortened();
+}
+
+void V_GlasBoTransfer::Report(const wchar_t* message) {
+  if (V_Error* handler = VGetActiveErrorHandler()) handler->AddTailError(message);
+}
+
+V_ExchangeValue* V_GlasBoTransfer::NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule) {
+  if (rule == V_GlasBoKeyRule::Flag && field.GetDataType() == AT_Int32) {
+    const auto& flag = static_cast<const X_Int32&>(field);
+    return new V_ExchangeValue(key, X_Bool(!flag.IsNull() && flag.ToInt32() != 0));
+  }
+  return new V_ExchangeValue(key, field);
+}
+
+void V_GlasBoTransfer::ReadValue(X_DataType& field, const V_ExchangeValue& value, V_GlasBoKeyRule rule,
+                                 std::int32_t (*readMap)(std::int32_t)) {
+  switch (field.GetDataType()) {
+    case AT_Kid: static_cast<X_Id&>(field) = value.GetKidValue(); break;
+    case AT_DateTime: static_cast<X_DateTime&>(field) = value.GetDateTimeValue(); break;
+    case AT_String: static_cast<X_String&>(field) = value.GetStringValue(); break;
+    case AT_Int32: {
+      std::int32_t number = rule == V_GlasBoKeyRule::Flag ? (value.GetBoolValue() ? 1 : 0) : value.GetInt32Value();
+      if (readMap != nullptr) number = readMap(number);
+      static_cast<X_Int32&>(field) = number;
+      break;
+    }
+    case AT_Double: static_cast<X_Double&>(field) = value.GetDoubleValue(); break;
+    case AT_Currency: static_cast<X_Currency&>(field) = value.GetCurrencyValue(); break;
+    case AT_Blob: static_cast<X_Blob&>(field) = value.GetBlobValue(); break;
+    default: break;
+  }
+}

@@ -1,0 +1,48 @@
+// V_GlasBoTransfer: the per-value work of the anatomy's actions, shared by every business-object
+// class so that the class templates only walk their description: one column added to a definition,
+// one value read from a row or an exchange value into a field, one field written as an exchange value,
+// the SetEmpty rule of one field, the sort context of the marked column.
+//
+// Every function takes the field as its nullable base and acts by the field's value type.
+#pragma once
+
+#include <cstdint>
+
+#include "bo/core/VGlasBoDescription.h"
+#include "dbl/VContext.h"
+#include "dbl/VDataContainer.h"
+#include "dbl/VDataContainerDef.h"
+#include "dbl/VSortInfo.h"
+#include "fnd/VExchange.h"
+#include "fnd/XValues.h"
+
+class V_GlasBoTransfer {
+ public:
+  // A new definition with the table name, an empty owner, the version and the three storable
+  // columns <prefix>_ID (kid, primary key), <prefix>_MODDATE (timestamp), <prefix>_MODUSER (kid).
+  static V_DataContainerDef* NewDefinition(const wchar_t* tableName, const wchar_t* prefix, int version);
+  // Appends a column of the kind of type (width for strings), allowing null when asked.
+  static void AddColumn(V_DataContainerDef& def, const wchar_t* name, AT_DataType type, int width, bool allowsNull);
+  static void AddIndex(V_DataContainerDef& def, const V_GlasBoIndex& index);
+  // The definition of the table in the process-wide map, made with create and added on first use.
+  static V_DataContainerDef* CachedDefinition(const wchar_t* tableName, V_DataContainerDef* (*create)());
+
+  // The context of the column with that sort number: marked, in the object's order, when the object's
+  // sort information names the number; an unmarked one otherwise. The caller owns it.
+  static V_Context* NewColContext(const V_SortInfo& sortInfo, int number);
+  // Reads the container's next value into field (by the field's type); the answer of Get is not used.
+  static void GetValue(V_DataContainer& container, X_DataType& field);
+
+  static void Empty(X_DataType& field, V_GlasBoEmpty rule);
+
+  // True when the context is a V_GlasBoExchangeContainerInfo whose short-export flag is set.
+  static bool IsShortExport(const V_ExchangeContainerInfo* info);
+  // Gives the message to the active error handler.
+  static void Report(const wchar_t* message);
+  // A new exchange value of the key for the field (Flag: a Bool that is never null); the caller owns it.
+  static V_ExchangeValue* NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule);
+  // Sets field from a present, non-null value with the reader of the field's type (Flag: GetBoolValue
+  // stored as 1 or 0); the value's own type is not looked at. readMap, when given, maps an Int32.
+  static void ReadValue(X_DataType& field, const V_ExchangeValue& value, V_GlasBoKeyRule rule,
+                        std::int32_t (*readMap)(std::int32_t));
+};

@@ -1,0 +1,245 @@
+// Helpers of the business-object tests: the golden shape of a class (written from the class's
+// documentation, never read from the class), sample rows and items built from that shape, row
+// comparison, an error capture and a real SQLite database in a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "dbl/IDataBase.h"
+#include "dbl/IStorable.h"
+#include "dbl/VDataContainer.h"
+#include "dbl/VWorkSpace.h"
+#include "fnd/VArchive.h"
+#include "fnd/VError.h"
+#include "fnd/VExchange.h"
+#include "fnd/XValues.h"
+
+// ---------------------------------------------------------------------------------------------------
+// The golden shape of a class.
+
+struct GoldenColumn {
+  const wchar_t* name;
+  AT_DataType type;
+  int width;        // strings
+  bool allowsNull;
+  char onEmpty;     // what SetEmpty leaves: 'N' null, 'K' kept, 'E' an empty value, '-' a storable column
+};
+
+struct GoldenIndex {
+  const wchar_t* name;
+  const wchar_t* column;
+  bool unique;
+  bool ascending;
+};
+
+struct GoldenKey {
+  const wchar_t* key;
+  AT_DataType type;
+};
+
+struct GoldenColName {
+  V_LStringW (*get)();
+  const wchar_t* name;
+};
+
+struct Golden {
+  const wchar_t* className;
+  const wchar_t* tableName;
+  int tableVersion;
+  std::vector<GoldenColumn> columns;  // all of them, the three storable ones first
+  std::vector<GoldenIndex> indexes;
+  const wchar_t* markedColumn;        // null: no column carries a context
+  bool needClassName;
+  int exchangeVersion;                // 0: the class exchanges nothing of its own
+  std::vector<GoldenKey> keys;        // writing order of a full export, "kid" first
+  std::vector<const wchar_t*> shortKeys;
+  const wchar_t* invalidReadMessage;
+  const wchar_t* invalidWriteMessage;
+  const char* sourceName;
+  bool minMapSize100;
+  bool hasDataObject;
+  std::vector<GoldenColName> colNames;
+
+  int ColumnIndex(const wchar_t* name) const {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (V_LStringW(columns[i].name) == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
+};
+
+// Specialised per class in BoGolden.h.
+template <class BO>
+const Golden& GoldenOf();
+
+// ---------------------------------------------------------------------------------------------------
+// Values.
+
+inline V_ArchiveRef MakeArchive(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(new V_Archive(std::move(bytes))); }
+
+// A text of exactly width characters (one of them outside ASCII), different per seed.
+inline V_LStringW SampleText(int width, int seed) {
+  std::wstring text;
+  for (int i = 0; i < width; ++i) text += i == 0 ? L'\u00C4' : static_cast<wchar_t>(L'a' + (seed + i) % 26);
+  return text;
+}
+
+// A non-null value of the type, different per seed. The caller owns it.
+inline std::unique_ptr<X_DataType> SampleValue(AT_DataType type, int width, int seed) {
+  switch (type) {
+    case AT_Kid: return std::make_unique<X_Id>(V_ID(1000 + seed));
+    case AT_DateTime: return std::make_unique<X_DateTime>(V_DateTime(2024, 3, 1 + seed % 27, 10, seed % 60, 7, 250));
+    case AT_String: return std::make_unique<X_String>(SampleText(width > 0 ? width : 12, seed));
+    case AT_Int32: return std::make_unique<X_Int32>(2 + seed);
+    case AT_Double: return std::make_unique<X_Double>(1.5 + seed);
+    case AT_Currency: return std::make_unique<X_Currency>(V_Currency::FromUnits(12345 + seed));
+    case AT_Blob: return std::make_unique<X_Blob>(MakeArchive({0x47, 0x11, static_cast<std::uint8_t>(seed), 0}));
+    case AT_Bool: return std::make_unique<X_Bool>(true);
+    default: return nullptr;
+  }
+}
+
+// A row of the class's table with a sample value in every column.
+inline std::unique_ptr<V_DataContainer> SampleRow(const Golden& g, int seed) {
+  auto row = std::make_unique<V_DataContainer>(g.tableName);
+  for (std::size_t i = 0; i < g.columns.size(); ++i) {
+    auto value = SampleValue(g.columns[i].type, g.columns[i].width, seed + static_cast<int>(i));
+    row->AddValue(*value);
+  }
+  return row;
+}
+
+inline std::unique_ptr<V_DataContainer> RowOf(const IStorable& bo) {
+  auto row = std::make_unique<V_DataContainer>();
+  bo.ToDataContainer(row.get());
+  return row;
+}
+
+inline std::unique_ptr<X_DataType> FieldOf(const V_DataContainer& row, int i) {
+  return std::unique_ptr<X_DataType>(row.CreateValue(i));
+}
+
+// Fields from..end of two rows hold equal values (type and nullness included).
+inline void ExpectSameFields(const V_DataContainer& expected, const V_DataContainer& actual, int from = 0) {
+  ASSERT_EQ(expected.GetCount(), actual.GetCount());
+  for (int i = from; i < expected.GetCount(); ++i) {
+    auto e = FieldOf(expected, i);
+    auto a = FieldOf(actual, i);
+    ASSERT_TRUE(e && a) << "field " << i;
+    EXPECT_TRUE(e->Equals(*a)) << "field " << i << ": expected \"" << e->ToString().ToUtf8() << "\" (type "
+                               << e->GetDataType() << (e->IsNull() ? ", null" : "") << "), got \""
+                               << a->ToString().ToUtf8() << "\" (type " << a->GetDataType()
+                               << (a->IsNull() ? ", null" : "") << ")";
+  }
+}
+
+// An exchange value of the key's type, as a host would send it; Int32 values are 3, a standard-layout
+// number that every mapping keeps.
+inline V_ExchangeValue* SampleExchangeValue(const GoldenKey& key, int seed) {
+  if (key.type == AT_Int32) return new V_ExchangeValue(key.key, X_Int32(3));
+  if (key.type == AT_String) return new V_ExchangeValue(key.key, X_String(SampleText(8, seed)));
+  return new V_ExchangeValue(key.key, *SampleValue(key.type, 0, seed));
+}
+
+// An item of the given version with a sample value for every key of the list.
+inline std::unique_ptr<V_ExchangeItemClass> SampleItem(const std::vector<GoldenKey>& keys, int version, int seed = 1) {
+  auto item = std::make_unique<V_ExchangeItemClass>(L"bo");
+  item->AddVersionEntry(version);
+  for (std::size_t i = 0; i < keys.size(); ++i) item->AddItem(SampleExchangeValue(keys[i], seed + static_cast<int>(i)));
+  return item;
+}
+
+// An item of the version holding only "kid" and "kurzbez".
+inline std::unique_ptr<V_ExchangeItemClass> KidItem(int version, V_ID kid, const wchar_t* kurzBez) {
+  auto item = std::make_unique<V_ExchangeItemClass>(L"bo");
+  item->AddVersionEntry(version);
+  item->AddValue(L"kid", X_Id(kid));
+  item->AddValue(L"kurzbez", X_String(kurzBez));
+  return item;
+}
+
+inline std::vector<std::wstring> ChildNames(const V_ExchangeItemClass& item) {
+  std::vector<std::wstring> names;
+  for (int i = 0; i < item.GetCount(); ++i) names.push_back(item.GetAt(i)->GetName().str());
+  return names;
+}
+
+inline std::vector<std::wstring> KeyNames(const std::vector<GoldenKey>& keys) {
+  std::vector<std::wstring> names;
+  for (const auto& k : keys) names.emplace_back(k.key);
+  return names;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Errors.
+
+// Makes a fresh V_Error the active error handler while it lives.
+class ErrorCapture {
+ public:
+  ErrorCapture() : m_cookie(&m_error) {}
+  std::size_t Count() const { return m_error.GetCount(); }
+  const V_Error& Error() const { return m_error; }
+  std::wstring Text() const { return m_error.ToText().str(); }
+  bool Has(const wchar_t* text) const { return Text().find(text) != std::wstring::npos; }
+
+ private:
+  V_Error m_error;
+  V_ErrorHandlerCookie m_cookie;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// A real SQLite database in a temporary folder, with one workspace connected to it.
+
+class TempDatabase {
+ public:
+  TempDatabase() {
+    static std::atomic<int> counter{0};
+    m_folder = std::filesystem::temp_directory_path() /
+               ("orvan_bo_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::create_directories(m_folder);
+    m_db.reset(VCreateDataBase());
+    const V_LStringW file = V_LStringW::FromUtf8((m_folder / "bo.db").string());
+    const V_LStringW folder = V_LStringW::FromUtf8(m_folder.string());
+    m_open = m_db->Open(file, folder, L"", true);
+    if (m_open) m_connected = m_workSpace.ConnectTo(m_db.get());
+    m_workSpace.SetCurUser(V_ID(77));
+  }
+  ~TempDatabase() {
+    m_workSpace.DisConnect();
+    if (m_db) m_db->Close();
+    m_db.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+  }
+  TempDatabase(const TempDatabase&) = delete;
+  TempDatabase& operator=(const TempDatabase&) = delete;
+
+  bool IsReady() const { return m_open && m_connected; }
+  IDataBase& DataBase() { return *m_db; }
+  V_WorkSpace& WorkSpace() { return m_workSpace; }
+
+  // Inserts the object (the workspace takes it over) in a transaction of its own.
+  bool InsertAndCommit(IStorable* object) {
+    if (!m_workSpace.Begin(V_LockList())) return false;
+    if (m_workSpace.Insert(object) == nullptr) {
+      m_workSpace.Rollback();
+      return false;
+    }
+    return m_workSpace.Commit();
+  }
+
+ private:
+  std::filesystem::path m_folder;
+  std::unique_ptr<IDataBase> m_db;  // owned
+  V_WorkSpace m_workSpace;          // declared after m_db: disconnected before the database dies
+  bool m_open = false;
+  bool m_connected = false;
+};
