@@ -1,0 +1,34 @@
+#include "service/VGlasBoTableTimeStamp.h"
+
+V_GlasBO_TableTimeStamp::~V_GlasBO_TableTimeStamp() = default;
+V_GlasBO_TableTimeStampListe::~V_GlasBO_TableTimeStampListe() = default;
+
+const V_GlasBoDescription<V_GlasBO_TableTimeStampRow>& V_GlasBO_TableTimeStamp::Description() {
+  using Row = V_GlasBO_TableTimeStampRow;
+  using C = V_GlasBoColumn<Row>;
+  static const C columns[] = {
+      C{L"GTT_TABLENAME", &Row::tableName, 50}.EmptiedBySetEmpty(),
+      C{L"GTT_TABLETIME", &Row::tableTime}.Nullable(),
+      C{L"GTT_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
+  };
+  static const V_GlasBoIndex indexes[] = {
+      {L"INDEX_GTT_KEY_ASC", &GetColNameTableName, true, true},
+  };
+  static const V_GlasBoDescription<Row> description{
+      .className = L"V_GlasBO_TableTimeStamp",
+      .tableName = L"GLAS_TABLETIMESTAMP",
+      .prefix = L"GTT",
+      .tableVersion = 1,
+      .columns = columns,
+      .indexes = indexes,
+  };
+  return description;
+}
+
+V_GlasBO_TableTimeStamp* V_GlasBO_TableTimeStampListe::FindByTableName(const V_LStringW& name) const {
+  for (int i = 0; i < GetAnzahl(); ++i) {
+    V_GlasBO_TableTimeStamp* row = GetElement(i);
+    if (row != nullptr && row->GetChangedTableName().ToKString().CompareNoCase(name) == 0) return row;
+  }
+  return nullptr;
+}

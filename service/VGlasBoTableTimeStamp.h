@@ -1,0 +1,55 @@
+// V_GlasBO_TableTimeStamp: one row of GLAS_TABLETIMESTAMP, the name of a glass table this library
+// changed and the date and time of its last change. The list cache and the reload agent decide with
+// these rows whether what they hold is still current.
+//
+// A business object of the anatomy without exchange transfer of its own (the storable base's: it
+// exchanges nothing), without data object, sort number or marked column (no SetDefaultSortColumn);
+// its list keeps the sequence's minimum map size. SetEmpty empties the table name (an empty text, not
+// null), makes the table time null and keeps the blob, which the system never sets.
+//
+// One row per table name: the index on GTT_TABLENAME is unique, so that two writers that both found
+// no row can't both insert one.
+#pragma once
+
+#include "bo/core/VGlasBoDescription.h"
+#include "bo/core/VGlasBoListe.h"
+#include "bo/core/VGlasBoStorable.h"
+#include "fnd/VDateTime.h"
+
+struct V_GlasBO_TableTimeStampRow {
+  X_String tableName;    // GTT_TABLENAME, as the changed table's business object answers GetTableName
+  X_DateTime tableTime;  // GTT_TABLETIME, the time of the table's last change, as the writer passed it
+  X_Blob blob;           // GTT_BLOB, carried along
+};
+
+class V_GlasBO_TableTimeStampListe;
+
+class V_GlasBO_TableTimeStamp final
+    : public V_GlasBoStorable<V_GlasBO_TableTimeStamp, V_GlasBO_TableTimeStampRow, void> {
+ public:
+  using Liste = V_GlasBO_TableTimeStampListe;
+  using V_GlasBoStorable::V_GlasBoStorable;
+  ~V_GlasBO_TableTimeStamp() override;
+
+  static const V_GlasBoDescription<V_GlasBO_TableTimeStampRow>& Description();
+
+  static V_LStringW GetColNameTableName() { return L"GTT_TABLENAME"; }
+
+  void SetDefaultSortColumn(bool ascending) = delete;
+
+  // The changed table's name (GTT_TABLENAME) and the time of its last change (GTT_TABLETIME).
+  void SetChangedTableName(const V_LStringW& tableName) { m_row.tableName = tableName; }
+  const X_String& GetChangedTableName() const { return m_row.tableName; }
+  void SetTableTime(const V_DateTime& time) { m_row.tableTime = time; }
+  const X_DateTime& GetTableTime() const { return m_row.tableTime; }
+};
+
+class V_GlasBO_TableTimeStampListe final : public V_GlasBoListe<V_GlasBO_TableTimeStamp, false> {
+ public:
+  using V_GlasBoListe::V_GlasBoListe;
+  ~V_GlasBO_TableTimeStampListe() override;
+
+  // The first row, from index 0 on, whose table name equals name without regard to case; null when
+  // there is none. The list keeps it.
+  V_GlasBO_TableTimeStamp* FindByTableName(const V_LStringW& name) const;
+};
