@@ -11,6 +11,8 @@
 // - Find/IdentityMap: a find by kid of a row the workspace holds already.
 //
 // Both sides use the same file settings (WAL, synchronous=FULL) and the table the library creates.
+// On a busy machine compare medians of interleaved runs:
+//   dbl_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -329,6 +331,7 @@ void Select_RawSqlite(benchmark::State& state) {
   sqlite3_prepare_v2(raw, sql.c_str(), -1, &select, nullptr);
   for (auto _ : state) {
     std::vector<PlainRow> rows;
+    rows.reserve(kRows);
     while (sqlite3_step(select) == SQLITE_ROW) {
       PlainRow& r = rows.emplace_back();
       r.kid = sqlite3_column_int64(select, 0);

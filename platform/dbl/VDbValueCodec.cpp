@@ -88,14 +88,14 @@ std::string V_DbValueCodec::ToUtf8(const V_LStringW& text) {
 }
 
 V_LStringW V_DbValueCodec::FromUtf8(const char* data, std::size_t size) {
-  std::wstring out;
-  out.reserve(size);
+  std::wstring out(size, L'\0');  // never more characters than bytes
+  wchar_t* w = out.data();
   const auto* p = reinterpret_cast<const unsigned char*>(data);
   std::size_t i = 0;
   while (i < size) {
     const unsigned char b = p[i];
     if (b < 0x80) {
-      out.push_back(static_cast<wchar_t>(b));
+      *w++ = static_cast<wchar_t>(b);
       ++i;
       continue;
     }
@@ -112,13 +112,14 @@ V_LStringW V_DbValueCodec::FromUtf8(const char* data, std::size_t size) {
     }
     if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
     if (ok) {
-      out.push_back(static_cast<wchar_t>(c));
+      *w++ = static_cast<wchar_t>(c);
       i += len;
     } else {
-      out.push_back(static_cast<wchar_t>(0xFFFD));
+      *w++ = static_cast<wchar_t>(0xFFFD);
       ++i;
     }
   }
+  out.resize(static_cast<std::size_t>(w - out.data()));
   return V_LStringW(std::move(out));
 }
 

@@ -100,7 +100,7 @@ void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field&
     case AT_Blob: {
       std::size_t size = 0;
       const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
-      f.blob = V_ArchiveRef(new V_Archive(data, data != nullptr ? size : 0));
+      f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
       break;
     }
     case AT_Bool: f.integer = s.GetInteger(col) != 0 ? 1 : 0; break;
