@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "service/VServiceReply.h"
@@ -40,6 +41,9 @@ struct Reader {
   std::wstring absentText;    // the target's text after an optional read of an absent value
   std::function<std::pair<bool, std::wstring>(const V_ExchangeItemClass*, const wchar_t*, V_Error&, bool)> read;
 };
+
+// Test names and failure messages show the reader's name, not the bytes of the case.
+void PrintTo(const Reader& reader, std::ostream* os) { *os << reader.name; }
 
 std::wstring Text(const V_LStringW& s) { return s.str(); }
 
