@@ -145,7 +145,7 @@ const std::vector<GoldenKey> kKeys = {
     {L"techwerte", AT_Unknown},
 };
 
-// The statement, piece by piece as the view is specified: names quoted as blank, "dbo"."NAME", blank.
+// The expected statement, typed in its pieces; names quoted as blank, "dbo"."NAME", blank.
 std::wstring Quoted(const std::wstring& name) { return L" \"dbo\".\"" + name + L"\" "; }
 std::wstring ExpectedStatement() {
   return L"CREATE VIEW " + Quoted(L"GLAS_GLASPRODUKTUEBERSICHT") + L" " +
@@ -230,7 +230,7 @@ TEST(GlasProduktUebersicht, ViewDefinitionHasFortyOneColumnsFiveIndexesVersionTh
   EXPECT_TRUE(BO::GetStaticDataContainerDef()->IsView());
 }
 
-TEST(GlasProduktUebersicht, StatementIsTheSpecifiedTextForEveryNumber) {
+TEST(GlasProduktUebersicht, StatementIsTheSameFixedTextForEveryNumber) {
   const std::wstring expected = ExpectedStatement();
   EXPECT_EQ(BO::GetCreateViewSqlCommand(0).str(), expected);
   EXPECT_EQ(BO::GetCreateViewSqlCommand(7).str(), expected);

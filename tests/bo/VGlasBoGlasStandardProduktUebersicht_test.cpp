@@ -123,7 +123,7 @@ TEST(GlasStandardProduktUebersicht, ViewDefinitionHasTwelveColumnsSixIndexesVers
   EXPECT_TRUE(BO::GetStaticDataContainerDef()->IsView());
 }
 
-TEST(GlasStandardProduktUebersicht, StatementIsTheSpecifiedTextForEveryNumber) {
+TEST(GlasStandardProduktUebersicht, StatementIsTheSameFixedTextForEveryNumber) {
   const std::wstring expected =
       L"CREATE VIEW " + Quoted(L"GLAS_STANDARDPRODUKTUEBERSICHT") + L" AS " +
       L"SELECT UP.GUP_ID AS STDPRODUKT, UP.GUP_MODDATE, UP.GUP_MODUSER, UP.GUP_KURZBEZ, UP.GUP_LANGBEZ, "
