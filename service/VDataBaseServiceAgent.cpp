@@ -1,6 +1,7 @@
 #include "service/VDataBaseServiceAgent.h"
 
 #include <cwctype>
+#include <memory>
 
 #include "dbl/IDataBase.h"
 #include "dbl/VWorkSpace.h"
@@ -9,12 +10,90 @@
 #include "fnd/VFileName.h"
 #include "fnd/VLanguageSettings.h"
 #include "service/VBOServiceAgent.h"
+#include "service/VGlasBoClassRegistry.h"
 #include "service/VServiceReply.h"
 #include "service/VXValueReaders.h"
 
 namespace {
 
 constexpr const wchar_t* kMask = L"***";
+
+// The tables and views whose definitions service 17 registers, in this order.
+constexpr const wchar_t* kTableDefinitions[] = {
+    L"GLAS_USER",
+    L"GLAS_TABLETIMESTAMP",
+    L"GLAS_LIEFERANT",
+    L"GLAS_FARBBASIS",
+    L"GLAS_KOMPONENTENBASIS",
+    L"GLAS_GLAS",
+    L"GLAS_GLASPRODUKT",
+    L"GLAS_GLASUSERPRODUKT",
+    L"GLAS_VERBUNDSTOFF",
+    L"GLAS_BESCHICHTUNG",
+    L"GLAS_GASFUELLUNG",
+    L"GLAS_ABSTANDSHALTER",
+    L"GLAS_SEKUNDAERDICHTUNG",
+    L"GLAS_RABATTGRUPPE",
+    L"GLAS_PREISGRUPPE",
+    L"GLAS_GRUNDPREISERMITTLUNG",
+    L"GLAS_LIEFERANTENEINSTELLUNGEN",
+    L"GLAS_KANTENBEARBEITUNGEN",
+    L"GLAS_RANDEINFAERBUNGEN",
+    L"GLAS_GLASSTUFENVERBUND",
+    L"GLAS_INSPROSSE",
+    L"GLAS_USERZEITTABELLE",
+    L"GLAS_USERZEITFILTER",
+    L"GLAS_PRODUKTREGEL",
+    L"GLAS_DRUCKTEXTAUFBAU",
+    L"GLAS_MAPPING_STANDARDGLAS",
+    L"GLAS_MAPPING_SONDERGLAS",
+    L"GLAS_MAPPING_ABSTANDHALTER",
+    L"GLAS_MAPPING_SPROSSE",
+    L"GLAS_SONDERERLAUBNIS",
+    L"GLAS_GLASPRODUKTUEBERSICHT",
+    L"GLAS_STANDARDPRODUKTUEBERSICHT",
+    L"GLAS_MAPPING_STANDARDGLASUEBERSICHT",
+    L"GLAS_MAPPING_SONDERGLASUEBERSICHT",
+    L"GLAS_MAPPING_PROFILFARBE",
+    L"GLAS_SYSTEMEINSTELLUNG",
+};
+
+// The table names service 18 archives: the tables of the list above without the views, the three
+// last tables in this order.
+constexpr const wchar_t* kArchivedTableNames[] = {
+    L"GLAS_USER",
+    L"GLAS_TABLETIMESTAMP",
+    L"GLAS_LIEFERANT",
+    L"GLAS_FARBBASIS",
+    L"GLAS_KOMPONENTENBASIS",
+    L"GLAS_GLAS",
+    L"GLAS_GLASPRODUKT",
+    L"GLAS_GLASUSERPRODUKT",
+    L"GLAS_VERBUNDSTOFF",
+    L"GLAS_BESCHICHTUNG",
+    L"GLAS_GASFUELLUNG",
+    L"GLAS_ABSTANDSHALTER",
+    L"GLAS_SEKUNDAERDICHTUNG",
+    L"GLAS_RABATTGRUPPE",
+    L"GLAS_PREISGRUPPE",
+    L"GLAS_GRUNDPREISERMITTLUNG",
+    L"GLAS_LIEFERANTENEINSTELLUNGEN",
+    L"GLAS_KANTENBEARBEITUNGEN",
+    L"GLAS_RANDEINFAERBUNGEN",
+    L"GLAS_GLASSTUFENVERBUND",
+    L"GLAS_INSPROSSE",
+    L"GLAS_USERZEITTABELLE",
+    L"GLAS_USERZEITFILTER",
+    L"GLAS_PRODUKTREGEL",
+    L"GLAS_DRUCKTEXTAUFBAU",
+    L"GLAS_MAPPING_STANDARDGLAS",
+    L"GLAS_MAPPING_SONDERGLAS",
+    L"GLAS_MAPPING_ABSTANDHALTER",
+    L"GLAS_MAPPING_SPROSSE",
+    L"GLAS_MAPPING_PROFILFARBE",
+    L"GLAS_SONDERERLAUBNIS",
+    L"GLAS_SYSTEMEINSTELLUNG",
+};
 
 bool IsKeyBoundary(wchar_t c) {
   return std::iswspace(static_cast<wint_t>(c)) || c == L';' || c == L'&' || c == L'?' || c == L',';
@@ -205,11 +284,39 @@ V_ExchangeItemClass* V_DataBaseServiceAgent::AcknowledgeRequest(V_ExchangeItemCl
   return AddServiceResult(CreateServiceReply(), true);
 }
 
-V_ExchangeItemClass* V_DataBaseServiceAgent::RegisterContainerDefs(V_ExchangeItemClass*, V_Error& error,
-                                                                   IDataBase*&, IWorkSpace*&) {
-  return VServiceNotAvailable(17, error);
+V_PtrArray<V_DataContainerDef>& V_DataBaseServiceAgent::CreateContainerDefList(V_PtrArray<V_DataContainerDef>& list) {
+  for (const wchar_t* name : kTableDefinitions) {
+    if (V_DataContainerDef* def = V_GlasBoClassRegistry::FindDefinition(name)) list.Add(def);
+  }
+  return list;
 }
 
-V_ExchangeItemClass* V_DataBaseServiceAgent::GetContainerDefArchive(V_ExchangeItemClass*, V_Error& error) {
-  return VServiceNotAvailable(18, error);
+V_String_Array V_DataBaseServiceAgent::CreateTableNameList() {
+  V_String_Array names;
+  for (const wchar_t* name : kArchivedTableNames) {
+    if (V_GlasBoClassRegistry::FindDefinition(name) != nullptr) names.Add(name);
+  }
+  // The application framework's user-settings table would follow; the framework is not part of
+  // this build, so its table has no definition here.
+  return names;
+}
+
+V_ExchangeItemClass* V_DataBaseServiceAgent::RegisterContainerDefs(V_ExchangeItemClass* /*request*/,
+                                                                   V_Error& /*error*/, IDataBase*& database,
+                                                                   IWorkSpace*& /*workspace*/) {
+  V_ExchangeItemClass* reply = CreateServiceReply();
+  if (database == nullptr) return AddServiceResult(reply, false);
+  V_PtrArray<V_DataContainerDef> list(false);
+  for (V_DataContainerDef* def : CreateContainerDefList(list)) database->RegisterDataContainerDef(def);
+  return AddServiceResult(reply, true);
+}
+
+V_ExchangeItemClass* V_DataBaseServiceAgent::GetContainerDefArchive(V_ExchangeItemClass* /*request*/,
+                                                                    V_Error& /*error*/) {
+  const V_String_Array names = CreateTableNameList();
+  auto archive = std::make_shared<V_Archive>(names.GetArchiveSize());
+  names.StoreToArchive(*archive);
+  V_ExchangeItemClass* reply = AddServiceResult(CreateServiceReply(), true);
+  reply->AddValue(L"contdeflist", X_Blob(V_ArchiveRef(std::move(archive))));
+  return reply;
 }

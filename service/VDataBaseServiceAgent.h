@@ -6,11 +6,18 @@
 // service 15 both members are null. Opening while a connection is open first closes the old one as
 // service 15 does, so that nothing of it is left behind.
 //
-// Services 17 and 18 need the business objects' table definitions, which are not part of this build
-// yet: they answer null and add "service N is not available in this build" to the caller's error.
+// Service 17 hands the definitions of the business-object tables and views to the database, in a
+// fixed order of 36 (the users, the time stamps, the supplier, the glass components, ..., the
+// overview views, the profile-colour mapping, the system settings); service 18 answers the names of
+// the 32 tables among them and of the user-settings table, archived. Both take only the entries whose
+// class is part of this build (the class registry says which). Service 17 answers "b_ret" true
+// whatever the database answers per definition, as a repeated registration is no failure.
 #pragma once
 
+#include "dbl/VDataContainerDef.h"
 #include "fnd/IObject.h"
+#include "fnd/VPtrArray.h"
+#include "fnd/VStringArray.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "service/VOrvanSingleton.h"
@@ -39,6 +46,12 @@ class V_DataBaseServiceAgent : public IObject, public V_OrvanSingleton<V_DataBas
                                              IWorkSpace*& workspace);
   // Service 18.
   V_ExchangeItemClass* GetContainerDefArchive(V_ExchangeItemClass* request, V_Error& error);
+
+  // The definitions service 17 registers, in their order; the list does not own them (they stay in
+  // the global definition map).
+  static V_PtrArray<V_DataContainerDef>& CreateContainerDefList(V_PtrArray<V_DataContainerDef>& list);
+  // The table names service 18 archives, in their order.
+  static V_String_Array CreateTableNameList();
 
   // All of service 15 on the given members: empties the list cache, then closes as CloseDatabase
   // does. Answers the close's result. Used by service 14 on an open connection and by the provider's

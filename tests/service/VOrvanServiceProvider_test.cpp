@@ -444,7 +444,7 @@ TEST_F(Dispatch, NullCallerErrorIsReplacedByALocalOne) {
 std::vector<int> NotAvailableYet() {
   std::vector<int> numbers;
   for (int number = 1; number <= 61; ++number) {
-    if (number < 14 || number > 16) numbers.push_back(number);
+    if (number < 14 || number > 26) numbers.push_back(number);
   }
   return numbers;
 }
@@ -504,9 +504,10 @@ TEST(ServiceTableOverride, RefusesAnotherFormAndRestores) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(&std::get<V_HandlerD>(VGetServiceEntry(18)->handler), before);
   V_Error error;
-  EXPECT_EQ(std::get<V_HandlerD>(VGetServiceEntry(18)->handler)(nullptr, error), nullptr);
+  std::unique_ptr<V_ExchangeItemClass> real(std::get<V_HandlerD>(VGetServiceEntry(18)->handler)(nullptr, error));
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(error.IsEmpty());  // the real stub spoke
+  ASSERT_NE(real, nullptr);  // the real handler answered
+  EXPECT_NE(real->GetItemValue(L"contdeflist"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include "service/VGlasBOListenHelper.h"
+
+#include <memory>
+
+#include "dbl/IWorkSpace.h"
+#include "dbl/VLockList.h"
+#include "service/VGlasBOFactory.h"
+#include "service/VGlasBoTableTimeStamp.h"
+
+namespace {
+
+constexpr std::size_t kInitialSize = 10;
+
+// The time-stamp row of the table, read again from the database; null when there is none.
+V_GlasBO_TableTimeStamp* FindTimeStampRow(const V_LStringW& tableName, IWorkSpace* workspace) {
+  V_GlasBO_TableTimeStamp example;
+  example.SetChangedTableName(tableName);
+  return dynamic_cast<V_GlasBO_TableTimeStamp*>(workspace->FindAndReload(&example));
+}
+
+// One attempt of the time-stamp write, in one transaction. `conflict` is set when the insert of a
+// new row was refused, which happens when another writer inserted the row of that name meanwhile.
+bool WriteTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace,
+                    bool& conflict) {
+  conflict = false;
+  // The row is looked for inside the transaction, which holds the write lock: no writer of this
+  // library can insert the same row between the look-up and the write.
+  if (!workspace->Begin(V_LockList())) return false;
+  if (V_GlasBO_TableTimeStamp* row = FindTimeStampRow(tableName, workspace)) {
+    row->SetTableTime(changeTime);
+    if (!workspace->Update(row)) {
+      workspace->Rollback();
+      return false;
+    }
+    return workspace->Commit();
+  }
+  V_GlasBO_TableTimeStamp* row = V_GlasBOFactory::CreateNewTableTimeStamp(workspace);
+  row->SetChangedTableName(tableName);
+  row->SetTableTime(changeTime);
+  if (workspace->Insert(row) == nullptr) {  // the workspace keeps the row in every outcome
+    workspace->Rollback();
+    conflict = true;
+    return false;
+  }
+  return workspace->Commit();
+}
+
+}  // namespace
+
+V_GlasBOListenHelper::V_GlasBOListenHelper() {
+  for (Entries& entries : m_entries) {
+    entries.lists.InitHashTable(kInitialSize, true);
+    entries.loadTimes.InitHashTable(kInitialSize, false);
+  }
+}
+
+V_GlasBOListenHelper::~V_GlasBOListenHelper() {
+  Reset();
+  ReleaseQueryWorkSpace();
+}
+
+V_LStringW V_GlasBOListenHelper::MakeKey(const V_LStringW& tableName, const V_LStringW& extraKey) {
+  if (extraKey.IsEmpty()) return tableName;
+  return tableName + L"|" + extraKey;
+}
+
+V_LStringW V_GlasBOListenHelper::MakeFilterKey(const V_LStringW& className,
+                                               const std::vector<std::pair<V_LStringW, V_LStringW>>& filters) {
+  std::wstring key;
+  auto append = [&key](const V_LStringW& part) {
+    key += std::to_wstring(part.GetLength());
+    key += L':';
+    key += part.str();
+  };
+  append(className);
+  for (const auto& [name, value] : filters) {
+    key += L';';
+    append(name);
+    key += L'=';
+    append(value);
+  }
+  return V_LStringW(std::move(key));
+}
+
+V_DateTime V_GlasBOListenHelper::GetLoadTime() { return V_DateTime::GetActualDateTime(); }
+
+IStorableSequenz* V_GlasBOListenHelper::GetListe(const V_LStringW& tableName, const V_LStringW& extraKey,
+                                                 IWorkSpace* workspace, V_GlasBoListKind kind) {
+  Entries& entries = EntriesOf(kind);
+  const V_LStringW key = MakeKey(tableName, extraKey);
+  IStorableSequenz** stored = entries.lists.pFindValueAt(key);
+  if (stored == nullptr) return nullptr;
+  if (IsListValid(tableName, key, workspace, kind)) return *stored;
+  entries.lists.RemoveKeyAt(key);  // deletes the stale list
+  entries.loadTimes.RemoveKeyAt(key);
+  return nullptr;
+}
+
+void V_GlasBOListenHelper::AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
+                                    const V_DateTime& loadTime, V_GlasBoListKind kind) {
+  Entries& entries = EntriesOf(kind);
+  const V_LStringW key = MakeKey(tableName, extraKey);
+  entries.lists.SetValueAt(key, list);  // deletes a different list kept before
+  entries.loadTimes.SetValueAt(key, loadTime);
+}
+
+bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStringW& extraKey,
+                                       V_GlasBoListKind kind) {
+  Entries& entries = EntriesOf(kind);
+  const V_LStringW key = MakeKey(tableName, extraKey);
+  entries.loadTimes.RemoveKeyAt(key);
+  return entries.lists.RemoveKeyAt(key);
+}
+
+bool V_GlasBOListenHelper::IsListValid(const V_LStringW& tableName, const V_LStringW& key, IWorkSpace* workspace,
+                                       V_GlasBoListKind kind) {
+  if (workspace == nullptr) return false;
+  const V_GlasBO_TableTimeStamp* row = FindTimeStampRow(tableName, workspace);
+  if (row == nullptr) return false;
+  const V_DateTime* loadTime = EntriesOf(kind).loadTimes.pFindValueAt(key);
+  if (loadTime == nullptr || !loadTime->IsValid()) return false;
+  const V_DateTime changed = row->GetTimestamp();
+  return changed.IsValid() && changed < *loadTime;
+}
+
+IWorkSpace* V_GlasBOListenHelper::GetQueryWorkSpace(IWorkSpace* workspace) {
+  if (m_queryWorkSpace == nullptr && workspace != nullptr) m_queryWorkSpace = workspace->CreateCopy();
+  return m_queryWorkSpace;
+}
+
+void V_GlasBOListenHelper::ReleaseQueryWorkSpace() {
+  IWorkSpace* copy = m_queryWorkSpace;
+  m_queryWorkSpace = nullptr;
+  if (copy != nullptr) {
+    copy->DisConnect();
+    delete copy;
+  }
+}
+
+void V_GlasBOListenHelper::Reset() {
+  for (Entries& entries : m_entries) {
+    entries.lists.RemoveAll();  // deletes every kept list
+    entries.loadTimes.RemoveAll();
+  }
+}
+
+int V_GlasBOListenHelper::GetCount(V_GlasBoListKind kind) const { return EntriesOf(kind).lists.GetCount(); }
+
+bool V_GlasBOListenHelper::UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime,
+                                                IWorkSpace* workspace) {
+  if (workspace == nullptr) return false;
+  // A refused first insert is no failure when the update that follows succeeds: its reports are
+  // passed on only when the write fails in the end.
+  V_Error attempts;
+  bool written = false;
+  {
+    V_ErrorHandlerCookie cookie(&attempts);
+    bool conflict = false;
+    written = WriteTimeStamp(tableName, changeTime, workspace, conflict);
+    if (!written && conflict) written = WriteTimeStamp(tableName, changeTime, workspace, conflict);
+  }
+  if (!written) VGetActiveErrorHandler()->AddTailDetailError(attempts);
+  return written;
+}
+
+bool V_GlasBOListenHelper::UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime,
+                                                V_Error* /*error*/, IWorkSpace* workspace) {
+  return UpdateTableTimeStamp(tableName, changeTime, workspace);
+}

@@ -1,0 +1,108 @@
+// V_GlasBOListenHelper: the list cache of the generic services, and the writer of the table time
+// stamps (GLAS_TABLETIMESTAMP) that tell it whether a kept list is still current.
+//
+// The cache keeps complete business-object lists read from the database, per key: the table name,
+// or the table name, "|" and an extra key (class name, supplier, filter values). Two families of
+// keys are kept apart, so that a list loaded for one service is never answered to the other:
+// the lists of service 19 (V_GlasBoListKind::ServiceList) and those of the paged services 45 and 46
+// (V_GlasBoListKind::PagedList), whose extra key also carries the request's filter values
+// (MakeFilterKey).
+//
+// Validity: a kept list is answered while the time-stamp row of its table exists and the row's
+// stamp (the storable modification date, which the database stamps on every write of the row) is
+// earlier than the list's load time. The load time is the full date and time taken, with
+// GetLoadTime, before the list is read, from the clock that stamps the rows; so a change committed
+// while the list was being read always makes it stale. Equal stamps count as stale.
+//
+// Invariants and ownership:
+// - The cache owns every list stored in it (a stored list may be null). AddListe deletes a different
+//   list stored before under the same key; RemoveListe deletes and forgets one entry; callers never
+//   delete a list they got from GetListe.
+// - A stale entry is deleted by the GetListe that finds it stale.
+// - The query workspace is a copy of the caller's workspace, made on first demand and owned here.
+//   Reset keeps it; ReleaseQueryWorkSpace deletes it, and the next GetQueryWorkSpace makes a fresh
+//   copy of the workspace then given. Service 15 does both before the database is closed, so that no
+//   copy outlives its database.
+// - Single-threaded: used from the thread that calls the services, unlocked.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "dbl/IStorableSequenz.h"
+#include "fnd/IObject.h"
+#include "fnd/VDateTime.h"
+#include "fnd/VError.h"
+#include "fnd/VKeyValueListMap.h"
+#include "fnd/VLStringW.h"
+
+class IWorkSpace;
+
+enum class V_GlasBoListKind { ServiceList, PagedList };
+
+class V_GlasBOListenHelper : public IObject {
+ public:
+  V_GlasBOListenHelper();
+  ~V_GlasBOListenHelper() override;
+  V_GlasBOListenHelper(const V_GlasBOListenHelper&) = delete;
+  V_GlasBOListenHelper& operator=(const V_GlasBOListenHelper&) = delete;
+  V_LStringW ClassName() const override { return L"V_GlasBOListenHelper"; }
+
+  // The kept list of the key while it is valid (it may be a null list), else null; a stale entry is
+  // deleted. The list stays the cache's.
+  IStorableSequenz* GetListe(const V_LStringW& tableName, const V_LStringW& extraKey, IWorkSpace* workspace,
+                             V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
+  // Keeps list (may be null) under the key with its load time, taken with GetLoadTime before the
+  // read. The cache owns the list from here; a different list kept before under the key is deleted.
+  void AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
+                const V_DateTime& loadTime, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
+  // Deletes the list of the key and forgets the key; false when there was none.
+  bool RemoveListe(const V_LStringW& tableName, const V_LStringW& extraKey,
+                   V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
+  // Whether the entry of the joined key may still be answered (see the rule above).
+  bool IsListValid(const V_LStringW& tableName, const V_LStringW& key, IWorkSpace* workspace,
+                   V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
+
+  // The cache's copy of the workspace, made from workspace when there is none.
+  IWorkSpace* GetQueryWorkSpace(IWorkSpace* workspace);
+  // Deletes the query workspace (the next GetQueryWorkSpace makes a new copy).
+  void ReleaseQueryWorkSpace();
+  bool HasQueryWorkSpace() const { return m_queryWorkSpace != nullptr; }
+
+  // Deletes every kept list and forgets every key; the query workspace stays.
+  void Reset();
+  // The number of keys kept, of one family.
+  int GetCount(V_GlasBoListKind kind = V_GlasBoListKind::ServiceList) const;
+
+  // Records changeTime as the last change of the table: updates the table's time-stamp row, or
+  // inserts one with a new kid when there is none, in a transaction of its own on workspace. True
+  // when the row was written and committed. When another writer inserted the row between, the
+  // write is done again as an update of that row.
+  static bool UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace);
+  // The same, for callers that pass an error: it is not used (the workspace reports into the active
+  // error handler).
+  static bool UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime, V_Error* error,
+                                   IWorkSpace* workspace);
+
+  // The current date and time from the clock that stamps the rows: the load time of a list.
+  static V_DateTime GetLoadTime();
+  // The joined key: the table name, or the table name, "|" and the extra key.
+  static V_LStringW MakeKey(const V_LStringW& tableName, const V_LStringW& extraKey);
+  // The extra key of a paged list: the class name and every filter (name and value) in the given
+  // order, each part with its length in front, so that different filters never give the same key.
+  static V_LStringW MakeFilterKey(const V_LStringW& className,
+                                  const std::vector<std::pair<V_LStringW, V_LStringW>>& filters);
+
+ private:
+  struct Entries {
+    V_KeyValueList_Map<V_LStringW, IStorableSequenz*> lists;  // owned lists (may be null)
+    V_KeyValueList_Map<V_LStringW, V_DateTime> loadTimes;
+  };
+  Entries& EntriesOf(V_GlasBoListKind kind) { return m_entries[kind == V_GlasBoListKind::ServiceList ? 0 : 1]; }
+  const Entries& EntriesOf(V_GlasBoListKind kind) const {
+    return m_entries[kind == V_GlasBoListKind::ServiceList ? 0 : 1];
+  }
+
+  Entries m_entries[2];                     // [0] service 19, [1] services 45 and 46
+  IWorkSpace* m_queryWorkSpace = nullptr;  // owned; null until first demanded
+};

@@ -1,0 +1,123 @@
+#include "service/VGlasBOServiceHelper.h"
+
+#include "bo/core/VGlasBoExchangeContainerInfo.h"
+#include "fnd/VDateTime.h"
+#include "service/VServiceReply.h"
+#include "service/VXValueReaders.h"
+
+namespace {
+
+constexpr const wchar_t* kBoItem = L"bo";
+constexpr const wchar_t* kListe = L"liste";
+
+// The value of that name when it is present, not null and of the type; else null.
+const V_ExchangeValue* TypedValue(const V_ExchangeItemClass* request, const wchar_t* name, AT_DataType type) {
+  if (request == nullptr) return nullptr;
+  const V_ExchangeValue* value = request->GetItemValue(name);
+  if (value == nullptr || value->IsNull() || value->GetDataType() != type) return nullptr;
+  return value;
+}
+
+}  // namespace
+
+V_GlasBOServiceHelper::~V_GlasBOServiceHelper() = default;
+
+V_ID V_GlasBOServiceHelper::RequestKid(const V_ExchangeItemClass* request) {
+  const V_ExchangeValue* kid = TypedValue(request, L"kid", AT_Kid);
+  return kid != nullptr ? kid->GetKidValue() : V_ID();
+}
+
+V_LStringW V_GlasBOServiceHelper::RequestKurzBez(const V_ExchangeItemClass* request, V_Error* error) {
+  V_Error unused;
+  V_LStringW kurzBez;
+  GetStringXValue(request, L"kurzbez", kurzBez, error != nullptr ? *error : unused, false);
+  return kurzBez;
+}
+
+bool V_GlasBOServiceHelper::AnswerObject(const IStorable* found, V_ExchangeItemClass* reply) {
+  if (found != nullptr) {
+    auto bo = std::make_unique<V_ExchangeItemClass>(kBoItem);
+    if (found->ToExchangeItem(bo.get(), nullptr)) {
+      reply->AddItem(bo.release());
+      AddServiceResult(reply, true);
+      return true;
+    }
+  }
+  AddServiceResult(reply, false);
+  return false;
+}
+
+V_GlasBOServiceHelper::ListRequest V_GlasBOServiceHelper::ReadListRequest(const V_ExchangeItemClass* request,
+                                                                          bool withSupplierOptions) {
+  ListRequest asked;
+  V_Error unreported;  // the optional reader reports nothing; its error is never shown
+  GetStringXValue(request, L"classname", asked.className, unreported, false);
+  if (withSupplierOptions) {
+    if (const V_ExchangeValue* supplier = TypedValue(request, L"id_lieferant", AT_Kid)) {
+      asked.supplier = supplier->GetKidValue();
+    }
+  }
+  if (const V_ExchangeValue* all = TypedValue(request, L"alldata", AT_Bool)) asked.fullExport = all->GetBoolValue();
+  if (withSupplierOptions) {
+    if (const V_ExchangeValue* uncached = TypedValue(request, L"uncached", AT_Bool)) {
+      asked.uncached = uncached->GetBoolValue();
+    }
+  }
+  if (const V_ExchangeItem* selected = request != nullptr ? request->GetItem(L"selected") : nullptr) {
+    asked.selection.FromExchangeItem(selected);
+    asked.hasSelection = true;
+    asked.fullExport = true;
+  }
+  return asked;
+}
+
+bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& example,
+                                       bool (*isList)(const IStorableSequenz*), const V_LStringW& tableName,
+                                       const V_LStringW& extraKey, V_ExchangeItemClass* reply,
+                                       V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize) {
+  if (workspace == nullptr || (cache == nullptr && !asked.uncached)) {
+    AddServiceResult(reply, false);
+    return true;
+  }
+  // A list the find answers of another class than the one asked for is no list.
+  auto read = [&]() -> IStorableSequenz* {
+    IStorableSequenz* list = workspace->MultiFind(&example, fetchSize, false);
+    if (list != nullptr && !isList(list)) {
+      delete list;
+      list = nullptr;
+    }
+    return list;
+  };
+
+  std::unique_ptr<IStorableSequenz> ownList;  // the uncached list, deleted at the end
+  IStorableSequenz* list = nullptr;
+  if (asked.uncached) {
+    ownList.reset(read());
+    list = ownList.get();
+  } else {
+    list = cache->GetListe(tableName, extraKey, workspace);
+    if (list == nullptr || !isList(list)) {
+      // The load time is taken before the read: a change committed during the read makes the list stale.
+      const V_DateTime loadTime = V_GlasBOListenHelper::GetLoadTime();
+      list = read();
+      cache->AddListe(tableName, extraKey, list, loadTime);  // also a missing list, as the cache's record
+    }
+  }
+  if (list == nullptr) {
+    AddServiceResult(reply, false);
+    return true;
+  }
+
+  auto* liste = new V_ExchangeItemSequence(kListe);
+  reply->AddItem(liste);
+  V_GlasBoExchangeContainerInfo info(!asked.fullExport);
+  for (int i = 0; i < list->GetAnzahl(); ++i) {
+    const IStorable* element = list->GetElement(i);
+    if (element == nullptr) continue;
+    if (asked.hasSelection && !asked.selection.Contains(element->GetKid())) continue;
+    auto bo = std::make_unique<V_ExchangeItemClass>(kBoItem);
+    if (element->ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
+  }
+  AddServiceResult(reply, true);
+  return true;
+}

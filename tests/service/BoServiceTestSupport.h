@@ -1,0 +1,219 @@
+// Helpers of the generic-service tests: a provider with a real SQLite database in a temporary
+// folder (opened with service 14, tables registered with service 17), requests built value by value,
+// the exchange items of the classes under test, and readers of the replies.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dbl/IWorkSpace.h"
+#include "fnd/VExchange.h"
+#include "fnd/VId.h"
+#include "service/Orvan.h"
+#include "service/VBOServiceAgent.h"
+#include "service/VGlasBoTableTimeStamp.h"
+#include "service/VOrvanServiceImpl.h"
+#include "service/VOrvanServiceProvider.h"
+
+namespace bo_test {
+
+namespace fs = std::filesystem;
+
+// Class numbers of the classes in this build.
+inline constexpr int kLieferant = 2;
+inline constexpr int kStandardProdukt = 22;
+inline constexpr int kProduktRegel = 24;
+inline constexpr int kDruckTextaufbau = 30;
+
+struct Answer {
+  std::unique_ptr<V_ExchangeItemClass> reply;
+  V_Error error;
+
+  // "b_ret", failing the test when the reply or the value is missing.
+  bool Ok() const {
+    EXPECT_NE(reply, nullptr);
+    if (reply == nullptr) return false;
+    EXPECT_EQ(reply->GetName(), L"service_data");
+    const V_ExchangeValue* ret = reply->GetItemValue(L"b_ret");
+    EXPECT_NE(ret, nullptr);
+    return ret != nullptr && ret->GetDataType() == AT_Bool && ret->GetBoolValue();
+  }
+  // The names of the reply's children, in order.
+  std::vector<std::wstring> Keys() const {
+    std::vector<std::wstring> keys;
+    if (reply == nullptr) return keys;
+    for (int i = 0; i < reply->GetCount(); ++i) keys.push_back(reply->GetAt(i)->GetName().str());
+    return keys;
+  }
+  const V_ExchangeItemClass* Bo() const { return reply ? reply->GetItemClass(L"bo") : nullptr; }
+  const V_ExchangeItemSequence* Liste() const { return reply ? reply->GetItemSequence(L"liste") : nullptr; }
+  // The kids of the "liste" entries, in order.
+  std::vector<V_ID> ListeKids() const {
+    std::vector<V_ID> kids;
+    if (const V_ExchangeItemSequence* liste = Liste()) {
+      for (int i = 0; i < liste->GetCount(); ++i) {
+        const V_ExchangeItemClass* bo = liste->GetItemClassByIdx(i);
+        const V_ExchangeValue* kid = bo != nullptr ? bo->GetItemValue(L"kid") : nullptr;
+        kids.push_back(kid != nullptr ? kid->GetKidValue() : V_ID());
+      }
+    }
+    return kids;
+  }
+  // The String values of that key of the "liste" entries, in order.
+  std::vector<std::wstring> ListeTexts(const wchar_t* key) const {
+    std::vector<std::wstring> texts;
+    if (const V_ExchangeItemSequence* liste = Liste()) {
+      for (int i = 0; i < liste->GetCount(); ++i) {
+        const V_ExchangeItemClass* bo = liste->GetItemClassByIdx(i);
+        const V_ExchangeValue* v = bo != nullptr ? bo->GetItemValue(key) : nullptr;
+        texts.push_back(v != nullptr ? v->GetStringValue().str() : L"<none>");
+      }
+    }
+    return texts;
+  }
+  std::vector<std::wstring> ErrorTexts() const {
+    std::vector<std::wstring> out;
+    for (const V_ErrorEntry& e : error.Entries()) out.push_back(e.Display().str());
+    return out;
+  }
+};
+
+// A request item built value by value.
+class Request {
+ public:
+  explicit Request(int classNr) : m_item(std::make_unique<V_ExchangeItemClass>(L"request")) {
+    m_item->AddValue(L"classnr", X_Int32(classNr));
+  }
+  Request() : m_item(std::make_unique<V_ExchangeItemClass>(L"request")) {}
+
+  Request& Value(const wchar_t* name, const X_DataType& value) {
+    m_item->AddValue(name, value);
+    return *this;
+  }
+  Request& Kid(const V_ID& kid) { return Value(L"kid", X_Id(kid)); }
+  Request& Text(const wchar_t* name, const wchar_t* text) { return Value(name, X_String(V_LStringW(text))); }
+  Request& Flag(const wchar_t* name, bool on) { return Value(name, X_Bool(on)); }
+  // Takes item over.
+  Request& Item(V_ExchangeItem* item) {
+    m_item->AddItem(item);
+    return *this;
+  }
+  V_ExchangeItemClass* get() const { return m_item.get(); }
+
+ private:
+  std::unique_ptr<V_ExchangeItemClass> m_item;
+};
+
+// The exchange items of the classes, named "bo", with the keys of their exchange format.
+inline V_ExchangeItemClass* SupplierBo(const wchar_t* kurzBez, const V_ID& kid = V_ID()) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  if (kid.IsValid()) bo->AddValue(L"kid", X_Id(kid));
+  bo->AddValue(L"datengeber", X_String(V_LStringW(L"DG-") + kurzBez));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(kurzBez)));
+  bo->AddValue(L"langbez", X_String(V_LStringW(L"Lieferant ") + kurzBez));
+  return bo;
+}
+
+inline V_ExchangeItemClass* ProductBo(const wchar_t* kurzBez, const V_ID& kid = V_ID(),
+                                      const wchar_t* langBez = L"Standardprodukt") {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  if (kid.IsValid()) bo->AddValue(L"kid", X_Id(kid));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(kurzBez)));
+  bo->AddValue(L"langbez", X_String(V_LStringW(langBez)));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  bo->AddValue(L"id_produktgruppe", X_Id(V_ID(501)));
+  bo->AddValue(L"id_produktvorlage", X_Id(V_ID(502)));
+  return bo;
+}
+
+inline V_ExchangeItemClass* RuleBo(const wchar_t* className, const V_ID& supplier, const wchar_t* kurzBez,
+                                   const V_ID& kid = V_ID()) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  if (kid.IsValid()) bo->AddValue(L"kid", X_Id(kid));
+  bo->AddValue(L"classname", X_String(V_LStringW(className)));
+  bo->AddValue(L"id_lieferant", X_Id(supplier));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(kurzBez)));
+  bo->AddValue(L"langbez", X_String(V_LStringW(L"Regel ") + kurzBez));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  return bo;
+}
+
+// A provider with an open database: bo.db in a temporary folder, opened by user 7, every table of
+// this build registered.
+class BoServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReleaseAll();
+    char pattern[] = "/tmp/orvan-bo-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    V_Error error;
+    ASSERT_TRUE(InitOrvan(error));
+    provider = V_OrvanServiceImpl::GetInstance();
+    Open();
+  }
+  void TearDown() override {
+    ReleaseAll();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+
+  static void ReleaseAll() {
+    while (V_OrvanServiceImpl::HasInstance()) ReleaseOrvan();
+  }
+
+  void Open() {
+    Request open;
+    open.Value(L"s_conname", X_String(V_LStringW(L"bo.db")))
+        .Value(L"s_apppath", X_String(V_LStringW::FromUtf8(folder.string())))
+        .Value(L"u_id", X_Id(V_ID(7)));
+    Answer opened = Call(14, open);
+    ASSERT_TRUE(opened.Ok()) << opened.error.ToText().ToUtf8();
+    Answer registered = Call(17, Request());
+    ASSERT_TRUE(registered.Ok()) << registered.error.ToText().ToUtf8();
+  }
+
+  Answer Call(int service, const Request& request) { return Call(service, request.get()); }
+  Answer Call(int service, V_ExchangeItemClass* request) {
+    Answer answer;
+    answer.reply.reset(provider->ExecuteService(service, request, &answer.error));
+    return answer;
+  }
+
+  // Inserts through service 23 and answers the kid it gave (so "bo" must carry none).
+  V_ID Insert(int classNr, V_ExchangeItemClass* bo) {
+    const V_ID kid = V_KidFactory::GetNewKid();
+    bo->AddValue(L"kid", X_Id(kid));
+    Answer inserted = Call(23, Request(classNr).Item(bo));
+    EXPECT_TRUE(inserted.Ok()) << inserted.error.ToText().ToUtf8();
+    EXPECT_TRUE(inserted.error.IsEmpty()) << inserted.error.ToText().ToUtf8();
+    return kid;
+  }
+
+  // Waits until the clock has passed the stamp of every time-stamp row. Writes in quick succession
+  // are stamped ahead of the clock (each stamp lies after the one before), and a list loaded before
+  // the clock has caught up counts as stale at once.
+  void AwaitStampsInThePast() {
+    std::unique_ptr<IWorkSpace> reader(Workspace()->CreateCopy());
+    V_GlasBO_TableTimeStamp all;
+    std::unique_ptr<IStorableSequenz> rows(reader->MultiFind(&all, 100, false));
+    V_DateTime newest;
+    for (int i = 0; rows && i < rows->GetAnzahl(); ++i) newest = std::max(newest, rows->GetElement(i)->GetTimestamp());
+    while (!(newest < V_DateTime::GetActualDateTime())) ::usleep(500);
+  }
+
+  IWorkSpace* Workspace() const { return provider->GetWorkSpace(); }
+  std::string DbFile() const { return (folder / "bo.db").string(); }
+
+  fs::path folder;
+  V_OrvanServiceProvider* provider = nullptr;
+};
+
+}  // namespace bo_test

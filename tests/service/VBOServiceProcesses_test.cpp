@@ -1,0 +1,168 @@
+// The generic services with other processes on the same database file: a list cached here is read
+// again after another host process wrote the table, and time-stamp writers racing in several
+// processes leave one row per table.
+//
+// The other processes are this test program started again (fork and exec, so that no database
+// connection crosses into them) with ORVAN_BO_CHILD naming what to do; they do it when the test
+// program sets up its environment, before any test, and end with its exit code.
+#include <gtest/gtest.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BoServiceTestSupport.h"
+#include "dbl/IDataBase.h"
+#include "dbl/VWorkSpace.h"
+#include "service/VGlasBOListenHelper.h"
+#include "service/VGlasBoTableTimeStamp.h"
+
+namespace {
+
+using namespace bo_test;
+
+std::int64_t WallMs() {
+  struct timeval tv {};
+  ::gettimeofday(&tv, nullptr);
+  return static_cast<std::int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+}
+
+// --- the children ---------------------------------------------------------------------------------
+
+// "insert FOLDER KURZBEZ": a host process inserting one standard product through services 14, 17,
+// 23 and 15.
+int InsertProduct(const std::string& folder, const std::string& kurzBez) {
+  V_Error error;
+  if (!InitOrvan(error)) return 10;
+  IOrvan* orvan = VGetOrvanServiceProvider();
+  V_ExchangeItemClass open(L"request");
+  open.AddValue(L"s_conname", X_String(V_LStringW(L"bo.db")));
+  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(folder)));
+  open.AddValue(L"u_id", X_Id(V_ID(8)));
+  std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
+  std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
+  V_ExchangeItemClass insert(L"request");
+  insert.AddValue(L"classnr", X_Int32(kStandardProdukt));
+  insert.AddItem(ProductBo(V_LStringW::FromUtf8(kurzBez).c_str()));
+  std::unique_ptr<V_ExchangeItemClass> inserted(orvan->ExecuteService(23, &insert, &error));
+  const V_ExchangeValue* ok = inserted ? inserted->GetItemValue(L"b_ret") : nullptr;
+  const int code = ok != nullptr && ok->GetBoolValue() ? 0 : 11;
+  if (code != 0) std::fprintf(stderr, "insert refused: %s\n", error.ToText().ToUtf8().c_str());
+  std::unique_ptr<V_ExchangeItemClass> closed(orvan->ExecuteService(15, nullptr, &error));
+  ReleaseOrvan();
+  return code;
+}
+
+// "stamp FOLDER START COUNT": from the wall-clock millisecond START on, records a change of the
+// tables T0 .. T(COUNT-1); the exit code is the number of failed writes.
+int StampTables(const std::string& folder, std::int64_t start, int count) {
+  std::unique_ptr<IDataBase> db(VCreateDataBase());
+  if (!db->Open(L"bo.db", V_LStringW::FromUtf8(folder), L"", false)) return 100;
+  V_WorkSpace workspace;
+  workspace.SetCurUser(V_ID(9));
+  if (!workspace.ConnectTo(db.get())) return 101;
+  db->RegisterDataContainerDef(V_GlasBO_TableTimeStamp::GetStaticDataContainerDef());
+  while (WallMs() < start) ::usleep(200);
+  int failed = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!V_GlasBOListenHelper::UpdateTableTimeStamp(L"T" + MakeString(i), V_DateTime::GetActualDateTime(),
+                                                    &workspace)) {
+      ++failed;
+    }
+  }
+  workspace.DisConnect();
+  db->Close();
+  return failed;
+}
+
+// Runs the child's work when this process is one; otherwise nothing.
+class ChildTask : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* task = std::getenv("ORVAN_BO_CHILD");
+    if (task == nullptr) return;
+    std::vector<std::string> args;
+    std::string part;
+    for (const char* p = task;; ++p) {
+      if (*p == '\n' || *p == '\0') {
+        args.push_back(part);
+        part.clear();
+        if (*p == '\0') break;
+      } else {
+        part += *p;
+      }
+    }
+    int code = 99;
+    if (args.size() == 3 && args[0] == "insert") code = InsertProduct(args[1], args[2]);
+    if (args.size() == 4 && args[0] == "stamp") code = StampTables(args[1], std::stoll(args[2]), std::stoi(args[3]));
+    ::_exit(code);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kChildTask = ::testing::AddGlobalTestEnvironment(new ChildTask);
+
+// Starts this program again as a child doing `args` (joined by newlines); answers its pid.
+pid_t StartChild(const std::vector<std::string>& args) {
+  std::string task;
+  for (const std::string& a : args) task += (task.empty() ? "" : "\n") + a;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("ORVAN_BO_CHILD", task.c_str(), 1);
+    char self[] = "/proc/self/exe";
+    char* const argv[] = {self, nullptr};
+    ::execv(self, argv);
+    ::_exit(98);
+  }
+  return pid;
+}
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// --- the tests ------------------------------------------------------------------------------------
+
+class Processes : public BoServices {};
+
+TEST_F(Processes, ListCachedHereIsReadAgainAfterAnotherProcessWrote) {
+  const V_ID mine = Insert(kStandardProdukt, ProductBo(L"HERE"));
+  AwaitStampsInThePast();
+  Answer before = Call(19, Request(kStandardProdukt));
+  ASSERT_EQ(before.ListeKids(), std::vector<V_ID>{mine});
+  ASSERT_EQ(Call(19, Request(kStandardProdukt)).ListeKids(), std::vector<V_ID>{mine});  // from the cache
+
+  ASSERT_EQ(ExitCode(StartChild({"insert", folder.string(), "THERE"})), 0);
+
+  Answer after = Call(19, Request(kStandardProdukt));
+  EXPECT_EQ(after.ListeTexts(L"kurzbez"), (std::vector<std::wstring>{L"HERE", L"THERE"}));
+}
+
+TEST_F(Processes, RacingTimeStampWritersLeaveOneRowPerTable) {
+  ASSERT_TRUE(Call(15, Request()).Ok());  // the children open the file themselves
+  constexpr int kChildren = 4;
+  constexpr int kTables = 25;
+  const std::int64_t start = WallMs() + 400;
+  std::vector<pid_t> children;
+  for (int i = 0; i < kChildren; ++i) {
+    children.push_back(StartChild({"stamp", folder.string(), std::to_string(start), std::to_string(kTables)}));
+  }
+  for (pid_t child : children) EXPECT_EQ(ExitCode(child), 0) << "failed writes of a child";
+
+  Open();
+  std::unique_ptr<IWorkSpace> reader(Workspace()->CreateCopy());
+  for (int i = 0; i < kTables; ++i) {
+    V_GlasBO_TableTimeStamp example;
+    example.SetChangedTableName(L"T" + MakeString(i));
+    std::unique_ptr<IStorableSequenz> rows(reader->MultiFind(&example, 100, false));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->GetAnzahl(), 1) << "T" << i;
+  }
+}
+
+}  // namespace

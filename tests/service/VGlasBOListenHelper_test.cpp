@@ -1,0 +1,256 @@
+// The list cache on its own, over a real database: the validity rule (a kept list is answered only
+// while its table's time-stamp row exists and was written before the list's load time, compared as
+// full date and time), ownership of the kept lists, the separate key families of service 19 and
+// the paged services, the query workspace, and the time-stamp writer.
+#include "service/VGlasBOListenHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "BoServiceTestSupport.h"
+#include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "dbl/VLockList.h"
+#include "service/VGlasBOFactory.h"
+#include "service/VGlasBoTableTimeStamp.h"
+
+namespace {
+
+using namespace bo_test;
+
+constexpr const wchar_t* kTable = L"GLAS_GLASUSERPRODUKT";
+constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
+
+// A list that counts its deletions.
+class CountedList : public IStorableSequenz {
+ public:
+  explicit CountedList(int& deletions) : m_deletions(deletions) {}
+  ~CountedList() override { ++m_deletions; }
+
+ private:
+  int& m_deletions;
+};
+
+class ListCache : public BoServices {
+ protected:
+  // Writes the table's time-stamp row and answers the row's stamp.
+  V_DateTime Stamp(const wchar_t* table = kTable) {
+    EXPECT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(table, V_DateTime(2024, 5, 6, 7, 8, 9), Workspace()));
+    V_GlasBO_TableTimeStamp example;
+    example.SetChangedTableName(table);
+    IStorable* row = Workspace()->FindAndReload(&example);
+    EXPECT_NE(row, nullptr);
+    return row != nullptr ? row->GetTimestamp() : V_DateTime();
+  }
+
+  V_GlasBOListenHelper cache;
+  int deletions = 0;
+};
+
+// Valid exactly when the row was written before the load, by the full date and time; a row written
+// on an earlier day than the load counts only if it also lies before the load time.
+TEST_F(ListCache, ListIsValidOnlyWhenItsTableWasLastWrittenBeforeTheLoad) {
+  const V_DateTime written = Stamp();
+  struct Case {
+    const char* what;
+    std::int64_t loadedAfterWrite;  // milliseconds from the row's stamp to the load time
+    bool valid;
+  };
+  const Case cases[] = {
+      {"loaded a day before", -kDay, false},
+      {"loaded 19 hours before, at a later time of day", -19 * 3600 * 1000, false},
+      {"loaded a millisecond before", -1, false},
+      {"loaded in the same millisecond", 0, false},
+      {"loaded a millisecond after", 1, true},
+      {"loaded a day after", kDay, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* list = new CountedList(deletions);
+    cache.AddListe(kTable, L"", list, written.AddMilliseconds(c.loadedAfterWrite));
+    IStorableSequenz* answered = cache.GetListe(kTable, L"", Workspace());
+    EXPECT_EQ(answered == list, c.valid);
+    EXPECT_EQ(cache.GetCount(), c.valid ? 1 : 0);  // a stale entry is gone
+  }
+  EXPECT_EQ(deletions, 5);  // the four stale ones, and the valid one the last case replaced
+  cache.Reset();
+  EXPECT_EQ(deletions, 6);
+}
+
+TEST_F(ListCache, WithoutATimeStampRowEveryListIsStale) {
+  cache.AddListe(kTable, L"", new CountedList(deletions), V_DateTime::GetActualDateTime().AddMilliseconds(kDay));
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
+  EXPECT_EQ(deletions, 1);
+  // Unknown keys and a missing workspace answer nothing.
+  EXPECT_EQ(cache.GetListe(kTable, L"other", Workspace()), nullptr);
+  cache.AddListe(kTable, L"", new CountedList(deletions), V_DateTime::GetActualDateTime());
+  EXPECT_EQ(cache.GetListe(kTable, L"", nullptr), nullptr);
+}
+
+TEST_F(ListCache, WriteOfTheTableMakesEveryEntryOfItStaleAndNoOther) {
+  const V_DateTime written = Stamp();
+  Stamp(L"GLAS_LIEFERANT");
+  const V_DateTime later = written.AddMilliseconds(kDay);
+  auto* plain = new CountedList(deletions);
+  auto* narrowed = new CountedList(deletions);
+  auto* other = new CountedList(deletions);
+  cache.AddListe(kTable, L"", plain, later);
+  cache.AddListe(kTable, L"Klasse", narrowed, later);
+  cache.AddListe(L"GLAS_LIEFERANT", L"", other, later);
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), plain);
+  EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace()), narrowed);
+
+  // A second stamp of the table lies after its first one, and after any load time taken before it.
+  std::unique_ptr<IWorkSpace> writer(Workspace()->CreateCopy());
+  cache.AddListe(kTable, L"", plain, V_DateTime::GetActualDateTime());  // same list: kept, not deleted
+  cache.AddListe(kTable, L"Klasse", narrowed, V_DateTime::GetActualDateTime());
+  EXPECT_EQ(deletions, 0);
+  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime::GetActualDateTime(), writer.get()));
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
+  EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace()), nullptr);
+  EXPECT_EQ(cache.GetListe(L"GLAS_LIEFERANT", L"", Workspace()), other);
+  EXPECT_EQ(deletions, 2);
+}
+
+TEST_F(ListCache, CacheOwnsWhatItKeeps) {
+  Stamp();
+  const V_DateTime later = V_DateTime::GetActualDateTime().AddMilliseconds(kDay);
+  auto* first = new CountedList(deletions);
+  cache.AddListe(kTable, L"", first, later);
+  auto* second = new CountedList(deletions);
+  cache.AddListe(kTable, L"", second, later);  // replaces, and deletes, the first
+  EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), second);
+  EXPECT_TRUE(cache.RemoveListe(kTable, L""));
+  EXPECT_EQ(deletions, 2);
+  EXPECT_FALSE(cache.RemoveListe(kTable, L""));
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
+
+  // A null list is kept like a list: answered as null, replaced by the next load.
+  cache.AddListe(kTable, L"", nullptr, later);
+  EXPECT_EQ(cache.GetCount(), 1);
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
+  auto* third = new CountedList(deletions);
+  cache.AddListe(kTable, L"", third, later);
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), third);
+  {
+    V_GlasBOListenHelper dying;
+    dying.AddListe(kTable, L"x", new CountedList(deletions), later);
+  }
+  EXPECT_EQ(deletions, 3);
+}
+
+// Service 19 and the paged services never share an entry, though table and extra key agree.
+TEST_F(ListCache, KeyFamiliesAreSeparate) {
+  Stamp();
+  const V_DateTime later = V_DateTime::GetActualDateTime().AddMilliseconds(kDay);
+  auto* listed = new CountedList(deletions);
+  auto* paged = new CountedList(deletions);
+  cache.AddListe(kTable, L"Klasse", listed, later, V_GlasBoListKind::ServiceList);
+  EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace(), V_GlasBoListKind::PagedList), nullptr);
+  cache.AddListe(kTable, L"Klasse", paged, later, V_GlasBoListKind::PagedList);
+  EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace(), V_GlasBoListKind::ServiceList), listed);
+  EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace(), V_GlasBoListKind::PagedList), paged);
+  EXPECT_EQ(cache.GetCount(V_GlasBoListKind::ServiceList), 1);
+  EXPECT_EQ(cache.GetCount(V_GlasBoListKind::PagedList), 1);
+  EXPECT_TRUE(cache.RemoveListe(kTable, L"Klasse", V_GlasBoListKind::PagedList));
+  EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace()), listed);
+  EXPECT_EQ(deletions, 1);
+}
+
+TEST(ListCacheKeys, JoinedKeyAndFilterKey) {
+  EXPECT_EQ(V_GlasBOListenHelper::MakeKey(L"GLAS_GLAS", L""), L"GLAS_GLAS");
+  EXPECT_EQ(V_GlasBOListenHelper::MakeKey(L"GLAS_GLAS", L"C42"), L"GLAS_GLAS|C42");
+  using Filters = std::vector<std::pair<V_LStringW, V_LStringW>>;
+  const V_LStringW base = V_GlasBOListenHelper::MakeFilterKey(L"Float", {{L"kurzbez", L"4"}, {L"column", L"2"}});
+  EXPECT_EQ(base, V_GlasBOListenHelper::MakeFilterKey(L"Float", {{L"kurzbez", L"4"}, {L"column", L"2"}}));
+  // Every difference in class name, filter name, value or order gives another key, also where
+  // separators stand inside the values.
+  const Filters variants[] = {
+      {{L"kurzbez", L"5"}, {L"column", L"2"}},
+      {{L"column", L"2"}, {L"kurzbez", L"4"}},
+      {{L"kurzbez", L"4"}},
+      {{L"kurzbez", L"4;column=2"}},
+      {{L"kurzbez", L"4"}, {L"column", L"2"}, {L"direction", L""}},
+  };
+  std::set<std::wstring> keys{base.str()};
+  for (const Filters& f : variants) keys.insert(V_GlasBOListenHelper::MakeFilterKey(L"Float", f).str());
+  keys.insert(V_GlasBOListenHelper::MakeFilterKey(L"Floa", {{L"tkurzbez", L"4"}, {L"column", L"2"}}).str());
+  keys.insert(V_GlasBOListenHelper::MakeFilterKey(L"", {}).str());
+  EXPECT_EQ(keys.size(), 8u);
+}
+
+TEST_F(ListCache, QueryWorkspaceIsOneCopyUntilReleased) {
+  IWorkSpace* copy = cache.GetQueryWorkSpace(Workspace());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, Workspace());
+  EXPECT_EQ(copy->GetConnection(), Workspace()->GetConnection());
+  std::unique_ptr<IWorkSpace> other(Workspace()->CreateCopy());
+  EXPECT_EQ(cache.GetQueryWorkSpace(other.get()), copy);
+  cache.Reset();
+  EXPECT_EQ(cache.GetQueryWorkSpace(nullptr), copy);
+  cache.ReleaseQueryWorkSpace();
+  EXPECT_FALSE(cache.HasQueryWorkSpace());
+  EXPECT_EQ(cache.GetQueryWorkSpace(nullptr), nullptr);
+  IWorkSpace* fresh = cache.GetQueryWorkSpace(other.get());
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->IsConnected());
+}
+
+TEST_F(ListCache, TimeStampWriterInsertsOneRowPerTableThenUpdatesIt) {
+  auto rows = [this](const wchar_t* table) {
+    std::unique_ptr<IWorkSpace> reader(Workspace()->CreateCopy());
+    V_GlasBO_TableTimeStamp example;
+    example.SetChangedTableName(table);
+    std::unique_ptr<IStorableSequenz> found(reader->MultiFind(&example, 100, false));
+    std::vector<std::pair<V_ID, V_DateTime>> out;
+    for (int i = 0; found && i < found->GetAnzahl(); ++i) {
+      auto* row = dynamic_cast<V_GlasBO_TableTimeStamp*>(found->GetElement(i));
+      out.emplace_back(row->GetKid(), row->GetTableTime().Get());
+    }
+    return out;
+  };
+  const V_DateTime first(2024, 1, 2, 3, 4, 5, 6);
+  const V_DateTime second(2023, 12, 31, 23, 59, 59, 999);  // written as given, even when older
+  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, first, Workspace()));
+  const auto once = rows(kTable);
+  ASSERT_EQ(once.size(), 1u);
+  EXPECT_TRUE(once[0].first.IsValid());
+  EXPECT_EQ(once[0].second, first);
+  V_Error unused;
+  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, second, &unused, Workspace()));
+  const auto twice = rows(kTable);
+  ASSERT_EQ(twice.size(), 1u);
+  EXPECT_EQ(twice[0].first, once[0].first);
+  EXPECT_EQ(twice[0].second, second);
+  EXPECT_TRUE(rows(L"glas_glasuserprodukt").empty());  // names are kept exactly
+  EXPECT_FALSE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, first, nullptr));
+}
+
+// One row per table name: the index refuses a second row, and the writer updates the one there is.
+TEST_F(ListCache, SecondRowOfATableIsRefusedAndTheWriterUpdatesTheFirst) {
+  V_GlasBO_TableTimeStamp* foreign = V_GlasBOFactory::CreateNewTableTimeStamp(Workspace());
+  foreign->SetChangedTableName(kTable);
+  foreign->SetTableTime(V_DateTime(2020, 1, 1));
+  ASSERT_TRUE(Workspace()->Begin(V_LockList()));
+  ASSERT_NE(Workspace()->Insert(foreign), nullptr);
+  ASSERT_TRUE(Workspace()->Commit());
+  // A second row of the same name is refused by the unique index.
+  V_GlasBO_TableTimeStamp* twin = V_GlasBOFactory::CreateNewTableTimeStamp(Workspace());
+  twin->SetChangedTableName(kTable);
+  ASSERT_TRUE(Workspace()->Begin(V_LockList()));
+  V_Error refused;
+  {
+    V_ErrorHandlerCookie cookie(&refused);
+    EXPECT_EQ(Workspace()->Insert(twin), nullptr);
+  }
+  Workspace()->Rollback();
+  V_Error error;
+  V_ErrorHandlerCookie cookie(&error);
+  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime(2025, 2, 3), Workspace()));
+  EXPECT_TRUE(error.IsEmpty()) << error.ToText().ToUtf8();
+  EXPECT_EQ(foreign->GetTableTime().Get(), V_DateTime(2025, 2, 3));
+}
+
+}  // namespace
