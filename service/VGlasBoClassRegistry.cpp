@@ -3,7 +3,10 @@
 #include <array>
 
 #include "bo/product/VGlasBoDruckTextaufbau.h"
+#include "bo/product/VGlasBoGlasProdukt.h"
+#include "bo/product/VGlasBoGlasProduktUebersicht.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
 #include "bo/product/VGlasBoProduktRegel.h"
 #include "bo/supplier/VGlasBoLieferant.h"
 #include "service/VGlasBOFactory.h"
@@ -63,6 +66,8 @@ const auto& AllClasses() {
   static const std::array rows = {
       Row<V_GlasBoLieferant>(2, L"Lieferant", kKidOrKurzBez, kGetBOList, 10,
                              (kAllGeneric & ~kBoExists) | kBoDeleteLieferant),
+      Row<V_GlasBO_GlasProdukt>(20, L"Produkt", kKidOrKurzBez, kGetBOList, 100,
+                                kAllGeneric | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,
                                         kAllGeneric | kBoListPaged),
       Row<V_GlasBO_ProduktRegel>(24, L"ProduktRegel", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
@@ -78,6 +83,8 @@ struct OtherDefinition {
 };
 const OtherDefinition kOtherDefinitions[] = {
     {L"GLAS_TABLETIMESTAMP", &V_GlasBO_TableTimeStamp::GetStaticDataContainerDef},
+    {L"GLAS_GLASPRODUKTUEBERSICHT", &V_GlasBO_GlasProduktUebersicht::GetStaticDataContainerDef},
+    {L"GLAS_STANDARDPRODUKTUEBERSICHT", &V_GlasBO_GlasStandardProduktUebersicht::GetStaticDataContainerDef},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 // Class numbers of the classes in this build.
 inline constexpr int kLieferant = 2;
+inline constexpr int kGlasProdukt = 20;
 inline constexpr int kStandardProdukt = 22;
 inline constexpr int kProduktRegel = 24;
 inline constexpr int kDruckTextaufbau = 30;
@@ -142,6 +143,28 @@ inline V_ExchangeItemClass* RuleBo(const wchar_t* className, const V_ID& supplie
   bo->AddValue(L"kurzbez", X_String(V_LStringW(kurzBez)));
   bo->AddValue(L"langbez", X_String(V_LStringW(L"Regel ") + kurzBez));
   bo->AddValue(L"aktiv", X_Bool(true));
+  return bo;
+}
+
+// A glass product with every value its table requires.
+inline V_ExchangeItemClass* GlassProductBo(const wchar_t* className, const V_ID& supplier, const wchar_t* kurzBez) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"classname", X_String(V_LStringW(className)));
+  bo->AddValue(L"id_lieferant", X_Id(supplier));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(kurzBez)));
+  bo->AddValue(L"langbez", X_String(V_LStringW(L"Produkt ") + kurzBez));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  bo->AddValue(L"produktaufbauart", X_Int32(2));
+  bo->AddValue(L"bestellcode", X_String(V_LStringW(L"B-1")));
+  bo->AddValue(L"lieferzeit", X_Int32(5));
+  bo->AddValue(L"preisaufanfrage", X_Bool(false));
+  bo->AddValue(L"pruefdokument", X_String(V_LStringW(L"P")));
+  bo->AddValue(L"bearbeitung_gesperrt", X_Bool(false));
+  bo->AddValue(L"bmodusglas", X_Bool(true));
+  bo->AddValue(L"bmodusglasleiste", X_Bool(false));
+  bo->AddValue(L"bmodusglasdichtung", X_Bool(false));
+  bo->AddValue(L"gesamtdicke", X_Double(24.0));
+  bo->AddValue(L"sortkennung", X_String(V_LStringW(L"S")));
   return bo;
 }
 

@@ -359,6 +359,7 @@ TEST_F(Lists, SupplierOfAClassWithoutSupplierColumnOnlyJoinsTheKey) {
   layout->AddValue(L"aktiv", X_Bool(true));
   layout->AddValue(L"textstd", X_Int32(0));
   const V_ID l1 = Insert(kDruckTextaufbau, layout);
+  AwaitStampsInThePast();
   Answer plain = List(kDruckTextaufbau);
   Answer bySupplier = Call(19, Request(kDruckTextaufbau).Value(L"id_lieferant", X_Id(supplierA)));
   EXPECT_EQ(plain.ListeKids(), std::vector<V_ID>{l1});
