@@ -129,7 +129,8 @@ V_DataContainerDef* V_GlasBoStorable<Derived, Row, DataObj>::CreateStaticDataCon
 
 template <class Derived, class Row, class DataObj>
 V_DataContainerDef* V_GlasBoStorable<Derived, Row, DataObj>::GetStaticDataContainerDef() {
-  return V_GlasBoTransfer::CachedDefinition(Derived::Description().tableName, &CreateStaticDataContainerDef);
+  // The class's own builder where it has one (views and the product describe more than their columns).
+  return V_GlasBoTransfer::CachedDefinition(Derived::Description().tableName, &Derived::CreateStaticDataContainerDef);
 }
 
 template <class Derived, class Row, class DataObj>
