@@ -71,24 +71,41 @@ class Host : public ::testing::Test {
 
 const json kTrueReply = json::parse(R"({"service_data": {"b_ret": true}})");
 
-TEST_F(Host, QuickstartOpensAcknowledgesAndClosesANewDatabase) {
+TEST_F(Host, QuickstartRunsEveryCallOnANewDatabase) {
   Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/quickstart.json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const json results = json::parse(run.out);
   ASSERT_TRUE(results.is_array());
-  ASSERT_EQ(results.size(), 3u) << run.out;
-  const int services[] = {14, 16, 15};
-  for (std::size_t i = 0; i < 3; ++i) {
+  // Open, acknowledge, register, insert a supplier and a product, list both, get by kid and by short
+  // name, update, list again, delete both, close.
+  const std::vector<int> services = {14, 16, 17, 23, 23, 19, 19, 21, 21, 24, 19, 25, 25, 15};
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  for (std::size_t i = 0; i < services.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(results[i]["service"], services[i]);
-    EXPECT_EQ(results[i]["reply"], kTrueReply);
+    EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
     EXPECT_EQ(results[i]["errors"], json::array());
   }
+  EXPECT_EQ(results[0]["reply"], kTrueReply);
+  EXPECT_EQ(results[13]["reply"], kTrueReply);
+  const json& suppliers = results[5]["reply"]["service_data"]["liste"];
+  ASSERT_EQ(suppliers.size(), 1u);
+  EXPECT_EQ(suppliers[0]["bo"]["kurzbez"], "GLASCO");
+  const json& byKid = results[7]["reply"]["service_data"]["bo"];
+  EXPECT_EQ(byKid["kid"], json::parse(R"({"$kid": 2001})"));
+  EXPECT_EQ(results[8]["reply"]["service_data"]["bo"], byKid);  // by short name: the same product
+  EXPECT_EQ(results[6]["reply"]["service_data"]["liste"][0]["bo"]["langbez"], "Isolierglas 4/16/4");
+  EXPECT_EQ(results[10]["reply"]["service_data"]["liste"][0]["bo"]["langbez"], "Isolierglas 4/16/4 Argon");
   const fs::path db = folder / "app" / "quickstart.db";
   ASSERT_TRUE(fs::exists(db));
   EXPECT_EQ(ReadAll(db).substr(0, 16), std::string("SQLite format 3\0", 16));
   EXPECT_FALSE(fs::exists(folder / "app" / "quickstart.db-wal"));  // closed
+
+  // Everything it stored it deleted again: a second run on the same file answers the same.
+  Outcome again = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/quickstart.json"});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
 }
 
 TEST_F(Host, PrettyOutputHoldsTheSameResults) {
