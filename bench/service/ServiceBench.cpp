@@ -1,16 +1,16 @@
 // The generic business-object services against SQLite itself, side by side, on a database of
-// 10,000 standard products (GLAS_GLASUSERPRODUKT) and their supplier:
+// 10,000 standard products (GLAS_GLASUSERPRODUKT) and one supplier:
 //
-// - List/Service19Cold: service 19 for class number 22 with an empty list cache (emptied before each
+// - List_Service19Cold: service 19 for class number 22 with an empty list cache (emptied before each
 //   call, untimed): the table read through the workspace, the list kept, the reply built and
-//   deleted. List/Service19Cached: the same request answered from the cache (one read of the
-//   table's time-stamp row), reply built and deleted. List/RawSqlite: the same SELECT (same columns,
+//   deleted. List_Service19Cached: the same request answered from the cache (one read of the
+//   table's time-stamp row), reply built and deleted. List_RawSqlite: the same SELECT (same columns,
 //   same order) stepped and every column decoded into a plain struct of the same value types.
 //   Targets: cached at least 20 times faster than cold; cold at most 3 times the raw select.
-//   List/Part...: the pieces of the service, for finding where its time goes.
-// - Get/Service21ByKid: service 21 by kid over all 10,000 products in turn (a re-read each).
-// - Insert/Service23: service 23 of one standard product: its transaction, then the time-stamp
-//   transaction. Insert/RawSqlite: one INSERT of the same columns in a transaction of its own, then
+//   List_Part...: the pieces of the service, for finding where its time goes.
+// - Get_Service21ByKid: service 21 by kid over all 10,000 products in turn (a re-read each).
+// - Insert_Service23: service 23 of one standard product (its handler, on a workspace of the write
+//   database): the product's transaction, then the time-stamp transaction. Insert_RawSqlite: one INSERT of the same columns in a transaction of its own, then
 //   the update of the time-stamp row in a second one. Target: the service at most 3 times the raw
 //   insert. Both write to a database of their own, with the same file settings (WAL,
 //   synchronous=FULL).
@@ -312,7 +312,9 @@ struct WriteDatabase {
   WriteDatabase() {
     db->Open(L"insert.db", V_DbValueCodec::FromUtf8(folder), L"", true);
     V_PtrArray<V_DataContainerDef> defs(false);
-    for (V_DataContainerDef* def : V_DataBaseServiceAgent::CreateContainerDefList(defs)) db->RegisterDataContainerDef(def);
+    for (V_DataContainerDef* def : V_DataBaseServiceAgent::CreateContainerDefList(defs)) {
+      db->RegisterDataContainerDef(def);
+    }
     ws.SetCurUser(V_ID(7));
     ws.ConnectTo(db);
     V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime::GetActualDateTime(), &ws);

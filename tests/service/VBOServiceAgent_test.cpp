@@ -569,32 +569,38 @@ TEST_F(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
   const V_ID foreign = Insert(kStandardProdukt, ProductBo(L"OTHER", V_ID(), L"other"));
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"SUP"));
   const V_DateTime stamped = Stamps(kProductTable).at(0).written;
+  auto withoutLangBez = [] {
+    V_ExchangeItemClass* bo = ProductBo(L"MINE");
+    bo->RemoveItem(L"langbez");
+    return bo;
+  };
+  const V_ID none;  // no "kid" in the request
   struct Case {
     const char* what;
-    std::function<Request()> request;
+    int classNr;
+    V_ID kid;  // "kid" of the request; not sent when it is `none`
+    bool invalidKid;  // send an invalid "kid"
+    std::function<V_ExchangeItemClass*()> bo;
     const wchar_t* errorText;  // null: no error
   };
   const Case cases[] = {
-      {"bo naming another object", [&] { return std::move(Request(kStandardProdukt).Kid(kid).Item(ProductBo(L"HIJACK", foreign, L"hijacked"))); }, nullptr},
-      {"short name over 20 characters",
-       [&] { return std::move(Request(kStandardProdukt).Kid(kid).Item(ProductBo(L"ABCDEFGHIJKLMNOPQRSTU"))); },
-       L"GUP_KURZBEZ"},
-      {"long name emptied",
-       [&] {
-         V_ExchangeItemClass* bo = ProductBo(L"MINE");
-         bo->RemoveItem(L"langbez");
-         return std::move(Request(kStandardProdukt).Kid(kid).Item(bo));
-       },
-       L"GUP_LANGBEZ"},
-      {"kid of no stored object", [&] { return std::move(Request(kStandardProdukt).Kid(V_ID(5550555)).Item(ProductBo(L"X"))); }, nullptr},
-      {"kid of another class", [&] { return std::move(Request(kStandardProdukt).Kid(supplier).Item(ProductBo(L"X"))); }, nullptr},
-      {"kid of the right object, other class number", [&] { return std::move(Request(kLieferant).Kid(kid).Item(SupplierBo(L"X"))); }, nullptr},
-      {"kid missing", [&] { return std::move(Request(kStandardProdukt).Item(ProductBo(L"X"))); }, L"APF_ERR_MISSING_XVALUE(kid)"},
-      {"kid not valid", [&] { return std::move(Request(kStandardProdukt).Kid(V_ID()).Item(ProductBo(L"X"))); }, L"APF_ERR_MISSING_XVALUE(kid)"},
+      {"bo naming another object", kStandardProdukt, kid, false,
+       [&] { return ProductBo(L"HIJACK", foreign, L"hijacked"); }, nullptr},
+      {"short name over 20 characters", kStandardProdukt, kid, false,
+       [] { return ProductBo(L"ABCDEFGHIJKLMNOPQRSTU"); }, L"GUP_KURZBEZ"},
+      {"long name emptied", kStandardProdukt, kid, false, withoutLangBez, L"GUP_LANGBEZ"},
+      {"kid of no stored object", kStandardProdukt, V_ID(5550555), false, [] { return ProductBo(L"X"); }, nullptr},
+      {"kid of another class", kStandardProdukt, supplier, false, [] { return ProductBo(L"X"); }, nullptr},
+      {"kid of the right object, other class number", kLieferant, kid, false, [] { return SupplierBo(L"X"); },
+       nullptr},
+      {"kid missing", kStandardProdukt, none, false, [] { return ProductBo(L"X"); }, L"APF_ERR_MISSING_XVALUE(kid)"},
+      {"kid not valid", kStandardProdukt, none, true, [] { return ProductBo(L"X"); }, L"APF_ERR_MISSING_XVALUE(kid)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Answer refused = Call(24, c.request());
+    Request request(c.classNr);
+    if (c.kid.IsValid() || c.invalidKid) request.Kid(c.kid);
+    Answer refused = Call(24, request.Item(c.bo()));
     EXPECT_FALSE(refused.Ok());
     if (c.errorText == nullptr) {
       EXPECT_TRUE(refused.error.IsEmpty()) << refused.error.ToText().ToUtf8();

@@ -50,9 +50,8 @@ TEST_F(Factory, UnreadableItemsMakeNothing) {
   newer.AddVersionEntry(2);
   V_ExchangeItemSequence sequence(L"bo");
   V_ExchangeValue value(L"bo", X_Int32(1));
-  for (const V_ExchangeItem* item : {static_cast<const V_ExchangeItem*>(&newer),
-                                     static_cast<const V_ExchangeItem*>(&sequence),
-                                     static_cast<const V_ExchangeItem*>(&value), static_cast<const V_ExchangeItem*>(nullptr)}) {
+  const V_ExchangeItem* unreadable[] = {&newer, &sequence, &value, nullptr};
+  for (const V_ExchangeItem* item : unreadable) {
     V_Error reports;
     V_ErrorHandlerCookie cookie(&reports);
     EXPECT_EQ(V_GlasBOFactory::CreateFromExchangeItem<Product>(item, Workspace()), nullptr);

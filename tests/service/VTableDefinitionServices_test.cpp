@@ -86,7 +86,9 @@ bool Contains(const std::vector<std::wstring>& list, const std::wstring& name) {
 class RecordingDataBase : public IDataBase {
  public:
   explicit RecordingDataBase(IDataBase* real) : m_real(real) {}
-  bool Open(const V_LStringW& n, const V_LStringW& a, const V_LStringW& p, bool c) override { return m_real->Open(n, a, p, c); }
+  bool Open(const V_LStringW& n, const V_LStringW& a, const V_LStringW& p, bool c) override {
+    return m_real->Open(n, a, p, c);
+  }
   bool Close() override { return m_real->Close(); }
   bool IsOpen() const override { return m_real->IsOpen(); }
   V_LStringW GetConnectionName() const override { return m_real->GetConnectionName(); }
