@@ -71,14 +71,42 @@ V_ArchiveRef V_ExchangeValue::GetBlobValue() const {
   return v ? v->Get() : V_ArchiveRef();
 }
 
+// --- V_ExchangeItemRef -------------------------------------------------------
+
+void V_ExchangeItemRef::Drop() {
+  if (m_item != nullptr && m_item->m_containers.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_item;
+  m_item = nullptr;
+}
+
+V_ExchangeItem* V_ExchangeItemRef::GetMutable() {
+  if (m_item != nullptr && IsShared()) {
+    // One level is copied; the copy's own children stay shared until they are reached in turn.
+    V_ExchangeItemRef own(m_item->Clone());
+    std::swap(m_item, own.m_item);
+  }
+  return m_item;
+}
+
+V_ExchangeItem* V_ExchangeItemRef::Release() {
+  if (m_item == nullptr) return nullptr;
+  V_ExchangeItem* item = nullptr;
+  if (IsShared()) {
+    item = m_item->Clone();
+    Drop();
+  } else {
+    item = m_item;
+    item->m_containers.store(0, std::memory_order_release);
+    m_item = nullptr;
+  }
+  return item;
+}
+
 // --- V_ExchangeItemList ------------------------------------------------------
 
 V_ExchangeItemList::~V_ExchangeItemList() = default;
 
-V_ExchangeItemList::V_ExchangeItemList(const V_ExchangeItemList& other) : V_ExchangeItem(other) {
-  m_items.reserve(other.m_items.size());
-  for (const auto& child : other.m_items) m_items.emplace_back(child->Clone());
-}
+V_ExchangeItemList::V_ExchangeItemList(const V_ExchangeItemList& other)
+    : V_ExchangeItem(other), m_items(other.m_items) {}
 
 V_ExchangeItem* V_ExchangeItemList::AddItem(V_ExchangeItem* item) {
   if (item == nullptr || item == this) return nullptr;
@@ -94,17 +122,18 @@ V_ExchangeValue* V_ExchangeItemList::AddValue(const V_LStringW& name, const X_Da
 
 V_ExchangeItem* V_ExchangeItemList::GetAt(int index) {
   if (index < 0 || static_cast<size_t>(index) >= m_items.size()) return nullptr;
-  return m_items[static_cast<size_t>(index)].get();
+  return m_items[static_cast<size_t>(index)].GetMutable();
 }
 
 const V_ExchangeItem* V_ExchangeItemList::GetAt(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= m_items.size()) return nullptr;
-  return m_items[static_cast<size_t>(index)].get();
+  return m_items[static_cast<size_t>(index)].Get();
 }
 
 V_ExchangeItemClass* V_ExchangeItemList::GetItemClassByIdx(int index) {
-  V_ExchangeItem* item = GetAt(index);
-  return item ? item->GetExchangeItemClass() : nullptr;
+  const V_ExchangeItem* item = static_cast<const V_ExchangeItemList*>(this)->GetAt(index);
+  if (item == nullptr || item->GetExchangeItemClass() == nullptr) return nullptr;
+  return GetAt(index)->GetExchangeItemClass();
 }
 
 const V_ExchangeItemClass* V_ExchangeItemList::GetItemClassByIdx(int index) const {
@@ -114,8 +143,8 @@ const V_ExchangeItemClass* V_ExchangeItemList::GetItemClassByIdx(int index) cons
 
 V_ExchangeItem* V_ExchangeItemList::ExtractItemAlive(const V_LStringW& name) {
   for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-    if ((*it)->GetName() == name) {
-      V_ExchangeItem* item = it->release();
+    if (it->Get()->GetName() == name) {
+      V_ExchangeItem* item = it->Release();
       m_items.erase(it);
       return item;
     }
@@ -125,7 +154,7 @@ V_ExchangeItem* V_ExchangeItemList::ExtractItemAlive(const V_LStringW& name) {
 
 bool V_ExchangeItemList::RemoveItem(const V_LStringW& name) {
   for (auto it = m_items.begin(); it != m_items.end(); ++it) {
-    if ((*it)->GetName() == name) {
+    if (it->Get()->GetName() == name) {
       m_items.erase(it);
       return true;
     }
@@ -138,16 +167,23 @@ void V_ExchangeItemList::RemoveAll() { m_items.clear(); }
 bool V_ExchangeItemList::SameChildren(const V_ExchangeItemList& other) const {
   if (GetName() != other.GetName() || m_items.size() != other.m_items.size()) return false;
   for (size_t i = 0; i < m_items.size(); ++i) {
-    if (!m_items[i]->Equals(*other.m_items[i])) return false;
+    const V_ExchangeItem* a = m_items[i].Get();
+    const V_ExchangeItem* b = other.m_items[i].Get();
+    if (a != b && !a->Equals(*b)) return false;
   }
   return true;
 }
 
-const V_ExchangeItem* V_ExchangeItemList::FindFirst(const V_LStringW& name) const {
-  for (const auto& child : m_items) {
-    if (child->GetName() == name) return child.get();
+int V_ExchangeItemList::FindFirstIndex(const V_LStringW& name) const {
+  for (size_t i = 0; i < m_items.size(); ++i) {
+    if (m_items[i].Get()->GetName() == name) return static_cast<int>(i);
   }
-  return nullptr;
+  return -1;
+}
+
+const V_ExchangeItem* V_ExchangeItemList::FindFirst(const V_LStringW& name) const {
+  const int i = FindFirstIndex(name);
+  return i < 0 ? nullptr : m_items[static_cast<size_t>(i)].Get();
 }
 
 // --- V_ExchangeItemClass -----------------------------------------------------
@@ -161,43 +197,49 @@ bool V_ExchangeItemClass::Equals(const V_ExchangeItem& other) const {
 
 const V_ExchangeValue* V_ExchangeItemClass::GetItemValue(const V_LStringW& name) const {
   for (const auto& child : m_items) {
-    if (child->GetName() == name) {
-      if (const V_ExchangeValue* v = child->GetExchangeValue()) return v;
+    if (child.Get()->GetName() == name) {
+      if (const V_ExchangeValue* v = child.Get()->GetExchangeValue()) return v;
     }
   }
   return nullptr;
 }
 
 V_ExchangeItem* V_ExchangeItemClass::GetItem(const V_LStringW& name) {
-  return const_cast<V_ExchangeItem*>(FindFirst(name));
+  const int i = FindFirstIndex(name);
+  return i < 0 ? nullptr : m_items[static_cast<size_t>(i)].GetMutable();
 }
 
 const V_ExchangeItem* V_ExchangeItemClass::GetItem(const V_LStringW& name) const { return FindFirst(name); }
 
+int V_ExchangeItemClass::FindFirstOfKind(const V_LStringW& name, bool itemClass) const {
+  for (size_t i = 0; i < m_items.size(); ++i) {
+    const V_ExchangeItem* child = m_items[i].Get();
+    if (child->GetName() != name) continue;
+    if (itemClass ? child->GetExchangeItemClass() != nullptr : child->GetExchangeItemSequence() != nullptr) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 V_ExchangeItemClass* V_ExchangeItemClass::GetItemClass(const V_LStringW& name) {
-  return const_cast<V_ExchangeItemClass*>(static_cast<const V_ExchangeItemClass*>(this)->GetItemClass(name));
+  const int i = FindFirstOfKind(name, true);
+  return i < 0 ? nullptr : m_items[static_cast<size_t>(i)].GetMutable()->GetExchangeItemClass();
 }
 
 const V_ExchangeItemClass* V_ExchangeItemClass::GetItemClass(const V_LStringW& name) const {
-  for (const auto& child : m_items) {
-    if (child->GetName() == name) {
-      if (const V_ExchangeItemClass* c = child->GetExchangeItemClass()) return c;
-    }
-  }
-  return nullptr;
+  const int i = FindFirstOfKind(name, true);
+  return i < 0 ? nullptr : m_items[static_cast<size_t>(i)].Get()->GetExchangeItemClass();
 }
 
 V_ExchangeItemSequence* V_ExchangeItemClass::GetItemSequence(const V_LStringW& name) {
-  return const_cast<V_ExchangeItemSequence*>(static_cast<const V_ExchangeItemClass*>(this)->GetItemSequence(name));
+  const int i = FindFirstOfKind(name, false);
+  return i < 0 ? nullptr : m_items[static_cast<size_t>(i)].GetMutable()->GetExchangeItemSequence();
 }
 
 const V_ExchangeItemSequence* V_ExchangeItemClass::GetItemSequence(const V_LStringW& name) const {
-  for (const auto& child : m_items) {
-    if (child->GetName() == name) {
-      if (const V_ExchangeItemSequence* s = child->GetExchangeItemSequence()) return s;
-    }
-  }
-  return nullptr;
+  const int i = FindFirstOfKind(name, false);
+  return i < 0 ? nullptr : m_items[static_cast<size_t>(i)].Get()->GetExchangeItemSequence();
 }
 
 int V_ExchangeItemClass::CheckVersionRange(int lowest, int highest, const char* sourceFile, int line) const {

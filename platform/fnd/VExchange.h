@@ -8,13 +8,21 @@
 // the first child of that name and kind) and own what is added. Typed getters never reinterpret a
 // value of another type: GetInt32Value on a Double value answers 0.
 //
+// Copies are cheap: Clone of an item class or sequence shares the children with the original, and a
+// child shared by several trees is copied (one level) the first time it is reached through a non-const
+// accessor of one of them. So every tree behaves as if it owned deep copies, while a large tree handed
+// out many times (a cached list) is copied in time proportional to its direct children only. Shared
+// children are counted atomically; a tree is still changed by one thread at a time.
+//
 // Versions: AddVersionEntry stamps an item class; an item without a version entry reads as version 1.
 // CheckVersionRange answers the version when it lies in [lowest, highest], otherwise 0 after adding
 // a text naming the item, its version, the range and the source position to the active error handler.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "fnd/FndExport.h"
@@ -49,11 +57,46 @@ class FND_API V_ExchangeItem : public IObject {
   FND_DECLARE_CLASS_MEMORY
 
  protected:
-  V_ExchangeItem(const V_ExchangeItem&) = default;
-  V_ExchangeItem& operator=(const V_ExchangeItem&) = default;
+  // A copy is a new item: it belongs to no container yet.
+  V_ExchangeItem(const V_ExchangeItem& other) : IObject(other), m_name(other.m_name) {}
+  V_ExchangeItem& operator=(const V_ExchangeItem& other) {
+    m_name = other.m_name;
+    return *this;
+  }
 
  private:
+  friend class V_ExchangeItemRef;
   V_LStringW m_name;
+  mutable std::atomic<int> m_containers{0};  // how many container slots hold this item
+};
+
+// A container's slot: shares its item with the slots of copies of the container.
+class FND_API V_ExchangeItemRef {
+ public:
+  explicit V_ExchangeItemRef(V_ExchangeItem* item) : m_item(item) { Acquire(); }
+  V_ExchangeItemRef(const V_ExchangeItemRef& other) : m_item(other.m_item) { Acquire(); }
+  V_ExchangeItemRef(V_ExchangeItemRef&& other) noexcept : m_item(other.m_item) { other.m_item = nullptr; }
+  V_ExchangeItemRef& operator=(V_ExchangeItemRef other) noexcept {
+    std::swap(m_item, other.m_item);
+    return *this;
+  }
+  ~V_ExchangeItemRef() { Drop(); }
+
+  const V_ExchangeItem* Get() const { return m_item; }
+  // The item for changing: a copy of its own first when another slot shares it.
+  V_ExchangeItem* GetMutable();
+  bool IsShared() const { return m_item->m_containers.load(std::memory_order_acquire) > 1; }
+  // Hands the item to the caller (it then belongs to no container): the item itself when no other
+  // slot shares it, otherwise a copy. The slot is empty afterwards.
+  V_ExchangeItem* Release();
+
+ private:
+  void Acquire() {
+    if (m_item != nullptr) m_item->m_containers.fetch_add(1, std::memory_order_relaxed);
+  }
+  void Drop();
+
+  V_ExchangeItem* m_item;  // shared with other slots; deleted by the last
 };
 
 class FND_API V_ExchangeValue : public V_ExchangeItem {
@@ -118,8 +161,9 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   V_ExchangeItemList(const V_ExchangeItemList& other);
   bool SameChildren(const V_ExchangeItemList& other) const;
   const V_ExchangeItem* FindFirst(const V_LStringW& name) const;
+  int FindFirstIndex(const V_LStringW& name) const;  // -1 when none
 
-  std::vector<std::unique_ptr<V_ExchangeItem>> m_items;  // owned, insertion order
+  std::vector<V_ExchangeItemRef> m_items;  // owned (shared with copies of this list), insertion order
 };
 
 class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
@@ -152,6 +196,9 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
   int CheckVersionRange(int lowest, int highest, const char* sourceFile, int line) const;
 
  private:
+  // The index of the first child of that name that is an item class (or a sequence), -1 when none.
+  int FindFirstOfKind(const V_LStringW& name, bool itemClass) const;
+
   int m_version = 0;
   bool m_hasVersion = false;  // an entry of 0 is a (refused) version, not a missing entry
 };

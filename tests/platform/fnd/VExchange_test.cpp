@@ -244,6 +244,57 @@ TEST(VExchange, CloneIsDeepAndEqual) {
   EXPECT_NE(seqCopy->GetExchangeItemSequence()->GetAt(0), root->GetItemSequence(L"list")->GetAt(0));
 }
 
+// Copies share their children until one side changes them; each tree must still behave as if it
+// owned deep copies.
+TEST(VExchange, CopiesShareUntilChangedAndOutliveTheOriginal) {
+  auto original = SampleTree();
+  std::unique_ptr<V_ExchangeItem> copyItem(original->Clone());
+  V_ExchangeItemClass* copy = copyItem->GetExchangeItemClass();
+  const V_ExchangeItemClass& constCopy = *copy;
+  const V_ExchangeItemClass& constOriginal = *original;
+  // Read access shares: the very same child objects.
+  EXPECT_EQ(constCopy.GetItemClass(L"bo"), constOriginal.GetItemClass(L"bo"));
+
+  // Changes through any non-const accessor stay on their side, at every depth.
+  copy->GetItemSequence(L"list")->GetItemClassByIdx(0)->AddValue(L"added", X_Int32(7));
+  copy->GetItem(L"name")->SetName(L"renamed");
+  original->GetAt(0)->SetName(L"kid2");
+  EXPECT_EQ(constOriginal.GetItemSequence(L"list")->GetItemClassByIdx(0)->GetItemValue(L"added"), nullptr);
+  EXPECT_NE(constOriginal.GetItem(L"name"), nullptr);
+  EXPECT_EQ(constCopy.GetAt(0)->GetName(), L"kid");
+  EXPECT_EQ(constCopy.GetItemSequence(L"list")->GetItemClassByIdx(0)->GetItemValue(L"added")->GetInt32Value(), 7);
+  // What neither side changed is still shared.
+  EXPECT_EQ(constCopy.GetItemClass(L"bo"), constOriginal.GetItemClass(L"bo"));
+
+  // The copy lives on when the original is gone (the sanitizer build checks the memory).
+  auto expected = std::unique_ptr<V_ExchangeItem>(copy->Clone());
+  original.reset();
+  EXPECT_TRUE(copyItem->Equals(*expected));
+  EXPECT_EQ(constCopy.GetItemClass(L"bo")->GetItemValue(L"x")->GetInt32Value(), 1);
+}
+
+TEST(VExchange, ExtractItemAliveHandsOverTheChildOrACopyOfAShared) {
+  // Not shared: the caller gets the very object the container held.
+  auto root = SampleTree();
+  V_ExchangeItem* held = root->GetItem(L"bo");
+  std::unique_ptr<V_ExchangeItem> extracted(root->ExtractItemAlive(L"bo"));
+  EXPECT_EQ(extracted.get(), held);
+
+  // Shared with a copy: the caller gets a copy of its own, the copy keeps its child.
+  auto original = SampleTree();
+  std::unique_ptr<V_ExchangeItem> copy(original->Clone());
+  std::unique_ptr<V_ExchangeItem> fromOriginal(original->ExtractItemAlive(L"bo"));
+  ASSERT_NE(fromOriginal, nullptr);
+  fromOriginal->GetExchangeItemClass()->AddValue(L"y", X_Int32(2));
+  const V_ExchangeItemClass& constCopy = *copy->GetExchangeItemClass();
+  ASSERT_NE(constCopy.GetItemClass(L"bo"), nullptr);
+  EXPECT_EQ(constCopy.GetItemClass(L"bo")->GetCount(), 1);
+  // A child extracted from a container may be added to another one.
+  V_ExchangeItemClass other(L"other");
+  other.AddItem(fromOriginal.release());
+  EXPECT_EQ(other.GetItemClass(L"bo")->GetItemValue(L"y")->GetInt32Value(), 2);
+}
+
 TEST(VExchange, EqualsTable) {
   struct Case {
     const char* what;
