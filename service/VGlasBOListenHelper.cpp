@@ -93,7 +93,25 @@ IStorableSequenz* V_GlasBOListenHelper::GetListe(const V_LStringW& tableName, co
   if (IsListValid(tableName, key, workspace, kind)) return *stored;
   entries.lists.RemoveKeyAt(key);  // deletes the stale list
   entries.loadTimes.RemoveKeyAt(key);
+  entries.Forget(key);
   return nullptr;
+}
+
+const V_ExchangeItemSequence* V_GlasBOListenHelper::GetExport(const V_LStringW& tableName,
+                                                              const V_LStringW& extraKey, bool fullExport,
+                                                              V_GlasBoListKind kind) const {
+  const auto& forms = EntriesOf(kind).exports[fullExport ? 1 : 0];
+  const auto found = forms.find(MakeKey(tableName, extraKey));
+  return found == forms.end() ? nullptr : found->second.get();
+}
+
+void V_GlasBOListenHelper::AddExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
+                                     V_ExchangeItemSequence* liste, V_GlasBoListKind kind) {
+  std::unique_ptr<V_ExchangeItemSequence> owned(liste);
+  Entries& entries = EntriesOf(kind);
+  const V_LStringW key = MakeKey(tableName, extraKey);
+  if (entries.lists.pFindValueAt(key) == nullptr) return;  // no kept list to belong to
+  entries.exports[fullExport ? 1 : 0][key] = std::move(owned);
 }
 
 void V_GlasBOListenHelper::AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
@@ -102,6 +120,7 @@ void V_GlasBOListenHelper::AddListe(const V_LStringW& tableName, const V_LString
   const V_LStringW key = MakeKey(tableName, extraKey);
   entries.lists.SetValueAt(key, list);  // deletes a different list kept before
   entries.loadTimes.SetValueAt(key, loadTime);
+  entries.Forget(key);  // made from the list kept before
 }
 
 bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStringW& extraKey,
@@ -109,6 +128,7 @@ bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStr
   Entries& entries = EntriesOf(kind);
   const V_LStringW key = MakeKey(tableName, extraKey);
   entries.loadTimes.RemoveKeyAt(key);
+  entries.Forget(key);
   return entries.lists.RemoveKeyAt(key);
 }
 
@@ -141,6 +161,7 @@ void V_GlasBOListenHelper::Reset() {
   for (Entries& entries : m_entries) {
     entries.lists.RemoveAll();  // deletes every kept list
     entries.loadTimes.RemoveAll();
+    for (auto& forms : entries.exports) forms.clear();
   }
 }
 

@@ -19,6 +19,8 @@
 //   list stored before under the same key; RemoveListe deletes and forgets one entry; callers never
 //   delete a list they got from GetListe.
 // - A stale entry is deleted by the GetListe that finds it stale.
+// - Beside a list the cache may keep its exchange form ("liste", short or full export), made once from
+//   that list and handed out as copies that share its items; it is forgotten with its list.
 // - The query workspace is a copy of the caller's workspace, made on first demand and owned here.
 //   Reset keeps it; ReleaseQueryWorkSpace deletes it, and the next GetQueryWorkSpace makes a fresh
 //   copy of the workspace then given. Service 15 does both before the database is closed, so that no
@@ -26,6 +28,8 @@
 // - Single-threaded: used from the thread that calls the services, unlocked.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +37,7 @@
 #include "fnd/IObject.h"
 #include "fnd/VDateTime.h"
 #include "fnd/VError.h"
+#include "fnd/VExchange.h"
 #include "fnd/VKeyValueListMap.h"
 #include "fnd/VLStringW.h"
 
@@ -56,6 +61,13 @@ class V_GlasBOListenHelper : public IObject {
   // read. The cache owns the list from here; a different list kept before under the key is deleted.
   void AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
                 const V_DateTime& loadTime, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
+  // The kept exchange form of the key's list in the short or full export, or null. Ask only after
+  // GetListe answered the list as valid; the form stays the cache's (hand out copies).
+  const V_ExchangeItemSequence* GetExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
+                                          V_GlasBoListKind kind = V_GlasBoListKind::ServiceList) const;
+  // Keeps the exchange form made from the key's kept list; the cache owns it from here.
+  void AddExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
+                 V_ExchangeItemSequence* liste, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
   // Deletes the list of the key and forgets the key; false when there was none.
   bool RemoveListe(const V_LStringW& tableName, const V_LStringW& extraKey,
                    V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
@@ -97,6 +109,12 @@ class V_GlasBOListenHelper : public IObject {
   struct Entries {
     V_KeyValueList_Map<V_LStringW, IStorableSequenz*> lists;  // owned lists (may be null)
     V_KeyValueList_Map<V_LStringW, V_DateTime> loadTimes;
+    // The exchange forms of kept lists: [0] short export, [1] full export.
+    std::unordered_map<V_LStringW, std::unique_ptr<V_ExchangeItemSequence>> exports[2];
+
+    void Forget(const V_LStringW& key) {
+      for (auto& forms : exports) forms.erase(key);
+    }
   };
   Entries& EntriesOf(V_GlasBoListKind kind) { return m_entries[kind == V_GlasBoListKind::ServiceList ? 0 : 1]; }
   const Entries& EntriesOf(V_GlasBoListKind kind) const {

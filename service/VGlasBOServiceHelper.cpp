@@ -91,11 +91,20 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
 
   std::unique_ptr<IStorableSequenz> ownList;  // the uncached list, deleted at the end
   IStorableSequenz* list = nullptr;
+  // The whole of a kept list goes out in the same exchange form each time: the cache keeps it.
+  const bool keepExport = !asked.uncached && !asked.hasSelection;
   if (asked.uncached) {
     ownList.reset(read());
     list = ownList.get();
   } else {
     list = cache->GetListe(tableName, extraKey, workspace);
+    if (list != nullptr && isList(list) && keepExport) {
+      if (const V_ExchangeItemSequence* kept = cache->GetExport(tableName, extraKey, asked.fullExport)) {
+        reply->AddItem(kept->Clone());  // shares the kept items; changes by the caller stay its own
+        AddServiceResult(reply, true);
+        return true;
+      }
+    }
     if (list == nullptr || !isList(list)) {
       // The load time is taken before the read: a change committed during the read makes the list stale.
       const V_DateTime loadTime = V_GlasBOListenHelper::GetLoadTime();
@@ -117,6 +126,9 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     if (asked.hasSelection && !asked.selection.Contains(element->GetKid())) continue;
     auto bo = std::make_unique<V_ExchangeItemClass>(kBoItem);
     if (element->ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
+  }
+  if (keepExport) {
+    cache->AddExport(tableName, extraKey, asked.fullExport, static_cast<V_ExchangeItemSequence*>(liste->Clone()));
   }
   AddServiceResult(reply, true);
   return true;

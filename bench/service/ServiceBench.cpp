@@ -7,6 +7,7 @@
 //   table's time-stamp row), reply built and deleted. List_RawSqlite: the same SELECT (same columns,
 //   same order) stepped and every column decoded into a plain struct of the same value types.
 //   Targets: cached at least 20 times faster than cold; cold at most 3 times the raw select.
+//   List_Service19ColdWithRelease: cold with the release of the list kept before timed as well.
 //   List_Part...: the pieces of the service, for finding where its time goes.
 // - Get_Service21ByKid: service 21 by kid over all 10,000 products in turn (a re-read each).
 // - Insert_Service23: service 23 of one standard product (its handler, on a workspace of the write
@@ -156,6 +157,23 @@ void List_Service19Cold(benchmark::State& state) {
     state.PauseTiming();
     cache.Reset();
     state.ResumeTiming();
+    V_Error error;
+    std::unique_ptr<V_ExchangeItemClass> reply(db.orvan->ExecuteService(19, request.get(), &error));
+    if (!Ok(reply.get()) || reply->GetItemSequence(L"liste")->GetCount() != kProducts) {
+      state.SkipWithError("service 19 failed");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kProducts);
+}
+
+// As cold, with the release of the list kept before timed too: what a call pays that finds its list
+// stale (the old list and its exchange form are deleted, the table read again).
+void List_Service19ColdWithRelease(benchmark::State& state) {
+  ReadDatabase& db = *ReadDb();
+  auto request = Request(kStandardProdukt);
+  V_GlasBOListenHelper& cache = V_BOServiceAgent::Instance()->GetListenHelper();
+  for (auto _ : state) {
+    cache.Reset();
     V_Error error;
     std::unique_ptr<V_ExchangeItemClass> reply(db.orvan->ExecuteService(19, request.get(), &error));
     if (!Ok(reply.get()) || reply->GetItemSequence(L"liste")->GetCount() != kProducts) {
@@ -403,6 +421,7 @@ void Insert_RawSqlite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(List_Service19Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(List_Service19ColdWithRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_Service19Cached)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_PartReplyFromCache)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -405,6 +405,28 @@ TEST_F(Lists, CachedListIsServedWhileTheTableIsUnchanged) {
   EXPECT_EQ(List(kProduktRegel).ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
 }
 
+TEST_F(Lists, ACallerChangingItsCachedAnswerChangesNoOtherAnswer) {
+  Answer first = List(kProduktRegel);
+  Answer second = List(kProduktRegel);  // from the cache
+  ASSERT_TRUE(second.Ok());
+  // The host may change the reply it owns: rename, add, remove, at every depth.
+  V_ExchangeItemSequence* liste = second.reply->GetItemSequence(L"liste");
+  ASSERT_NE(liste, nullptr);
+  V_ExchangeItemClass* bo = liste->GetItemClassByIdx(0);
+  ASSERT_NE(bo, nullptr);
+  bo->RemoveItem(L"langbez");
+  bo->AddValue(L"langbez", X_String(L"host's own"));
+  liste->RemoveAll();
+  // Neither the answer before nor the next one sees it.
+  EXPECT_EQ(first.ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
+  Answer third = List(kProduktRegel);
+  EXPECT_EQ(third.ListeKids(), (std::vector<V_ID>{aIso1, aIso2, aSun, bIso}));
+  EXPECT_EQ(third.ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
+  // The answers outlive the cache (the sanitizer build checks the memory).
+  Cache().Reset();
+  EXPECT_EQ(third.ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
+}
+
 TEST_F(Lists, WriteThroughAnotherWorkspaceMakesTheCachedListStale) {
   ASSERT_EQ(List(kProduktRegel).ListeKids().size(), 4u);
   ASSERT_EQ(Call(19, Request(kProduktRegel).Text(L"classname", L"Isolier")).ListeKids().size(), 3u);
