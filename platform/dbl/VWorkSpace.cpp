@@ -843,19 +843,25 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   return object;
 }
 
-bool V_WorkSpace::Update(IStorable* object) {
-  V_Error& error = *VGetActiveErrorHandler();
+V_WorkSpace::Table* V_WorkSpace::TableToChange(IStorable* object, const wchar_t* verb, V_Error& error) {
   if (object == nullptr) {
-    error.AddTailError(L"Update without an object.", DBL_ERR_USAGE);
-    return false;
+    error.AddTailError(V_LStringW(L"No object to be ") + verb + L".", DBL_ERR_USAGE);
+    return nullptr;
   }
-  if (!Writable(error)) return false;
+  if (!Writable(error)) return nullptr;
   Table* t = GetTable(object->GetTableName(), error);
   if (t == nullptr || t->isView) {
-    if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be updated.", DBL_ERR_USAGE);
+    if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be " + verb + L".", DBL_ERR_USAGE);
     Abort(error, object);
-    return false;
+    return nullptr;
   }
+  return t;
+}
+
+bool V_WorkSpace::Update(IStorable* object) {
+  V_Error& error = *VGetActiveErrorHandler();
+  Table* t = TableToChange(object, L"updated", error);
+  if (t == nullptr) return false;
   const std::int64_t kid = object->GetKid().GetValue();
   auto known = m_owned.find(object);
   if (known != m_owned.end() && known->second.mapped && (known->second.table != t || known->second.kid != kid)) {
@@ -930,17 +936,8 @@ bool V_WorkSpace::Update(IStorable* object) {
 
 bool V_WorkSpace::Delete(IStorable* object) {
   V_Error& error = *VGetActiveErrorHandler();
-  if (object == nullptr) {
-    error.AddTailError(L"Delete without an object.", DBL_ERR_USAGE);
-    return false;
-  }
-  if (!Writable(error)) return false;
-  Table* t = GetTable(object->GetTableName(), error);
-  if (t == nullptr || t->isView) {
-    if (t != nullptr) error.AddTailError(L"Rows of the view " + t->name + L" can't be deleted.", DBL_ERR_USAGE);
-    Abort(error, object);
-    return false;
-  }
+  Table* t = TableToChange(object, L"deleted", error);
+  if (t == nullptr) return false;
   const std::int64_t kid = object->GetKid().GetValue();
   V_DbStatementHandle s = m_connection->Prepare(t->deleteSql, error);
   std::int64_t changes = 0;

@@ -112,6 +112,9 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool Resolve(Table& table, V_Error& error);
   bool Connected(V_Error& error) const;
   bool Writable(V_Error& error) const;
+  // The table of an existing row to change (verb: "updated", "deleted"), or null after the refusal:
+  // no object, no open transaction, an unknown table or a view (the transaction is then ended).
+  Table* TableToChange(IStorable* object, const wchar_t* verb, V_Error& error);
 
   // What an example asks for: the columns that are conditions (in order) and the sort column.
   struct Example {
