@@ -1,73 +1,96 @@
 #include "fnd/VExchange.h"
 
 #include <string>
+#include <typeinfo>
 
 V_ExchangeItem::~V_ExchangeItem() = default;
 
 // --- V_ExchangeValue ---------------------------------------------------------
 
-V_ExchangeValue::V_ExchangeValue(const V_LStringW& name, const X_DataType& value)
-    : V_ExchangeItem(name), m_value(value.Clone()) {}
+V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value)
+    : V_ExchangeItem(std::move(name)), m_value(Copy(value)) {}
 
-V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other)
-    : V_ExchangeItem(other), m_value(other.m_value->Clone()) {}
+V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other), m_value(other.m_value) {}
 
 V_ExchangeValue& V_ExchangeValue::operator=(const V_ExchangeValue& other) {
   if (this != &other) {
     V_ExchangeItem::operator=(other);
-    m_value.reset(other.m_value->Clone());
+    m_value = other.m_value;
   }
   return *this;
 }
 
 V_ExchangeValue::~V_ExchangeValue() = default;
 
-bool V_ExchangeValue::Equals(const V_ExchangeItem& other) const {
-  const V_ExchangeValue* o = other.GetExchangeValue();
-  return o != nullptr && o->GetName() == GetName() && m_value->Equals(*o->m_value);
-}
-
 namespace {
+// value as its nullable type X when it is exactly that class (not something else claiming its code).
 template <class X>
-const X* As(const X_DataType& v) {
-  return v.GetDataType() == X().GetDataType() && !v.IsNull() ? static_cast<const X*>(&v) : nullptr;
+const X* Exactly(const X_DataType& value) {
+  return typeid(value) == typeid(X) ? static_cast<const X*>(&value) : nullptr;
 }
 }  // namespace
 
+V_ExchangeValue::Storage V_ExchangeValue::Copy(const X_DataType& value) {
+  switch (value.GetDataType()) {
+    case AT_String: if (const auto* v = Exactly<X_String>(value)) return *v; break;
+    case AT_Int16: if (const auto* v = Exactly<X_Int16>(value)) return *v; break;
+    case AT_Int32: if (const auto* v = Exactly<X_Int32>(value)) return *v; break;
+    case AT_Double: if (const auto* v = Exactly<X_Double>(value)) return *v; break;
+    case AT_DateTime: if (const auto* v = Exactly<X_DateTime>(value)) return *v; break;
+    case AT_Blob: if (const auto* v = Exactly<X_Blob>(value)) return *v; break;
+    case AT_Kid: if (const auto* v = Exactly<X_Id>(value)) return *v; break;
+    case AT_Bool: if (const auto* v = Exactly<X_Bool>(value)) return *v; break;
+    case AT_Currency: if (const auto* v = Exactly<X_Currency>(value)) return *v; break;
+    default: break;
+  }
+  return X_String();  // no nullable type of the runtime: a null text
+}
+
+bool V_ExchangeValue::Equals(const V_ExchangeItem& other) const {
+  const V_ExchangeValue* o = other.GetExchangeValue();
+  return o != nullptr && o->GetName() == GetName() && GetValue().Equals(o->GetValue());
+}
+
+template <class X>
+const X* V_ExchangeValue::As() const {
+  const X* v = std::get_if<X>(&m_value);
+  return v != nullptr && !v->IsNull() ? v : nullptr;
+}
+
 V_LStringW V_ExchangeValue::GetStringValue() const {
-  const auto* v = As<X_String>(*m_value);
+  const auto* v = As<X_String>();
   return v ? v->Get() : V_LStringW();
 }
 std::int16_t V_ExchangeValue::GetInt16Value() const {
-  const auto* v = As<X_Int16>(*m_value);
+  const auto* v = As<X_Int16>();
   return v ? v->Get() : std::int16_t{0};
 }
 std::int32_t V_ExchangeValue::GetInt32Value() const {
-  const auto* v = As<X_Int32>(*m_value);
+  const auto* v = As<X_Int32>();
   return v ? v->Get() : 0;
 }
 double V_ExchangeValue::GetDoubleValue() const {
-  const auto* v = As<X_Double>(*m_value);
+  const auto* v = As<X_Double>();
   return v ? v->Get() : 0.0;
 }
 bool V_ExchangeValue::GetBoolValue() const {
-  const auto* v = As<X_Bool>(*m_value);
+  const auto* v = As<X_Bool>();
   return v ? v->Get() : false;
 }
 V_ID V_ExchangeValue::GetKidValue() const {
-  const auto* v = As<X_Id>(*m_value);
+  const auto* v = As<X_Id>();
   return v ? v->Get() : V_ID();
 }
 V_DateTime V_ExchangeValue::GetDateTimeValue() const {
-  const auto* v = As<X_DateTime>(*m_value);
+  const auto* v = As<X_DateTime>();
   return v ? v->Get() : V_DateTime();
 }
 V_Currency V_ExchangeValue::GetCurrencyValue() const {
-  const auto* v = As<X_Currency>(*m_value);
+  const auto* v = As<X_Currency>();
   return v ? v->Get() : V_Currency();
 }
 V_ArchiveRef V_ExchangeValue::GetBlobValue() const {
-  const auto* v = As<X_Blob>(*m_value);
+  const auto* v = As<X_Blob>();
   return v ? v->Get() : V_ArchiveRef();
 }
 
@@ -114,8 +137,8 @@ V_ExchangeItem* V_ExchangeItemList::AddItem(V_ExchangeItem* item) {
   return item;
 }
 
-V_ExchangeValue* V_ExchangeItemList::AddValue(const V_LStringW& name, const X_DataType& value) {
-  auto* v = new V_ExchangeValue(name, value);
+V_ExchangeValue* V_ExchangeItemList::AddValue(V_LStringW name, const X_DataType& value) {
+  auto* v = new V_ExchangeValue(std::move(name), value);
   AddItem(v);
   return v;
 }

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "fnd/FndExport.h"
@@ -36,7 +37,8 @@ class V_ExchangeValue;
 
 class FND_API V_ExchangeItem : public IObject {
  public:
-  explicit V_ExchangeItem(const V_LStringW& name) : m_name(name) {}
+  // Names are taken by value: a name made from a literal is moved in, not copied again.
+  explicit V_ExchangeItem(V_LStringW name) : m_name(std::move(name)) {}
   ~V_ExchangeItem() override;
 
   const V_LStringW& GetName() const { return m_name; }
@@ -102,7 +104,7 @@ class FND_API V_ExchangeItemRef {
 class FND_API V_ExchangeValue : public V_ExchangeItem {
  public:
   // The value's type follows from the nullable value; a null one gives a present, null value.
-  V_ExchangeValue(const V_LStringW& name, const X_DataType& value);
+  V_ExchangeValue(V_LStringW name, const X_DataType& value);
   V_ExchangeValue(const V_ExchangeValue& other);
   V_ExchangeValue& operator=(const V_ExchangeValue& other);
   ~V_ExchangeValue() override;
@@ -113,9 +115,11 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
   V_ExchangeItem* Clone() const override { return new V_ExchangeValue(*this); }
   bool Equals(const V_ExchangeItem& other) const override;
 
-  bool IsNull() const { return m_value->IsNull(); }
-  AT_DataType GetDataType() const { return m_value->GetDataType(); }
-  const X_DataType& GetValue() const { return *m_value; }
+  bool IsNull() const { return GetValue().IsNull(); }
+  AT_DataType GetDataType() const { return GetValue().GetDataType(); }
+  const X_DataType& GetValue() const {
+    return std::visit([](const auto& value) -> const X_DataType& { return value; }, m_value);
+  }
 
   // Each answers the stored value when it has that type and is not null, else the type's default.
   V_LStringW GetStringValue() const;
@@ -129,7 +133,13 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
   V_ArchiveRef GetBlobValue() const;
 
  private:
-  std::unique_ptr<X_DataType> m_value;  // owned, never null
+  // Held in place: a value costs one allocation less than a held copy would (lists carry many).
+  using Storage = std::variant<X_String, X_Int16, X_Int32, X_Double, X_DateTime, X_Blob, X_Id, X_Bool, X_Currency>;
+  static Storage Copy(const X_DataType& value);
+  template <class X>
+  const X* As() const;
+
+  Storage m_value;
 };
 
 // The child list shared by item classes and sequences.
@@ -141,7 +151,7 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   V_ExchangeItem* AddItem(V_ExchangeItem* item);
   V_ExchangeItem* Add(V_ExchangeItem* item) { return AddItem(item); }
   // Adds a value made from a name and a nullable value.
-  V_ExchangeValue* AddValue(const V_LStringW& name, const X_DataType& value);
+  V_ExchangeValue* AddValue(V_LStringW name, const X_DataType& value);
 
   int GetCount() const { return static_cast<int>(m_items.size()); }
   // The child at index, or null when out of range.
@@ -157,7 +167,7 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   void RemoveAll();
 
  protected:
-  explicit V_ExchangeItemList(const V_LStringW& name) : V_ExchangeItem(name) {}
+  explicit V_ExchangeItemList(V_LStringW name) : V_ExchangeItem(std::move(name)) {}
   V_ExchangeItemList(const V_ExchangeItemList& other);
   bool SameChildren(const V_ExchangeItemList& other) const;
   const V_ExchangeItem* FindFirst(const V_LStringW& name) const;
@@ -168,7 +178,7 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
 
 class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
  public:
-  explicit V_ExchangeItemClass(const V_LStringW& name) : V_ExchangeItemList(name) {}
+  explicit V_ExchangeItemClass(V_LStringW name) : V_ExchangeItemList(std::move(name)) {}
   V_ExchangeItemClass(const V_ExchangeItemClass& other) = default;
   ~V_ExchangeItemClass() override;
   V_LStringW ClassName() const override { return L"V_ExchangeItemClass"; }
@@ -205,7 +215,7 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
 
 class FND_API V_ExchangeItemSequence : public V_ExchangeItemList {
  public:
-  explicit V_ExchangeItemSequence(const V_LStringW& name) : V_ExchangeItemList(name) {}
+  explicit V_ExchangeItemSequence(V_LStringW name) : V_ExchangeItemList(std::move(name)) {}
   V_ExchangeItemSequence(const V_ExchangeItemSequence& other) = default;
   ~V_ExchangeItemSequence() override;
   V_LStringW ClassName() const override { return L"V_ExchangeItemSequence"; }
