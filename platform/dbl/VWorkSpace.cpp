@@ -488,26 +488,32 @@ void BindConditions(V_DbStatement& s, const V_DataContainer& c, const std::vecto
 
 }  // namespace
 
+V_WorkSpace::Table* V_WorkSpace::ReadExampleOf(IStorable* example, const wchar_t* verb, V_Error& error) {
+  if (example == nullptr) {
+    error.AddTailError(V_LStringW(verb) + L" without an example.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  if (!Connected(error)) return nullptr;
+  Table* t = GetTable(example->GetTableName(), error);
+  if (t == nullptr) return nullptr;
+  m_scratch.Clear();
+  m_scratch.SetTableName(V_LStringW());
+  m_scratch.SetMoveOnGet(false);
+  example->ToDataContainer(&m_scratch);
+  if (!ReadExample(*t, m_scratch, m_example, error)) return nullptr;
+  return t;
+}
+
 IStorable* V_WorkSpace::Find(IStorable* example) { return FindOne(example, false); }
 
 IStorable* V_WorkSpace::FindAndReload(IStorable* example) { return FindOne(example, true); }
 
 IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload) {
   V_Error& error = *VGetActiveErrorHandler();
-  if (example == nullptr) {
-    error.AddTailError(L"Find without an example.", DBL_ERR_USAGE);
-    return nullptr;
-  }
-  if (!Connected(error)) return nullptr;
-  Table* t = GetTable(example->GetTableName(), error);
+  Table* t = ReadExampleOf(example, L"Find", error);
   if (t == nullptr) return nullptr;
   V_DataContainer& c = m_scratch;
-  c.Clear();
-  c.SetTableName(V_LStringW());
-  c.SetMoveOnGet(false);
-  example->ToDataContainer(&c);
   Example& asked = m_example;
-  if (!ReadExample(*t, c, asked, error)) return nullptr;
   const bool byKidOnly = asked.conditions.size() == 1 && asked.conditions[0] == t->pk;
   const std::int64_t exampleKid = c.GetField(t->pk)->integer;
   if (byKidOnly && !reload && !t->isView) {
@@ -550,20 +556,10 @@ IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload) {
 
 IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
   V_Error& error = *VGetActiveErrorHandler();
-  if (example == nullptr) {
-    error.AddTailError(L"MultiFind without an example.", DBL_ERR_USAGE);
-    return nullptr;
-  }
-  if (!Connected(error)) return nullptr;
-  Table* t = GetTable(example->GetTableName(), error);
+  Table* t = ReadExampleOf(example, L"MultiFind", error);
   if (t == nullptr) return nullptr;
   V_DataContainer& c = m_scratch;
-  c.Clear();
-  c.SetTableName(V_LStringW());
-  c.SetMoveOnGet(false);
-  example->ToDataContainer(&c);
   Example& asked = m_example;
-  if (!ReadExample(*t, c, asked, error)) return nullptr;
   V_DbStatementHandle s = m_connection->Prepare(ExampleSql(*t, asked), error);
   if (!s) return nullptr;
   BindConditions(*s, c, asked.conditions);

@@ -125,6 +125,9 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   // False on a container that does not fit the table.
   bool ReadExample(const Table& t, const V_DataContainer& c, Example& example, V_Error& error) const;
   std::string ExampleSql(const Table& t, const Example& example) const;
+  // The table of a find by example, with the example's row in m_scratch and what it asks for in
+  // m_example; null after the refusal (verb names the find in the message).
+  Table* ReadExampleOf(IStorable* example, const wchar_t* verb, V_Error& error);
   IStorable* FindOne(IStorable* example, bool reload);
   void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
