@@ -956,27 +956,50 @@ TEST(GlasProdukt, ItemsThatAreNoItemClassAreRefusedWithTheClassMessage) {
   ExpectSameFields(*before, *RowOf(*bo));
 }
 
-// An item written by another class: the keys it shares are read, the others stay empty; values of
-// another type are read with the field's getter and give its default.
+// An item written by another class: the keys it shares are read, the others stay empty.
 TEST(GlasProdukt, AnItemOfAForeignClassReadsOnlyTheKeysItShares) {
   V_GlasBO_GlasStandardProdukt standard;
   standard.SetKurzBez(L"Std");
   standard.SetLangBez(L"Standard");
   V_ExchangeItemClass foreign(L"bo");
   ASSERT_TRUE(standard.ToExchangeItem(&foreign, nullptr));
-  foreign.AddValue(L"lieferzeit", X_String(L"vierzehn"));
-  foreign.AddValue(L"glasproduktelemente", X_Int32(3));  // a value where a sub-item belongs
   auto bo = FromItem(3);
   ErrorCapture errors;
   ASSERT_TRUE(bo->FromExchangeItem(&foreign, nullptr));
+  EXPECT_EQ(errors.Count(), 0u);
   auto row = RowOf(*bo);
   EXPECT_EQ(bo->GetKurzBez(), L"Std");
   EXPECT_EQ(bo->GetLangBez(), L"Standard");
   EXPECT_EQ(FieldOf(*row, Pos(L"GGP_CLASSNAME"))->ToString(), L"V_SandwichProdukt");
   EXPECT_TRUE(FieldOf(*row, Pos(L"GGP_AKTIV"))->Equals(X_Int32(0)));
-  EXPECT_TRUE(FieldOf(*row, Pos(L"GGP_LIEFERZEIT"))->Equals(X_Int32(0)));
+  EXPECT_TRUE(row->IsNull(Pos(L"GGP_LIEFERZEIT")));
   EXPECT_TRUE(row->IsNull(Pos(L"GGP_IDLIEFERANT")));
   EXPECT_EQ(bo->GetElementListe().GetCount(), 0);
+}
+
+// A key of the full item holding a value of another type (or, for a sub-item, a value in its place)
+// makes the item unreadable: false, the object as it was, one report naming the key.
+TEST(GlasProdukt, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
+  auto bo = FromItem(3);
+  auto before = RowOf(*bo);
+  for (const GoldenKey& key : kKeys) {
+    SCOPED_TRACE(V_LStringW(key.key).ToUtf8());
+    auto item = ProductItem();
+    AddSubItems(*item, 2);
+    item->RemoveItem(key.key);
+    const bool text = key.type == AT_String;
+    if (text) item->AddValue(key.key, X_Int32(5));
+    else item->AddValue(key.key, X_String(L"12"));
+    ErrorCapture errors;
+    EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
+    ExpectSameFields(*before, *RowOf(*bo));
+    EXPECT_EQ(bo->GetElementListe().GetCount(), 5);
+    ASSERT_EQ(errors.Count(), 1u);
+    const std::wstring expected = std::wstring(L"\"") + key.key + L"\" is " + (text ? L"Int32" : L"String") +
+                                  L", expected " +
+                                  (key.type == AT_Unknown ? std::wstring(L"an item") : AT_DataTypeName(key.type));
+    EXPECT_TRUE(errors.Has(expected.c_str())) << errors.Error().ToText().ToUtf8();
+  }
 }
 
 // --- Data object --------------------------------------------------------------------------------------
