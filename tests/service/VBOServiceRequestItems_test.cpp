@@ -1,6 +1,7 @@
-// The kid of a write and the definitions a write needs: a "kid" in "bo" that is no Kid, an update
-// whose "bo" carries an invalid kid, and a database opened again in a process that has not yet
-// registered the table definitions.
+// What the generic services make of the request's "bo" and when they can use a class at all: a
+// "kid" in "bo" that is no Kid, an update whose "bo" carries an invalid kid, an example with a
+// mistyped key, and a database opened again in a process that has not yet registered the table
+// definitions.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,7 @@ namespace {
 
 using namespace bo_test;
 
-class WriteKids : public BoServices {
+class RequestItems : public BoServices {
  protected:
   // The stored row of the kid as service 21 answers it (read again from the database), as text.
   std::string Stored(int classNr, const V_ID& kid) {
@@ -28,7 +29,7 @@ class WriteKids : public BoServices {
 
 // An Int32 or a String where the kid belongs is refused like every other mistyped key: the class
 // reports "kid" (the handler adds nothing), nothing is stored and no new kid is handed out for it.
-TEST_F(WriteKids, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
+TEST_F(RequestItems, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"KEEP", V_ID(), L"kept"));
   const std::string before = Stored(kStandardProdukt, kid);
   struct Case {
@@ -66,7 +67,7 @@ TEST_F(WriteKids, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
 
 // An update whose "bo" carries an invalid kid (or a null one) is stored under the request's "kid":
 // the object is never re-keyed by what "bo" holds.
-TEST_F(WriteKids, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks) {
+TEST_F(RequestItems, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"OLD", V_ID(), L"old"));
   struct Case {
     const char* what;
@@ -91,10 +92,27 @@ TEST_F(WriteKids, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks) {
   }
 }
 
+// An example whose key holds a value of another type finds nothing and matches nothing: services
+// 20, 22 and 26 answer false with the class's one report, where a search by the type's default
+// ('' for "kurzbez") would have answered some other row.
+TEST_F(RequestItems, AMistypedExampleIsRefusedByTheSearches) {
+  Insert(kStandardProdukt, ProductBo(L""));
+  for (int service : {20, 22, 26}) {
+    SCOPED_TRACE(service);
+    auto* example = new V_ExchangeItemClass(L"bo");
+    example->AddValue(L"kurzbez", X_Int32(0));
+    Answer refused = Call(service, Request(kStandardProdukt).Item(example));
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Liste(), nullptr);
+    ASSERT_EQ(refused.ErrorTexts().size(), 1u) << refused.error.ToText().ToUtf8();
+    EXPECT_NE(refused.ErrorTexts()[0].find(L"\"kurzbez\" is Int32, expected String"), std::wstring::npos);
+  }
+}
+
 // A database opened again (here: the same file after service 15, in a provider whose database object
 // is new) knows no table until service 17 has registered the definitions: every generic service on a
 // class says so in one entry and answers false; after service 17 the stored rows are there.
-TEST_F(WriteKids, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
+TEST_F(RequestItems, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"FIRST"));
   ASSERT_TRUE(Call(15, Request()).Ok());
   Request open;
