@@ -131,6 +131,34 @@ bool V_GlasBoTransfer::CheckSubItem(const V_ExchangeItemClass& item, const wchar
   return false;
 }
 
+bool V_GlasBoTransfer::CheckLike(const V_ExchangeItemClass& item, const V_ExchangeItemClass& shape,
+                                 const char* sourceName) {
+  bool readable = true;
+  for (int i = 0; i < item.GetCount(); ++i) {
+    const V_ExchangeItem& child = *item.GetAt(i);
+    const V_LStringW& name = child.GetName();
+    if (const V_ExchangeValue* value = child.GetExchangeValue()) {
+      if (value->IsNull()) continue;
+      if (const V_ExchangeValue* expected = shape.GetItemValue(name)) {
+        if (value->GetDataType() == expected->GetDataType()) continue;
+        ReportUnreadable(item, name.c_str(), child, AT_DataTypeName(expected->GetDataType()), sourceName);
+        readable = false;
+      } else if (shape.GetItemClass(name) != nullptr) {
+        ReportUnreadable(item, name.c_str(), child, L"an item", sourceName);
+        readable = false;
+      }
+    } else if (const V_ExchangeItemClass* sub = child.GetExchangeItemClass()) {
+      if (const V_ExchangeItemClass* subShape = shape.GetItemClass(name)) {
+        readable = CheckLike(*sub, *subShape, sourceName) && readable;
+      } else if (const V_ExchangeValue* expected = shape.GetItemValue(name)) {
+        ReportUnreadable(item, name.c_str(), child, AT_DataTypeName(expected->GetDataType()), sourceName);
+        readable = false;
+      }
+    }
+  }
+  return readable;
+}
+
 void V_GlasBoTransfer::ReadValue(X_DataType& field, const V_ExchangeValue& value, V_GlasBoKeyRule rule,
                                  std::int32_t (*readMap)(std::int32_t)) {
   switch (field.GetDataType()) {

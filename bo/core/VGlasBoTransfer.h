@@ -52,6 +52,11 @@ class V_GlasBoTransfer {
                              const char* sourceName);
   // The same for a key that names a sub-item: absent, a null value or an item class are readable.
   static bool CheckSubItem(const V_ExchangeItemClass& item, const wchar_t* key, const char* sourceName);
+  // The same for the values inside a sub-item that a data object reads: each value of the item whose
+  // name `shape` (what the data object's own writer writes) holds must have the type it has there,
+  // and item classes are checked alike against the shape's of the same name. Names the shape lacks
+  // are not looked at (the reader doesn't read them). Every unreadable value is reported.
+  static bool CheckLike(const V_ExchangeItemClass& item, const V_ExchangeItemClass& shape, const char* sourceName);
   // Sets field from a present, non-null value of the field's type (checked before by CheckValueType)
   // with the reader of that type (Flag: GetBoolValue stored as 1 or 0). readMap, when given, maps an
   // Int32.

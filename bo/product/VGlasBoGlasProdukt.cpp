@@ -86,10 +86,14 @@ class ItemReader {
     const V_ExchangeValue* value = m_item.GetItemValue(key);
     return value != nullptr && !value->IsNull() ? value : nullptr;
   }
-  // While reading: the sub-item of the key, or null. While checking: null, after the check.
-  const V_ExchangeItemClass* SubItem(const wchar_t* key) {
+  // While reading: the sub-item of the key, or null. While checking: null, after the check of the key
+  // and of the sub-item's values against the shape its data object reads.
+  const V_ExchangeItemClass* SubItem(const wchar_t* key, const V_ExchangeItemClass& shape) {
     if (!m_reading) {
       m_readable = V_GlasBoTransfer::CheckSubItem(m_item, key, m_sourceName) && m_readable;
+      if (const V_ExchangeItemClass* sub = m_item.GetItemClass(key)) {
+        m_readable = V_GlasBoTransfer::CheckLike(*sub, shape, m_sourceName) && m_readable;
+      }
       return nullptr;
     }
     return m_item.GetItemClass(key);
@@ -111,6 +115,32 @@ class ItemReader {
   bool m_readable = true;
   bool m_reading = false;
 };
+
+// What the data object of a sub-item writes (and so reads): for a default object, and for the
+// elements one pane and one cavity.
+template <class Part>
+V_ExchangeItemClass ShapeOf(const Part& part) {
+  V_ExchangeItemClass shape(L"shape");
+  part.ToExchangeItem(&shape, nullptr);
+  return shape;
+}
+const V_ExchangeItemClass& EigenschaftenShape() {
+  static const V_ExchangeItemClass shape = ShapeOf(V_GlasProduktEigenschaften());
+  return shape;
+}
+const V_ExchangeItemClass& TechWerteShape() {
+  static const V_ExchangeItemClass shape = ShapeOf(V_GlasTechnischeWerte());
+  return shape;
+}
+const V_ExchangeItemClass& ElementeShape() {
+  static const V_ExchangeItemClass shape = [] {
+    V_GlasProduktElementListe elemente;
+    elemente.AddScheibe(V_ID(1), 4.0, false);
+    elemente.AddSZR(V_ID(2), 16.0);
+    return ShapeOf(elemente);
+  }();
+  return shape;
+}
 
 // The keys of the exchange format in writing order, checked or read by the reader.
 void ReadKeys(ItemReader& in, V_GlasBO_GlasProduktRow& r, X_Id& kid, V_ExchangeContainerInfo* info) {
@@ -152,17 +182,17 @@ void ReadKeys(ItemReader& in, V_GlasBO_GlasProduktRow& r, X_Id& kid, V_ExchangeC
   in.Take(L"id_preisgruppe", r.idPreisgruppe);
 
   // Sub-items: an absent one empties its part. The answers of the sub-readers are not looked at.
-  if (const V_ExchangeItemClass* sub = in.SubItem(L"eigenschaften")) {
+  if (const V_ExchangeItemClass* sub = in.SubItem(L"eigenschaften", EigenschaftenShape())) {
     r.eigenschaften.FromExchangeItem(sub, info);
   } else if (in.Reading()) {
     r.eigenschaften.SetEmpty();
   }
-  if (const V_ExchangeItemClass* sub = in.SubItem(L"techwerte")) {
+  if (const V_ExchangeItemClass* sub = in.SubItem(L"techwerte", TechWerteShape())) {
     r.techWerte.FromExchangeItem(sub, info);
   } else if (in.Reading()) {
     r.techWerte.SetEmpty();
   }
-  if (const V_ExchangeItemClass* sub = in.SubItem(L"glasproduktelemente")) {
+  if (const V_ExchangeItemClass* sub = in.SubItem(L"glasproduktelemente", ElementeShape())) {
     r.elemente.FromExchangeItem(sub, info);
   } else if (in.Reading()) {
     r.elemente.RemoveAll();

@@ -1002,6 +1002,53 @@ TEST(GlasProdukt, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
   }
 }
 
+// The values inside the sub-items are read by the data objects into stored columns: a value there of
+// another type than its writer gives it is refused the same way, naming the sub-item and the key.
+// Every value each sub-item's own writer wrote is tried (for the elements: those of the first pane
+// and the first cavity).
+TEST(GlasProdukt, MistypedValuesInsideTheSubItemsAreRefused) {
+  auto bo = FromItem(3);
+  auto before = RowOf(*bo);
+  struct Place {
+    const wchar_t* subItem;
+    const wchar_t* element;  // null: a value of the sub-item itself
+  };
+  const Place places[] = {{L"eigenschaften", nullptr}, {L"techwerte", nullptr},
+                          {L"glasproduktelemente", L"scheibe"}, {L"glasproduktelemente", L"szr"}};
+  int tried = 0;
+  for (const Place& place : places) {
+    auto written = ProductItem();
+    AddSubItems(*written, 2);
+    const V_ExchangeItemClass* sub = written->GetItemClass(place.subItem);
+    ASSERT_NE(sub, nullptr);
+    if (place.element != nullptr) sub = sub->GetItemClass(place.element);
+    ASSERT_NE(sub, nullptr);
+    for (int i = 0; i < sub->GetCount(); ++i) {
+      const V_ExchangeValue* value = sub->GetAt(i)->GetExchangeValue();
+      if (value == nullptr) continue;
+      const V_LStringW key = value->GetName();
+      SCOPED_TRACE(V_LStringW(place.subItem).ToUtf8() + "/" + key.ToUtf8());
+      const bool text = value->GetDataType() == AT_String;
+      auto item = ProductItem();
+      AddSubItems(*item, 2);
+      V_ExchangeItemClass* target = item->GetItemClass(place.subItem);
+      if (place.element != nullptr) target = target->GetItemClass(place.element);
+      ASSERT_TRUE(target->RemoveItem(key));
+      if (text) target->AddValue(key, X_Int32(5));
+      else target->AddValue(key, X_String(L"x"));
+      ErrorCapture errors;
+      EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
+      ExpectSameFields(*before, *RowOf(*bo));
+      ASSERT_EQ(errors.Count(), 1u) << errors.Error().ToText().ToUtf8();
+      const std::wstring said = L"\"" + key.str() + L"\" is " + (text ? L"Int32" : L"String") + L", expected " +
+                                AT_DataTypeName(value->GetDataType());
+      EXPECT_TRUE(errors.Has(said.c_str())) << errors.Error().ToText().ToUtf8();
+      ++tried;
+    }
+  }
+  EXPECT_GE(tried, 10 + 8 + 3 + 2);  // ten properties, eight technical values, a pane's three, a cavity's two
+}
+
 // --- Data object --------------------------------------------------------------------------------------
 
 TEST(GlasProdukt, DataObjectOfEachProductClassWithItsOwnIds) {

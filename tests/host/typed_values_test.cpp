@@ -144,13 +144,15 @@ const Kind kGlassProduct{20, "GLAS_GLASPRODUKT", &GlassProductItem};
 
 constexpr int kStoredKid = 5001;
 
-// One mistyped key: the key, the value in exchange text, what it holds and the type its field takes.
+// One mistyped key: the key, the value in exchange text, what it holds and the type its field takes;
+// for a value inside a sub-item, the key reported is that value's.
 struct Mistyped {
   const Kind* kind;
   const char* key;
   const char* value;
   const char* holds;
   const char* expected;
+  const char* reported = nullptr;  // null: the key
 };
 
 const Mistyped kMistyped[] = {
@@ -173,6 +175,7 @@ const Mistyped kMistyped[] = {
     {&kGlassProduct, "produktaufbauart", R"({"$double": 2.0})", "Double", "Int32"},
     {&kGlassProduct, "id_lieferant", "1001", "Int32", "Kid"},
     {&kGlassProduct, "eigenschaften", "5", "Int32", "an item"},
+    {&kGlassProduct, "techwerte", R"({"tech_ug_wert": "1,1"})", "String", "Double", "tech_ug_wert"},
 };
 
 // The item with the key's value replaced by the one in exchange text (added when the item lacks it).
@@ -210,7 +213,8 @@ TEST_F(HostProcess, MistypedKeysAreRefusedByInsertAndUpdateAndNothingStoredChang
       ASSERT_EQ(errors.size(), 1u) << errors.dump();
       EXPECT_EQ(errors[0]["kind"], "text");
       const std::string text = errors[0]["text"];
-      const std::string said = std::string("\"") + m.key + "\" is " + m.holds + ", expected " + m.expected;
+      const std::string said = std::string("\"") + (m.reported != nullptr ? m.reported : m.key) + "\" is " + m.holds +
+                               ", expected " + m.expected;
       EXPECT_NE(text.find(said), std::string::npos) << text;
     }
     EXPECT_EQ(Rows(m.kind->table), before);
