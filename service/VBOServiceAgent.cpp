@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "dbl/IDataBase.h"
 #include "dbl/IStorable.h"
 #include "dbl/IStorableSequenz.h"
-#include "dbl/IDataBase.h"
-#include "dbl/VDbError.h"
 #include "dbl/IWorkSpace.h"
+#include "dbl/VDbError.h"
 #include "dbl/VLockList.h"
 #include "fnd/VDateTime.h"
 #include "service/VGlasBoClassRegistry.h"
