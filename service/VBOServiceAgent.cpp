@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "dbl/IDataBase.h"
 #include "dbl/IStorable.h"
 #include "dbl/IStorableSequenz.h"
 #include "dbl/IWorkSpace.h"
+#include "dbl/VDbError.h"
 #include "dbl/VLockList.h"
 #include "fnd/VDateTime.h"
 #include "service/VGlasBoClassRegistry.h"
@@ -58,6 +60,24 @@ void ReadAgain(IStorable* object, IWorkSpace* workspace) {
   workspace->Reload(object);
 }
 
+// The row of the class number when the service accepts it and this process can read its table: a
+// workspace is open and the table's definition registered. A process registers the definitions with
+// service 17 after service 14 has opened the database, also on a database made before; a class
+// whose table has none yet is refused with that said, so that the caller learns what to run.
+const V_GlasBoClass* UsableClass(int classNr, int service, V_Error& error, IDataBase* database,
+                                 IWorkSpace* workspace) {
+  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, service);
+  if (row == nullptr || workspace == nullptr || database == nullptr) return nullptr;
+  if (database->GetRegisteredDataContainerDef(row->tableName) == nullptr) {
+    error.AddTailError(L"There is no definition of the table " + V_LStringW(row->tableName) +
+                           L": the table definitions are registered by service 17 after service 14 has opened "
+                           L"the database.",
+                       DBL_ERR_DEFINITION);
+    return nullptr;
+  }
+  return row;
+}
+
 V_ExchangeItemClass* Refused(V_ExchangeItemClass* reply) { return AddServiceResult(reply, false); }
 
 }  // namespace
@@ -71,26 +91,26 @@ void V_BOServiceAgent::ResetListenHelper() {
 
 // --- reading services --------------------------------------------------------------------------
 
-V_ExchangeItemClass* V_BOServiceAgent::GetBOList(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::GetBOList(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                  IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   int classNr = 0;
   if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 19);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 19, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   row->getBOList(request, reply, &m_listenHelper, workspace, true, true, row->fetchSize);
   return reply;
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::GetBOListByExample(V_ExchangeItemClass* request, V_Error& error,
-                                                          IDataBase*&, IWorkSpace* workspace) {
+                                                          IDataBase*& database, IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   const V_ExchangeItemClass* bo = BoItem(request);
   if (bo == nullptr) return Refused(reply);
   int classNr = 0;
   if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 20);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 20, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   // Every class's example is transient: an example with a new kid would only ever find itself.
   if (!GetListeByMultiFind(row->createTransient(bo, true), reply, error, workspace, row->fetchSize)) {
     return Refused(reply);
@@ -98,31 +118,31 @@ V_ExchangeItemClass* V_BOServiceAgent::GetBOListByExample(V_ExchangeItemClass* r
   return reply;
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::GetBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::GetBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                              IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   int classNr = 0;
   if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 21);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 21, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   row->getBO(request, reply, workspace, &error, row->keyGroup);
   return reply;
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::FindBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::FindBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                               IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   const V_ExchangeItemClass* bo = BoItem(request);
   if (bo == nullptr) return Refused(reply);
   int classNr = 0;
   if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 22);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 22, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   row->findBO(row->createTransient(bo, true), reply, workspace, &error);
   return reply;
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::ExistsBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::ExistsBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   const V_ExchangeItemClass* bo = BoItem(request);
@@ -130,8 +150,8 @@ V_ExchangeItemClass* V_BOServiceAgent::ExistsBO(V_ExchangeItemClass* request, V_
   int classNr = 0;
   if (!ReadClassNr(request, error, classNr)) return Refused(reply);
   const V_ID kid = OptionalKid(request);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 26);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 26, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   return AddServiceResult(reply, ExistsOtherObject(row->createTransient(bo, true), kid, error, workspace));
 }
 
@@ -186,19 +206,19 @@ V_ExchangeItemClass* V_BOServiceAgent::GetBOListByQuery(V_ExchangeItemClass*, V_
 
 // --- writing services --------------------------------------------------------------------------
 
-V_ExchangeItemClass* V_BOServiceAgent::InsertBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::InsertBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   const V_ExchangeItemClass* bo = BoItem(request);
   if (bo == nullptr) return Refused(reply);
   int classNr = 0;
   if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 23);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 23, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   return AddServiceResult(reply, InsertInTransaction(row->createFromExchangeItem(bo, workspace), error, workspace));
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::UpdateBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::UpdateBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   const V_ExchangeItemClass* bo = BoItem(request);
@@ -206,8 +226,8 @@ V_ExchangeItemClass* V_BOServiceAgent::UpdateBO(V_ExchangeItemClass* request, V_
   int classNr = 0;
   V_ID kid;
   if (!ReadClassNr(request, error, classNr) || !ReadObjectKid(request, error, kid)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 24);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 24, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   // A "bo" naming another object would re-key the stored one and write over a foreign row.
   if (NamesAnotherObject(*bo, kid)) return Refused(reply);
   IStorable* object = row->findByKid(kid, workspace, true);
@@ -220,14 +240,14 @@ V_ExchangeItemClass* V_BOServiceAgent::UpdateBO(V_ExchangeItemClass* request, V_
   return AddServiceResult(reply, UpdateInTransaction(object, error, workspace));
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::DeleteBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+V_ExchangeItemClass* V_BOServiceAgent::DeleteBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   int classNr = 0;
   V_ID kid;
   if (!ReadClassNr(request, error, classNr) || !ReadObjectKid(request, error, kid)) return Refused(reply);
-  const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, 25);
-  if (row == nullptr || workspace == nullptr) return Refused(reply);
+  const V_GlasBoClass* row = UsableClass(classNr, 25, error, database, workspace);
+  if (row == nullptr) return Refused(reply);
   return AddServiceResult(reply, DeleteInTransaction(row->findByKid(kid, workspace, true), error, workspace));
 }
 

@@ -226,6 +226,19 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::FromExchangeItem(const V_ExchangeI
   }
   const int line = d.versionCheckLine > 0 ? d.versionCheckLine : __LINE__;
   if (itemClass->CheckVersionRange(1, d.exchangeVersion, d.sourceName, line) < 1) return false;
+  // A value of another type than its field's would be stored as that type's default: such an item is
+  // refused before anything of the object changes, every unreadable key reported.
+  bool readable = V_GlasBoTransfer::CheckValueType(*itemClass, L"kid", AT_Kid, d.sourceName);
+  for (const auto& key : d.keys) {
+    if (key.rule == V_GlasBoKeyRule::SubItem) {
+      readable = V_GlasBoTransfer::CheckSubItem(*itemClass, key.key, d.sourceName) && readable;
+    } else if (const X_DataType* field = key.field.In(m_row)) {
+      readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, V_GlasBoTransfer::ExpectedType(*field, key.rule),
+                                                  d.sourceName) &&
+                 readable;
+    }
+  }
+  if (!readable) return false;
   if (d.readCallsSetEmpty) SetEmpty();
   if (const V_ExchangeValue* kid = itemClass->GetItemValue(L"kid"); kid != nullptr && !kid->IsNull()) {
     m_kid = kid->GetKidValue();

@@ -87,6 +87,78 @@ V_ExchangeValue* V_GlasBoTransfer::NewValue(const wchar_t* key, const X_DataType
   return new V_ExchangeValue(key, field);
 }
 
+AT_DataType V_GlasBoTransfer::ExpectedType(const X_DataType& field, V_GlasBoKeyRule rule) {
+  if (rule == V_GlasBoKeyRule::Flag && field.GetDataType() == AT_Int32) return AT_Bool;
+  return field.GetDataType();
+}
+
+namespace {
+
+// What an exchange child holds, for the report of an unreadable key.
+V_LStringW Holding(const V_ExchangeItem& child) {
+  if (const V_ExchangeValue* value = child.GetExchangeValue()) return AT_DataTypeName(value->GetDataType());
+  return child.GetExchangeItemSequence() != nullptr ? L"a sequence" : L"an item";
+}
+
+void ReportUnreadable(const V_ExchangeItemClass& item, const wchar_t* key, const V_ExchangeItem& child,
+                      const V_LStringW& expected, const char* sourceName) {
+  VGetActiveErrorHandler()->AddTailError(L"exchange item \"" + item.GetName() + L"\" can't be read: \"" +
+                                         V_LStringW(key) + L"\" is " + Holding(child) + L", expected " + expected +
+                                         L" (" + V_LStringW::FromUtf8(sourceName != nullptr ? sourceName : "?") + L")");
+}
+
+}  // namespace
+
+bool V_GlasBoTransfer::CheckValueType(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
+                                      const char* sourceName) {
+  // The value a reader takes is the first of the name; an item in its place makes the key unreadable.
+  const V_ExchangeItem* child = item.GetItemValue(key);
+  if (child == nullptr) child = item.GetItem(key);
+  if (child == nullptr) return true;
+  if (const V_ExchangeValue* value = child->GetExchangeValue()) {
+    if (value->IsNull() || value->GetDataType() == expected) return true;
+  }
+  ReportUnreadable(item, key, *child, AT_DataTypeName(expected), sourceName);
+  return false;
+}
+
+bool V_GlasBoTransfer::CheckSubItem(const V_ExchangeItemClass& item, const wchar_t* key, const char* sourceName) {
+  if (item.GetItemClass(key) != nullptr) return true;
+  const V_ExchangeItem* child = item.GetItem(key);
+  if (child == nullptr) return true;
+  if (const V_ExchangeValue* value = child->GetExchangeValue(); value != nullptr && value->IsNull()) return true;
+  ReportUnreadable(item, key, *child, L"an item", sourceName);
+  return false;
+}
+
+bool V_GlasBoTransfer::CheckLike(const V_ExchangeItemClass& item, const V_ExchangeItemClass& shape,
+                                 const char* sourceName) {
+  bool readable = true;
+  for (int i = 0; i < item.GetCount(); ++i) {
+    const V_ExchangeItem& child = *item.GetAt(i);
+    const V_LStringW& name = child.GetName();
+    if (const V_ExchangeValue* value = child.GetExchangeValue()) {
+      if (value->IsNull()) continue;
+      if (const V_ExchangeValue* expected = shape.GetItemValue(name)) {
+        if (value->GetDataType() == expected->GetDataType()) continue;
+        ReportUnreadable(item, name.c_str(), child, AT_DataTypeName(expected->GetDataType()), sourceName);
+        readable = false;
+      } else if (shape.GetItemClass(name) != nullptr) {
+        ReportUnreadable(item, name.c_str(), child, L"an item", sourceName);
+        readable = false;
+      }
+    } else if (const V_ExchangeItemClass* sub = child.GetExchangeItemClass()) {
+      if (const V_ExchangeItemClass* subShape = shape.GetItemClass(name)) {
+        readable = CheckLike(*sub, *subShape, sourceName) && readable;
+      } else if (const V_ExchangeValue* expected = shape.GetItemValue(name)) {
+        ReportUnreadable(item, name.c_str(), child, AT_DataTypeName(expected->GetDataType()), sourceName);
+        readable = false;
+      }
+    }
+  }
+  return readable;
+}
+
 void V_GlasBoTransfer::ReadValue(X_DataType& field, const V_ExchangeValue& value, V_GlasBoKeyRule rule,
                                  std::int32_t (*readMap)(std::int32_t)) {
   switch (field.GetDataType()) {

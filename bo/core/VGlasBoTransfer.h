@@ -41,8 +41,25 @@ class V_GlasBoTransfer {
   static void Report(const wchar_t* message);
   // A new exchange value of the key for the field (Flag: a Bool that is never null); the caller owns it.
   static V_ExchangeValue* NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule);
-  // Sets field from a present, non-null value with the reader of the field's type (Flag: GetBoolValue
-  // stored as 1 or 0); the value's own type is not looked at. readMap, when given, maps an Int32.
+  // The type a key's value must have to be read into field: the field's own, a Bool for a yes/no key.
+  static AT_DataType ExpectedType(const X_DataType& field, V_GlasBoKeyRule rule);
+  // Whether the item's key can be read into a field that takes values of type `expected`: true when the
+  // key is absent, when its value is null (of any type: a null sets nothing), or when its value has
+  // that type. Otherwise (another type, or an item where a value belongs) the item is one the class
+  // cannot read: the key, what it holds and the type expected go to the active error handler, as a
+  // refused version does, and the answer is false.
+  static bool CheckValueType(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
+                             const char* sourceName);
+  // The same for a key that names a sub-item: absent, a null value or an item class are readable.
+  static bool CheckSubItem(const V_ExchangeItemClass& item, const wchar_t* key, const char* sourceName);
+  // The same for the values inside a sub-item that a data object reads: each value of the item whose
+  // name `shape` (what the data object's own writer writes) holds must have the type it has there,
+  // and item classes are checked alike against the shape's of the same name. Names the shape lacks
+  // are not looked at (the reader doesn't read them). Every unreadable value is reported.
+  static bool CheckLike(const V_ExchangeItemClass& item, const V_ExchangeItemClass& shape, const char* sourceName);
+  // Sets field from a present, non-null value of the field's type (checked before by CheckValueType)
+  // with the reader of that type (Flag: GetBoolValue stored as 1 or 0). readMap, when given, maps an
+  // Int32.
   static void ReadValue(X_DataType& field, const V_ExchangeValue& value, V_GlasBoKeyRule rule,
                         std::int32_t (*readMap)(std::int32_t));
 };

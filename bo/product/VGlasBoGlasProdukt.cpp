@@ -67,20 +67,147 @@ void PutFlag(V_ExchangeItemClass& item, const wchar_t* key, const X_Int32& field
   item.AddItem(V_GlasBoTransfer::NewValue(key, field, V_GlasBoKeyRule::Flag));
 }
 
-// The reader's: a present, non-null value of the key, or null.
-const V_ExchangeValue* Present(const V_ExchangeItemClass& item, const wchar_t* key) {
-  const V_ExchangeValue* value = item.GetItemValue(key);
-  return value != nullptr && !value->IsNull() ? value : nullptr;
-}
-void Take(const V_ExchangeItemClass& item, const wchar_t* key, X_DataType& field) {
-  if (const V_ExchangeValue* value = Present(item, key)) {
-    V_GlasBoTransfer::ReadValue(field, *value, V_GlasBoKeyRule::Value, nullptr);
+// The reader walks the keys twice in the same steps: first it only checks that every present value has
+// its field's type (reporting each that has not), then, when all have, it reads them.
+class ItemReader {
+ public:
+  ItemReader(const V_ExchangeItemClass& item, const char* sourceName) : m_item(item), m_sourceName(sourceName) {}
+
+  bool Readable() const { return m_readable; }
+  bool Reading() const { return m_reading; }
+  void StartReading() { m_reading = true; }
+
+  // While reading: the present, non-null value of the key. While checking: null, after the check.
+  const V_ExchangeValue* Value(const wchar_t* key, AT_DataType type) {
+    if (!m_reading) {
+      m_readable = V_GlasBoTransfer::CheckValueType(m_item, key, type, m_sourceName) && m_readable;
+      return nullptr;
+    }
+    const V_ExchangeValue* value = m_item.GetItemValue(key);
+    return value != nullptr && !value->IsNull() ? value : nullptr;
   }
-}
-void TakeFlag(const V_ExchangeItemClass& item, const wchar_t* key, X_Int32& field) {
-  if (const V_ExchangeValue* value = Present(item, key)) {
-    V_GlasBoTransfer::ReadValue(field, *value, V_GlasBoKeyRule::Flag, nullptr);
+  // While reading: the sub-item of the key, or null. While checking: null, after the check of the key
+  // and of the sub-item's values against the shape its data object reads.
+  const V_ExchangeItemClass* SubItem(const wchar_t* key, const V_ExchangeItemClass& shape) {
+    if (!m_reading) {
+      m_readable = V_GlasBoTransfer::CheckSubItem(m_item, key, m_sourceName) && m_readable;
+      if (const V_ExchangeItemClass* sub = m_item.GetItemClass(key)) {
+        m_readable = V_GlasBoTransfer::CheckLike(*sub, shape, m_sourceName) && m_readable;
+      }
+      return nullptr;
+    }
+    return m_item.GetItemClass(key);
   }
+  void Take(const wchar_t* key, X_DataType& field) {
+    if (const V_ExchangeValue* value = Value(key, field.GetDataType())) {
+      V_GlasBoTransfer::ReadValue(field, *value, V_GlasBoKeyRule::Value, nullptr);
+    }
+  }
+  void TakeFlag(const wchar_t* key, X_Int32& field) {
+    if (const V_ExchangeValue* value = Value(key, AT_Bool)) {
+      V_GlasBoTransfer::ReadValue(field, *value, V_GlasBoKeyRule::Flag, nullptr);
+    }
+  }
+
+ private:
+  const V_ExchangeItemClass& m_item;
+  const char* m_sourceName;
+  bool m_readable = true;
+  bool m_reading = false;
+};
+
+// What the data object of a sub-item writes (and so reads): for a default object, and for the
+// elements one pane and one cavity.
+template <class Part>
+V_ExchangeItemClass ShapeOf(const Part& part) {
+  V_ExchangeItemClass shape(L"shape");
+  part.ToExchangeItem(&shape, nullptr);
+  return shape;
+}
+const V_ExchangeItemClass& EigenschaftenShape() {
+  static const V_ExchangeItemClass shape = ShapeOf(V_GlasProduktEigenschaften());
+  return shape;
+}
+const V_ExchangeItemClass& TechWerteShape() {
+  static const V_ExchangeItemClass shape = ShapeOf(V_GlasTechnischeWerte());
+  return shape;
+}
+const V_ExchangeItemClass& ElementeShape() {
+  static const V_ExchangeItemClass shape = [] {
+    V_GlasProduktElementListe elemente;
+    elemente.AddScheibe(V_ID(1), 4.0, false);
+    elemente.AddSZR(V_ID(2), 16.0);
+    return ShapeOf(elemente);
+  }();
+  return shape;
+}
+
+// The keys of the exchange format in writing order, checked or read by the reader.
+void ReadKeys(ItemReader& in, V_GlasBO_GlasProduktRow& r, X_Id& kid, V_ExchangeContainerInfo* info) {
+  in.Take(L"kid", kid);
+  in.Take(L"classname", r.className);
+  in.Take(L"id_lieferant", r.idLieferant);
+  in.Take(L"kurzbez", r.kurzBez);
+  in.Take(L"langbez", r.langBez);
+  in.Take(L"bezeichnungt", r.bezeichnungT);
+  in.TakeFlag(L"aktiv", r.aktiv);
+  in.Take(L"id_produktgruppe", r.idProduktGruppe);
+  if (const V_ExchangeValue* art = in.Value(L"produktaufbauart", AT_Int32)) {
+    V_GlasBoTransfer::ReadValue(r.produktAufbauArt, *art, V_GlasBoKeyRule::Value, &ToAufbauArt);
+  }
+  in.Take(L"id_drucktextaufbau", r.idDruckTextaufbau);
+  in.Take(L"id_abstandshalter", r.idAbstandshalter);
+  in.Take(L"id_sekundaerdichtung", r.idSekundaerDichtung);
+  in.Take(L"id_stufenverbund", r.idStufenVerbund);
+  in.Take(L"id_randeinfaerbung", r.idRandeinfaerbung);
+  in.Take(L"id_kantenbearbeitung", r.idKantenbearbeitung);
+  in.Take(L"id_rabattgruppe", r.idRabattgruppe);
+  in.Take(L"bestellcode", r.bestellcode);
+  in.Take(L"lieferzeit", r.lieferzeit);
+  in.Take(L"id_folgeprodukt", r.idFolgeProdukt);
+  in.TakeFlag(L"preisaufanfrage", r.preisAufAnfrage);
+  in.Take(L"pruefdokument", r.pruefDokument);
+  in.TakeFlag(L"bearbeitung_gesperrt", r.bearbeitungGesperrt);
+  // Glass first (1 or 0), then a yes for filling makes it 2; a no for filling changes nothing.
+  if (const V_ExchangeValue* glas = in.Value(L"bmodusglas", AT_Bool)) r.bModusGlas = glas->GetBoolValue() ? 1 : 0;
+  if (const V_ExchangeValue* fuellung = in.Value(L"bmodusfuellung", AT_Bool);
+      fuellung != nullptr && fuellung->GetBoolValue()) {
+    r.bModusGlas = 2;
+  }
+  in.TakeFlag(L"bmodusglasleiste", r.bModusGlasLeiste);
+  in.TakeFlag(L"bmodusglasdichtung", r.bModusGlasDichtung);
+  in.Take(L"gesamtdicke", r.gesamtDicke);
+  in.Take(L"produktaufbau", r.produktAufbau);
+  in.Take(L"sortkennung", r.sortKennung);
+  in.Take(L"id_preisgruppe", r.idPreisgruppe);
+
+  // Sub-items: an absent one empties its part. The answers of the sub-readers are not looked at.
+  if (const V_ExchangeItemClass* sub = in.SubItem(L"eigenschaften", EigenschaftenShape())) {
+    r.eigenschaften.FromExchangeItem(sub, info);
+  } else if (in.Reading()) {
+    r.eigenschaften.SetEmpty();
+  }
+  if (const V_ExchangeItemClass* sub = in.SubItem(L"techwerte", TechWerteShape())) {
+    r.techWerte.FromExchangeItem(sub, info);
+  } else if (in.Reading()) {
+    r.techWerte.SetEmpty();
+  }
+  if (const V_ExchangeItemClass* sub = in.SubItem(L"glasproduktelemente", ElementeShape())) {
+    r.elemente.FromExchangeItem(sub, info);
+  } else if (in.Reading()) {
+    r.elemente.RemoveAll();
+  }
+
+  in.Take(L"id_grundpreisermittlung", r.idGrundPreisErmittlung);
+  in.Take(L"id_grundpreisermittlung_am", r.idGrundPreisErmittlungAM);
+  in.Take(L"id_produktvorlage", r.idProduktVorlage);
+  if (const V_ExchangeValue* art = in.Value(L"sandwich_auswertungsart", AT_Int32)) {
+    r.sandwichAuswertungsArt = art->GetInt32Value() == 2 ? 2 : 1;
+  }
+  if (const V_ExchangeValue* art = in.Value(L"sandwich_postextart", AT_Int32)) {
+    r.sandwichPosTextArt = art->GetInt32Value() == 10 ? 10 : 0;
+  }
+  in.Take(L"archiv", r.archiv);
 }
 
 }  // namespace
@@ -365,78 +492,19 @@ bool V_GlasBO_GlasProdukt::ToExchangeItem(V_ExchangeItem* item, V_ExchangeContai
 }
 
 bool V_GlasBO_GlasProdukt::FromExchangeItem(const V_ExchangeItem* item, V_ExchangeContainerInfo* info) {
-  const V_ExchangeItemClass* in = item != nullptr ? item->GetExchangeItemClass() : nullptr;
-  if (in == nullptr) {
+  const V_ExchangeItemClass* itemClass = item != nullptr ? item->GetExchangeItemClass() : nullptr;
+  if (itemClass == nullptr) {
     V_GlasBoTransfer::Report(kInvalidItem);
     return false;
   }
-  if (in->CheckVersionRange(1, kExchangeVersion, Description().sourceName, __LINE__) < 1) return false;
+  if (itemClass->CheckVersionRange(1, kExchangeVersion, Description().sourceName, __LINE__) < 1) return false;
+  // A value of another type than its field's is refused before anything of the object changes.
+  ItemReader reader(*itemClass, Description().sourceName);
+  ReadKeys(reader, m_row, m_kid, info);
+  if (!reader.Readable()) return false;
   SetEmpty();
-
-  Row& r = m_row;
-  Take(*in, L"kid", m_kid);
-  Take(*in, L"classname", r.className);
-  Take(*in, L"id_lieferant", r.idLieferant);
-  Take(*in, L"kurzbez", r.kurzBez);
-  Take(*in, L"langbez", r.langBez);
-  Take(*in, L"bezeichnungt", r.bezeichnungT);
-  TakeFlag(*in, L"aktiv", r.aktiv);
-  Take(*in, L"id_produktgruppe", r.idProduktGruppe);
-  if (const V_ExchangeValue* art = Present(*in, L"produktaufbauart")) {
-    V_GlasBoTransfer::ReadValue(r.produktAufbauArt, *art, V_GlasBoKeyRule::Value, &ToAufbauArt);
-  }
-  Take(*in, L"id_drucktextaufbau", r.idDruckTextaufbau);
-  Take(*in, L"id_abstandshalter", r.idAbstandshalter);
-  Take(*in, L"id_sekundaerdichtung", r.idSekundaerDichtung);
-  Take(*in, L"id_stufenverbund", r.idStufenVerbund);
-  Take(*in, L"id_randeinfaerbung", r.idRandeinfaerbung);
-  Take(*in, L"id_kantenbearbeitung", r.idKantenbearbeitung);
-  Take(*in, L"id_rabattgruppe", r.idRabattgruppe);
-  Take(*in, L"bestellcode", r.bestellcode);
-  Take(*in, L"lieferzeit", r.lieferzeit);
-  Take(*in, L"id_folgeprodukt", r.idFolgeProdukt);
-  TakeFlag(*in, L"preisaufanfrage", r.preisAufAnfrage);
-  Take(*in, L"pruefdokument", r.pruefDokument);
-  TakeFlag(*in, L"bearbeitung_gesperrt", r.bearbeitungGesperrt);
-  // Glass first (1 or 0), then a yes for filling makes it 2; a no for filling changes nothing.
-  if (const V_ExchangeValue* glas = Present(*in, L"bmodusglas")) r.bModusGlas = glas->GetBoolValue() ? 1 : 0;
-  if (const V_ExchangeValue* fuellung = Present(*in, L"bmodusfuellung"); fuellung != nullptr && fuellung->GetBoolValue()) {
-    r.bModusGlas = 2;
-  }
-  TakeFlag(*in, L"bmodusglasleiste", r.bModusGlasLeiste);
-  TakeFlag(*in, L"bmodusglasdichtung", r.bModusGlasDichtung);
-  Take(*in, L"gesamtdicke", r.gesamtDicke);
-  Take(*in, L"produktaufbau", r.produktAufbau);
-  Take(*in, L"sortkennung", r.sortKennung);
-  Take(*in, L"id_preisgruppe", r.idPreisgruppe);
-
-  // Sub-items: an absent one empties its part. The answers of the sub-readers are not looked at.
-  if (const V_ExchangeItemClass* sub = in->GetItemClass(L"eigenschaften")) {
-    r.eigenschaften.FromExchangeItem(sub, info);
-  } else {
-    r.eigenschaften.SetEmpty();
-  }
-  if (const V_ExchangeItemClass* sub = in->GetItemClass(L"techwerte")) {
-    r.techWerte.FromExchangeItem(sub, info);
-  } else {
-    r.techWerte.SetEmpty();
-  }
-  if (const V_ExchangeItemClass* sub = in->GetItemClass(L"glasproduktelemente")) {
-    r.elemente.FromExchangeItem(sub, info);
-  } else {
-    r.elemente.RemoveAll();
-  }
-
-  Take(*in, L"id_grundpreisermittlung", r.idGrundPreisErmittlung);
-  Take(*in, L"id_grundpreisermittlung_am", r.idGrundPreisErmittlungAM);
-  Take(*in, L"id_produktvorlage", r.idProduktVorlage);
-  if (const V_ExchangeValue* art = Present(*in, L"sandwich_auswertungsart")) {
-    r.sandwichAuswertungsArt = art->GetInt32Value() == 2 ? 2 : 1;
-  }
-  if (const V_ExchangeValue* art = Present(*in, L"sandwich_postextart")) {
-    r.sandwichPosTextArt = art->GetInt32Value() == 10 ? 10 : 0;
-  }
-  Take(*in, L"archiv", r.archiv);
+  reader.StartReading();
+  ReadKeys(reader, m_row, m_kid, info);
   return true;
 }
 

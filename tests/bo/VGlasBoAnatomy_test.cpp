@@ -4,6 +4,8 @@
 // cached data object.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -399,9 +401,57 @@ TYPED_TEST(ExchangeTest, AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage) 
   ExpectSameFields(*before, *RowOf(*bo));
 }
 
-// A value of another type than the key's is read with the field's getter: the field takes the type's
-// default and nothing breaks.
-TYPED_TEST(ExchangeTest, MistypedValuesReadAsTheDefaultOfTheFieldsType) {
+// A key holding a value of another type than its field's, or an item where a value belongs, makes
+// the item one the class cannot read: false, the object untouched (kid included), and one report per
+// such key naming it, what it holds and the type expected.
+TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
+  const Golden& g = this->g;
+  for (const GoldenKey& key : g.keys) {
+    const std::string name = V_LStringW(key.key).ToUtf8();
+    // A Double where a text or an Int32 belongs; an Int32 where a kid, a yes/no or a blob belongs.
+    const bool numberish = key.type == AT_String || key.type == AT_Int32;
+    struct Wrong {
+      const char* what;
+      std::function<V_ExchangeItem*()> make;
+      const wchar_t* holds;
+    };
+    const Wrong wrongs[] = {
+        {"a value of another type",
+         [&] {
+           return key.type == AT_String ? new V_ExchangeValue(key.key, X_Int32(5))
+                                        : new V_ExchangeValue(key.key, X_String(L"12"));
+         },
+         key.type == AT_String ? L"Int32" : L"String"},
+        {"a number of another kind",
+         [&] {
+           return numberish ? new V_ExchangeValue(key.key, X_Double(1.5)) : new V_ExchangeValue(key.key, X_Int32(1));
+         },
+         numberish ? L"Double" : L"Int32"},
+        {"an item", [&] { return new V_ExchangeItemClass(key.key); }, L"an item"},
+    };
+    for (const Wrong& wrong : wrongs) {
+      SCOPED_TRACE(name + ": " + wrong.what);
+      auto bo = this->Filled(1);
+      auto before = RowOf(*bo);
+      V_ExchangeItemClass in(L"bo");
+      in.AddVersionEntry(g.exchangeVersion);
+      in.AddItem(wrong.make());
+      ErrorCapture errors;
+      EXPECT_FALSE(bo->FromExchangeItem(&in, nullptr));
+      ExpectSameFields(*before, *RowOf(*bo));
+      EXPECT_EQ(bo->GetKid(), V_ID(1000 + 1));
+      ASSERT_EQ(errors.Count(), 1u);
+      const std::wstring text = errors.Error().GetEntry(0).text.str();
+      const std::wstring expected = std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " +
+                                    AT_DataTypeName(key.type);
+      EXPECT_NE(text.find(expected), std::wstring::npos) << V_LStringW(text).ToUtf8();
+      EXPECT_NE(text.find(V_LStringW::FromUtf8(g.sourceName).str()), std::wstring::npos);
+    }
+  }
+}
+
+// Every mistyped key of one item is reported, in the order of the keys.
+TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
   const Golden& g = this->g;
   V_ExchangeItemClass in(L"bo");
   in.AddVersionEntry(g.exchangeVersion);
@@ -411,23 +461,11 @@ TYPED_TEST(ExchangeTest, MistypedValuesReadAsTheDefaultOfTheFieldsType) {
   }
   ErrorCapture errors;
   TypeParam bo;
-  ASSERT_TRUE(bo.FromExchangeItem(&in, nullptr));
-  V_ExchangeItemClass out(L"bo");
-  ASSERT_TRUE(bo.ToExchangeItem(&out, nullptr));
-  for (const GoldenKey& key : g.keys) {
-    SCOPED_TRACE(V_LStringW(key.key).ToUtf8());
-    const V_ExchangeValue* value = out.GetItemValue(key.key);
-    ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->GetDataType(), key.type);
-    EXPECT_FALSE(value->IsNull());
-    switch (key.type) {
-      case AT_String: EXPECT_TRUE(value->GetStringValue().IsEmpty()); break;
-      case AT_Kid: EXPECT_FALSE(value->GetKidValue().IsValid()); break;
-      case AT_Bool: EXPECT_FALSE(value->GetBoolValue()); break;
-      case AT_Int32: EXPECT_EQ(value->GetInt32Value(), 0); break;
-      case AT_Blob: EXPECT_TRUE(value->GetBlobValue().IsNull()); break;
-      default: FAIL() << "no such key type in the classes";
-    }
+  EXPECT_FALSE(bo.FromExchangeItem(&in, nullptr));
+  ASSERT_EQ(errors.Count(), g.keys.size());
+  for (std::size_t i = 0; i < g.keys.size(); ++i) {
+    EXPECT_NE(errors.Error().GetEntry(static_cast<int>(i)).text.str().find(std::wstring(L"\"") + g.keys[i].key + L"\""),
+              std::wstring::npos);
   }
 }
 

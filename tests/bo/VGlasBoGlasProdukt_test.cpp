@@ -956,27 +956,97 @@ TEST(GlasProdukt, ItemsThatAreNoItemClassAreRefusedWithTheClassMessage) {
   ExpectSameFields(*before, *RowOf(*bo));
 }
 
-// An item written by another class: the keys it shares are read, the others stay empty; values of
-// another type are read with the field's getter and give its default.
+// An item written by another class: the keys it shares are read, the others stay empty.
 TEST(GlasProdukt, AnItemOfAForeignClassReadsOnlyTheKeysItShares) {
   V_GlasBO_GlasStandardProdukt standard;
   standard.SetKurzBez(L"Std");
   standard.SetLangBez(L"Standard");
   V_ExchangeItemClass foreign(L"bo");
   ASSERT_TRUE(standard.ToExchangeItem(&foreign, nullptr));
-  foreign.AddValue(L"lieferzeit", X_String(L"vierzehn"));
-  foreign.AddValue(L"glasproduktelemente", X_Int32(3));  // a value where a sub-item belongs
   auto bo = FromItem(3);
   ErrorCapture errors;
   ASSERT_TRUE(bo->FromExchangeItem(&foreign, nullptr));
+  EXPECT_EQ(errors.Count(), 0u);
   auto row = RowOf(*bo);
   EXPECT_EQ(bo->GetKurzBez(), L"Std");
   EXPECT_EQ(bo->GetLangBez(), L"Standard");
   EXPECT_EQ(FieldOf(*row, Pos(L"GGP_CLASSNAME"))->ToString(), L"V_SandwichProdukt");
   EXPECT_TRUE(FieldOf(*row, Pos(L"GGP_AKTIV"))->Equals(X_Int32(0)));
-  EXPECT_TRUE(FieldOf(*row, Pos(L"GGP_LIEFERZEIT"))->Equals(X_Int32(0)));
+  EXPECT_TRUE(row->IsNull(Pos(L"GGP_LIEFERZEIT")));
   EXPECT_TRUE(row->IsNull(Pos(L"GGP_IDLIEFERANT")));
   EXPECT_EQ(bo->GetElementListe().GetCount(), 0);
+}
+
+// A key of the full item holding a value of another type (or, for a sub-item, a value in its place)
+// makes the item unreadable: false, the object as it was, one report naming the key.
+TEST(GlasProdukt, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
+  auto bo = FromItem(3);
+  auto before = RowOf(*bo);
+  for (const GoldenKey& key : kKeys) {
+    SCOPED_TRACE(V_LStringW(key.key).ToUtf8());
+    auto item = ProductItem();
+    AddSubItems(*item, 2);
+    item->RemoveItem(key.key);
+    const bool text = key.type == AT_String;
+    if (text) item->AddValue(key.key, X_Int32(5));
+    else item->AddValue(key.key, X_String(L"12"));
+    ErrorCapture errors;
+    EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
+    ExpectSameFields(*before, *RowOf(*bo));
+    EXPECT_EQ(bo->GetElementListe().GetCount(), 5);
+    ASSERT_EQ(errors.Count(), 1u);
+    const std::wstring expected = std::wstring(L"\"") + key.key + L"\" is " + (text ? L"Int32" : L"String") +
+                                  L", expected " +
+                                  (key.type == AT_Unknown ? std::wstring(L"an item") : AT_DataTypeName(key.type));
+    EXPECT_TRUE(errors.Has(expected.c_str())) << errors.Error().ToText().ToUtf8();
+  }
+}
+
+// The values inside the sub-items are read by the data objects into stored columns: a value there of
+// another type than its writer gives it is refused the same way, naming the sub-item and the key.
+// Every value each sub-item's own writer wrote is tried (for the elements: those of the first pane
+// and the first cavity).
+TEST(GlasProdukt, MistypedValuesInsideTheSubItemsAreRefused) {
+  auto bo = FromItem(3);
+  auto before = RowOf(*bo);
+  struct Place {
+    const wchar_t* subItem;
+    const wchar_t* element;  // null: a value of the sub-item itself
+  };
+  const Place places[] = {{L"eigenschaften", nullptr}, {L"techwerte", nullptr},
+                          {L"glasproduktelemente", L"scheibe"}, {L"glasproduktelemente", L"szr"}};
+  int tried = 0;
+  for (const Place& place : places) {
+    auto written = ProductItem();
+    AddSubItems(*written, 2);
+    const V_ExchangeItemClass* sub = written->GetItemClass(place.subItem);
+    ASSERT_NE(sub, nullptr);
+    if (place.element != nullptr) sub = sub->GetItemClass(place.element);
+    ASSERT_NE(sub, nullptr);
+    for (int i = 0; i < sub->GetCount(); ++i) {
+      const V_ExchangeValue* value = sub->GetAt(i)->GetExchangeValue();
+      if (value == nullptr) continue;
+      const V_LStringW key = value->GetName();
+      SCOPED_TRACE(V_LStringW(place.subItem).ToUtf8() + "/" + key.ToUtf8());
+      const bool text = value->GetDataType() == AT_String;
+      auto item = ProductItem();
+      AddSubItems(*item, 2);
+      V_ExchangeItemClass* target = item->GetItemClass(place.subItem);
+      if (place.element != nullptr) target = target->GetItemClass(place.element);
+      ASSERT_TRUE(target->RemoveItem(key));
+      if (text) target->AddValue(key, X_Int32(5));
+      else target->AddValue(key, X_String(L"x"));
+      ErrorCapture errors;
+      EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
+      ExpectSameFields(*before, *RowOf(*bo));
+      ASSERT_EQ(errors.Count(), 1u) << errors.Error().ToText().ToUtf8();
+      const std::wstring said = L"\"" + key.str() + L"\" is " + (text ? L"Int32" : L"String") + L", expected " +
+                                AT_DataTypeName(value->GetDataType());
+      EXPECT_TRUE(errors.Has(said.c_str())) << errors.Error().ToText().ToUtf8();
+      ++tried;
+    }
+  }
+  EXPECT_GE(tried, 10 + 8 + 3 + 2);  // ten properties, eight technical values, a pane's three, a cavity's two
 }
 
 // --- Data object --------------------------------------------------------------------------------------

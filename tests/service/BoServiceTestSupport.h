@@ -232,6 +232,16 @@ class BoServices : public ::testing::Test {
     while (!(newest < V_DateTime::GetActualDateTime())) ::usleep(500);
   }
 
+  // The number of rows of the table as a new workspace reads them; -1 when it can't be read.
+  int CountRows(const wchar_t* table) {
+    std::unique_ptr<IWorkSpace> reader(Workspace()->CreateCopy());
+    std::unique_ptr<V_DynamicDataObjectSequence> result(
+        reader->DynamicSQLFind(V_LStringW(L"SELECT COUNT(*) AS N FROM \"dbo\".\"") + table + L"\""));
+    if (!result || result->GetAnzahl() != 1) return -1;
+    const auto* n = dynamic_cast<const X_Int32*>(result->GetElement(0)->GetAt(L"N"));
+    return n != nullptr ? n->ToInt32() : -1;
+  }
+
   IWorkSpace* Workspace() const { return provider->GetWorkSpace(); }
   std::string DbFile() const { return (folder / "bo.db").string(); }
 

@@ -62,15 +62,6 @@ class GenericServices : public BoServices {
     return out;
   }
 
-  int CountRows(const wchar_t* table) {
-    auto reader = OtherWorkspace();
-    std::unique_ptr<V_DynamicDataObjectSequence> result(
-        reader->DynamicSQLFind(V_LStringW(L"SELECT COUNT(*) AS N FROM \"dbo\".\"") + table + L"\""));
-    if (!result || result->GetAnzahl() != 1) return -1;
-    const auto* n = dynamic_cast<const X_Int32*>(result->GetElement(0)->GetAt(L"N"));
-    return n != nullptr ? n->ToInt32() : -1;
-  }
-
   // The stored product as a new workspace reads it.
   std::unique_ptr<V_GlasBO_GlasStandardProdukt> StoredProduct(const V_ID& kid) {
     auto reader = OtherWorkspace();
