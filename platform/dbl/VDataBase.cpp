@@ -278,6 +278,12 @@ bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
     statements.push_back(V_DbValueCodec::ToUtf8(text));
   }
   if (!m_connection->BeginWrite(error)) return false;
+  V_Error lookup;
+  if (m_backend->TableExists(*m_connection, def.GetTableName(), lookup)) {  // another process made it meanwhile
+    V_Error ignored;
+    m_connection->Rollback(ignored);
+    return CompareColumns(def, error);
+  }
   bool ok = true;
   for (const std::string& s : statements) {
     if (!m_connection->Execute(s, {}, error)) {
