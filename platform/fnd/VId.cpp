@@ -142,10 +142,10 @@ bool V_KidFactory::IsReservedKid(const V_ID& kid) {
 void V_KidFactory::SetBlockSource(BlockSource source, std::int64_t blockSize) {
   FactoryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
-  CloseHandedOut(s);
   s.source = std::move(source);
   s.blockSize = blockSize > 0 ? blockSize : 64;
   s.first = s.next = s.end = 0;
+  s.handedOut.clear();  // kids of another source (another database) say nothing about the new one
 }
 
 bool V_KidFactory::IsOutstanding(const V_ID& kid) {

@@ -61,7 +61,7 @@ class FND_API V_KidFactory {
   static bool IsReservedKid(const V_ID& kid);
 
   // Installs (or, with an empty function, removes) the block source; kids of a block drawn before
-  // are dropped. Thread-safe.
+  // are dropped, and none of the kids handed out before counts as outstanding. Thread-safe.
   static void SetBlockSource(BlockSource source, std::int64_t blockSize = 64);
 
   // Whether this process's factory handed the kid out from a block of its source and it was not
