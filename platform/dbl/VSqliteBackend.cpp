@@ -222,7 +222,7 @@ class V_SqliteConnection final : public V_DbConnection {
 
   bool Open(const std::string& path, bool create, V_Error& error) {
     // No SQLITE_OPEN_URI; the library may still read names starting with "file:" as URIs (a build
-    // default), which the callers' paths never do (see OpenablePath).
+    // default), which the paths it is handed never do (V_DataBase::ResolveFileName writes "./file:").
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
