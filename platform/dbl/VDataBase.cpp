@@ -75,6 +75,12 @@ std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const 
     error.AddTailError(L"No database: the connection name is empty.", DBL_ERR_NOT_OPEN);
     return std::string();
   }
+  if (name == L":memory:") {
+    error.AddTailError(L"The connection name \":memory:\" asks for a database in memory, which the connections of "
+                       L"the workspaces can't share; give a file name.",
+                       DBL_ERR_NOT_OPEN);
+    return std::string();
+  }
   if (name.rfind(L"postgresql://", 0) == 0 || name.rfind(L"postgres://", 0) == 0 || IsKeyValueConnectionString(name)) {
     error.AddTailError(L"The connection name selects a PostgreSQL server; this build connects to SQLite database "
                        L"files only.",
@@ -87,6 +93,9 @@ std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const 
     std::replace(base.begin(), base.end(), L'\\', L'/');
     if (!base.empty()) name = base + (base.back() == L'/' ? L"" : L"/") + name;
   }
+  // A name is a file name, never an SQLite URI: one that would start with "file:" is made relative
+  // to the current folder explicitly, so that "?" and what follows stay part of the name.
+  if (name.rfind(L"file:", 0) == 0) name = L"./" + name;
   return V_DbValueCodec::ToUtf8(V_LStringW(name));
 }
 
@@ -139,6 +148,7 @@ bool V_DataBase::Close() {
     std::lock_guard<std::mutex> lock(m_kidMutex);
     m_kids.clear();
   }
+  m_missingColumns.clear();
   m_connection.reset();
   m_backend.reset();
   return true;
@@ -194,6 +204,7 @@ bool V_DataBase::RegisterDataContainerDef(V_DataContainerDef* def) {
   m_definitions.push_back(std::move(copy));
   m_registered[registered->GetTableName()] = registered;
   ++m_generation;
+  m_missingColumns.erase(registered->GetTableName());
   if (registered->IsView()) return true;
 
   V_Error local;
@@ -203,13 +214,42 @@ bool V_DataBase::RegisterDataContainerDef(V_DataContainerDef* def) {
     error.AddTailDetailError(local);
     return false;
   }
-  if (exists) return true;
+  if (exists) {
+    if (CompareColumns(*registered, local)) return true;
+    error.AddTailError(L"The columns of the table " + registered->GetTableName() + L" could not be read.", DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return false;
+  }
   if (!CreateTable(*registered, local)) {
     error.AddTailError(L"The table " + registered->GetTableName() + L" could not be created.", DBL_ERR_SQL);
     error.AddTailDetailError(local);
     return false;
   }
   return true;
+}
+
+bool V_DataBase::CompareColumns(const V_DataContainerDef& def, V_Error& error) {
+  std::vector<V_LStringW> stored;
+  if (!m_backend->TableColumns(*m_connection, def.GetTableName(), stored, error)) return false;
+  V_LStringW missing;
+  for (int i = 0; i < def.GetSize(); ++i) {
+    const V_LStringW& name = def.GetColDef(i)->GetColName();
+    const bool found = std::any_of(stored.begin(), stored.end(),
+                                   [&name](const V_LStringW& column) { return column.CompareNoCase(name) == 0; });
+    if (!found) missing += (missing.IsEmpty() ? L"" : L", ") + name;
+  }
+  if (missing.IsEmpty()) m_missingColumns.erase(def.GetTableName());
+  else m_missingColumns[def.GetTableName()] = missing;
+  return true;
+}
+
+bool V_DataBase::CheckTableUsable(const V_LStringW& tableName, V_Error& error) const {
+  auto it = m_missingColumns.find(tableName);
+  if (it == m_missingColumns.end()) return true;
+  error.AddTailError(L"The table " + tableName + L" is older than its definition: it lacks the columns " + it->second +
+                         L". It is neither read nor written until it is upgraded.",
+                     DBL_ERR_DEFINITION);
+  return false;
 }
 
 bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
@@ -238,6 +278,12 @@ bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
     statements.push_back(V_DbValueCodec::ToUtf8(text));
   }
   if (!m_connection->BeginWrite(error)) return false;
+  V_Error lookup;
+  if (m_backend->TableExists(*m_connection, def.GetTableName(), lookup)) {  // another process made it meanwhile
+    V_Error ignored;
+    m_connection->Rollback(ignored);
+    return CompareColumns(def, error);
+  }
   bool ok = true;
   for (const std::string& s : statements) {
     if (!m_connection->Execute(s, {}, error)) {
@@ -270,6 +316,15 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
     out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
     out.AddTailDetailError(local);
     return false;
+  }
+  if (!m_missingColumns.empty()) {  // the statement may have upgraded a table noted as older
+    std::vector<V_LStringW> noted;
+    for (const auto& [table, columns] : m_missingColumns) noted.push_back(table);
+    for (const V_LStringW& table : noted) {
+      V_Error ignored;
+      if (const V_DataContainerDef* def = GetRegisteredDataContainerDef(table)) CompareColumns(*def, ignored);
+    }
+    ++m_generation;
   }
   return true;
 }
@@ -337,6 +392,42 @@ bool V_DataBase::PrepareForWrite(V_Error& error) {
     }
   }
   return true;
+}
+
+void V_DataBase::WithdrawReservedKid(std::int64_t kid) {
+  std::lock_guard<std::mutex> lock(m_kidMutex);
+  for (auto& range : m_kids) {
+    if (kid >= range.first && kid < range.second) range.first = kid + 1;  // handed out above it only
+  }
+}
+
+bool V_DataBase::ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) {
+  if (!m_backend) {
+    error.AddTailError(L"No database open.", DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  if (V_KidFactory::IsOutstanding(V_ID(kid))) {
+    V_KidFactory::NoteStored(V_ID(kid));
+  } else {
+    // A caller's kid: no reserve of this process for this file hands it out. The reserves go first,
+    // then the factory's block, so that a block drawn from a reserve meanwhile is caught as well.
+    {
+      std::lock_guard<std::mutex> lock(SourceMutex());
+      for (V_DataBase* db : OpenDataBases()) {
+        if (db->m_backend && db->m_backend->GetLocation() == m_backend->GetLocation()) db->WithdrawReservedKid(kid);
+      }
+    }
+    V_KidFactory::Withdraw(V_ID(kid));
+  }
+  return m_backend->ClaimKid(connection, kid, error);
+}
+
+bool V_DataBase::DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) {
+  if (!m_backend) {
+    error.AddTailError(L"No database open.", DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  return m_backend->DrawKid(connection, kid, error);
 }
 
 bool V_DataBase::ReserveKidBlock(std::int64_t count, std::int64_t& first) {

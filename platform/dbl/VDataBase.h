@@ -5,6 +5,9 @@
 // workspace ever reads through a dangling definition), and the workspaces connected to it, which
 // it disconnects when it closes.
 //
+// A stored table that lacks columns of its registered definition is noted and refused to the
+// workspaces until a statement run through the database (the upgrade) gives it those columns.
+//
 // Kids: while open, the database is a block source of the kid factory. It reserves kids from the
 // backend's counter in chunks, ahead of need: before every write transaction of a workspace it
 // tops the reserve up, because a reservation made while this process holds the write lock could
@@ -62,6 +65,15 @@ class DBL_API V_DataBase final : public IDataBase {
   bool PrepareForWrite(V_Error& error);
   // The kid factory's block source while this database is the newest open one.
   bool ReserveKidBlock(std::int64_t count, std::int64_t& first);
+  // In the write transaction of a workspace's connection, for a row inserted with kid: the counter
+  // moves above it; a kid of the factory is noted as stored; any other kid (a caller's) is taken out
+  // of the kids this process holds in reserve for this file.
+  bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error);
+  // In the same transaction: a kid drawn from the counter itself, for a row whose kid was taken.
+  bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
+  // False, with the missing columns named in error, for a stored table older than its registered
+  // definition (it lacks columns the definition has): it is not read or written until upgraded.
+  bool CheckTableUsable(const V_LStringW& tableName, V_Error& error) const;
 
   // The file an SQLite connection name resolves to (relative names below applicationPath), or an
   // empty string with a text in error when the name selects another backend or none.
@@ -71,6 +83,9 @@ class DBL_API V_DataBase final : public IDataBase {
  private:
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
   bool TopUpKids(std::int64_t atLeast, V_Error& error);
+  void WithdrawReservedKid(std::int64_t kid);
+  // Compares the stored columns of the table with the definition; notes the missing ones.
+  bool CompareColumns(const V_DataContainerDef& def, V_Error& error);
 
   std::unique_ptr<V_DbBackend> m_backend;        // owned; null while closed
   std::unique_ptr<V_DbConnection> m_connection;  // owned; null while closed
@@ -79,6 +94,7 @@ class DBL_API V_DataBase final : public IDataBase {
   std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
   std::uint64_t m_generation = 1;
   std::unordered_set<V_WorkSpace*> m_workSpaces;  // not owned
+  std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;  // table -> its missing columns, listed
 
   std::mutex m_kidMutex;
   std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)

@@ -123,6 +123,13 @@ class V_DbBackend {
   // Reserves count consecutive kids of the database's own counter on a connection of its own;
   // answers the first. Never part of a workspace transaction.
   virtual bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) = 0;
+  // Inside the write transaction of connection: moves the counter above a kid that is being stored,
+  // so that the counter never hands it out; and draws the counter's next kid.
+  virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) = 0;
+  virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) = 0;
   // Whether a table or a view of that name exists.
   virtual bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) = 0;
+  // The names of the stored columns of a table or view, in their order.
+  virtual bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
+                            V_Error& error) = 0;
 };

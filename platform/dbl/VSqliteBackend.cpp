@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "dbl/VDbError.h"
@@ -219,6 +221,8 @@ class V_SqliteConnection final : public V_DbConnection {
   }
 
   bool Open(const std::string& path, bool create, V_Error& error) {
+    // No SQLITE_OPEN_URI; the library may still read names starting with "file:" as URIs (a build
+    // default), which the paths it is handed never do (V_DataBase::ResolveFileName writes "./file:").
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -228,10 +232,13 @@ class V_SqliteConnection final : public V_DbConnection {
       return false;
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // Double-quoted names are names only: a missing column is an error, never a string literal.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
     if (m_role == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
-    if (!Pragma("PRAGMA journal_mode=WAL", "wal", error) || !Pragma("PRAGMA synchronous=FULL", nullptr, error) ||
-        !Pragma("PRAGMA foreign_keys=OFF", nullptr, error)) {
+    if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) ||
+        !Pragma("PRAGMA foreign_keys=OFF", error)) {
       return false;
     }
     return true;
@@ -353,26 +360,57 @@ class V_SqliteConnection final : public V_DbConnection {
     return true;
   }
 
-  bool Pragma(const char* sql, const char* expected, V_Error& error) {
+  // Runs a pragma; answers its first value in answer. False with the engine's code in rc on failure.
+  bool RunPragma(const char* sql, std::string& answer, int& rc) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-      error.AddTailError(V_LStringW(L"The database could not be set up: ") + Wide(sqlite3_errmsg(m_db)), DBL_ERR_SQL);
-      return false;
-    }
-    int rc = sqlite3_step(stmt);
-    std::string answer;
+    answer.clear();
+    rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return false;
+    rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW && sqlite3_column_text(stmt, 0) != nullptr) {
       answer = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     }
     while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE || (expected != nullptr && answer != expected)) {
+    return rc == SQLITE_DONE;
+  }
+
+  bool Pragma(const char* sql, V_Error& error) {
+    std::string answer;
+    int rc = SQLITE_OK;
+    if (!RunPragma(sql, answer, rc)) {
       error.AddTailError(V_LStringW(L"The database could not be set up (") + Wide(sql) + L"): " +
-                             (rc != SQLITE_DONE ? Wide(sqlite3_errmsg(m_db)) : Wide(answer)),
+                             Wide(sqlite3_errmsg(m_db)),
                          DBL_ERR_SQL);
       return false;
     }
     return true;
+  }
+
+  // The switch to WAL needs the file to itself for a moment: while other processes open the same new
+  // file it answers busy, or the old mode, without asking the busy handler. It is tried again until
+  // the busy timeout is spent, like every other statement.
+  bool SwitchToWal(V_Error& error) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(V_DbTestHooks::GetBusyTimeout());
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+      std::string answer;
+      int rc = SQLITE_OK;
+      const bool ran = RunPragma("PRAGMA journal_mode=WAL", answer, rc);
+      if (ran && answer == "wal") return true;
+      const bool busy = !ran && ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED);
+      if ((!busy && !ran) || Clock::now() >= deadline) {
+        error.AddTailError(L"The database could not be set up (PRAGMA journal_mode=WAL): " +
+                               (ran ? L"the journal stayed \"" + Wide(answer) + L"\""
+                                    : Wide(sqlite3_errmsg(m_db))) +
+                               (busy ? V_LStringW(L" (the database stayed busy past the busy timeout)") : V_LStringW()),
+                           busy ? DBL_ERR_BUSY : DBL_ERR_SQL);
+        return false;
+      }
+      std::this_thread::sleep_for(pause);
+      if (pause < std::chrono::milliseconds(20)) pause *= 2;
+    }
   }
 
   std::string m_location;
@@ -427,7 +465,8 @@ class V_SqliteBackendImpl final : public V_DbBackend {
     V_DbConnection& c = *m_kidConnection;
     if (!c.BeginWrite(error)) return false;
     V_DbStatementHandle update = c.Prepare(
-        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + ?1 WHERE \"ID\" = 1 RETURNING \"NEXTKID\" - ?1",
+        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + ?1 WHERE \"ID\" = 1 AND "
+        "\"NEXTKID\" <= 9223372036854775807 - ?1 RETURNING \"NEXTKID\" - ?1",
         error);
     bool ok = false;
     if (update) {
@@ -452,6 +491,40 @@ class V_SqliteBackendImpl final : public V_DbBackend {
     return c.Commit(error);
   }
 
+  bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) override {
+    if (kid <= 0) return true;  // never handed out by the counter
+    const std::int64_t above = kid < LLONG_MAX ? kid + 1 : kid;
+    V_Error local;
+    if (connection.Execute("UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = ?1 WHERE \"ID\" = 1 AND \"NEXTKID\" < ?1",
+                           {V_SqlValue::Integer(above)}, local)) {
+      return true;
+    }
+    error.AddTailError(L"The kid counter could not be moved above the kid " + MakeString(static_cast<long long>(kid)) +
+                           L".",
+                       DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return false;
+  }
+
+  bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) override {
+    V_DbStatementHandle update = connection.Prepare(
+        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + 1 WHERE \"ID\" = 1 AND "
+        "\"NEXTKID\" < 9223372036854775807 RETURNING \"NEXTKID\" - 1",
+        error);
+    if (!update) return false;
+    const bool drawn = update->Step();
+    if (drawn) kid = update->GetInteger(0);
+    while (update->Step()) {
+    }
+    if (update->Failed() || !drawn || kid <= 0) {
+      error.AddTailError(L"No kid could be drawn from the kid counter" +
+                             (update->Failed() ? L": " + update->GetErrorText() : V_LStringW(L".")),
+                         update->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+      return false;
+    }
+    return true;
+  }
+
   bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) override {
     V_DbStatementHandle query =
         connection.Prepare("SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1", error);
@@ -462,6 +535,20 @@ class V_SqliteBackendImpl final : public V_DbBackend {
       error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
     }
     return found;
+  }
+
+  bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
+                    V_Error& error) override {
+    columns.clear();
+    V_DbStatementHandle query = connection.Prepare("SELECT \"name\" FROM pragma_table_info(?1) ORDER BY \"cid\"", error);
+    if (!query) return false;
+    query->BindText(1, V_DbValueCodec::ToUtf8(name));
+    while (query->Step()) columns.push_back(Wide(std::string(query->GetText(0))));
+    if (query->Failed()) {
+      error.AddTailError(L"The columns of " + name + L" could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
+      return false;
+    }
+    return true;
   }
 
  private:

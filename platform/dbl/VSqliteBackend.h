@@ -1,5 +1,7 @@
 // The SQLite backend: one database file in WAL mode, synchronous=FULL, foreign keys off, a busy
 // timeout of 5 s, so that several processes share the file and no committed write is lost.
+// Double-quoted string literals are off: a double-quoted word is always a name. The path is a file
+// name, never a URI (the caller hands no path starting with "file:").
 //
 // Text the system writes with the owner qualifier "dbo". runs as written: the dialect drops exactly
 // the qualifier "dbo". outside string literals, comments and other quoted identifiers, so that
@@ -8,8 +10,8 @@
 // Stored forms: kid INTEGER, string TEXT (UTF-8), int and yes/no INTEGER, double REAL, currency
 // INTEGER (1/10000 units), timestamp TEXT "YYYY-MM-DD HH:MM:SS.mmm", blob BLOB.
 //
-// The kid counter is the one row of "DBL_KIDSEQUENCE", moved forward in a write transaction of a
-// connection of its own.
+// The kid counter is the one row of "DBL_KIDSEQUENCE": blocks are reserved in a write transaction of
+// a connection of its own; a stored kid moves it forward in the transaction that stores it.
 #pragma once
 
 #include <memory>

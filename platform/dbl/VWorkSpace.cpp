@@ -234,6 +234,7 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
     error.AddTailError(L"There is no definition of the table " + t.name + L".", DBL_ERR_DEFINITION);
     return false;
   }
+  if (!m_db->CheckTableUsable(t.name, error)) return false;
   const int pk = def->GetPrimaryKeyIndex();
   if (pk < 0) {
     error.AddTailError(L"The definition of " + t.name + L" has no primary key.", DBL_ERR_DEFINITION);
@@ -814,19 +815,22 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   c.Clear();
   c.SetMoveOnGet(false);
   object->ToDataContainer(&c);
-  bool ok = CheckRow(*t, c, error);
+  bool ok = CheckNewKid(*t, c, error) && CheckRow(*t, c, error);
   if (ok) {
     V_DbStatementHandle s = m_connection->Prepare(t->insertSql, error);
     ok = static_cast<bool>(s);
     if (ok) {
       BindRow(*t, c, *s);
       ok = s->Run();
+      if (!ok && s->IsConstraint()) ok = RetryTakenKid(*t, object, c, error);
       if (!ok) {
         error.AddTailError(L"The row could not be inserted into " + t->name + L": " + s->GetErrorText(),
                            s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
       }
     }
   }
+  // The counter moves above the stored kid in the same transaction: no process hands it out again.
+  if (ok) ok = m_db->ClaimKid(*m_connection, c.GetField(t->pk)->integer, error);
   if (!ok) {
     object->m_modDate = oldDate;
     object->m_modUser = oldUser;
@@ -837,6 +841,60 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   Map(owned, t, kid);
   m_journal.push_back(JournalEntry{t, kid, object});
   return object;
+}
+
+bool V_WorkSpace::CheckNewKid(const Table& t, const V_DataContainer& c, V_Error& error) const {
+  if (c.GetCount() <= t.pk || t.columns[static_cast<size_t>(t.pk)].type != AT_Kid) return true;  // CheckRow's case
+  const V_DataContainer::Field& key = *c.GetField(t.pk);
+  if (key.type != AT_Kid) return true;
+  if (key.null || key.integer == 0) {
+    error.AddTailError(L"The object has no kid (missing or invalid) for the column " +
+                           t.columns[static_cast<size_t>(t.pk)].name + L"; it is not inserted into " + t.name + L".",
+                       DBL_ERR_NOTNULL);
+    return false;
+  }
+  if (key.integer < 0) {
+    error.AddTailError(L"The kid " + V_ID(key.integer).ToString() + L" is no kid of a stored row (kids are positive); "
+                           L"the object is not inserted into " + t.name + L".",
+                       DBL_ERR_USAGE);
+    return false;
+  }
+  return true;
+}
+
+bool V_WorkSpace::RetryTakenKid(Table& t, IStorable* object, V_DataContainer& c, V_Error& error) {
+  const std::int64_t kid = c.GetField(t.pk)->integer;
+  V_DataContainer stored;
+  bool found = false;
+  if (!ReadRowByKid(t, kid, stored, found, error) || !found) return false;  // another constraint
+  if (!V_KidFactory::IsOutstanding(V_ID(kid))) {
+    error.AddTailError(L"The kid " + V_ID(kid).ToString() + L" is taken in " + t.name + L"; the object is not inserted.",
+                       DBL_ERR_CONSTRAINT);
+    return false;
+  }
+  // Another process stored it as a caller's kid inside a block this process held.
+  std::int64_t fresh = 0;
+  if (!m_db->DrawKid(*m_connection, fresh, error)) return false;
+  object->SetKid(V_ID(fresh));
+  c.Clear();
+  c.SetMoveOnGet(false);
+  object->ToDataContainer(&c);
+  bool ok = c.GetCount() > t.pk && c.GetField(t.pk)->integer == fresh && CheckRow(t, c, error);
+  if (ok) {
+    V_DbStatementHandle s = m_connection->Prepare(t.insertSql, error);
+    ok = static_cast<bool>(s);
+    if (ok) {
+      BindRow(t, c, *s);
+      ok = s->Run();
+      if (!ok) {
+        error.AddTailError(L"The row could not be inserted into " + t.name + L" with the new kid " +
+                               V_ID(fresh).ToString() + L" either: " + s->GetErrorText(),
+                           s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
+      }
+    }
+  }
+  if (!ok) object->SetKid(V_ID(kid));
+  return ok;
 }
 
 V_WorkSpace::Table* V_WorkSpace::TableToChange(IStorable* object, const wchar_t* verb, V_Error& error) {

@@ -133,6 +133,12 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
   void BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s);
+  // The kid of a row to insert: present and positive (the invalid kid 0 counts as missing).
+  bool CheckNewKid(const Table& t, const V_DataContainer& c, V_Error& error) const;
+  // After an insert refused by a constraint, when the row's kid is taken: a kid that this process's
+  // factory handed out and that was not stored since gets a new one from the counter, and the row
+  // is inserted once more; any other kid is refused. True when the row is inserted (c then holds it).
+  bool RetryTakenKid(Table& t, IStorable* object, V_DataContainer& c, V_Error& error);
 
   Owned& Adopt(IStorable* object);
   void Map(Owned& owned, Table* t, std::int64_t kid);

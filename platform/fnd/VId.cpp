@@ -1,6 +1,8 @@
 #include "fnd/VId.h"
 
 #include <chrono>
+#include <iterator>
+#include <map>
 #include <mutex>
 #include <random>
 
@@ -10,6 +12,8 @@ constexpr std::int64_t kAllEntries = -1;
 constexpr std::int64_t kIgnoreEntry = -2;
 constexpr std::int64_t kNoEntry = -3;
 
+constexpr std::size_t kMaxOutstandingRanges = 65536;
+
 // 2024-01-01T00:00:00Z in milliseconds since the Unix epoch.
 constexpr std::int64_t kClockEpochMs = 1704067200000LL;
 
@@ -17,8 +21,12 @@ struct FactoryState {
   std::mutex mutex;
   V_KidFactory::BlockSource source;
   std::int64_t blockSize = 64;
-  std::int64_t next = 0;  // next kid of the current block
-  std::int64_t end = 0;   // one past the block
+  std::int64_t first = 0;  // first kid of the current block not yet in `handedOut`
+  std::int64_t next = 0;   // next kid of the current block
+  std::int64_t end = 0;    // one past the block
+  // Kids handed out from blocks and not noted as stored: first -> one past, merged. The lowest
+  // ranges are forgotten beyond kMaxOutstandingRanges (such a kid, if taken, is then refused).
+  std::map<std::int64_t, std::int64_t> handedOut;
   std::int64_t lastMs = -1;
   std::int64_t sequence = 0;
   std::int64_t node = -1;
@@ -49,6 +57,31 @@ std::int64_t ClockKid(FactoryState& s) {
   s.lastMs = ms;
   const std::int64_t kid = ((ms & ((1LL << 41) - 1)) << 22) | (s.node << 12) | s.sequence;
   return kid == 0 ? 1 : kid;
+}
+
+// Moves the handed-out part of the current block, [first, next), into the handed-out ranges.
+void CloseHandedOut(FactoryState& s) {
+  if (s.first >= s.next) return;
+  auto& ranges = s.handedOut;
+  std::int64_t from = s.first;
+  std::int64_t to = s.next;
+  auto after = ranges.upper_bound(from);
+  if (after != ranges.begin()) {
+    auto before = std::prev(after);
+    if (before->second >= from) {  // touches or overlaps the range before
+      from = before->first;
+      if (before->second > to) to = before->second;
+      ranges.erase(before);
+    }
+  }
+  after = ranges.lower_bound(from);
+  while (after != ranges.end() && after->first <= to) {
+    if (after->second > to) to = after->second;
+    after = ranges.erase(after);
+  }
+  ranges.emplace(from, to);
+  s.first = s.next;
+  while (ranges.size() > kMaxOutstandingRanges) ranges.erase(ranges.begin());
 }
 
 }  // namespace
@@ -82,12 +115,13 @@ V_ID V_KidFactory::GetNewKid() {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.source) {
     if (s.next >= s.end) {
+      CloseHandedOut(s);
       std::int64_t first = 0;
-      if (s.source(s.blockSize, first) && first > 0) {
-        s.next = first;
+      if (s.source(s.blockSize, first) && first > 0 && first <= INT64_MAX - s.blockSize) {
+        s.first = s.next = first;
         s.end = first + s.blockSize;
       } else {
-        s.next = s.end = 0;
+        s.first = s.next = s.end = 0;
       }
     }
     if (s.next < s.end) return V_ID(s.next++);
@@ -110,5 +144,40 @@ void V_KidFactory::SetBlockSource(BlockSource source, std::int64_t blockSize) {
   std::lock_guard<std::mutex> lock(s.mutex);
   s.source = std::move(source);
   s.blockSize = blockSize > 0 ? blockSize : 64;
-  s.next = s.end = 0;
+  s.first = s.next = s.end = 0;
+  s.handedOut.clear();  // kids of another source (another database) say nothing about the new one
+}
+
+bool V_KidFactory::IsOutstanding(const V_ID& kid) {
+  FactoryState& s = State();
+  const std::int64_t v = kid.GetValue();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (v >= s.first && v < s.next) return true;
+  auto after = s.handedOut.upper_bound(v);
+  return after != s.handedOut.begin() && v < std::prev(after)->second;
+}
+
+void V_KidFactory::NoteStored(const V_ID& kid) {
+  FactoryState& s = State();
+  const std::int64_t v = kid.GetValue();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (v >= s.first && v < s.next) CloseHandedOut(s);
+  auto after = s.handedOut.upper_bound(v);
+  if (after == s.handedOut.begin()) return;
+  auto range = std::prev(after);
+  const std::int64_t from = range->first;
+  const std::int64_t to = range->second;
+  if (v >= to) return;
+  s.handedOut.erase(range);
+  if (from < v) s.handedOut.emplace(from, v);
+  if (v + 1 < to) s.handedOut.emplace(v + 1, to);
+}
+
+void V_KidFactory::Withdraw(const V_ID& kid) {
+  FactoryState& s = State();
+  const std::int64_t v = kid.GetValue();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (v < s.next || v >= s.end) return;
+  CloseHandedOut(s);
+  s.first = s.next = v + 1;
 }

@@ -61,6 +61,16 @@ class FND_API V_KidFactory {
   static bool IsReservedKid(const V_ID& kid);
 
   // Installs (or, with an empty function, removes) the block source; kids of a block drawn before
-  // are dropped. Thread-safe.
+  // are dropped, and none of the kids handed out before counts as outstanding. Thread-safe.
   static void SetBlockSource(BlockSource source, std::int64_t blockSize = 64);
+
+  // Whether this process's factory handed the kid out from a block of its source and it was not
+  // noted as stored since (clock kids are not remembered). A stored row can then hold it only
+  // because someone else stored it as a kid of their own.
+  static bool IsOutstanding(const V_ID& kid);
+  // The kid was stored: it is no longer outstanding.
+  static void NoteStored(const V_ID& kid);
+  // A kid taken by someone else (a caller's kid): when it lies in the rest of the current block,
+  // that block is handed out only above it.
+  static void Withdraw(const V_ID& kid);
 };

@@ -165,4 +165,33 @@ IDataBase* OpenTestDb(const TempDir& dir, const std::string& name) {
   return db;
 }
 
+void WorkSpaceFixture::SetUp() {
+  db.reset(OpenTestDb(dir));
+  ws = std::make_unique<V_WorkSpace>();
+  ws->SetCurUser(V_ID(7));
+  ASSERT_TRUE(ws->ConnectTo(db.get()));
+  raw = std::make_unique<RawDb>(dir.File("test.db"));
+}
+
+bool WorkSpaceFixture::Has(int code) const {
+  for (const auto& e : error.Entries()) {
+    if (e.code == code) return true;
+  }
+  return false;
+}
+
+ProcessSession::ProcessSession(const TempDir& dir, const std::string& name, bool create, std::int64_t user)
+    : db(VCreateDataBase()) {
+  ws.SetCurUser(V_ID(user));
+  step = 1;
+  if (!db->Open(V_DbValueCodec::FromUtf8(name), dir.WPath(), L"", create)) return;
+  step = 2;
+  std::unique_ptr<V_DataContainerDef> def(V_TestItem::CreateStaticDataContainerDef());
+  if (!db->RegisterDataContainerDef(def.get())) return;
+  step = 3;
+  if (!ws.ConnectTo(db.get())) return;
+  step = 0;
+  ok = true;
+}
+
 }  // namespace dbltest

@@ -2,8 +2,10 @@
 // SQLite itself, and a small business object (table TST_ITEM) with its list.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,5 +101,33 @@ V_TestItem* NewItem(IWorkSpace* ws, const V_LStringW& kurzBez, int aktiv = 1);
 
 // An open database at the file in dir, with TST_ITEM registered; the caller deletes it.
 IDataBase* OpenTestDb(const TempDir& dir, const std::string& name = "test.db");
+
+// A test with an open database (TST_ITEM registered) in a temporary folder, a workspace of user 7
+// on it, a plain SQLite look into the file, and the errors reported meanwhile.
+class WorkSpaceFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  bool Has(int code) const;
+  std::string Text() const { return Utf8(error.ToText()); }
+  std::string Dump() const { return testing::PrintToString(raw->Rows("SELECT * FROM TST_ITEM ORDER BY TST_ID")); }
+
+  TempDir dir;
+  V_Error error;
+  V_ErrorHandlerCookie cookie{&error};
+  std::unique_ptr<IDataBase> db;
+  std::unique_ptr<V_WorkSpace> ws;
+  std::unique_ptr<RawDb> raw;
+};
+
+// In a process of its own: the database file `name` in dir opened (made when create), TST_ITEM
+// registered and a workspace of `user` connected; ok false when a step failed (step names it).
+struct ProcessSession {
+  ProcessSession(const TempDir& dir, const std::string& name, bool create, std::int64_t user);
+  std::unique_ptr<IDataBase> db;
+  V_WorkSpace ws;
+  bool ok = false;
+  int step = 0;  // 1 open, 2 register, 3 connect
+};
 
 }  // namespace dbltest

@@ -1,5 +1,6 @@
 // Several processes on one database file: a writer killed while it commits, two writers at once,
-// two processes drawing kids at once. The children are forked from the test; each opens the
+// two processes drawing kids at once, eight processes opening a new file at once, kids given in one
+// process and generated in another. The children are forked from the test; each opens the
 // database itself (no connection crosses a fork) and ends with _exit.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -59,26 +61,26 @@ void AwaitStart(Pipe& start) {
 }
 
 // In a child: writes `transactions` transactions (all of them when negative, until killed) of
-// kRowsPerTransaction rows each: short name "<writer>-<n>", long name "<n>". After each commit
-// that succeeded it writes n to `report` (when >= 0). Answers the exit code: 0 when every
-// transaction committed.
-int WriteTransactions(const TempDir& dir, int writer, int transactions, int report) {
-  std::unique_ptr<IDataBase> db(VCreateDataBase());
-  if (!db->Open(L"test.db", dir.WPath(), L"", false)) return 10;
-  std::unique_ptr<V_DataContainerDef> def(V_TestItem::CreateStaticDataContainerDef());
-  if (!db->RegisterDataContainerDef(def.get())) return 16;
-  V_WorkSpace ws;
-  ws.SetCurUser(V_ID(writer));
-  if (!ws.ConnectTo(db.get())) return 11;
+// kRowsPerTransaction rows each: short name "<writer>-<n>", long name "<n>"; with callerKids the
+// first row of each carries a kid of the writer's own (CallerKid). After each commit that
+// succeeded it writes n to `report` (when >= 0). Answers the exit code: 0 when every transaction
+// committed.
+std::int64_t CallerKid(int writer, std::int32_t n) { return 1000000 + writer * 100000 + n; }
+
+int WriteTransactions(const TempDir& dir, int writer, int transactions, int report, bool callerKids = false) {
+  dbltest::ProcessSession session(dir, "test.db", false, writer);
+  if (!session.ok) return 10 + session.step;
+  V_WorkSpace& ws = session.ws;
   for (std::int32_t n = 0; transactions < 0 || n < transactions; ++n) {
-    if (!ws.Begin(V_LockList())) return 12;
+    if (!ws.Begin(V_LockList())) return 14;
     for (int r = 0; r < kRowsPerTransaction; ++r) {
       V_TestItem* item = NewItem(&ws, V_LStringW(std::to_wstring(writer) + L"-" + std::to_wstring(n)));
       item->langBez = V_LStringW(std::to_wstring(n));
-      if (ws.Insert(item) == nullptr) return 13;
+      if (callerKids && r == 0) item->SetKid(V_ID(CallerKid(writer, n)));
+      if (ws.Insert(item) == nullptr) return 15;
     }
-    if (!ws.Commit()) return 14;
-    if (report >= 0 && ::write(report, &n, sizeof n) != sizeof n) return 15;
+    if (!ws.Commit()) return 16;
+    if (report >= 0 && ::write(report, &n, sizeof n) != sizeof n) return 17;
   }
   return 0;
 }
@@ -96,24 +98,32 @@ std::map<std::string, int> RowsPerTransaction(const RawDb& raw) {
 TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
   TempDir dir;
   MakeDatabase(dir);
-  std::set<std::int32_t> reported;
-  // Three writers in turn, each killed at another moment; each continues the file of the one before.
-  const int killAfterReports[] = {20, 57, 133};
-  for (int round = 0; round < 3; ++round) {
+  // Writers in turn, each killed at another moment (after so many reported commits, then after a
+  // pause that lands anywhere: while opening, inserting or committing); each continues the file of
+  // the one before. Every other writer gives one kid of each transaction itself.
+  struct Kill {
+    int afterReports;
+    int pauseUs;
+  };
+  const Kill kills[] = {{20, 0}, {57, 0}, {133, 0}, {0, 2000}, {0, 15000}, {5, 700}, {11, 3100}};
+  for (int round = 0; round < static_cast<int>(std::size(kills)); ++round) {
+    SCOPED_TRACE(round);
+    const Kill& kill = kills[round];
     Pipe reports;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       reports.CloseRead();
-      ::_exit(WriteTransactions(dir, 100 + round, -1, reports.fd[1]));
+      ::_exit(WriteTransactions(dir, 100 + round, -1, reports.fd[1], round % 2 == 1));
     }
     reports.CloseWrite();
     std::vector<std::int32_t> mine;
     std::int32_t n = 0;
-    while (static_cast<int>(mine.size()) < killAfterReports[round] && ::read(reports.fd[0], &n, sizeof n) == sizeof n) {
+    while (static_cast<int>(mine.size()) < kill.afterReports && ::read(reports.fd[0], &n, sizeof n) == sizeof n) {
       mine.push_back(n);
     }
-    ASSERT_EQ(static_cast<int>(mine.size()), killAfterReports[round]) << "the writer stopped early";
+    ASSERT_EQ(static_cast<int>(mine.size()), kill.afterReports) << "the writer stopped early";
+    std::this_thread::sleep_for(std::chrono::microseconds(kill.pauseUs));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -137,6 +147,11 @@ TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
     unreported -= static_cast<int>(mine.size());
     EXPECT_GE(unreported, 0);
     EXPECT_LE(unreported, 1);
+    // Every stored kid lies below the counter: its reservation was committed with the row.
+    if (!counts.empty()) {
+      EXPECT_GT(std::stoll(raw.Scalar("SELECT NEXTKID FROM DBL_KIDSEQUENCE")),
+                std::stoll(raw.Scalar("SELECT max(TST_ID) FROM TST_ITEM")));
+    }
   }
   // The file opens again through the library, and writes go on.
   std::unique_ptr<IDataBase> db(dbltest::OpenTestDb(dir));
@@ -222,4 +237,153 @@ TEST(VDataBaseProcesses, TwoProcessesDrawingKidsAtOnceGetDisjointKids) {
     }
     EXPECT_EQ(n, kKids);
   }
+}
+
+TEST(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
+  TempDir dir;
+  constexpr int kProcesses = 8;
+  constexpr int kRounds = 15;
+  constexpr int kGenerated = 5;  // and one row with a kid of the process's own
+  constexpr std::int64_t kOwnKidStep = 1000000000;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    const std::string name = "new" + std::to_string(round) + ".db";
+    Pipe start;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        AwaitStart(start);
+        V_Error error;
+        V_ErrorHandlerCookie cookie(&error);
+        dbltest::ProcessSession session(dir, name, true, p + 1);
+        V_WorkSpace& ws = session.ws;
+        if (!session.ok || !ws.Begin(V_LockList())) {
+          std::fprintf(stderr, "open: %s\n", dbltest::Utf8(error.ToText()).c_str());
+          ::_exit(10 + session.step);
+        }
+        V_TestItem* own = NewItem(&ws, V_LStringW(L"own"));
+        own->SetKid(V_ID((p + 1) * kOwnKidStep));  // free: the counter's blocks never reach the next one
+        if (ws.Insert(own) == nullptr) {
+          std::fprintf(stderr, "insert: %s\n", dbltest::Utf8(error.ToText()).c_str());
+          ::_exit(14);
+        }
+        for (int i = 0; i < kGenerated; ++i) {
+          if (ws.Insert(NewItem(&ws, V_LStringW(std::to_wstring(p)))) == nullptr) ::_exit(15);
+        }
+        if (!ws.Commit()) ::_exit(16);
+        ::_exit(0);
+      }
+      children.push_back(child);
+    }
+    start.CloseWrite();  // all open the file that does not exist yet
+    for (pid_t child : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "a process failed (the exit code names the step)";
+    }
+    RawDb raw(dir.File(name));
+    EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(raw.Scalar("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM"), std::to_string(kProcesses * (kGenerated + 1)));
+    EXPECT_EQ(raw.Scalar("SELECT count(DISTINCT TST_ID) FROM TST_ITEM"), raw.Scalar("SELECT count(*) FROM TST_ITEM"));
+    EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_KURZBEZ = 'own' AND TST_ID % " +
+                         std::to_string(kOwnKidStep) + " = 0"),
+              std::to_string(kProcesses));
+    EXPECT_EQ(raw.Scalar("SELECT count(*) FROM DBL_KIDSEQUENCE"), "1");
+  }
+}
+
+TEST(VDataBaseProcesses, AnotherProcessGeneratesAboveAKidGivenHere) {
+  TempDir dir;
+  MakeDatabase(dir);
+  {
+    dbltest::ProcessSession session(dir, "test.db", false, 1);
+    ASSERT_TRUE(session.ok) << session.step;
+    V_WorkSpace& ws = session.ws;
+    ASSERT_TRUE(ws.Begin(V_LockList()));
+    V_TestItem* given = NewItem(&ws, L"given");
+    given->SetKid(V_ID(5000));  // above the block this process reserved
+    ASSERT_NE(ws.Insert(given), nullptr);
+    ASSERT_TRUE(ws.Commit());
+  }
+  Pipe kids;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    kids.CloseRead();
+    std::unique_ptr<IDataBase> db(VCreateDataBase());
+    if (!db->Open(L"test.db", dir.WPath(), L"", false)) ::_exit(10);
+    for (int i = 0; i < 3; ++i) {
+      const std::int64_t kid = V_KidFactory::GetNewKid().GetValue();
+      if (::write(kids.fd[1], &kid, sizeof kid) != sizeof kid) ::_exit(11);
+    }
+    ::_exit(0);
+  }
+  kids.CloseWrite();
+  std::int64_t kid = 0;
+  int n = 0;
+  while (::read(kids.fd[0], &kid, sizeof kid) == sizeof kid) {
+    EXPECT_GT(kid, 5000);
+    ++n;
+  }
+  EXPECT_EQ(n, 3);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInserts) {
+  TempDir dir;
+  MakeDatabase(dir);
+  constexpr int kGenerated = 60;
+  Pipe ready;
+  Pipe go;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ready.CloseRead();
+    dbltest::ProcessSession session(dir, "test.db", false, 2);
+    if (!session.ok) ::_exit(10 + session.step);
+    V_WorkSpace& ws = session.ws;
+    V_TestItem* first = NewItem(&ws, L"B");  // this process now holds the counter's first block
+    ready.CloseWrite();
+    AwaitStart(go);
+    if (!ws.Begin(V_LockList()) || ws.Insert(first) == nullptr) ::_exit(13);
+    for (int i = 0; i < kGenerated; ++i) {
+      if (ws.Insert(NewItem(&ws, L"B")) == nullptr) ::_exit(14);
+    }
+    ::_exit(ws.Commit() ? 0 : 15);
+  }
+  ready.CloseWrite();
+  char c;
+  while (::read(ready.fd[0], &c, 1) > 0) {
+  }
+  {
+    // This process gives kids that lie in the other's block, between the kid it drew and the next.
+    dbltest::ProcessSession session(dir, "test.db", false, 1);
+    ASSERT_TRUE(session.ok) << session.step;
+    V_WorkSpace& ws = session.ws;
+    ASSERT_TRUE(ws.Begin(V_LockList()));
+    for (std::int64_t kid = 2; kid <= 40; ++kid) {
+      V_TestItem* given = NewItem(&ws, L"A");
+      given->SetKid(V_ID(kid));
+      ASSERT_NE(ws.Insert(given), nullptr) << kid;
+    }
+    ASSERT_TRUE(ws.Commit());
+  }
+  go.CloseWrite();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "an insert failed (the exit code names the step)";
+  RawDb raw(dir.File("test.db"));
+  EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_KURZBEZ = 'A' AND TST_ID BETWEEN 2 AND 40"), "39");
+  EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_KURZBEZ = 'B'"), std::to_string(kGenerated + 1));
+  EXPECT_EQ(raw.Scalar("SELECT count(DISTINCT TST_ID) FROM TST_ITEM"), raw.Scalar("SELECT count(*) FROM TST_ITEM"));
+  EXPECT_GT(std::stoll(raw.Scalar("SELECT NEXTKID FROM DBL_KIDSEQUENCE")),
+            std::stoll(raw.Scalar("SELECT max(TST_ID) FROM TST_ITEM")));
 }

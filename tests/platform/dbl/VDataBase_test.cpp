@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "DblTestSupport.h"
 
@@ -62,6 +68,13 @@ TEST(VDataBase, ConnectionNamesResolveToFilesOrAreRefused) {
       {L"postgres://server", L"/opt/app", ""},
       {L"host=server dbname=glas", L"/opt/app", ""},
       {L"  dbname = glas", L"/opt/app", ""},
+      // Never an SQLite URI: "file:" names and "?" stay part of a file name.
+      {L"file:x.db?mode=ro", L"", "./file:x.db?mode=ro"},
+      {L"file:/srv/x.db?vfs=unix-none&immutable=1", L"", "./file:/srv/x.db?vfs=unix-none&immutable=1"},
+      {L"file:x.db?nolock=1", L"/opt/app", "/opt/app/file:x.db?nolock=1"},
+      {L"x.db?mode=memory", L"/opt/app", "/opt/app/x.db?mode=memory"},
+      {L":memory:", L"", ""},
+      {L":memory:", L"/opt/app", ""},
   };
   for (const Case& k : cases) {
     V_Error error;
@@ -283,4 +296,153 @@ TEST(VDataBase, KidsComeFromTheDatabaseCounterWhileItIsOpen) {
   std::unique_ptr<IDataBase> reopened(VCreateDataBase());
   ASSERT_TRUE(reopened->Open(L"kids.db", dir.WPath(), L"", false));
   EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), 1025);  // never a kid twice
+}
+
+TEST(VDataBase, UriShapedNamesOpenFilesOfThatName) {
+  TempDir dir;
+  // Relative to the current folder (an empty application path), where SQLite would read a URI.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  struct Restore {
+    std::filesystem::path path;
+    ~Restore() { std::filesystem::current_path(path); }
+  } restore{before};
+  {
+    Errors errors;
+    std::unique_ptr<IDataBase> db(VCreateDataBase());
+    ASSERT_TRUE(db->Open(L"file:u.db?immutable=1&nolock=1", L"", L"", true)) << errors.Text();
+    std::unique_ptr<V_DataContainerDef> def(dbltest::V_TestItem::CreateStaticDataContainerDef());
+    ASSERT_TRUE(db->RegisterDataContainerDef(def.get()));
+    V_WorkSpace ws;
+    ws.SetCurUser(V_ID(1));
+    ASSERT_TRUE(ws.ConnectTo(db.get()));
+    ASSERT_TRUE(ws.Begin(V_LockList()));
+    ASSERT_NE(ws.Insert(dbltest::NewItem(&ws, L"written")), nullptr);  // an immutable file takes no writes
+    ASSERT_TRUE(ws.Commit()) << errors.Text();
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.File("file:u.db?immutable=1&nolock=1")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("u.db")));
+  RawDb raw(dir.File("file:u.db?immutable=1&nolock=1"));
+  EXPECT_EQ(raw.Scalar("SELECT TST_KURZBEZ FROM TST_ITEM"), "written");
+
+  // An absolute path behind "file:" names a folder "file:" below the current one, which is not there.
+  Errors errors;
+  std::unique_ptr<IDataBase> db(VCreateDataBase());
+  EXPECT_FALSE(db->Open(V_DbValueCodec::FromUtf8("file:" + dir.File("v.db") + "?vfs=unix-none"), L"", L"", true));
+  EXPECT_NE(errors.Text().find("could not be opened"), std::string::npos) << errors.Text();
+  EXPECT_FALSE(std::filesystem::exists(dir.File("v.db")));
+}
+
+TEST(VDataBase, AnInMemoryDatabaseIsRefused) {
+  for (const wchar_t* appPath : {L"", L"/tmp"}) {
+    Errors errors;
+    std::unique_ptr<IDataBase> db(VCreateDataBase());
+    EXPECT_FALSE(db->Open(L":memory:", appPath, L"", true));
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_TRUE(errors.Has(DBL_ERR_NOT_OPEN));
+    EXPECT_NE(errors.Text().find(":memory:"), std::string::npos) << errors.Text();
+    EXPECT_NE(errors.Text().find("file name"), std::string::npos) << errors.Text();
+  }
+}
+
+TEST(VDataBase, DoubleQuotesNameColumnsOnlyOnEveryConnection) {
+  TempDir dir;
+  Errors errors;
+  std::unique_ptr<IDataBase> db(dbltest::OpenTestDb(dir));
+  V_WorkSpace ws;
+  ws.SetCurUser(V_ID(1));
+  ASSERT_TRUE(ws.ConnectTo(db.get()));
+  ASSERT_TRUE(ws.Begin(V_LockList()));
+  ASSERT_NE(ws.Insert(dbltest::NewItem(&ws, L"kept")), nullptr);
+  ASSERT_TRUE(ws.Commit());
+  // Each names a column the table lacks; read as a string literal, each would run.
+  const wchar_t* statements[] = {
+      L"UPDATE  \"dbo\".\"TST_ITEM\"  SET TST_KURZBEZ = \"TST_NOSUCH\"",                   // DML
+      L"CREATE TABLE  \"dbo\".\"TST_NOSUCHCOPY\"  AS SELECT \"TST_NOSUCH\" FROM TST_ITEM",  // DML in DDL
+      L"CREATE INDEX TST_NOSUCHINDEX ON TST_ITEM (TST_KURZBEZ) WHERE \"TST_NOSUCH\" = 'x'",  // DDL
+  };
+  for (const wchar_t* text : statements) {
+    errors.error.RemoveAll();
+    EXPECT_FALSE(db->ExecuteSQL(text)) << Utf8(text);
+    EXPECT_NE(errors.Text().find("no such column: TST_NOSUCH"), std::string::npos) << errors.Text();
+  }
+  errors.error.RemoveAll();
+  EXPECT_EQ(ws.DynamicSQLFind(V_SqlStatement(L"SELECT \"TST_NOSUCH\" FROM TST_ITEM")), nullptr);
+  EXPECT_NE(errors.Text().find("no such column: TST_NOSUCH"), std::string::npos) << errors.Text();
+  RawDb raw(dir.File("test.db"));
+  EXPECT_EQ(raw.Scalar("SELECT TST_KURZBEZ FROM TST_ITEM"), "kept");
+  EXPECT_EQ(raw.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'TST_NOSUCH%'"), "0");
+}
+
+TEST(VDataBase, ATableOlderThanItsDefinitionIsRefusedUntilUpgraded) {
+  TempDir dir;
+  {
+    // The stored table lacks TST_LANGBEZ and TST_BLOB of the definition.
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("old.db").c_str(), &made), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(made,
+                           "CREATE TABLE TST_ITEM (TST_ID INTEGER NOT NULL PRIMARY KEY, TST_MODDATE TEXT NOT NULL, "
+                           "TST_MODUSER INTEGER NOT NULL, TST_KURZBEZ VARCHAR(20) NOT NULL, TST_AKTIV INTEGER NOT NULL, "
+                           "TST_WERT REAL, TST_PREIS INTEGER, TST_IDLIEFERANT INTEGER, TST_GUELTIGAB TEXT);"
+                           "INSERT INTO TST_ITEM VALUES (42, '2025-01-01 00:00:00.000', 1, 'old', 1, NULL, NULL, NULL, "
+                           "NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(made);
+  }
+  Errors errors;
+  std::unique_ptr<IDataBase> db(VCreateDataBase());
+  ASSERT_TRUE(db->Open(L"old.db", dir.WPath(), L"", false));
+  std::unique_ptr<V_DataContainerDef> def(dbltest::V_TestItem::CreateStaticDataContainerDef());
+  EXPECT_TRUE(db->RegisterDataContainerDef(def.get())) << "the definition is known; the table waits for its upgrade";
+  V_WorkSpace ws;
+  ws.SetCurUser(V_ID(1));
+  ASSERT_TRUE(ws.ConnectTo(db.get()));
+  RawDb raw(dir.File("old.db"));
+  const auto stored = raw.Rows("SELECT * FROM TST_ITEM");
+
+  dbltest::V_TestItem probe;
+  probe.SetKid(V_ID(42));
+  V_SqlStatement select(L"SELECT TST_ID, TST_KURZBEZ FROM TST_ITEM");
+  const std::vector<std::pair<const char*, std::function<bool()>>> uses = {
+      {"Find", [&] { return ws.Find(&probe) != nullptr; }},
+      {"FindAndReload", [&] { return ws.FindAndReload(&probe) != nullptr; }},
+      {"MultiFind", [&] { return std::unique_ptr<IStorableSequenz>(ws.MultiFind(&probe)) != nullptr; }},
+      {"SQLFind", [&] { return std::unique_ptr<IStorableSequenz>(ws.SQLFind(&probe, select)) != nullptr; }},
+      {"Insert",
+       [&] { return ws.Begin(V_LockList()) && ws.Insert(dbltest::NewItem(&ws, L"new")) != nullptr && ws.Commit(); }},
+      {"Update",
+       [&] {
+         auto* changed = new dbltest::V_TestItem(V_ID(42), &ws);
+         changed->kurzBez = L"overwritten";
+         changed->aktiv = 0;
+         const bool ok = ws.Begin(V_LockList()) && ws.Update(changed) && ws.Commit();
+         delete changed;
+         return ok;
+       }},
+  };
+  for (const auto& [what, use] : uses) {
+    errors.error.RemoveAll();
+    EXPECT_FALSE(use()) << what;
+    EXPECT_TRUE(errors.Has(DBL_ERR_DEFINITION)) << what << ": " << errors.Text();
+    for (const char* column : {"TST_LANGBEZ", "TST_BLOB", "older than its definition"}) {
+      EXPECT_NE(errors.Text().find(column), std::string::npos) << what << ": " << errors.Text();
+    }
+    EXPECT_FALSE(ws.IsInTransaction()) << what;
+    EXPECT_EQ(raw.Rows("SELECT * FROM TST_ITEM"), stored) << what;
+  }
+
+  // The upgrade adds one column: the other is still missing. Then both: the row reads with NULLs.
+  ASSERT_TRUE(db->ExecuteSQL(L"ALTER TABLE  \"dbo\".\"TST_ITEM\"  ADD COLUMN TST_LANGBEZ VARCHAR(100)"));
+  errors.error.RemoveAll();
+  EXPECT_EQ(ws.Find(&probe), nullptr);
+  EXPECT_NE(errors.Text().find("TST_BLOB"), std::string::npos) << errors.Text();
+  EXPECT_EQ(errors.Text().find("TST_LANGBEZ"), std::string::npos) << errors.Text();
+  ASSERT_TRUE(db->ExecuteSQL(L"ALTER TABLE  \"dbo\".\"TST_ITEM\"  ADD COLUMN TST_BLOB BLOB"));
+  errors.error.RemoveAll();
+  auto* found = dynamic_cast<dbltest::V_TestItem*>(ws.Find(&probe));
+  ASSERT_NE(found, nullptr) << errors.Text();
+  EXPECT_EQ(found->kurzBez.ToKString(), V_LStringW(L"old"));
+  EXPECT_TRUE(found->langBez.IsNull());
+  EXPECT_TRUE(found->blob.IsNull());
 }

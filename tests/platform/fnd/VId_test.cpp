@@ -86,6 +86,19 @@ TEST(VId, ReservedKidsAreValidDistinctAndNotPositive) {
   EXPECT_FALSE(V_KidFactory::IsReservedKid(V_KidFactory::GetNewKid()));
 }
 
+namespace {
+
+// A source handing out consecutive blocks from base on.
+V_KidFactory::BlockSource CountingSource(std::int64_t& base) {
+  return [&base](std::int64_t count, std::int64_t& first) {
+    first = base;
+    base += count;
+    return true;
+  };
+}
+
+}  // namespace
+
 // Every test leaves the factory without a block source.
 class KidFactory : public ::testing::Test {
  protected:
@@ -143,11 +156,7 @@ TEST_F(KidFactory, KidsComeFromTheBlockSourceInOrder) {
 
 TEST_F(KidFactory, ReinstallingDropsTheRestOfTheBlock) {
   std::int64_t base = 100;
-  auto source = [&base](std::int64_t count, std::int64_t& first) {
-    first = base;
-    base += count;
-    return true;
-  };
+  const V_KidFactory::BlockSource source = CountingSource(base);
   V_KidFactory::SetBlockSource(source, 10);
   EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), 100);
   V_KidFactory::SetBlockSource(source, 10);
@@ -204,4 +213,39 @@ TEST_F(KidFactory, ClockKidsStayUniqueAfterASourceWasUsed) {
   EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), 1);
   V_KidFactory::SetBlockSource({});
   for (int i = 0; i < 1000; ++i) ASSERT_TRUE(seen.insert(V_KidFactory::GetNewKid().GetValue()).second);
+}
+
+TEST_F(KidFactory, OutstandingKidsAreThoseHandedOutAndNotStored) {
+  std::int64_t base = 100;
+  const V_KidFactory::BlockSource source = CountingSource(base);
+  V_KidFactory::SetBlockSource(source, 10);
+  for (std::int64_t expected : {100, 101, 102}) EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), expected);
+  V_KidFactory::NoteStored(V_ID(101));
+  V_KidFactory::Withdraw(V_ID(105));  // a caller took 105: the block goes on above it
+  EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), 106);
+  V_KidFactory::Withdraw(V_ID(50));   // outside the block: nothing changes
+  V_KidFactory::Withdraw(V_ID(100));  // handed out already: nothing changes
+  EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), 107);
+  base = 1000;  // the next block lies elsewhere
+  for (std::int64_t expected : {108, 109, 1000}) EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), expected);
+
+  struct Case {
+    std::int64_t kid;
+    bool outstanding;
+  };
+  const Case cases[] = {{99, false},  {100, true},  {101, false}, {102, true},  {103, false}, {105, false},
+                        {106, true},  {107, true},  {109, true},  {110, false}, {999, false}, {1000, true},
+                        {1001, false}};
+  for (const Case& k : cases) EXPECT_EQ(V_KidFactory::IsOutstanding(V_ID(k.kid)), k.outstanding) << k.kid;
+  V_KidFactory::NoteStored(V_ID(107));
+  V_KidFactory::NoteStored(V_ID(1000));
+  EXPECT_FALSE(V_KidFactory::IsOutstanding(V_ID(107)));
+  EXPECT_FALSE(V_KidFactory::IsOutstanding(V_ID(1000)));
+  EXPECT_TRUE(V_KidFactory::IsOutstanding(V_ID(106)));
+  EXPECT_TRUE(V_KidFactory::IsOutstanding(V_ID(108)));
+
+  V_KidFactory::SetBlockSource(source, 10);  // another source: earlier kids say nothing about it
+  EXPECT_FALSE(V_KidFactory::IsOutstanding(V_ID(102)));
+  V_KidFactory::SetBlockSource({});
+  EXPECT_FALSE(V_KidFactory::IsOutstanding(V_KidFactory::GetNewKid())) << "clock kids are not remembered";
 }
