@@ -1,11 +1,13 @@
 #include "fnd/VExchangeText.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <exception>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -89,33 +91,62 @@ bool IsNumberChar(char c) {
   return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
+// The parser's message quotes the whole token it last read; an unclosed string can make that the
+// rest of the text, so only its beginning is kept.
+std::string ShortenLastRead(std::string message) {
+  static const std::string kLastRead = "; last read: '";
+  const std::size_t start = message.find(kLastRead);
+  if (start == std::string::npos) return message;
+  const std::size_t from = start + kLastRead.size();
+  std::size_t to = message.rfind("'; expected ");
+  if (to == std::string::npos || to < from) to = message.size() - 1;
+  if (to < from || message[to] != '\'') return message;
+  const std::string token = V_ExchangeText::Excerpt(std::string_view(message).substr(from, to - from));
+  return message.substr(0, from) + token + message.substr(to);
+}
+
 // The parser's own message without its prefix and its position (which is given in our own terms).
 std::string SyntaxMessage(const json::exception& ex) {
   const std::string what = ex.what();
   const std::size_t column = what.find("column ");
   if (column != std::string::npos) {
     const std::size_t colon = what.find(": ", column);
-    if (colon != std::string::npos) return what.substr(colon + 2);
+    if (colon != std::string::npos) return ShortenLastRead(what.substr(colon + 2));
   }
   const std::size_t bracket = what.find("] ");
-  return bracket != std::string::npos ? what.substr(bracket + 2) : what;
+  return ShortenLastRead(bracket != std::string::npos ? what.substr(bracket + 2) : what);
 }
 
 // The part of a handler that follows the read position and words errors.
 class EventBase {
  public:
-  EventBase(std::string_view text, std::string_view enclosing) : m_text(text), m_locator(text, enclosing) {
-    m_furthest = text.data();
-  }
+  EventBase(std::string_view text, std::string_view enclosing)
+      : m_text(text), m_furthest(text.data()), m_parseEnd(text.size()), m_locator(text, enclosing) {}
 
   CountingIterator Begin() { return CountingIterator(m_text.data(), &m_furthest); }
-  CountingIterator End() { return CountingIterator(m_text.data() + m_text.size(), nullptr); }
+  CountingIterator End() { return CountingIterator(m_text.data() + m_parseEnd, nullptr); }
 
   const std::string& Error() const { return m_error; }
 
+  // The parser takes a NUL byte for the end of its input. Parsing stops there, so that the caller
+  // can refuse the byte instead of ignoring whatever follows it.
+  bool StopAtNul() {
+    const void* nul = std::memchr(m_text.data(), '\0', m_text.size());
+    if (nul == nullptr) return false;
+    m_parseEnd = static_cast<std::size_t>(static_cast<const char*>(nul) - m_text.data());
+    return true;
+  }
+  // After a parse stopped at a NUL byte: the refusal of that byte, unless an earlier fault was found.
+  void RefuseNul(bool parsed) {
+    if (!parsed && !m_error.empty() && m_errorOffset < m_parseEnd) return;
+    m_error = m_locator.Describe(m_parseEnd) + ": " +
+              (parsed ? "expected the end of the text, not a NUL byte" : "expected JSON text, not a NUL byte");
+  }
+
   bool parse_error(std::size_t position, const std::string& /*lastToken*/, const json::exception& ex) {
     if (m_error.empty()) {
-      m_error = m_locator.Describe(position > 0 ? position - 1 : 0) + ": " + SyntaxMessage(ex);
+      m_errorOffset = position > 0 ? position - 1 : 0;
+      m_error = m_locator.Describe(m_errorOffset) + ": " + SyntaxMessage(ex);
     }
     return false;
   }
@@ -131,7 +162,8 @@ class EventBase {
 
   bool Fail(const std::string& message, const std::string& path = std::string(), bool number = false) {
     if (m_error.empty()) {
-      m_error = m_locator.Describe(TokenEnd(number)) + ": " + message;
+      m_errorOffset = TokenEnd(number);
+      m_error = m_locator.Describe(m_errorOffset) + ": " + message;
       if (!path.empty()) m_error += " (at " + path + ")";
     }
     return false;
@@ -141,8 +173,10 @@ class EventBase {
   const char* m_furthest;
 
  private:
+  std::size_t m_parseEnd;  // the parser reads m_text up to here
   Locator m_locator;
   std::string m_error;
+  std::size_t m_errorOffset = 0;
 };
 
 // --- base64 ------------------------------------------------------------------
@@ -382,6 +416,8 @@ class ItemBuilder : public EventBase {
     return m_stack.front().item.release();
   }
   bool Complete() const { return m_stack.size() == 1 && m_stack.front().item != nullptr; }
+  // After a complete parse: the offset just after the content (a number's end is found by its text).
+  std::size_t ContentEnd() const { return TokenEnd(m_lastWasNumber); }
 
   // Parser events.
   bool null() {
@@ -511,6 +547,7 @@ class ItemBuilder : public EventBase {
   }
 
   bool end_object() {
+    m_lastWasNumber = false;
     Frame& top = m_stack.back();
     std::unique_ptr<V_ExchangeItem> done;
     switch (top.kind) {
@@ -536,6 +573,7 @@ class ItemBuilder : public EventBase {
   }
 
   bool end_array() {
+    m_lastWasNumber = false;
     Frame& top = m_stack.back();
     if (top.kind != Kind::Sequence) return Fail("expected no end of array here", Path());
     std::unique_ptr<V_ExchangeItem> done = std::move(top.list);
@@ -592,6 +630,7 @@ class ItemBuilder : public EventBase {
   }
 
   bool OnScalar(const Scalar& s, bool number) {
+    m_lastWasNumber = number;
     Frame& top = m_stack.back();
     switch (top.kind) {
       case Kind::Start:
@@ -655,8 +694,9 @@ class ItemBuilder : public EventBase {
   bool ItemName(const std::string& key, V_LStringW& name) {
     if (!key.empty() && key[0] == '$') {
       if (key.size() < 2 || key[1] != '$') {
-        return Fail("expected an item name, not the unknown key \"" + key + "\" (write a name starting with \"$\" as \"$" +
-                        key + "\")",
+        const std::string shown = V_ExchangeText::Excerpt(key);
+        return Fail("expected an item name, not the unknown key \"" + shown +
+                        "\" (write a name starting with \"$\" as \"$" + shown + "\")",
                     Path());
       }
       name = V_LStringW::FromUtf8(std::string_view(key).substr(1));
@@ -691,7 +731,7 @@ class ItemBuilder : public EventBase {
         case Kind::Class:
         case Kind::Typed:
         case Kind::Sequence:
-          path += "/" + frame.name.ToUtf8();
+          path += "/" + V_ExchangeText::Excerpt(frame.name.ToUtf8());
           break;
         case Kind::Wrapper:
           if (i > 0 && m_stack[i - 1].kind == Kind::Sequence) {
@@ -703,11 +743,12 @@ class ItemBuilder : public EventBase {
       }
     }
     const Frame& top = m_stack.back();
-    if (top.hasKey) path += "/" + top.key.ToUtf8();
+    if (top.hasKey) path += "/" + V_ExchangeText::Excerpt(top.key.ToUtf8());
     return path;
   }
 
   std::vector<Frame> m_stack;
+  bool m_lastWasNumber = false;  // the last event was a number
 };
 
 // Finds where the members of one JSON array or object lie, without building anything.
@@ -764,14 +805,21 @@ std::size_t SkipSpace(std::string_view text, std::size_t pos) {
 }
 
 // Runs the parser over `text` with a handler; false (and the handler's error in `error`) on failure.
+// With `whole`, the text must hold one JSON text and nothing else; without, the parser stops after the
+// first JSON value and leaves the rest unread.
 template <class Handler>
-bool Run(Handler& handler, V_Error& error) {
+bool Run(Handler& handler, V_Error& error, bool whole = true) {
   bool ok = false;
+  const bool stopped = whole && handler.StopAtNul();
   try {
-    ok = json::sax_parse(handler.Begin(), handler.End(), &handler, json::input_format_t::json, true, false);
+    ok = json::sax_parse(handler.Begin(), handler.End(), &handler, json::input_format_t::json, whole, false);
   } catch (const std::exception& ex) {
     error.AddTailError(V_LStringW::FromUtf8(std::string("could not read the exchange text: ") + ex.what()));
     return false;
+  }
+  if (stopped) {
+    handler.RefuseNul(ok && handler.Error().empty());
+    ok = false;
   }
   if (!ok || !handler.Error().empty()) {
     error.AddTailError(V_LStringW::FromUtf8(handler.Error().empty() ? "line 1, column 1: expected JSON text"
@@ -808,11 +856,19 @@ bool Split(std::string_view text, bool object, std::vector<std::size_t>& starts,
 
 // --- writing -----------------------------------------------------------------
 
+// Writes into `out`; with a stream given, hands what it has written to the stream in pieces, so that
+// a large item never stands whole in memory as text.
 class Writer {
  public:
-  explicit Writer(bool pretty) : m_pretty(pretty) {}
+  explicit Writer(bool pretty, std::ostream* stream = nullptr) : m_pretty(pretty), m_stream(stream) {}
 
   std::string out;
+
+  void Flush() {
+    if (m_stream == nullptr) return;
+    m_stream->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+  }
 
   void Member(const V_ExchangeItem& item, int depth) {
     std::string name = item.GetName().ToUtf8();
@@ -843,6 +899,7 @@ class Writer {
         first = false;
         Break(depth + 1);
         Member(*itemClass->GetAt(i), depth + 1);
+        FlushIfFull();
       }
       Break(depth);
       out += '}';
@@ -860,6 +917,7 @@ class Writer {
         Member(*sequence->GetAt(i), depth + 2);
         Break(depth + 1);
         out += '}';
+        FlushIfFull();
       }
       Break(depth);
       out += ']';
@@ -869,6 +927,12 @@ class Writer {
   }
 
  private:
+  static constexpr std::size_t kFlushBytes = 1u << 16;
+
+  void FlushIfFull() {
+    if (out.size() >= kFlushBytes) Flush();
+  }
+
   static std::string Quote(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
   }
@@ -942,10 +1006,11 @@ class Writer {
   }
 
   bool m_pretty;
+  std::ostream* m_stream;  // not owned; null: everything stays in `out`
 };
 
-V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error) {
-  if (!Run(builder, error)) return nullptr;
+V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true) {
+  if (!Run(builder, error, whole)) return nullptr;
   if (!builder.Complete()) {
     error.AddTailError(L"line 1, column 1: expected an item");
     return nullptr;
@@ -978,6 +1043,18 @@ V_ExchangeItem* V_ExchangeText::ParseMember(const V_LStringW& name, std::string_
   return Build(builder, error);
 }
 
+V_ExchangeItem* V_ExchangeText::ParseLeadingMember(const V_LStringW& name, std::string_view text, std::size_t& length,
+                                                   V_Error& error, std::string_view enclosing) {
+  ItemBuilder builder(name, text, enclosing);
+  V_ExchangeItem* item = Build(builder, error, false);
+  length = item != nullptr ? builder.ContentEnd() : 0;
+  return item;
+}
+
+std::string V_ExchangeText::PositionOf(std::string_view text, std::size_t offset) {
+  return Locator(text, std::string_view()).Describe(offset);
+}
+
 bool V_ExchangeText::SplitArray(std::string_view utf8, std::vector<std::string_view>& elements, V_Error& error,
                                 std::string_view enclosing) {
   std::vector<std::size_t> starts;
@@ -1001,18 +1078,48 @@ bool V_ExchangeText::SplitObject(std::string_view utf8, std::vector<Member>& mem
   return true;
 }
 
-std::string V_ExchangeText::Write(const V_ExchangeItem& item, bool pretty) {
-  Writer writer(pretty);
+namespace {
+
+void WriteWhole(Writer& writer, const V_ExchangeItem& item, bool pretty) {
   writer.out += '{';
   if (pretty) writer.out += "\n  ";
   writer.Member(item, 1);
   if (pretty) writer.out += '\n';
   writer.out += '}';
+}
+
+}  // namespace
+
+std::string V_ExchangeText::Write(const V_ExchangeItem& item, bool pretty) {
+  Writer writer(pretty);
+  WriteWhole(writer, item, pretty);
   return std::move(writer.out);
+}
+
+void V_ExchangeText::Write(std::ostream& out, const V_ExchangeItem& item, bool pretty) {
+  Writer writer(pretty, &out);
+  WriteWhole(writer, item, pretty);
+  writer.Flush();
 }
 
 std::string V_ExchangeText::WriteContent(const V_ExchangeItem& item, bool pretty, int depth) {
   Writer writer(pretty);
   writer.Content(item, depth < 0 ? 0 : depth);
   return std::move(writer.out);
+}
+
+void V_ExchangeText::WriteContent(std::ostream& out, const V_ExchangeItem& item, bool pretty, int depth) {
+  Writer writer(pretty, &out);
+  writer.Content(item, depth < 0 ? 0 : depth);
+  writer.Flush();
+}
+
+std::string V_ExchangeText::Excerpt(std::string_view utf8, std::size_t maxCharacters) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (characters == maxCharacters) return std::string(utf8.substr(0, i)) + "...";
+    ++characters;
+  }
+  return std::string(utf8);
 }
