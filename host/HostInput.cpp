@@ -48,44 +48,14 @@ const char* NoInputKind(mode_t mode) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-unsigned HexValue(std::string_view four) {
-  unsigned value = 0;
-  for (char c : four) {
-    value <<= 4;
-    value |= IsDigit(c) ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
-  }
-  return value;
-}
-
-// The length of the well-formed UTF-8 character at the start of `s`, or 0.
-std::size_t Utf8Length(std::string_view s) {
-  const auto byte = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
-  const unsigned lead = byte(0);
-  const auto follows = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
-    const unsigned high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
-    return follows(1, low, high) && follows(2, 0x80, 0xBF) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
-    return follows(1, low, high) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
-  }
-  return 0;
-}
 
 // Reads the outer layer of a script byte by byte: the array, the calls and their members. Each
 // request's content goes to the exchange text reader, which reads just that value and says where
-// it ends. A NUL byte ends the text for that reader; this scanner refuses it where it stands.
+// it ends.
 class ScriptScanner {
  public:
   ScriptScanner(const std::string& name, std::string_view text)
-      : m_name(name), m_text(text), m_beforeNul(text.substr(0, FirstNul(text))) {}
+      : m_name(name), m_text(text) {}
 
   bool Read(std::vector<Call>& calls, std::string& problem) {
     const bool ok = ReadCalls(calls);
@@ -94,11 +64,6 @@ class ScriptScanner {
   }
 
  private:
-  static std::size_t FirstNul(std::string_view text) {
-    const void* nul = std::memchr(text.data(), '\0', text.size());
-    return nul == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
-  }
-
   bool AtEnd() const { return m_pos >= m_text.size(); }
   char Peek() const { return AtEnd() ? '\0' : m_text[m_pos]; }
   void SkipBlanks() {
@@ -205,7 +170,7 @@ class ScriptScanner {
     const std::size_t start = m_pos;
     V_Error error;
     std::size_t length = 0;
-    const std::string_view rest = m_beforeNul.substr(std::min(start, m_beforeNul.size()));
+    const std::string_view rest = m_text.substr(start);
     std::unique_ptr<V_ExchangeItem> item(V_ExchangeText::ParseLeadingMember(L"request", rest, length, error, m_text));
     if (!item) {
       m_problem = m_name + ": " + (error.IsEmpty() ? std::string("malformed request") : error.GetEntry(0).Display().ToUtf8());
@@ -219,76 +184,14 @@ class ScriptScanner {
 
   // A JSON string at the read position; its decoded text into `decoded` when given.
   bool ScanString(std::string* decoded) {
-    const std::size_t start = m_pos;
-    ++m_pos;  // the opening quote
-    for (;;) {
-      if (AtEnd()) {
-        return Fail(start, "the string that starts here is not closed: " +
-                               V_ExchangeText::Excerpt(m_text.substr(start)));
-      }
-      const char c = m_text[m_pos];
-      if (c == '"') {
-        ++m_pos;
-        return true;
-      }
-      if (static_cast<unsigned char>(c) < 0x20) {
-        return Fail(m_pos, c == '\0' ? "expected the string to go on, not a NUL byte"
-                                     : "a control character in a string must be written as an escape");
-      }
-      if (c == '\\') {
-        if (!ScanEscape(decoded)) return false;
-        continue;
-      }
-      const std::size_t length = Utf8Length(m_text.substr(m_pos));
-      if (length == 0) return Fail(m_pos, "invalid UTF-8 in a string");
-      if (decoded != nullptr) decoded->append(m_text.substr(m_pos, length));
-      m_pos += length;
-    }
-  }
-
-  bool ScanEscape(std::string* decoded) {
-    const std::size_t at = m_pos;
-    const char e = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
-    const char* simple = std::strchr("\"\\/bfnrt", e);
-    if (e != '\0' && simple != nullptr) {
-      static const char kDecoded[] = "\"\\/\b\f\n\r\t";
-      if (decoded != nullptr) *decoded += kDecoded[simple - "\"\\/bfnrt"];
-      m_pos += 2;
-      return true;
-    }
-    if (e != 'u') return Fail(at, "invalid escape in a string");
-    unsigned code = 0;
-    if (!ReadHex4(m_pos + 2, code)) return Fail(at, "expected four hex digits after \\u");
-    m_pos += 6;
-    if (code >= 0xDC00 && code <= 0xDFFF) return Fail(at, "a low surrogate escape without a high one before it");
-    if (code >= 0xD800 && code <= 0xDBFF) {
-      unsigned low = 0;
-      if (m_text.substr(m_pos, 2) != "\\u" || !ReadHex4(m_pos + 2, low) || low < 0xDC00 || low > 0xDFFF) {
-        return Fail(at, "a high surrogate escape must be followed by a low one");
-      }
-      m_pos += 6;
-      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-    }
-    if (decoded != nullptr) {
-      const wchar_t character = static_cast<wchar_t>(code);
-      *decoded += V_LStringW(&character, 1).ToUtf8();
-    }
-    return true;
-  }
-
-  bool ReadHex4(std::size_t at, unsigned& code) const {
-    if (at + 4 > m_text.size()) return false;
-    const std::string_view four = m_text.substr(at, 4);
-    for (char c : four) {
-      if (!IsHex(c)) return false;
-    }
-    code = HexValue(four);
-    return true;
+    std::size_t at = 0;
+    std::string fault;
+    if (V_ExchangeText::ReadJsonString(m_text, m_pos, decoded, at, fault)) return true;
+    return Fail(at, fault);
   }
 
   const std::string& m_name;
   std::string_view m_text;
-  std::string_view m_beforeNul;  // what the exchange text reader may be given
   std::size_t m_pos = 0;
   std::string m_problem;
 };

@@ -1,16 +1,21 @@
 #include "fnd/VExchangeText.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cstdint>
 #include <exception>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "kernel/VKernel.h"
 
 namespace {
 
@@ -19,37 +24,6 @@ using json = nlohmann::json;
 const char kInt32RangeMessage[] = "integer out of Int32 range; write {\"$kid\": n} or {\"$double\": n}";
 
 // --- positions ---------------------------------------------------------------
-
-// Reads the text byte by byte for the parser and remembers how far it has read, so that an event
-// handler knows where the token it is handed ends.
-class CountingIterator {
- public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  CountingIterator() = default;
-  CountingIterator(const char* p, const char** furthest) : m_p(p), m_furthest(furthest) {}
-
-  reference operator*() const { return *m_p; }
-  CountingIterator& operator++() {
-    ++m_p;
-    if (m_furthest != nullptr && m_p > *m_furthest) *m_furthest = m_p;
-    return *this;
-  }
-  CountingIterator operator++(int) {
-    CountingIterator old = *this;
-    ++*this;
-    return old;
-  }
-  bool operator==(const CountingIterator& other) const { return m_p == other.m_p; }
-
- private:
-  const char* m_p = nullptr;
-  const char** m_furthest = nullptr;  // not owned
-};
 
 // Turns offsets in the parsed text into "line L, column C" of the text the caller sees, which may
 // be a larger text that the parsed one is a view into.
@@ -87,83 +61,343 @@ class Locator {
   std::size_t m_shift = 0;
 };
 
-bool IsNumberChar(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
-}
+// --- the JSON reader ---------------------------------------------------------
 
-// The parser's message quotes the whole token it last read; an unclosed string can make that the
-// rest of the text, so only its beginning is kept.
-std::string ShortenLastRead(std::string message) {
-  static const std::string kLastRead = "; last read: '";
-  const std::size_t start = message.find(kLastRead);
-  if (start == std::string::npos) return message;
-  const std::size_t from = start + kLastRead.size();
-  std::size_t to = message.rfind("'; expected ");
-  if (to == std::string::npos || to < from) to = message.size() - 1;
-  if (to < from || message[to] != '\'') return message;
-  const std::string token = V_ExchangeText::Excerpt(std::string_view(message).substr(from, to - from));
-  return message.substr(0, from) + token + message.substr(to);
-}
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// The parser's own message without its prefix and its position (which is given in our own terms).
-std::string SyntaxMessage(const json::exception& ex) {
-  const std::string what = ex.what();
-  const std::size_t column = what.find("column ");
-  if (column != std::string::npos) {
-    const std::size_t colon = what.find(": ", column);
-    if (colon != std::string::npos) return ShortenLastRead(what.substr(colon + 2));
+// The length of the well-formed UTF-8 character at `at`, or 0.
+std::size_t Utf8Length(std::string_view s, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return at + i < s.size() ? static_cast<unsigned char>(s[at + i]) : 0u; };
+  const auto follows = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+    const unsigned high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    return follows(1, low, high) && follows(2, 0x80, 0xBF) ? 3 : 0;
   }
-  const std::size_t bracket = what.find("] ");
-  return ShortenLastRead(bracket != std::string::npos ? what.substr(bracket + 2) : what);
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    return follows(1, low, high) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
+  }
+  return 0;
 }
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+    return;
+  }
+  char bytes[4];
+  std::size_t n = 0;
+  if (code < 0x800) {
+    bytes[n++] = static_cast<char>(0xC0 | (code >> 6));
+  } else if (code < 0x10000) {
+    bytes[n++] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  } else {
+    bytes[n++] = static_cast<char>(0xF0 | (code >> 18));
+    bytes[n++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  }
+  bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
+  out.append(bytes, n);
+}
+
+// A fault found by the reader: where and what.
+struct ReadFault {
+  std::size_t offset = 0;
+  std::string message;
+};
+
+// Reads one JSON string starting at text[pos] == '"'; pos ends after the closing quote. The decoded
+// text goes to `decoded` when given. Linear, and it copies at most the string's own bytes.
+bool ReadString(std::string_view text, std::size_t& pos, std::string* decoded, ReadFault& fault) {
+  const std::size_t start = pos;
+  ++pos;
+  if (decoded != nullptr) {
+    decoded->clear();
+    // Reserve the raw length once instead of growing: no more than the string's bytes are held.
+    const void* quote = std::memchr(text.data() + pos, '"', text.size() - pos);
+    if (quote != nullptr) decoded->reserve(static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) - pos);
+  }
+  for (;;) {
+    std::size_t run = pos;
+    while (run < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[run]);
+      if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+      ++run;
+    }
+    if (decoded != nullptr) decoded->append(text.data() + pos, run - pos);
+    pos = run;
+    if (pos >= text.size()) {
+      fault = {pos, "syntax error: unexpected end of input in the string " + V_ExchangeText::Excerpt(text.substr(start))};
+      return false;
+    }
+    const char c = text[pos];
+    if (c == '"') {
+      ++pos;
+      return true;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      fault = {pos, std::string("syntax error: invalid string: control character U+") + code + " must be escaped"};
+      return false;
+    }
+    if (c != '\\') {
+      const std::size_t length = Utf8Length(text, pos);
+      if (length == 0) {
+        fault = {pos, "syntax error: invalid string: ill-formed UTF-8 byte"};
+        return false;
+      }
+      if (decoded != nullptr) decoded->append(text.data() + pos, length);
+      pos += length;
+      continue;
+    }
+    const std::size_t escape = pos;
+    const char e = pos + 1 < text.size() ? text[pos + 1] : '\0';
+    static const char kEscapes[] = "\"\\/bfnrt";
+    static const char kDecoded[] = "\"\\/\b\f\n\r\t";
+    const char* simple = e != '\0' ? std::strchr(kEscapes, e) : nullptr;
+    if (simple != nullptr) {
+      if (decoded != nullptr) *decoded += kDecoded[simple - kEscapes];
+      pos += 2;
+      continue;
+    }
+    const auto hex4 = [&](std::size_t at, std::uint32_t& code) {
+      if (at + 4 > text.size()) return false;
+      code = 0;
+      for (std::size_t i = at; i < at + 4; ++i) {
+        if (!IsHexDigit(text[i])) return false;
+        code = code << 4 | static_cast<std::uint32_t>(IsDigit(text[i]) ? text[i] - '0' : (text[i] | 0x20) - 'a' + 10);
+      }
+      return true;
+    };
+    std::uint32_t code = 0;
+    if (e != 'u' || !hex4(pos + 2, code)) {
+      fault = {escape, e == 'u' ? "syntax error: invalid string: '\\u' must be followed by 4 hex digits"
+                                : "syntax error: invalid string: forbidden character after backslash"};
+      return false;
+    }
+    pos += 6;
+    if (code >= 0xDC00 && code <= 0xDFFF) {
+      fault = {escape, "syntax error: invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF"};
+      return false;
+    }
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (text.substr(pos, 2) != "\\u" || !hex4(pos + 2, low) || low < 0xDC00 || low > 0xDFFF) {
+        fault = {escape, "syntax error: invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"};
+        return false;
+      }
+      pos += 6;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (decoded != nullptr) AppendUtf8(*decoded, code);
+  }
+}
+
+// Reads JSON text and hands it to a handler as events (null, boolean, number_integer,
+// number_unsigned, number_float, string, start_object, key, end_object, start_array, end_array).
+// Before each event `*readTo` points just after the token the event stands for. It keeps its own
+// stack, so nesting costs no recursion; a handler that answers false stops it.
+class JsonReader {
+ public:
+  JsonReader(std::string_view text, const char** readTo) : m_text(text), m_readTo(readTo) {}
+
+  const ReadFault& Fault() const { return m_fault; }
+  std::size_t End() const { return m_pos; }
+
+  // With `whole`, the text must hold one JSON text and nothing after it but blanks; without, the
+  // reader stops just after the first value.
+  template <class Handler>
+  bool Read(Handler& handler, bool whole) {
+    if (whole && m_text.substr(0, 3) == "\xEF\xBB\xBF") m_pos = 3;
+    std::vector<char> open;  // '{' or '[' for each enclosing object or array
+    for (;;) {
+      // A value.
+      SkipSpace();
+      if (!Value(handler, open)) return false;
+      // What follows it: the next element, or the ends of the arrays and objects it closes.
+      for (;;) {
+        if (open.empty()) {
+          if (!whole) return true;
+          SkipSpace();
+          if (m_pos < m_text.size()) return Syntax("expected end of input");
+          return true;
+        }
+        SkipSpace();
+        const char close = open.back() == '{' ? '}' : ']';
+        if (Peek() == ',') {
+          ++m_pos;
+          if (open.back() == '{' && !Key(handler)) return false;
+          break;
+        }
+        if (Peek() != close || AtEnd()) {
+          return Syntax(open.back() == '{' ? "expected ',' or '}' after a member" : "expected ',' or ']' after an element");
+        }
+        ++m_pos;
+        Mark();
+        open.pop_back();
+        if (!(close == '}' ? handler.end_object() : handler.end_array())) return false;
+      }
+    }
+  }
+
+ private:
+  bool AtEnd() const { return m_pos >= m_text.size(); }
+  char Peek() const { return AtEnd() ? '\0' : m_text[m_pos]; }
+  void SkipSpace() {
+    while (m_pos < m_text.size() && IsJsonSpace(m_text[m_pos])) ++m_pos;
+  }
+  void Mark() { *m_readTo = m_text.data() + m_pos; }
+
+  bool Syntax(const std::string& expected) {
+    std::string message = "syntax error: ";
+    if (AtEnd()) {
+      message += "unexpected end of input; " + expected;
+    } else if (Peek() == '\0') {
+      message += expected + ", not a NUL byte";
+    } else {
+      message += expected;
+    }
+    m_fault = {m_pos, message};
+    return false;
+  }
+
+  // A member's key and its ':'; blanks before the key are skipped.
+  template <class Handler>
+  bool Key(Handler& handler) {
+    SkipSpace();
+    if (Peek() != '"' || AtEnd()) return Syntax("expected a member name in quotes");
+    if (!ReadString(m_text, m_pos, &m_string, m_fault)) return false;
+    Mark();
+    if (!handler.key(m_string)) return false;
+    SkipSpace();
+    if (Peek() != ':' || AtEnd()) return Syntax("expected ':' after a member name");
+    ++m_pos;
+    return true;
+  }
+
+  // One value at the read position; an object or array is opened, its first member read up to its
+  // value, and its end left to the caller (an empty one is closed here).
+  template <class Handler>
+  bool Value(Handler& handler, std::vector<char>& open) {
+    for (;;) {
+      const char c = Peek();
+      if (AtEnd()) return Syntax("expected a value");
+      if (c == '{' || c == '[') {
+        ++m_pos;
+        Mark();
+        if (!(c == '{' ? handler.start_object(std::size_t(-1)) : handler.start_array(std::size_t(-1)))) return false;
+        SkipSpace();
+        const char close = c == '{' ? '}' : ']';
+        if (Peek() == close && !AtEnd()) {
+          ++m_pos;
+          Mark();
+          return c == '{' ? handler.end_object() : handler.end_array();
+        }
+        open.push_back(c);
+        if (c == '{' && !Key(handler)) return false;
+        SkipSpace();
+        continue;  // the first member's or element's value
+      }
+      if (c == '"') {
+        if (!ReadString(m_text, m_pos, &m_string, m_fault)) return false;
+        Mark();
+        return handler.string(m_string);
+      }
+      if (c == '-' || IsDigit(c)) return Number(handler);
+      for (const char* literal : {"true", "false", "null"}) {
+        if (m_text.substr(m_pos, std::strlen(literal)) == literal) {
+          m_pos += std::strlen(literal);
+          Mark();
+          if (literal[0] == 'n') return handler.null();
+          return handler.boolean(literal[0] == 't');
+        }
+      }
+      return Syntax("invalid literal; expected a value");
+    }
+  }
+
+  template <class Handler>
+  bool Number(Handler& handler) {
+    const std::size_t start = m_pos;
+    if (Peek() == '-') ++m_pos;
+    const auto digits = [&] {
+      const std::size_t from = m_pos;
+      while (m_pos < m_text.size() && IsDigit(m_text[m_pos])) ++m_pos;
+      return m_pos > from;
+    };
+    if (Peek() == '0' && !AtEnd()) {
+      ++m_pos;
+    } else if (!digits()) {
+      return Syntax("invalid number; expected digit after '-'");
+    }
+    bool integral = true;
+    if (Peek() == '.' && !AtEnd()) {
+      ++m_pos;
+      integral = false;
+      if (!digits()) return Syntax("invalid number; expected digit after '.'");
+    }
+    if ((Peek() == 'e' || Peek() == 'E') && !AtEnd()) {
+      ++m_pos;
+      integral = false;
+      if ((Peek() == '+' || Peek() == '-') && !AtEnd()) ++m_pos;
+      if (!digits()) return Syntax("invalid number; expected digit after exponent sign");
+    }
+    Mark();
+    const char* first = m_text.data() + start;
+    const char* last = m_text.data() + m_pos;
+    if (integral) {
+      if (*first == '-') {
+        std::int64_t value = 0;
+        if (std::from_chars(first, last, value).ec == std::errc()) return handler.number_integer(value);
+      } else {
+        std::uint64_t value = 0;
+        if (std::from_chars(first, last, value).ec == std::errc()) return handler.number_unsigned(value);
+      }
+    }
+    m_raw.assign(first, last);
+    const double value = std::strtod(m_raw.c_str(), nullptr);  // out of range: the infinity or 0 strtod gives
+    return handler.number_float(value, m_raw);
+  }
+
+  std::string_view m_text;
+  const char** m_readTo;
+  std::size_t m_pos = 0;
+  std::string m_string;  // the last string or key read; handlers may take it
+  std::string m_raw;     // the last float's text
+  ReadFault m_fault;
+};
 
 // The part of a handler that follows the read position and words errors.
 class EventBase {
  public:
   EventBase(std::string_view text, std::string_view enclosing)
-      : m_text(text), m_furthest(text.data()), m_parseEnd(text.size()), m_locator(text, enclosing) {}
+      : m_text(text), m_furthest(text.data()), m_locator(text, enclosing) {}
 
-  CountingIterator Begin() { return CountingIterator(m_text.data(), &m_furthest); }
-  CountingIterator End() { return CountingIterator(m_text.data() + m_parseEnd, nullptr); }
-
+  std::string_view Text() const { return m_text; }
+  const char** ReadTo() { return &m_furthest; }
   const std::string& Error() const { return m_error; }
 
-  // The parser takes a NUL byte for the end of its input. Parsing stops there, so that the caller
-  // can refuse the byte instead of ignoring whatever follows it.
-  bool StopAtNul() {
-    const void* nul = std::memchr(m_text.data(), '\0', m_text.size());
-    if (nul == nullptr) return false;
-    m_parseEnd = static_cast<std::size_t>(static_cast<const char*>(nul) - m_text.data());
-    return true;
+  // A fault the reader found, unless the handler refused something first.
+  void ReaderFault(const ReadFault& fault) {
+    if (m_error.empty()) m_error = m_locator.Describe(fault.offset) + ": " + fault.message;
   }
-  // After a parse stopped at a NUL byte: the refusal of that byte, unless an earlier fault was found.
-  void RefuseNul(bool parsed) {
-    if (!parsed && !m_error.empty() && m_errorOffset < m_parseEnd) return;
-    m_error = m_locator.Describe(m_parseEnd) + ": " +
-              (parsed ? "expected the end of the text, not a NUL byte" : "expected JSON text, not a NUL byte");
-  }
-
-  bool parse_error(std::size_t position, const std::string& /*lastToken*/, const json::exception& ex) {
-    if (m_error.empty()) {
-      m_errorOffset = position > 0 ? position - 1 : 0;
-      m_error = m_locator.Describe(m_errorOffset) + ": " + SyntaxMessage(ex);
-    }
-    return false;
-  }
-  bool binary(json::binary_t& /*value*/) { return Fail("expected JSON text"); }
 
  protected:
-  // How far the parser has read; after a number the parser has looked one character past it.
-  std::size_t TokenEnd(bool number) const {
-    std::size_t end = static_cast<std::size_t>(m_furthest - m_text.data());
-    if (number && end > 0 && !IsNumberChar(m_text[end - 1])) --end;
-    return end;
-  }
+  // Where the token last handed to the handler ends.
+  std::size_t TokenEnd(bool /*number*/ = false) const { return static_cast<std::size_t>(m_furthest - m_text.data()); }
 
   bool Fail(const std::string& message, const std::string& path = std::string(), bool number = false) {
     if (m_error.empty()) {
-      m_errorOffset = TokenEnd(number);
-      m_error = m_locator.Describe(m_errorOffset) + ": " + message;
+      m_error = m_locator.Describe(TokenEnd(number)) + ": " + message;
       if (!path.empty()) m_error += " (at " + path + ")";
     }
     return false;
@@ -173,10 +407,8 @@ class EventBase {
   const char* m_furthest;
 
  private:
-  std::size_t m_parseEnd;  // the parser reads m_text up to here
   Locator m_locator;
   std::string m_error;
-  std::size_t m_errorOffset = 0;
 };
 
 // --- base64 ------------------------------------------------------------------
@@ -416,8 +648,6 @@ class ItemBuilder : public EventBase {
     return m_stack.front().item.release();
   }
   bool Complete() const { return m_stack.size() == 1 && m_stack.front().item != nullptr; }
-  // After a complete parse: the offset just after the content (a number's end is found by its text).
-  std::size_t ContentEnd() const { return TokenEnd(m_lastWasNumber); }
 
   // Parser events.
   bool null() {
@@ -547,7 +777,6 @@ class ItemBuilder : public EventBase {
   }
 
   bool end_object() {
-    m_lastWasNumber = false;
     Frame& top = m_stack.back();
     std::unique_ptr<V_ExchangeItem> done;
     switch (top.kind) {
@@ -573,7 +802,6 @@ class ItemBuilder : public EventBase {
   }
 
   bool end_array() {
-    m_lastWasNumber = false;
     Frame& top = m_stack.back();
     if (top.kind != Kind::Sequence) return Fail("expected no end of array here", Path());
     std::unique_ptr<V_ExchangeItem> done = std::move(top.list);
@@ -629,8 +857,7 @@ class ItemBuilder : public EventBase {
     top.hasKey = false;
   }
 
-  bool OnScalar(const Scalar& s, bool number) {
-    m_lastWasNumber = number;
+  bool OnScalar(Scalar& s, bool number) {
     Frame& top = m_stack.back();
     switch (top.kind) {
       case Kind::Start:
@@ -666,9 +893,15 @@ class ItemBuilder : public EventBase {
       case Scalar::Kind::Bool:
         value = std::make_unique<X_Bool>(s.boolean);
         break;
-      case Scalar::Kind::String:
-        value = std::make_unique<X_String>(V_LStringW::FromUtf8(s.text));
-        break;
+      case Scalar::Kind::String: {
+        // Decoded straight from the parsed bytes and moved into the item, so that a long text is held
+        // once in the item's form and once (briefly) as the UTF-8 read.
+        X_String text(V_LStringW(KernelFromUtf8(s.text)));
+        s.text.clear();
+        s.text.shrink_to_fit();
+        Deliver(std::make_unique<V_ExchangeValue>(top.key, std::move(text)));
+        return true;
+      }
       case Scalar::Kind::Float:
         if (!s.integralText) {
           value = std::make_unique<X_Double>(s.real);
@@ -748,7 +981,6 @@ class ItemBuilder : public EventBase {
   }
 
   std::vector<Frame> m_stack;
-  bool m_lastWasNumber = false;  // the last event was a number
 };
 
 // Finds where the members of one JSON array or object lie, without building anything.
@@ -797,35 +1029,31 @@ class Splitter : public EventBase {
   int m_depth = 0;
 };
 
-bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 std::size_t SkipSpace(std::string_view text, std::size_t pos) {
   while (pos < text.size() && IsJsonSpace(text[pos])) ++pos;
   return pos;
 }
 
 // Runs the parser over `text` with a handler; false (and the handler's error in `error`) on failure.
-// With `whole`, the text must hold one JSON text and nothing else; without, the parser stops after the
-// first JSON value and leaves the rest unread.
+// Reads `text` into a handler. With `whole`, the text must hold one JSON text and nothing else;
+// without, reading stops just after the first value. False (and the error in `error`) on failure.
 template <class Handler>
-bool Run(Handler& handler, V_Error& error, bool whole = true) {
+bool Run(Handler& handler, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
+  JsonReader reader(handler.Text(), handler.ReadTo());
   bool ok = false;
-  const bool stopped = whole && handler.StopAtNul();
   try {
-    ok = json::sax_parse(handler.Begin(), handler.End(), &handler, json::input_format_t::json, whole, false);
+    ok = reader.Read(handler, whole);
   } catch (const std::exception& ex) {
     error.AddTailError(V_LStringW::FromUtf8(std::string("could not read the exchange text: ") + ex.what()));
     return false;
   }
-  if (stopped) {
-    handler.RefuseNul(ok && handler.Error().empty());
-    ok = false;
-  }
+  if (!ok) handler.ReaderFault(reader.Fault());
   if (!ok || !handler.Error().empty()) {
     error.AddTailError(V_LStringW::FromUtf8(handler.Error().empty() ? "line 1, column 1: expected JSON text"
                                                                       : handler.Error()));
     return false;
   }
+  if (end != nullptr) *end = reader.End();
   return true;
 }
 
@@ -1009,8 +1237,8 @@ class Writer {
   std::ostream* m_stream;  // not owned; null: everything stays in `out`
 };
 
-V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true) {
-  if (!Run(builder, error, whole)) return nullptr;
+V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
+  if (!Run(builder, error, whole, end)) return nullptr;
   if (!builder.Complete()) {
     error.AddTailError(L"line 1, column 1: expected an item");
     return nullptr;
@@ -1046,9 +1274,22 @@ V_ExchangeItem* V_ExchangeText::ParseMember(const V_LStringW& name, std::string_
 V_ExchangeItem* V_ExchangeText::ParseLeadingMember(const V_LStringW& name, std::string_view text, std::size_t& length,
                                                    V_Error& error, std::string_view enclosing) {
   ItemBuilder builder(name, text, enclosing);
-  V_ExchangeItem* item = Build(builder, error, false);
-  length = item != nullptr ? builder.ContentEnd() : 0;
-  return item;
+  length = 0;
+  return Build(builder, error, false, &length);
+}
+
+bool V_ExchangeText::ReadJsonString(std::string_view text, std::size_t& pos, std::string* decoded,
+                                    std::size_t& faultOffset, std::string& fault) {
+  if (pos >= text.size() || text[pos] != '"') {
+    faultOffset = pos;
+    fault = "expected a string";
+    return false;
+  }
+  ReadFault found;
+  if (ReadString(text, pos, decoded, found)) return true;
+  faultOffset = found.offset;
+  fault = std::move(found.message);
+  return false;
 }
 
 std::string V_ExchangeText::PositionOf(std::string_view text, std::size_t offset) {

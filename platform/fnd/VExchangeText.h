@@ -56,6 +56,12 @@ class FND_API V_ExchangeText {
   static V_ExchangeItem* ParseLeadingMember(const V_LStringW& name, std::string_view text, std::size_t& length,
                                             V_Error& error, std::string_view enclosing = {});
 
+  // Reads the JSON string that starts at text[pos] (a '"') as this reader does; pos ends after its
+  // closing quote, and the decoded text goes to `decoded` when given. False on a malformed string,
+  // with the fault's offset and its message (which quotes at most an excerpt).
+  static bool ReadJsonString(std::string_view text, std::size_t& pos, std::string* decoded, std::size_t& faultOffset,
+                             std::string& fault);
+
   // "line L, column C" of the byte at `offset` of `text` (an offset at the end names the place just
   // after the last character); counted only when asked, for an error.
   static std::string PositionOf(std::string_view text, std::size_t offset);
