@@ -1,5 +1,6 @@
 #include "fnd/VExchangeText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -955,8 +956,10 @@ class ItemBuilder : public EventBase {
   bool FailVersion(bool number) { return Fail("expected an Int32 integer for \"$version\"", Path(), number); }
 
   // The path of the item being read, from the top-level item down.
+  // A deep path keeps its first step and as many of its last steps as fit, so that an error line
+  // stays short however deep the fault lies.
   std::string Path() const {
-    std::string path;
+    std::vector<std::string> steps;
     for (std::size_t i = 0; i < m_stack.size(); ++i) {
       const Frame& frame = m_stack[i];
       switch (frame.kind) {
@@ -964,11 +967,11 @@ class ItemBuilder : public EventBase {
         case Kind::Class:
         case Kind::Typed:
         case Kind::Sequence:
-          path += "/" + V_ExchangeText::Excerpt(frame.name.ToUtf8());
+          steps.push_back("/" + V_ExchangeText::Excerpt(frame.name.ToUtf8()));
           break;
         case Kind::Wrapper:
-          if (i > 0 && m_stack[i - 1].kind == Kind::Sequence) {
-            path += "[" + std::to_string(m_stack[i - 1].list->GetCount()) + "]";
+          if (i > 0 && m_stack[i - 1].kind == Kind::Sequence && !steps.empty()) {
+            steps.back() += "[" + std::to_string(m_stack[i - 1].list->GetCount()) + "]";
           }
           break;
         default:
@@ -976,7 +979,14 @@ class ItemBuilder : public EventBase {
       }
     }
     const Frame& top = m_stack.back();
-    if (top.hasKey) path += "/" + V_ExchangeText::Excerpt(top.key.ToUtf8());
+    if (top.hasKey) steps.push_back("/" + V_ExchangeText::Excerpt(top.key.ToUtf8()));
+    constexpr std::size_t kMaxTail = 160;
+    std::size_t tail = 0;
+    std::size_t first = steps.size();  // the first of the last steps kept
+    while (first > 1 && tail + steps[first - 1].size() <= kMaxTail) tail += steps[--first].size();
+    std::string path = steps.empty() ? std::string() : steps.front();
+    if (first > 1) path += "/...";
+    for (std::size_t i = std::max<std::size_t>(first, 1); i < steps.size(); ++i) path += steps[i];
     return path;
   }
 
