@@ -11,31 +11,30 @@
 
 namespace {
 
+// One read into a fresh value of the type the load takes.
+template <class T>
+bool Into(V_ArchiveReader& reader, bool (V_ArchiveReader::*load)(T&)) {
+  T value{};
+  return (reader.*load)(value);
+}
+
 // One read of the kind `op` chooses; false once the reader has failed.
 bool ReadOne(V_ArchiveReader& reader, std::uint8_t op) {
-  std::uint8_t u8 = 0;
-  bool b = false;
-  std::int16_t i16 = 0;
-  std::int32_t i32 = 0;
-  std::uint32_t u32 = 0;
-  std::int64_t i64 = 0;
-  double d = 0;
-  V_LStringW text;
-  V_ID kid;
-  std::vector<std::uint8_t> bytes;
+  std::uint32_t count = 0;
+  std::uint8_t version = 0;
   switch (op % 12) {
-    case 0: return reader.LoadUByte(u8);
-    case 1: return reader.LoadBool(b);
-    case 2: return reader.LoadInt16(i16);
-    case 3: return reader.LoadInt32(i32);
-    case 4: return reader.LoadUInt32(u32);
-    case 5: return reader.LoadInt64(i64);
-    case 6: return reader.LoadDouble(d);
-    case 7: return reader.LoadString(text);
-    case 8: return reader.LoadID(kid);
-    case 9: return reader.LoadBytes(bytes);
-    case 10: return reader.LoadCount(u32, 1 + op / 12);
-    default: return reader.LoadHeader(V_String_Array::kArchiveTag, 1 + op % 3, u8);
+    case 0: return Into(reader, &V_ArchiveReader::LoadUByte);
+    case 1: return Into(reader, &V_ArchiveReader::LoadBool);
+    case 2: return Into(reader, &V_ArchiveReader::LoadInt16);
+    case 3: return Into(reader, &V_ArchiveReader::LoadInt32);
+    case 4: return Into(reader, &V_ArchiveReader::LoadUInt32);
+    case 5: return Into(reader, &V_ArchiveReader::LoadInt64);
+    case 6: return Into(reader, &V_ArchiveReader::LoadDouble);
+    case 7: return Into(reader, &V_ArchiveReader::LoadString);
+    case 8: return Into(reader, &V_ArchiveReader::LoadID);
+    case 9: return Into(reader, &V_ArchiveReader::LoadBytes);
+    case 10: return reader.LoadCount(count, 1 + op / 12);
+    default: return reader.LoadHeader(V_String_Array::kArchiveTag, 1 + op % 3, version);
   }
 }
 
