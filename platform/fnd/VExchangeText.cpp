@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <cstdint>
 #include <exception>
@@ -365,7 +364,15 @@ class JsonReader {
       }
     }
     m_raw.assign(first, last);
-    const double value = std::strtod(m_raw.c_str(), nullptr);  // out of range: the infinity or 0 strtod gives
+    // from_chars reads the same whatever the process's locale (a host may set one with a decimal
+    // comma). Out of range, a number is an infinity or zero as its exponent says.
+    double value = 0.0;
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+      const std::size_t exponent = m_raw.find_first_of("eE");
+      const bool tiny = exponent != std::string::npos && m_raw[exponent + 1] == '-';
+      value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+      if (*first == '-') value = -value;
+    }
     return handler.number_float(value, m_raw);
   }
 
