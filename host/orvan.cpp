@@ -14,9 +14,10 @@
 // text, an object with one member, the request item; without it the request is an empty item.
 //
 // Everything is read and checked before the library is loaded: a malformed script or request is
-// refused with the position of the fault and nothing runs.
+// refused with the position of the fault and nothing runs (host/HostInput.h tells how it is read).
 //
-// Output, on standard output: a JSON array with one result per call, in order:
+// Output, on standard output: a JSON array with one result per call, in order, each written and
+// flushed as its call returns:
 //   {"service": N, "reply": {"service_data": {...}} or null, "errors": [entry, ...]}
 // An error entry is {"kind": "text", "text": ..., "code": n, "detail": bool} or
 // {"kind": "key", "key": ..., "params": [...], "detail": bool}.
@@ -26,17 +27,13 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
-#include <cstring>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +41,7 @@
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "fnd/VExchangeText.h"
+#include "host/HostInput.h"
 #include "service/Orvan.h"
 
 namespace {
@@ -83,9 +81,11 @@ struct Options {
   std::vector<std::string> arguments;  // the subcommand and its operands
 };
 
-struct Call {
-  int service = 0;
-  std::unique_ptr<V_ExchangeItemClass> request;
+// The input, read whole before anything runs: the text and its calls (views into the text).
+struct Input {
+  std::string text;
+  std::vector<orvan_host::Call> calls;
+  std::unique_ptr<V_ExchangeItemClass> request;  // a single call's request read from a file
 };
 
 // A refusal of the input, already worded for the user.
@@ -93,119 +93,20 @@ struct Refusal {
   std::string message;
 };
 
-// --- reading --------------------------------------------------------------------------------
-
-bool ReadFile(const std::string& path, std::string& text, std::string& problem) {
-  if (path == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = path + ": cannot be read: " + std::strerror(errno);
-    return false;
-  }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
-
-// "line L, column C" of a position in `text` (both from 1, columns in characters).
-std::string PositionOf(std::string_view text, const char* at) {
-  std::size_t offset = static_cast<std::size_t>(at - text.data());
-  if (offset > text.size()) offset = text.size();
-  int line = 1;
-  int column = 1;
-  for (std::size_t i = 0; i < offset; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      ++line;
-      column = 1;
-    } else if ((c & 0xC0) != 0x80) {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 std::string FirstText(const V_Error& error) {
   return error.IsEmpty() ? std::string("malformed") : error.GetEntry(0).Display().ToUtf8();
 }
 
-// The service number of a call: a JSON integer that fits an int.
-std::optional<int> ParseServiceNumber(std::string_view raw) {
-  std::string text(raw);
-  std::size_t i = 0;
-  if (i < text.size() && text[i] == '-') ++i;
-  if (i >= text.size()) return std::nullopt;
-  if (text[i] == '0' && i + 1 < text.size()) return std::nullopt;  // JSON has no leading zeros
-  for (std::size_t j = i; j < text.size(); ++j) {
-    if (text[j] < '0' || text[j] > '9') return std::nullopt;
-  }
-  if (text.size() - i > 10) return std::nullopt;
-  const long long value = std::stoll(text);
-  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-  return static_cast<int>(value);
-}
-
-std::string_view TrimJson(std::string_view s) {
-  while (!s.empty() && std::strchr(" \t\r\n", s.front()) != nullptr) s.remove_prefix(1);
-  while (!s.empty() && std::strchr(" \t\r\n", s.back()) != nullptr) s.remove_suffix(1);
-  return s;
-}
-
-// Reads a script into its calls, or throws a Refusal naming the first fault.
-std::vector<Call> ParseScript(const std::string& name, std::string_view text) {
-  V_Error error;
-  std::vector<std::string_view> elements;
-  if (!V_ExchangeText::SplitArray(text, elements, error)) throw Refusal{name + ": " + FirstText(error)};
-  std::vector<Call> calls;
-  for (std::size_t index = 0; index < elements.size(); ++index) {
-    const std::string_view element = elements[index];
-    const std::string where = name + ": " + PositionOf(text, element.data()) + ": call " + std::to_string(index);
-    std::vector<V_ExchangeText::Member> members;
-    if (!V_ExchangeText::SplitObject(element, members, error, text)) throw Refusal{name + ": " + FirstText(error)};
-    Call call;
-    bool hasService = false;
-    for (const V_ExchangeText::Member& member : members) {
-      const std::string at = name + ": " + PositionOf(text, member.value.data()) + ": ";
-      if (member.name == "service") {
-        if (hasService) throw Refusal{at + "\"service\" given twice"};
-        const std::optional<int> number = ParseServiceNumber(TrimJson(member.value));
-        if (!number) throw Refusal{at + "\"service\" must be an integer service number"};
-        call.service = *number;
-        hasService = true;
-      } else if (member.name == "request") {
-        if (call.request) throw Refusal{at + "\"request\" given twice"};
-        std::unique_ptr<V_ExchangeItem> item(V_ExchangeText::ParseMember(L"request", member.value, error, text));
-        if (!item) throw Refusal{name + ": " + FirstText(error)};
-        if (item->GetExchangeItemClass() == nullptr) throw Refusal{at + "\"request\" must be an object (an item)"};
-        call.request.reset(static_cast<V_ExchangeItemClass*>(item.release()));
-      } else if (member.name == "comment") {
-        // free text for the reader of the script
-      } else {
-        throw Refusal{at + "unknown member \"" + member.name + "\" (a call has \"service\", \"request\", \"comment\")"};
-      }
-    }
-    if (!hasService) throw Refusal{where + " has no \"service\""};
-    if (!call.request) call.request = std::make_unique<V_ExchangeItemClass>(L"request");
-    calls.push_back(std::move(call));
-  }
-  return calls;
-}
-
 // --- service 14 defaults --------------------------------------------------------------------
 
-void ApplyDefaults(std::vector<Call>& calls, const Options& options) {
-  for (Call& call : calls) {
-    if (call.service != 14) continue;
-    V_ExchangeItemClass& request = *call.request;
-    if (options.database && request.GetItemValue(L"s_conname") == nullptr) {
-      request.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(*options.database)));
-    }
-    if ((options.appPath || options.database) && request.GetItemValue(L"s_apppath") == nullptr) {
-      std::string path = options.appPath ? *options.appPath : std::filesystem::current_path().string();
-      request.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(path)));
-    }
+void ApplyDefaults(int service, V_ExchangeItemClass& request, const Options& options) {
+  if (service != 14) return;
+  if (options.database && request.GetItemValue(L"s_conname") == nullptr) {
+    request.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(*options.database)));
+  }
+  if ((options.appPath || options.database) && request.GetItemValue(L"s_apppath") == nullptr) {
+    std::string path = options.appPath ? *options.appPath : std::filesystem::current_path().string();
+    request.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(path)));
   }
 }
 
@@ -231,31 +132,37 @@ std::string ErrorEntryJson(const V_ErrorEntry& entry) {
   return out;
 }
 
-// One result; in pretty mode laid out as an element of the top-level array.
-std::string ResultJson(int service, const V_ExchangeItemClass* reply, const V_Error& error, bool pretty) {
-  const std::string nl = pretty ? "\n" : "";
-  const std::string in1 = pretty ? "    " : "";
-  const std::string in2 = pretty ? "      " : "";
-  std::string out = std::string(pretty ? "  " : "") + "{" + nl;
-  out += in1 + "\"service\": " + std::to_string(service) + "," + (pretty ? nl : " ");
-  out += in1 + "\"reply\": ";
+// One result, written as it is made; in pretty mode laid out as an element of the top-level array.
+void WriteResult(std::ostream& out, int service, const V_ExchangeItemClass* reply, const V_Error& error, bool pretty) {
+  const char* nl = pretty ? "\n" : "";
+  const char* in1 = pretty ? "    " : "";
+  const char* in2 = pretty ? "      " : "";
+  out << (pretty ? "  " : "") << "{" << nl;
+  out << in1 << "\"service\": " << service << "," << (pretty ? nl : " ");
+  out << in1 << "\"reply\": ";
   if (reply == nullptr) {
-    out += "null";
+    out << "null";
   } else if (pretty) {
-    out += "{\n" + in2 + JsonString(reply->GetName()) + ": " + V_ExchangeText::WriteContent(*reply, true, 3) +
-           "\n" + in1 + "}";
+    out << "{\n" << in2 << JsonString(reply->GetName()) << ": ";
+    V_ExchangeText::WriteContent(out, *reply, true, 3);
+    out << "\n" << in1 << "}";
   } else {
-    out += V_ExchangeText::Write(*reply, false);
+    V_ExchangeText::Write(out, *reply, false);
   }
-  out += std::string(",") + (pretty ? nl : " ");
-  out += in1 + "\"errors\": [";
+  out << "," << (pretty ? nl : " ");
+  out << in1 << "\"errors\": [";
   const auto& entries = error.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    out += (i > 0 ? "," : "") + (pretty ? nl + in2 : std::string(i > 0 ? " " : "")) + ErrorEntryJson(entries[i]);
+    if (i > 0) out << ",";
+    if (pretty) {
+      out << nl << in2;
+    } else if (i > 0) {
+      out << " ";
+    }
+    out << ErrorEntryJson(entries[i]);
   }
-  if (pretty && !entries.empty()) out += nl + in1;
-  out += "]" + nl + (pretty ? "  " : "") + "}";
-  return out;
+  if (pretty && !entries.empty()) out << nl << in1;
+  out << "]" << nl << (pretty ? "  " : "") << "}";
 }
 
 // --- the library ----------------------------------------------------------------------------
@@ -299,7 +206,32 @@ class Library {
   void* m_handle = nullptr;  // owned; closed last, after every object of the library is gone
 };
 
-int RunCalls(std::vector<Call>& calls, const Options& options) {
+// One call: its request read into an item again, the service run, the result written and flushed.
+bool RunCall(IOrvan& provider, const orvan_host::Call& call, Input& input, const Options& options) {
+  bool returned = true;
+  V_Error error;
+  std::unique_ptr<V_ExchangeItemClass> reply;
+  std::unique_ptr<V_ExchangeItemClass> request =
+      input.request ? std::move(input.request) : orvan_host::RequestItem(call, input.text, error);
+  if (!request) {
+    returned = false;  // read once already, so this does not happen; answered, never run half-read
+  } else {
+    ApplyDefaults(call.service, *request, options);
+    try {
+      reply.reset(provider.ExecuteService(call.service, request.get(), &error));
+    } catch (const std::exception& e) {
+      error.AddTailError(V_LStringW::FromUtf8(std::string("the call did not return: ") + e.what()), 0);
+      returned = false;
+    } catch (...) {
+      error.AddTailError(L"the call did not return: unknown exception", 0);
+      returned = false;
+    }
+  }
+  WriteResult(std::cout, call.service, reply.get(), error, options.pretty);
+  return returned;
+}
+
+int RunCalls(Input& input, const Options& options) {
   Library library;
   std::string problem;
   if (!library.Load(options.library ? *options.library : DefaultLibraryPath(), problem)) {
@@ -315,24 +247,17 @@ int RunCalls(std::vector<Call>& calls, const Options& options) {
   try {
     IOrvan* provider = library.getProvider();
     std::cout << "[\n";
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      V_Error error;
-      std::unique_ptr<V_ExchangeItemClass> reply;
-      try {
-        reply.reset(provider->ExecuteService(calls[i].service, calls[i].request.get(), &error));
-      } catch (const std::exception& e) {
-        error.AddTailError(V_LStringW::FromUtf8(std::string("the call did not return: ") + e.what()), 0);
-        status = kExitFailed;
-      } catch (...) {
-        error.AddTailError(L"the call did not return: unknown exception", 0);
-        status = kExitFailed;
-      }
-      std::cout << ResultJson(calls[i].service, reply.get(), error, options.pretty)
-                << (i + 1 < calls.size() ? "," : "") << "\n";
+    for (std::size_t i = 0; i < input.calls.size(); ++i) {
+      if (!RunCall(*provider, input.calls[i], input, options)) status = kExitFailed;
+      std::cout << (i + 1 < input.calls.size() ? "," : "") << "\n";
+      std::cout.flush();
     }
     std::cout << "]\n";
   } catch (const V_InfoException& e) {
     std::cerr << "orvan: " << e.GetError().ToText().ToUtf8() << "\n";
+    status = kExitFailed;
+  } catch (const std::exception& e) {
+    std::cerr << "orvan: " << e.what() << "\n";
     status = kExitFailed;
   }
   library.release();
@@ -373,9 +298,35 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& proble
   return true;
 }
 
-}  // namespace
+// Reads the input the arguments name; throws a Refusal for anything that cannot run.
+bool ReadInput(const std::vector<std::string>& args, Input& input) {
+  std::string problem;
+  if (args.size() == 2 && args[0] == "run") {
+    if (!orvan_host::ReadInputFile(args[1], input.text, problem)) throw Refusal{problem};
+    if (!orvan_host::ReadScript(args[1] == "-" ? "<stdin>" : args[1], input.text, input.calls, problem)) {
+      throw Refusal{problem};
+    }
+    return true;
+  }
+  if ((args.size() == 2 || args.size() == 3) && args[0] == "call") {
+    const std::optional<int> number = orvan_host::ParseServiceNumber(args[1]);
+    if (!number) throw Refusal{"the service number must be an integer, not \"" + V_ExchangeText::Excerpt(args[1]) + "\""};
+    orvan_host::Call call;
+    call.service = *number;
+    if (args.size() == 3) {
+      if (!orvan_host::ReadInputFile(args[2], input.text, problem)) throw Refusal{problem};
+      V_Error error;
+      std::unique_ptr<V_ExchangeItemClass> request(V_ExchangeText::ParseItemClass(input.text, error));
+      if (!request) throw Refusal{(args[2] == "-" ? std::string("<stdin>") : args[2]) + ": " + FirstText(error)};
+      input.request = std::move(request);
+    }
+    input.calls.push_back(call);
+    return true;
+  }
+  return false;
+}
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   Options options;
   std::string problem;
   if (!ParseArguments(argc, argv, options, problem)) {
@@ -386,37 +337,33 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return kExitOk;
   }
-  const std::vector<std::string>& args = options.arguments;
-  std::vector<Call> calls;
+  Input input;
   try {
-    if (args.size() == 2 && args[0] == "run") {
-      std::string text;
-      if (!ReadFile(args[1], text, problem)) throw Refusal{problem};
-      calls = ParseScript(args[1] == "-" ? "<stdin>" : args[1], text);
-    } else if ((args.size() == 2 || args.size() == 3) && args[0] == "call") {
-      const std::optional<int> number = ParseServiceNumber(args[1]);
-      if (!number) throw Refusal{"the service number must be an integer, not \"" + args[1] + "\""};
-      Call call;
-      call.service = *number;
-      if (args.size() == 3) {
-        std::string text;
-        if (!ReadFile(args[2], text, problem)) throw Refusal{problem};
-        V_Error error;
-        call.request.reset(V_ExchangeText::ParseItemClass(text, error));
-        if (!call.request) throw Refusal{(args[2] == "-" ? std::string("<stdin>") : args[2]) + ": " + FirstText(error)};
-      } else {
-        call.request = std::make_unique<V_ExchangeItemClass>(L"request");
-      }
-      calls.push_back(std::move(call));
-    } else {
-      std::cerr << "orvan: " << (args.empty() ? "no command given" : "unknown command or operands") << "\n"
+    if (!ReadInput(options.arguments, input)) {
+      std::cerr << "orvan: " << (options.arguments.empty() ? "no command given" : "unknown command or operands")
+                << "\n"
                 << kUsage;
       return kExitRefused;
     }
   } catch (const Refusal& refusal) {
     std::cerr << "orvan: " << refusal.message << "\n";
     return kExitRefused;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "orvan: not enough memory to read the input\n";
+    return kExitRefused;
   }
-  ApplyDefaults(calls, options);
-  return RunCalls(calls, options);
+  return RunCalls(input, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "orvan: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "orvan: stopped by an unknown exception\n";
+  }
+  return kExitFailed;
 }

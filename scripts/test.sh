@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test. With --sanitize: the address and undefined-behaviour build (build-asan/).
+# The tests include a replay of each fuzz target's corpus (fuzz/corpus/) through the same build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,7 +12,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   flags=(-DORVAN_SANITIZE=ON -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 
-jobs=$(nproc)
+jobs=${ORVAN_JOBS:-$(nproc)}  # ORVAN_JOBS caps the parallel jobs on a shared machine
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

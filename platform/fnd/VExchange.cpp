@@ -10,6 +10,9 @@ V_ExchangeItem::~V_ExchangeItem() = default;
 V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value)
     : V_ExchangeItem(std::move(name)), m_value(Copy(value)) {}
 
+V_ExchangeValue::V_ExchangeValue(V_LStringW name, X_String&& value)
+    : V_ExchangeItem(std::move(name)), m_value(std::move(value)) {}
+
 V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other), m_value(other.m_value) {}
 
 V_ExchangeValue& V_ExchangeValue::operator=(const V_ExchangeValue& other) {

@@ -105,6 +105,8 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
  public:
   // The value's type follows from the nullable value; a null one gives a present, null value.
   V_ExchangeValue(V_LStringW name, const X_DataType& value);
+  // A text value moved in: a long text is held once, not copied.
+  V_ExchangeValue(V_LStringW name, X_String&& value);
   V_ExchangeValue(const V_ExchangeValue& other);
   V_ExchangeValue& operator=(const V_ExchangeValue& other);
   ~V_ExchangeValue() override;

@@ -1,14 +1,21 @@
 #include "fnd/VExchangeText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <exception>
-#include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "kernel/VKernel.h"
 
 namespace {
 
@@ -17,37 +24,6 @@ using json = nlohmann::json;
 const char kInt32RangeMessage[] = "integer out of Int32 range; write {\"$kid\": n} or {\"$double\": n}";
 
 // --- positions ---------------------------------------------------------------
-
-// Reads the text byte by byte for the parser and remembers how far it has read, so that an event
-// handler knows where the token it is handed ends.
-class CountingIterator {
- public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = const char&;
-
-  CountingIterator() = default;
-  CountingIterator(const char* p, const char** furthest) : m_p(p), m_furthest(furthest) {}
-
-  reference operator*() const { return *m_p; }
-  CountingIterator& operator++() {
-    ++m_p;
-    if (m_furthest != nullptr && m_p > *m_furthest) *m_furthest = m_p;
-    return *this;
-  }
-  CountingIterator operator++(int) {
-    CountingIterator old = *this;
-    ++*this;
-    return old;
-  }
-  bool operator==(const CountingIterator& other) const { return m_p == other.m_p; }
-
- private:
-  const char* m_p = nullptr;
-  const char** m_furthest = nullptr;  // not owned
-};
 
 // Turns offsets in the parsed text into "line L, column C" of the text the caller sees, which may
 // be a larger text that the parsed one is a view into.
@@ -85,49 +61,347 @@ class Locator {
   std::size_t m_shift = 0;
 };
 
-bool IsNumberChar(char c) {
-  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+// --- the JSON reader ---------------------------------------------------------
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The length of the well-formed UTF-8 character at `at`, or 0.
+std::size_t Utf8Length(std::string_view s, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return at + i < s.size() ? static_cast<unsigned char>(s[at + i]) : 0u; };
+  const auto follows = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(1, 0x80, 0xBF) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
+    const unsigned high = lead == 0xED ? 0x9F : 0xBF;  // no surrogates
+    return follows(1, low, high) && follows(2, 0x80, 0xBF) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing above U+10FFFF
+    return follows(1, low, high) && follows(2, 0x80, 0xBF) && follows(3, 0x80, 0xBF) ? 4 : 0;
+  }
+  return 0;
 }
 
-// The parser's own message without its prefix and its position (which is given in our own terms).
-std::string SyntaxMessage(const json::exception& ex) {
-  const std::string what = ex.what();
-  const std::size_t column = what.find("column ");
-  if (column != std::string::npos) {
-    const std::size_t colon = what.find(": ", column);
-    if (colon != std::string::npos) return what.substr(colon + 2);
+void AppendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+    return;
   }
-  const std::size_t bracket = what.find("] ");
-  return bracket != std::string::npos ? what.substr(bracket + 2) : what;
+  char bytes[4];
+  std::size_t n = 0;
+  if (code < 0x800) {
+    bytes[n++] = static_cast<char>(0xC0 | (code >> 6));
+  } else if (code < 0x10000) {
+    bytes[n++] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  } else {
+    bytes[n++] = static_cast<char>(0xF0 | (code >> 18));
+    bytes[n++] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes[n++] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  }
+  bytes[n++] = static_cast<char>(0x80 | (code & 0x3F));
+  out.append(bytes, n);
 }
+
+// A fault found by the reader: where and what.
+struct ReadFault {
+  std::size_t offset = 0;
+  std::string message;
+};
+
+// Reads one JSON string starting at text[pos] == '"'; pos ends after the closing quote. The decoded
+// text goes to `decoded` when given. Linear, and it copies at most the string's own bytes.
+bool ReadString(std::string_view text, std::size_t& pos, std::string* decoded, ReadFault& fault) {
+  const std::size_t start = pos;
+  ++pos;
+  if (decoded != nullptr) {
+    decoded->clear();
+    // Reserve the raw length once instead of growing: no more than the string's bytes are held.
+    const void* quote = std::memchr(text.data() + pos, '"', text.size() - pos);
+    if (quote != nullptr) decoded->reserve(static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) - pos);
+  }
+  for (;;) {
+    std::size_t run = pos;
+    while (run < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[run]);
+      if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+      ++run;
+    }
+    if (decoded != nullptr) decoded->append(text.data() + pos, run - pos);
+    pos = run;
+    if (pos >= text.size()) {
+      fault = {pos, "syntax error: unexpected end of input in the string " + V_ExchangeText::Excerpt(text.substr(start))};
+      return false;
+    }
+    const char c = text[pos];
+    if (c == '"') {
+      ++pos;
+      return true;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      fault = {pos, std::string("syntax error: invalid string: control character U+") + code + " must be escaped"};
+      return false;
+    }
+    if (c != '\\') {
+      const std::size_t length = Utf8Length(text, pos);
+      if (length == 0) {
+        fault = {pos, "syntax error: invalid string: ill-formed UTF-8 byte"};
+        return false;
+      }
+      if (decoded != nullptr) decoded->append(text.data() + pos, length);
+      pos += length;
+      continue;
+    }
+    const std::size_t escape = pos;
+    const char e = pos + 1 < text.size() ? text[pos + 1] : '\0';
+    static const char kEscapes[] = "\"\\/bfnrt";
+    static const char kDecoded[] = "\"\\/\b\f\n\r\t";
+    const char* simple = e != '\0' ? std::strchr(kEscapes, e) : nullptr;
+    if (simple != nullptr) {
+      if (decoded != nullptr) *decoded += kDecoded[simple - kEscapes];
+      pos += 2;
+      continue;
+    }
+    const auto hex4 = [&](std::size_t at, std::uint32_t& code) {
+      if (at + 4 > text.size()) return false;
+      code = 0;
+      for (std::size_t i = at; i < at + 4; ++i) {
+        if (!IsHexDigit(text[i])) return false;
+        code = code << 4 | static_cast<std::uint32_t>(IsDigit(text[i]) ? text[i] - '0' : (text[i] | 0x20) - 'a' + 10);
+      }
+      return true;
+    };
+    std::uint32_t code = 0;
+    if (e != 'u' || !hex4(pos + 2, code)) {
+      fault = {escape, e == 'u' ? "syntax error: invalid string: '\\u' must be followed by 4 hex digits"
+                                : "syntax error: invalid string: forbidden character after backslash"};
+      return false;
+    }
+    pos += 6;
+    if (code >= 0xDC00 && code <= 0xDFFF) {
+      fault = {escape, "syntax error: invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF"};
+      return false;
+    }
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      std::uint32_t low = 0;
+      if (text.substr(pos, 2) != "\\u" || !hex4(pos + 2, low) || low < 0xDC00 || low > 0xDFFF) {
+        fault = {escape, "syntax error: invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"};
+        return false;
+      }
+      pos += 6;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (decoded != nullptr) AppendUtf8(*decoded, code);
+  }
+}
+
+// Reads JSON text and hands it to a handler as events (null, boolean, number_integer,
+// number_unsigned, number_float, string, start_object, key, end_object, start_array, end_array).
+// Before each event `*readTo` points just after the token the event stands for. It keeps its own
+// stack, so nesting costs no recursion; a handler that answers false stops it.
+class JsonReader {
+ public:
+  JsonReader(std::string_view text, const char** readTo) : m_text(text), m_readTo(readTo) {}
+
+  const ReadFault& Fault() const { return m_fault; }
+  std::size_t End() const { return m_pos; }
+
+  // With `whole`, the text must hold one JSON text and nothing after it but blanks; without, the
+  // reader stops just after the first value.
+  template <class Handler>
+  bool Read(Handler& handler, bool whole) {
+    if (whole && m_text.substr(0, 3) == "\xEF\xBB\xBF") m_pos = 3;
+    std::vector<char> open;  // '{' or '[' for each enclosing object or array
+    for (;;) {
+      // A value.
+      SkipSpace();
+      if (!Value(handler, open)) return false;
+      // What follows it: the next element, or the ends of the arrays and objects it closes.
+      for (;;) {
+        if (open.empty()) {
+          if (!whole) return true;
+          SkipSpace();
+          if (m_pos < m_text.size()) return Syntax("expected end of input");
+          return true;
+        }
+        SkipSpace();
+        const char close = open.back() == '{' ? '}' : ']';
+        if (Peek() == ',') {
+          ++m_pos;
+          if (open.back() == '{' && !Key(handler)) return false;
+          break;
+        }
+        if (Peek() != close || AtEnd()) {
+          return Syntax(open.back() == '{' ? "expected ',' or '}' after a member" : "expected ',' or ']' after an element");
+        }
+        ++m_pos;
+        Mark();
+        open.pop_back();
+        if (!(close == '}' ? handler.end_object() : handler.end_array())) return false;
+      }
+    }
+  }
+
+ private:
+  bool AtEnd() const { return m_pos >= m_text.size(); }
+  char Peek() const { return AtEnd() ? '\0' : m_text[m_pos]; }
+  void SkipSpace() {
+    while (m_pos < m_text.size() && IsJsonSpace(m_text[m_pos])) ++m_pos;
+  }
+  void Mark() { *m_readTo = m_text.data() + m_pos; }
+
+  bool Syntax(const std::string& expected) {
+    std::string message = "syntax error: ";
+    if (AtEnd()) {
+      message += "unexpected end of input; " + expected;
+    } else if (Peek() == '\0') {
+      message += expected + ", not a NUL byte";
+    } else {
+      message += expected;
+    }
+    m_fault = {m_pos, message};
+    return false;
+  }
+
+  // A member's key and its ':'; blanks before the key are skipped.
+  template <class Handler>
+  bool Key(Handler& handler) {
+    SkipSpace();
+    if (Peek() != '"' || AtEnd()) return Syntax("expected a member name in quotes");
+    if (!ReadString(m_text, m_pos, &m_string, m_fault)) return false;
+    Mark();
+    if (!handler.key(m_string)) return false;
+    SkipSpace();
+    if (Peek() != ':' || AtEnd()) return Syntax("expected ':' after a member name");
+    ++m_pos;
+    return true;
+  }
+
+  // One value at the read position; an object or array is opened, its first member read up to its
+  // value, and its end left to the caller (an empty one is closed here).
+  template <class Handler>
+  bool Value(Handler& handler, std::vector<char>& open) {
+    for (;;) {
+      const char c = Peek();
+      if (AtEnd()) return Syntax("expected a value");
+      if (c == '{' || c == '[') {
+        ++m_pos;
+        Mark();
+        if (!(c == '{' ? handler.start_object(std::size_t(-1)) : handler.start_array(std::size_t(-1)))) return false;
+        SkipSpace();
+        const char close = c == '{' ? '}' : ']';
+        if (Peek() == close && !AtEnd()) {
+          ++m_pos;
+          Mark();
+          return c == '{' ? handler.end_object() : handler.end_array();
+        }
+        open.push_back(c);
+        if (c == '{' && !Key(handler)) return false;
+        SkipSpace();
+        continue;  // the first member's or element's value
+      }
+      if (c == '"') {
+        if (!ReadString(m_text, m_pos, &m_string, m_fault)) return false;
+        Mark();
+        return handler.string(m_string);
+      }
+      if (c == '-' || IsDigit(c)) return Number(handler);
+      for (const char* literal : {"true", "false", "null"}) {
+        if (m_text.substr(m_pos, std::strlen(literal)) == literal) {
+          m_pos += std::strlen(literal);
+          Mark();
+          if (literal[0] == 'n') return handler.null();
+          return handler.boolean(literal[0] == 't');
+        }
+      }
+      return Syntax("invalid literal; expected a value");
+    }
+  }
+
+  template <class Handler>
+  bool Number(Handler& handler) {
+    const std::size_t start = m_pos;
+    if (Peek() == '-') ++m_pos;
+    const auto digits = [&] {
+      const std::size_t from = m_pos;
+      while (m_pos < m_text.size() && IsDigit(m_text[m_pos])) ++m_pos;
+      return m_pos > from;
+    };
+    if (Peek() == '0' && !AtEnd()) {
+      ++m_pos;
+    } else if (!digits()) {
+      return Syntax("invalid number; expected digit after '-'");
+    }
+    bool integral = true;
+    if (Peek() == '.' && !AtEnd()) {
+      ++m_pos;
+      integral = false;
+      if (!digits()) return Syntax("invalid number; expected digit after '.'");
+    }
+    if ((Peek() == 'e' || Peek() == 'E') && !AtEnd()) {
+      ++m_pos;
+      integral = false;
+      if ((Peek() == '+' || Peek() == '-') && !AtEnd()) ++m_pos;
+      if (!digits()) return Syntax("invalid number; expected digit after exponent sign");
+    }
+    Mark();
+    const char* first = m_text.data() + start;
+    const char* last = m_text.data() + m_pos;
+    if (integral) {
+      if (*first == '-') {
+        std::int64_t value = 0;
+        if (std::from_chars(first, last, value).ec == std::errc()) return handler.number_integer(value);
+      } else {
+        std::uint64_t value = 0;
+        if (std::from_chars(first, last, value).ec == std::errc()) return handler.number_unsigned(value);
+      }
+    }
+    m_raw.assign(first, last);
+    // from_chars reads the same whatever the process's locale (a host may set one with a decimal
+    // comma). Out of range, a number is an infinity or zero as its exponent says.
+    double value = 0.0;
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+      const std::size_t exponent = m_raw.find_first_of("eE");
+      const bool tiny = exponent != std::string::npos && m_raw[exponent + 1] == '-';
+      value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+      if (*first == '-') value = -value;
+    }
+    return handler.number_float(value, m_raw);
+  }
+
+  std::string_view m_text;
+  const char** m_readTo;
+  std::size_t m_pos = 0;
+  std::string m_string;  // the last string or key read; handlers may take it
+  std::string m_raw;     // the last float's text
+  ReadFault m_fault;
+};
 
 // The part of a handler that follows the read position and words errors.
 class EventBase {
  public:
-  EventBase(std::string_view text, std::string_view enclosing) : m_text(text), m_locator(text, enclosing) {
-    m_furthest = text.data();
-  }
+  EventBase(std::string_view text, std::string_view enclosing)
+      : m_text(text), m_furthest(text.data()), m_locator(text, enclosing) {}
 
-  CountingIterator Begin() { return CountingIterator(m_text.data(), &m_furthest); }
-  CountingIterator End() { return CountingIterator(m_text.data() + m_text.size(), nullptr); }
-
+  std::string_view Text() const { return m_text; }
+  const char** ReadTo() { return &m_furthest; }
   const std::string& Error() const { return m_error; }
 
-  bool parse_error(std::size_t position, const std::string& /*lastToken*/, const json::exception& ex) {
-    if (m_error.empty()) {
-      m_error = m_locator.Describe(position > 0 ? position - 1 : 0) + ": " + SyntaxMessage(ex);
-    }
-    return false;
+  // A fault the reader found, unless the handler refused something first.
+  void ReaderFault(const ReadFault& fault) {
+    if (m_error.empty()) m_error = m_locator.Describe(fault.offset) + ": " + fault.message;
   }
-  bool binary(json::binary_t& /*value*/) { return Fail("expected JSON text"); }
 
  protected:
-  // How far the parser has read; after a number the parser has looked one character past it.
-  std::size_t TokenEnd(bool number) const {
-    std::size_t end = static_cast<std::size_t>(m_furthest - m_text.data());
-    if (number && end > 0 && !IsNumberChar(m_text[end - 1])) --end;
-    return end;
-  }
+  // Where the token last handed to the handler ends.
+  std::size_t TokenEnd(bool /*number*/ = false) const { return static_cast<std::size_t>(m_furthest - m_text.data()); }
 
   bool Fail(const std::string& message, const std::string& path = std::string(), bool number = false) {
     if (m_error.empty()) {
@@ -591,7 +865,7 @@ class ItemBuilder : public EventBase {
     top.hasKey = false;
   }
 
-  bool OnScalar(const Scalar& s, bool number) {
+  bool OnScalar(Scalar& s, bool number) {
     Frame& top = m_stack.back();
     switch (top.kind) {
       case Kind::Start:
@@ -627,9 +901,15 @@ class ItemBuilder : public EventBase {
       case Scalar::Kind::Bool:
         value = std::make_unique<X_Bool>(s.boolean);
         break;
-      case Scalar::Kind::String:
-        value = std::make_unique<X_String>(V_LStringW::FromUtf8(s.text));
-        break;
+      case Scalar::Kind::String: {
+        // Decoded straight from the parsed bytes and moved into the item, so that a long text is held
+        // once in the item's form and once (briefly) as the UTF-8 read.
+        X_String text(V_LStringW(KernelFromUtf8(s.text)));
+        s.text.clear();
+        s.text.shrink_to_fit();
+        Deliver(std::make_unique<V_ExchangeValue>(top.key, std::move(text)));
+        return true;
+      }
       case Scalar::Kind::Float:
         if (!s.integralText) {
           value = std::make_unique<X_Double>(s.real);
@@ -655,8 +935,9 @@ class ItemBuilder : public EventBase {
   bool ItemName(const std::string& key, V_LStringW& name) {
     if (!key.empty() && key[0] == '$') {
       if (key.size() < 2 || key[1] != '$') {
-        return Fail("expected an item name, not the unknown key \"" + key + "\" (write a name starting with \"$\" as \"$" +
-                        key + "\")",
+        const std::string shown = V_ExchangeText::Excerpt(key);
+        return Fail("expected an item name, not the unknown key \"" + shown +
+                        "\" (write a name starting with \"$\" as \"$" + shown + "\")",
                     Path());
       }
       name = V_LStringW::FromUtf8(std::string_view(key).substr(1));
@@ -682,8 +963,10 @@ class ItemBuilder : public EventBase {
   bool FailVersion(bool number) { return Fail("expected an Int32 integer for \"$version\"", Path(), number); }
 
   // The path of the item being read, from the top-level item down.
+  // A deep path keeps its first step and as many of its last steps as fit, so that an error line
+  // stays short however deep the fault lies.
   std::string Path() const {
-    std::string path;
+    std::vector<std::string> steps;
     for (std::size_t i = 0; i < m_stack.size(); ++i) {
       const Frame& frame = m_stack[i];
       switch (frame.kind) {
@@ -691,11 +974,11 @@ class ItemBuilder : public EventBase {
         case Kind::Class:
         case Kind::Typed:
         case Kind::Sequence:
-          path += "/" + frame.name.ToUtf8();
+          steps.push_back("/" + V_ExchangeText::Excerpt(frame.name.ToUtf8()));
           break;
         case Kind::Wrapper:
-          if (i > 0 && m_stack[i - 1].kind == Kind::Sequence) {
-            path += "[" + std::to_string(m_stack[i - 1].list->GetCount()) + "]";
+          if (i > 0 && m_stack[i - 1].kind == Kind::Sequence && !steps.empty()) {
+            steps.back() += "[" + std::to_string(m_stack[i - 1].list->GetCount()) + "]";
           }
           break;
         default:
@@ -703,7 +986,14 @@ class ItemBuilder : public EventBase {
       }
     }
     const Frame& top = m_stack.back();
-    if (top.hasKey) path += "/" + top.key.ToUtf8();
+    if (top.hasKey) steps.push_back("/" + V_ExchangeText::Excerpt(top.key.ToUtf8()));
+    constexpr std::size_t kMaxTail = 160;
+    std::size_t tail = 0;
+    std::size_t first = steps.size();  // the first of the last steps kept
+    while (first > 1 && tail + steps[first - 1].size() <= kMaxTail) tail += steps[--first].size();
+    std::string path = steps.empty() ? std::string() : steps.front();
+    if (first > 1) path += "/...";
+    for (std::size_t i = std::max<std::size_t>(first, 1); i < steps.size(); ++i) path += steps[i];
     return path;
   }
 
@@ -756,28 +1046,31 @@ class Splitter : public EventBase {
   int m_depth = 0;
 };
 
-bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 std::size_t SkipSpace(std::string_view text, std::size_t pos) {
   while (pos < text.size() && IsJsonSpace(text[pos])) ++pos;
   return pos;
 }
 
 // Runs the parser over `text` with a handler; false (and the handler's error in `error`) on failure.
+// Reads `text` into a handler. With `whole`, the text must hold one JSON text and nothing else;
+// without, reading stops just after the first value. False (and the error in `error`) on failure.
 template <class Handler>
-bool Run(Handler& handler, V_Error& error) {
+bool Run(Handler& handler, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
+  JsonReader reader(handler.Text(), handler.ReadTo());
   bool ok = false;
   try {
-    ok = json::sax_parse(handler.Begin(), handler.End(), &handler, json::input_format_t::json, true, false);
+    ok = reader.Read(handler, whole);
   } catch (const std::exception& ex) {
     error.AddTailError(V_LStringW::FromUtf8(std::string("could not read the exchange text: ") + ex.what()));
     return false;
   }
+  if (!ok) handler.ReaderFault(reader.Fault());
   if (!ok || !handler.Error().empty()) {
     error.AddTailError(V_LStringW::FromUtf8(handler.Error().empty() ? "line 1, column 1: expected JSON text"
                                                                       : handler.Error()));
     return false;
   }
+  if (end != nullptr) *end = reader.End();
   return true;
 }
 
@@ -808,11 +1101,19 @@ bool Split(std::string_view text, bool object, std::vector<std::size_t>& starts,
 
 // --- writing -----------------------------------------------------------------
 
+// Writes into `out`; with a stream given, hands what it has written to the stream in pieces, so that
+// a large item never stands whole in memory as text.
 class Writer {
  public:
-  explicit Writer(bool pretty) : m_pretty(pretty) {}
+  explicit Writer(bool pretty, std::ostream* stream = nullptr) : m_pretty(pretty), m_stream(stream) {}
 
   std::string out;
+
+  void Flush() {
+    if (m_stream == nullptr) return;
+    m_stream->write(out.data(), static_cast<std::streamsize>(out.size()));
+    out.clear();
+  }
 
   void Member(const V_ExchangeItem& item, int depth) {
     std::string name = item.GetName().ToUtf8();
@@ -843,6 +1144,7 @@ class Writer {
         first = false;
         Break(depth + 1);
         Member(*itemClass->GetAt(i), depth + 1);
+        FlushIfFull();
       }
       Break(depth);
       out += '}';
@@ -860,6 +1162,7 @@ class Writer {
         Member(*sequence->GetAt(i), depth + 2);
         Break(depth + 1);
         out += '}';
+        FlushIfFull();
       }
       Break(depth);
       out += ']';
@@ -869,6 +1172,12 @@ class Writer {
   }
 
  private:
+  static constexpr std::size_t kFlushBytes = 1u << 16;
+
+  void FlushIfFull() {
+    if (out.size() >= kFlushBytes) Flush();
+  }
+
   static std::string Quote(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
   }
@@ -942,10 +1251,11 @@ class Writer {
   }
 
   bool m_pretty;
+  std::ostream* m_stream;  // not owned; null: everything stays in `out`
 };
 
-V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error) {
-  if (!Run(builder, error)) return nullptr;
+V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
+  if (!Run(builder, error, whole, end)) return nullptr;
   if (!builder.Complete()) {
     error.AddTailError(L"line 1, column 1: expected an item");
     return nullptr;
@@ -978,6 +1288,31 @@ V_ExchangeItem* V_ExchangeText::ParseMember(const V_LStringW& name, std::string_
   return Build(builder, error);
 }
 
+V_ExchangeItem* V_ExchangeText::ParseLeadingMember(const V_LStringW& name, std::string_view text, std::size_t& length,
+                                                   V_Error& error, std::string_view enclosing) {
+  ItemBuilder builder(name, text, enclosing);
+  length = 0;
+  return Build(builder, error, false, &length);
+}
+
+bool V_ExchangeText::ReadJsonString(std::string_view text, std::size_t& pos, std::string* decoded,
+                                    std::size_t& faultOffset, std::string& fault) {
+  if (pos >= text.size() || text[pos] != '"') {
+    faultOffset = pos;
+    fault = "expected a string";
+    return false;
+  }
+  ReadFault found;
+  if (ReadString(text, pos, decoded, found)) return true;
+  faultOffset = found.offset;
+  fault = std::move(found.message);
+  return false;
+}
+
+std::string V_ExchangeText::PositionOf(std::string_view text, std::size_t offset) {
+  return Locator(text, std::string_view()).Describe(offset);
+}
+
 bool V_ExchangeText::SplitArray(std::string_view utf8, std::vector<std::string_view>& elements, V_Error& error,
                                 std::string_view enclosing) {
   std::vector<std::size_t> starts;
@@ -1001,18 +1336,48 @@ bool V_ExchangeText::SplitObject(std::string_view utf8, std::vector<Member>& mem
   return true;
 }
 
-std::string V_ExchangeText::Write(const V_ExchangeItem& item, bool pretty) {
-  Writer writer(pretty);
+namespace {
+
+void WriteWhole(Writer& writer, const V_ExchangeItem& item, bool pretty) {
   writer.out += '{';
   if (pretty) writer.out += "\n  ";
   writer.Member(item, 1);
   if (pretty) writer.out += '\n';
   writer.out += '}';
+}
+
+}  // namespace
+
+std::string V_ExchangeText::Write(const V_ExchangeItem& item, bool pretty) {
+  Writer writer(pretty);
+  WriteWhole(writer, item, pretty);
   return std::move(writer.out);
+}
+
+void V_ExchangeText::Write(std::ostream& out, const V_ExchangeItem& item, bool pretty) {
+  Writer writer(pretty, &out);
+  WriteWhole(writer, item, pretty);
+  writer.Flush();
 }
 
 std::string V_ExchangeText::WriteContent(const V_ExchangeItem& item, bool pretty, int depth) {
   Writer writer(pretty);
   writer.Content(item, depth < 0 ? 0 : depth);
   return std::move(writer.out);
+}
+
+void V_ExchangeText::WriteContent(std::ostream& out, const V_ExchangeItem& item, bool pretty, int depth) {
+  Writer writer(pretty, &out);
+  writer.Content(item, depth < 0 ? 0 : depth);
+  writer.Flush();
+}
+
+std::string V_ExchangeText::Excerpt(std::string_view utf8, std::size_t maxCharacters) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (characters == maxCharacters) return std::string(utf8.substr(0, i)) + "...";
+    ++characters;
+  }
+  return std::string(utf8);
 }

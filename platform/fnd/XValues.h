@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "fnd/FndExport.h"
 #include "fnd/VArchive.h"
@@ -70,6 +71,7 @@ class X_Value : public X_DataType {
 
   X_Value() = default;
   X_Value(const T& v) : m_value(v) { m_null = false; }  // NOLINT: implicit by design
+  X_Value(T&& v) : m_value(std::move(v)) { m_null = false; }  // NOLINT: a long text is moved in, not copied
 
   Derived& operator=(const T& v) {
     Set(v);

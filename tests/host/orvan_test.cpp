@@ -1,7 +1,11 @@
 // The host program `orvan`, run as a separate process the way a user runs it: the quickstart
 // script end to end, single calls, the options, and scripts and requests it must refuse before
 // anything runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +66,37 @@ class Host : public ::testing::Test {
     run.out = ReadAll(folder / "stdout.txt");
     run.err = ReadAll(folder / "stderr.txt");
     return run;
+  }
+
+  // Runs the program directly (no shell between), stdin from /dev/null, and answers its peak
+  // resident memory in KiB. A process's peak starts from what it held when it began, so the child
+  // is forked (it holds what this process holds now, which is small, not this process's own peak).
+  long OrvanPeakKiB(const std::vector<std::string>& args, Outcome& run) {
+    const std::string out = (folder / "stdout.txt").string();
+    const std::string err = (folder / "stderr.txt").string();
+    std::vector<std::string> all = {ORVAN_HOST_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    malloc_trim(0);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      const int in = open("/dev/null", O_RDONLY);
+      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (in < 0 || o < 0 || e < 0 || dup2(in, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(127);
+      execv(ORVAN_HOST_PROGRAM, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return -1;
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return usage.ru_maxrss;
   }
 
   std::string App() const { return (folder / "app").string(); }
@@ -216,6 +251,228 @@ TEST_F(Host, ArgumentsAndLibraryProblems) {
   Outcome noLibrary = Orvan({"--lib", (folder / "nothing.so").string(), "call", "16"});
   EXPECT_EQ(noLibrary.exit, 1);
   EXPECT_NE(noLibrary.err.find("cannot load"), std::string::npos);
+}
+
+// Every argument that names nothing readable is refused with a message naming it, exit 2 and no
+// output; nothing runs.
+TEST_F(Host, UnreadableArgumentsAreRefused) {
+  fs::create_directories(folder / "a folder");
+  fs::create_symlink("loop", folder / "loop");  // a link to itself: opening it fails even for root
+  WriteFile(folder / "open.json", R"([{"service": 14, "request": {"s_conname": "never.db", "u_id": {"$kid": 1}}}])");
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"run", "a folder"}, "a folder: is a folder, not a file"},
+      {{"call", "16", "a folder"}, "a folder: is a folder, not a file"},
+      {{"run", "missing.json"}, "missing.json: cannot be read: No such file or directory"},
+      {{"call", "14", "missing.json"}, "missing.json: cannot be read: No such file or directory"},
+      {{"run", "loop"}, "loop: cannot be read: Too many levels of symbolic links"},
+      {{"run", "/dev/null"}, "/dev/null: is a device, not a file"},
+      {{"call", "16", "/dev/zero"}, "/dev/zero: is a device, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    std::vector<std::string> args = {"--app-path", App()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Outcome run = Orvan(args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "orvan: " + c.message + "\n");
+  }
+  EXPECT_FALSE(fs::exists(folder / "app" / "never.db"));
+}
+
+// The whole input is read: a valid JSON text followed by anything, a NUL byte included, is refused
+// at the first byte after it, and nothing runs.
+TEST_F(Host, BytesAfterTheJsonTextAreRefused) {
+  const std::string script = R"([{"service": 14, "request": {"s_conname": "never.db", "u_id": {"$kid": 1}}}])";
+  const std::string column = "line 1, column " + std::to_string(script.size() + 1) + ": ";
+  const std::string request = R"({"request": {"s_conname": "never.db", "u_id": {"$kid": 1}}})";
+  const std::string requestColumn = "line 1, column " + std::to_string(request.size() + 1) + ": ";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string text;
+    std::string expected;
+  };
+  const std::string nul(1, '\0');
+  const std::vector<Case> cases = {
+      {"script, NUL and garbage", {"run", "in.json"}, script + nul + "garbage", column},
+      {"script, blank, NUL", {"run", "in.json"}, script + " " + nul, "line 1, column " + std::to_string(script.size() + 2)},
+      {"script and text", {"run", "in.json"}, script + "x", column},
+      {"script twice", {"run", "in.json"}, script + "\n" + script, "line 2, column 1: "},
+      {"NUL inside the script", {"run", "in.json"}, "[" + nul + "]", "line 1, column 2: "},
+      {"request, NUL and garbage", {"call", "14", "in.json"}, request + nul + "garbage", requestColumn},
+      {"request and text", {"call", "14", "in.json"}, request + "}", requestColumn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(folder / "in.json", c.text);
+    std::vector<std::string> args = {"--app-path", App()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Outcome run = Orvan(args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("orvan: in.json: " + c.expected, 0), 0u) << run.err;
+    EXPECT_FALSE(fs::exists(folder / "app" / "never.db"));
+  }
+}
+
+TEST_F(Host, ACommentMustBeAString) {
+  for (const char* comment : {"5", "null", "{}", "[\"a\"]", "true"}) {
+    SCOPED_TRACE(comment);
+    WriteFile(folder / "in.json", std::string("[{\"service\": 16,\n  \"comment\": ") + comment + "}]");
+    Outcome run = Orvan({"run", "in.json"});
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "orvan: in.json: line 2, column 14: \"comment\" must be a string\n");
+  }
+  WriteFile(folder / "in.json", "[{\"service\": 0, \"comment\": \"any \\u00e9 \\\"text\\\"\"}]");
+  EXPECT_EQ(Orvan({"run", "in.json"}).exit, 0);
+}
+
+// Huge or deep input is refused at its fault with a short error line: an unclosed string of 10 MB
+// is quoted by an excerpt, never echoed whole, and nesting 100,000 deep stops at the first level
+// too many.
+TEST_F(Host, HugeAndDeepInputIsRefusedWithAShortLine) {
+  const std::string tenMegabytes(10u << 20, 'a');
+  const std::string deep100k = std::string(100000, '[');
+  std::string deepRequest;
+  for (int i = 0; i < 100000; ++i) deepRequest += "{\"a\": ";
+  const std::string script = "[{\"service\": 16, \"request\": ";  // the request's content starts at column 29
+  const std::string file = "{\"request\": ";                      // and here at column 13
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string text;
+    std::size_t column;    // of the fault; 0: the end of the text
+    std::string expected;  // the message after the position
+  };
+  const std::string unclosed = "syntax error: unexpected end of input in the string \"" + std::string(39, 'a') + "...";
+  const std::string nesting = "expected at most 256 levels of nesting (at /request/.../a/a/a";
+  const std::vector<Case> cases = {
+      {"unclosed comment", {"run", "in.json"}, "[{\"service\": 16, \"comment\": \"" + tenMegabytes, 0, unclosed},
+      {"unclosed string in a request", {"run", "in.json"}, script + "{\"a\": \"" + tenMegabytes, 0, unclosed},
+      {"unclosed string in a request file", {"call", "16", "in.json"}, file + "{\"a\": \"" + tenMegabytes, 0, unclosed},
+      {"unknown member of 10 MB", {"run", "in.json"}, "[{\"" + tenMegabytes + "\": 1}]", 3 + tenMegabytes.size() + 4,
+       "unknown member \"" + std::string(40, 'a') + "...\" (a call has"},
+      {"script nested 100,000 deep", {"run", "in.json"}, deep100k, 2, "expected a call"},
+      // The 257th level is refused, just after its opening brace; six characters a level.
+      {"request nested 100,000 deep", {"run", "in.json"}, script + deepRequest, script.size() + 6 * 256 + 2, nesting},
+      {"request file nested 100,000 deep", {"call", "16", "in.json"}, file + deepRequest, file.size() + 6 * 255 + 2,
+       nesting},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(folder / "in.json", c.text);
+    Outcome run = Orvan(c.args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.out, "");
+    const std::size_t column = c.column > 0 ? c.column : c.text.size() + 1;
+    const std::string expected = "orvan: in.json: line 1, column " + std::to_string(column) + ": " + c.expected;
+    EXPECT_EQ(run.err.rfind(expected, 0), 0u) << run.err.substr(0, 300);
+    EXPECT_LT(run.err.size(), 400u);
+  }
+}
+
+// Reading stays linear: a script of 100 MB, 1.4 million calls, is read whole and refused at the
+// fault in its last call (a quadratic reader would not finish). The sanitizer build reads a tenth.
+TEST_F(Host, AScriptOf100MegabytesIsReadToTheFaultInItsLastCall) {
+#ifdef ORVAN_SANITIZED
+  const int calls = 140000;
+#else
+  const int calls = 1400000;
+#endif
+  std::string script = "[\n";
+  script.reserve(static_cast<std::size_t>(calls) * 72);
+  for (int i = 1; i < calls; ++i) {
+    script += R"({"service": 23, "request": {"s_klasse": 22, "bo": {"kurzbez": "K)";
+    script += std::to_string(1000000 + i);
+    script += "\"}}},\n";
+  }
+  const std::string last = R"({"service": 23, "request": {"s_klasse": 22, "bo": {"kid": {"$kid": "x"}}}})";
+  script += last + "\n]\n";
+  WriteFile(folder / "big.json", script);
+  Outcome run = Orvan({"--app-path", App(), "run", "big.json"});
+  EXPECT_EQ(run.exit, 2);
+  EXPECT_EQ(run.out, "");
+  const std::string position = "line " + std::to_string(calls + 1) + ", column " + std::to_string(last.size() - 3);
+  EXPECT_EQ(run.err, "orvan: big.json: " + position +
+                         ": expected a 64-bit integer, its decimal text or null as the content of \"$kid\" (at "
+                         "/request/bo/kid)\n");
+#ifndef ORVAN_SANITIZED
+  EXPECT_GT(script.size(), 100u << 20);
+#endif
+}
+
+// Peak memory of a script made of one string of 100 MB, measured on the process. Reading keeps at
+// most about one copy of the input beside it; a string inside a request also becomes the request
+// item's text (four bytes a character), which bounds that case higher. Allocator-instrumented
+// builds measure nothing meaningful here.
+TEST_F(Host, PeakMemoryOfAScriptOfOne100MegabyteString) {
+#ifdef ORVAN_SANITIZED
+  GTEST_SKIP() << "the sanitizer's allocator keeps freed memory";
+#else
+  const std::size_t size = 100u << 20;
+  struct Case {
+    const char* what;
+    std::string before;  // the text around the string
+    std::string after;
+    long boundKiB;
+  };
+  const long inputKiB = static_cast<long>(size >> 10);
+  const long constantKiB = 64 << 10;
+  const std::vector<Case> cases = {
+      {"the script is the string", "", "", 3 * inputKiB + constantKiB},
+      {"a comment", "[{\"service\": 0, \"comment\": ", "}]", 3 * inputKiB + constantKiB},
+      {"a value of a request", "[{\"service\": 0, \"request\": {\"a\": ", "}}]", 7 * inputKiB + constantKiB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      // Written from here and let go before the program starts: a new process's peak counts what
+      // the starting process held.
+      std::ofstream out(folder / "in.json", std::ios::binary);
+      const std::string chunk(1u << 20, 'a');
+      out << c.before << '"';
+      for (std::size_t i = 0; i < size / chunk.size(); ++i) out << chunk;
+      out << '"' << c.after;
+    }
+    Outcome run;
+    const long peak = OrvanPeakKiB({"run", (folder / "in.json").string()}, run);
+    EXPECT_EQ(run.exit, c.before.empty() ? 2 : 0) << run.err.substr(0, 300);
+    EXPECT_GT(peak, 0);
+    EXPECT_LE(peak, c.boundKiB) << "peak " << peak << " KiB for an input of " << inputKiB << " KiB";
+    std::cout << "[ peak     ] " << c.what << ": " << peak / 1024 << " MiB for " << inputKiB / 1024 << " MiB of input\n";
+  }
+#endif
+}
+
+// The form of one result, byte for byte, in both layouts.
+TEST_F(Host, AResultIsWrittenInItsExactForm) {
+  const std::string compact = Orvan({"call", "14"}).out;
+  EXPECT_EQ(compact,
+            "[\n"
+            "{\"service\": 14, \"reply\": {\"service_data\":{\"b_ret\":false}}, \"errors\": [{\"kind\": \"key\", "
+            "\"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}]}\n"
+            "]\n");
+  const std::string pretty = Orvan({"--pretty", "call", "14"}).out;
+  EXPECT_EQ(pretty,
+            "[\n"
+            "  {\n"
+            "    \"service\": 14,\n"
+            "    \"reply\": {\n"
+            "      \"service_data\": {\n"
+            "        \"b_ret\": false\n"
+            "      }\n"
+            "    },\n"
+            "    \"errors\": [\n"
+            "      {\"kind\": \"key\", \"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}\n"
+            "    ]\n"
+            "  }\n"
+            "]\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,10 @@ TEST(VExchangeText, ReadsHandWrittenValues) {
       {R"({"$double": 3})", std::make_shared<X_Double>(3.0)},
       {R"({"$double": 18446744073709551615})", std::make_shared<X_Double>(18446744073709551615.0)},
       {R"({"$double": 0.5})", std::make_shared<X_Double>(0.5)},
+      {"1e400", std::make_shared<X_Double>(std::numeric_limits<double>::infinity())},
+      {"-1E+400", std::make_shared<X_Double>(-std::numeric_limits<double>::infinity())},
+      {"1e-400", std::make_shared<X_Double>(0.0)},
+      {"4.9406564584124654e-324", std::make_shared<X_Double>(std::numeric_limits<double>::denorm_min())},
       {R"({"$double": "inf"})", std::make_shared<X_Double>(std::numeric_limits<double>::infinity())},
       {R"({"$double": "-inf"})", std::make_shared<X_Double>(-std::numeric_limits<double>::infinity())},
       {R"({"$double": "nan"})", std::make_shared<X_Double>(std::numeric_limits<double>::quiet_NaN())},
@@ -325,8 +330,184 @@ TEST(VExchangeText, RefusesMalformedText) {
       {"{\"a\": 1}\n{\"b\": 2}", 2, 1, "expected end of input"},
       {"{\"a\": \"\xff\"}", 1, 0, "UTF-8"},
       {"{\"a\": {\"b\": 1,}}", 1, 0, "syntax error"},
+      {"{\"a\": -}", 1, 8, "invalid number"},
+      {"{\"a\": 01}", 1, 8, "expected ',' or '}'"},
+      {"{\"a\": 1.}", 1, 9, "invalid number"},
+      {"{\"a\": 1e+}", 1, 10, "invalid number"},
+      {"{\"a\": \"\\x\"}", 1, 8, "forbidden character after backslash"},
+      {"{\"a\": \"\\u12\"}", 1, 8, "4 hex digits"},
+      {"{\"a\": \"\\ud800\"}", 1, 8, "surrogate"},
+      {"{\"a\": \"\\udc00\"}", 1, 8, "surrogate"},
+      {"{\"a\": \"\xed\xa0\x80\"}", 1, 8, "UTF-8"},  // a surrogate written as UTF-8
+      {"{\"a\": \"\xc0\xaf\"}", 1, 8, "UTF-8"},      // an overlong form
+      {"{\"a\": \"x\ty\"}", 1, 9, "control character U+0009 must be escaped"},
+      {"{\"a\" 1}", 1, 6, "expected ':'"},
+      {"{1: 2}", 1, 2, "expected a member name in quotes"},
   };
   for (const BadCase& c : cases) ExpectRefused(c);
+}
+
+// The whole text is read: after the JSON text only blanks may follow. A NUL byte is refused where it
+// stands, never taken for the end of the text.
+TEST(VExchangeText, RefusesWhatFollowsTheJsonText) {
+  const std::string nul(1, '\0');
+  struct Case {
+    std::string text;
+    int column;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1}" + nul + "garbage", 9, "expected end of input, not a NUL byte"},
+      {"{\"a\": 1}  " + nul, 11, "expected end of input, not a NUL byte"},
+      {"{\"a\": 1}" + nul, 9, "NUL byte"},
+      {"{\"a\": " + nul + "1}", 7, "not a NUL byte"},
+      {"{\"a\": \"x" + nul + "y\"}", 9, "control character U+0000 must be escaped"},
+      {nul, 1, "NUL byte"},
+      {"{\"a\": 1}\n\n x", 2, "expected end of input"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    V_Error error;
+    EXPECT_EQ(ItemPtr(V_ExchangeText::Parse(c.text, error)), nullptr);
+    ASSERT_EQ(error.GetCount(), 1u);
+    const std::string text = error.GetEntry(0).text.ToUtf8();
+    const std::string where = c.text.find('\n') != std::string::npos ? "line 3, column " : "line 1, column ";
+    EXPECT_EQ(text.rfind(where + std::to_string(c.column) + ": ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+  }
+  // Blanks after the text and a byte order mark before it are no fault.
+  EXPECT_TRUE(MustParse("\xEF\xBB\xBF {\"a\": 1} \r\n\t "));
+}
+
+TEST(VExchangeText, ExcerptKeepsWholeCharacters) {
+  struct Case {
+    std::string text;
+    std::size_t max;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"", 40, ""},
+      {"abc", 3, "abc"},
+      {"abcd", 3, "abc..."},
+      {"\xc3\xa9\xc3\xa9\xc3\xa9", 2, "\xc3\xa9\xc3\xa9..."},
+      {"a\xf0\x9f\x98\x80" "b", 2, "a\xf0\x9f\x98\x80..."},
+      {std::string(41, 'x'), V_ExchangeText::kExcerptCharacters, std::string(40, 'x') + "..."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(V_ExchangeText::Excerpt(c.text, c.max), c.expected) << c.text;
+}
+
+// However long the offending text or deep the fault, the error line stays short: it quotes at most
+// an excerpt of a string, a key or each name of the path, and only the last steps of a deep path.
+TEST(VExchangeText, ErrorsQuoteOnlyAnExcerpt) {
+  const std::string huge(10u << 20, 'a');
+  const std::string longName(100, 'n');
+  std::string deepPath = "{\"r\": ";
+  for (int i = 0; i < 300; ++i) deepPath += "{\"" + longName + "\": ";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"unclosed string", "{\"r\": {\"a\": \"" + huge, "unexpected end of input in the string \"aaaa"},
+      {"unknown key", "{\"r\": {\"$" + huge + "\": 1}}", "unknown key \"$aaaa"},
+      {"bad typed value under a long name", "{\"r\": {\"" + huge + "\": {\"$kid\": 1.5}}}", "(at /r/aaaa"},
+      {"deep path of long names", deepPath, "levels of nesting (at /r/.../nnnn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_Error error;
+    EXPECT_EQ(ItemPtr(V_ExchangeText::Parse(c.text, error)), nullptr);
+    ASSERT_EQ(error.GetCount(), 1u);
+    const std::string text = error.GetEntry(0).text.ToUtf8();
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text.substr(0, 300);
+    EXPECT_NE(text.find("..."), std::string::npos) << text.substr(0, 300);
+    EXPECT_LT(text.size(), 400u) << text.substr(0, 300);
+  }
+}
+
+// Nesting far beyond the limit is refused at the first level too many, and a splitter, which has no
+// limit of its own, reads it without recursion.
+TEST(VExchangeText, NestingOfAHundredThousandLevels) {
+  const std::size_t levels = 100000;
+  std::string deep;
+  for (std::size_t i = 0; i < levels; ++i) deep += "{\"a\":";
+  ExpectRefused({deep.c_str(), 1, 5 * 256 + 2, "levels of nesting"});  // five characters a level
+
+  const std::string arrays = std::string(levels, '[') + std::string(levels, ']');
+  V_Error error;
+  std::vector<std::string_view> elements;
+  ASSERT_TRUE(V_ExchangeText::SplitArray(arrays, elements, error)) << error.ToText().ToUtf8();
+  ASSERT_EQ(elements.size(), 1u);
+  EXPECT_EQ(elements[0].size(), 2 * levels - 2);
+  EXPECT_FALSE(V_ExchangeText::SplitArray(std::string(levels, '['), elements, error));
+  EXPECT_NE(error.ToText().ToUtf8().find("line 1, column 100001: syntax error: unexpected end of input"),
+            std::string::npos);
+}
+
+// Reading a content that starts a larger text stops at its end and says where that is.
+TEST(VExchangeText, ReadsALeadingContentAndItsLength) {
+  struct Case {
+    std::string text;
+    std::size_t length;  // 0: refused
+  };
+  const Case cases[] = {
+      {"{\"a\": 1}, {\"b\"", 8},
+      {"  5 ]", 3},
+      {"-12.5e3,", 7},
+      {"\"x\" :", 3},
+      {"[{\"e\": 1}] tail", 10},
+      {"{} " + std::string(1, '\0') + "garbage", 2},
+      {"null", 4},
+      {"{\"a\": }", 0},
+      {"{\"a\": {\"$kid\": \"z\"}} more", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    V_Error error;
+    std::size_t length = 99;
+    ItemPtr item(V_ExchangeText::ParseLeadingMember(L"r", c.text, length, error));
+    EXPECT_EQ(length, c.length);
+    EXPECT_EQ(item != nullptr, c.length > 0) << error.ToText().ToUtf8();
+    if (item) {
+      EXPECT_EQ(item->GetName(), L"r");
+      EXPECT_TRUE(error.IsEmpty());
+      // The same content read on its own gives an equal item.
+      ItemPtr alone(V_ExchangeText::ParseMember(L"r", std::string_view(c.text).substr(0, c.length), error));
+      ASSERT_TRUE(alone);
+      EXPECT_TRUE(alone->Equals(*item));
+    } else {
+      EXPECT_EQ(error.GetCount(), 1u);
+    }
+  }
+}
+
+// Written to a stream, an item gives the same bytes as written to a string, also when it is large
+// enough to be handed over in pieces.
+TEST(VExchangeText, WritesToAStreamTheSameBytes) {
+  auto large = std::make_unique<V_ExchangeItemClass>(L"service_data");
+  auto* list = new V_ExchangeItemSequence(L"liste");
+  for (int i = 0; i < 5000; ++i) {
+    auto* bo = new V_ExchangeItemClass(L"bo");
+    bo->AddValue(L"kid", X_Id(V_ID(i)));
+    bo->AddValue(L"kurzbez", X_String(L"K \u00e9 " + std::to_wstring(i)));
+    list->AddItem(bo);
+  }
+  large->AddItem(list);
+  for (const V_ExchangeItem* item : {static_cast<const V_ExchangeItem*>(RichItem().release()),
+                                     static_cast<const V_ExchangeItem*>(large.get())}) {
+    for (bool pretty : {false, true}) {
+      std::ostringstream whole;
+      V_ExchangeText::Write(whole, *item, pretty);
+      EXPECT_EQ(whole.str(), V_ExchangeText::Write(*item, pretty));
+      std::ostringstream content;
+      V_ExchangeText::WriteContent(content, *item, pretty, 3);
+      EXPECT_EQ(content.str(), V_ExchangeText::WriteContent(*item, pretty, 3));
+    }
+    if (item != large.get()) delete item;
+  }
+  EXPECT_GT(V_ExchangeText::Write(*large).size(), 200000u);
 }
 
 TEST(VExchangeText, RefusesWrongShapes) {
