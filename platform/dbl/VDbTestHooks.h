@@ -14,7 +14,12 @@ class DBL_API V_DbTestHooks {
   // The busy timeout in milliseconds for connections opened from now on; a negative value restores
   // the standard 5000.
   static void SetBusyTimeout(int milliseconds);
+  // An offset in milliseconds added to the clock that stamps the rows, so that a test can act as a
+  // machine whose clock runs behind or ahead. It starts as the environment variable
+  // ORVAN_STAMP_CLOCK_OFFSET_MS (a whole number; anything else counts as 0), read once.
+  static void SetStampClockOffset(long long milliseconds);
 
   static bool VetoCommit();
   static int GetBusyTimeout();
+  static long long GetStampClockOffset();
 };

@@ -63,6 +63,12 @@ class V_SqliteDialect final : public V_SqlDialect {
   }
 
   // Drops exactly `"dbo".` outside string literals, comments and other quoted identifiers.
+  // The stored form sorts as text, so "later" is a text comparison; SQLite's date functions count
+  // whole milliseconds, so the + 1 ms is exact.
+  std::string LaterTimestamp(const std::string& given, const std::string& stored) const override {
+    const std::string next = "strftime('%Y-%m-%d %H:%M:%f', " + stored + ", '+0.001 seconds')";
+    return "CASE WHEN " + given + " > IFNULL(" + next + ", '') THEN " + given + " ELSE " + next + " END";
+  }
   std::string PrepareText(std::string_view s) const override {
     std::string out;
     out.reserve(s.size());

@@ -343,9 +343,9 @@ TEST_F(Lists, NarrowedBySupplierAndClassNameEachUnderAKeyOfItsOwn) {
     ASSERT_TRUE(answer.Ok());
     EXPECT_EQ(answer.ListeKids(), c.expected);
   }
-  // One entry per distinct narrowing, under table|class name and supplier text.
+  // One entry per distinct narrowing, under table|class name and supplier, each part kept apart.
   EXPECT_EQ(Cache().GetCount(), 5);
-  auto* cached = Cache().GetListe(kRuleTable, V_LStringW(L"Isolier") + supplierA.ToString(), Workspace());
+  auto* cached = Cache().GetListe(kRuleTable, V_GlasBOListenHelper::MakeListKey(L"Isolier", supplierA), Workspace());
   ASSERT_NE(cached, nullptr);
   EXPECT_EQ(cached->GetAnzahl(), 2);
   ASSERT_NE(Cache().GetListe(kRuleTable, L"", Workspace()), nullptr);
@@ -364,7 +364,8 @@ TEST_F(Lists, SupplierOfAClassWithoutSupplierColumnOnlyJoinsTheKey) {
   Answer bySupplier = Call(19, Request(kDruckTextaufbau).Value(L"id_lieferant", X_Id(supplierA)));
   EXPECT_EQ(plain.ListeKids(), std::vector<V_ID>{l1});
   EXPECT_EQ(bySupplier.ListeKids(), std::vector<V_ID>{l1});
-  EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", supplierA.ToString(), Workspace()), nullptr);
+  EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", V_GlasBOListenHelper::MakeListKey(L"", supplierA), Workspace()),
+            nullptr);
   EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", L"", Workspace()), nullptr);
 }
 
@@ -522,6 +523,7 @@ TEST_F(GenericServices, UpdateWritesTheItemAndStampsTheTable) {
 
 TEST_F(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"GONE"));
+  const V_DateTime inserted = Stamps(kProductTable).at(0).tableTime;
   const V_DateTime before = V_DateTime::GetActualDateTime();
   Answer deleted = Call(25, Request(kStandardProdukt).Kid(kid));
   const V_DateTime after = V_DateTime::GetActualDateTime();
@@ -530,8 +532,9 @@ TEST_F(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) 
   EXPECT_EQ(CountRows(kProductTable), 0);
   const std::vector<StampRow> stamps = Stamps(kProductTable);
   ASSERT_EQ(stamps.size(), 1u);
+  // The clock, or 1 ms after the insert's record when the delete came within the same millisecond.
   EXPECT_GE(stamps[0].tableTime, before);
-  EXPECT_LE(stamps[0].tableTime, after);
+  EXPECT_LE(stamps[0].tableTime, std::max(after, inserted.AddMilliseconds(1)));
   // Deleted once: a second delete finds nothing.
   EXPECT_FALSE(Call(25, Request(kStandardProdukt).Kid(kid)).Ok());
 }
@@ -668,10 +671,10 @@ TEST_F(GenericServices, FailedCommitOfTheObjectStoresNothing) {
 
 // When only the time-stamp write fails, the object stays stored and "b_ret" says false.
 TEST_F(GenericServices, FailedTimeStampWriteAnswersFalseOverAStoredObject) {
-  int commits = 0;
-  V_DbTestHooks::SetCommitVeto([&commits] { return ++commits == 2; });
+  ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
+                      L"BEGIN SELECT RAISE(ABORT, 'no stamps today'); END");
   EXPECT_FALSE(Call(23, Request(kStandardProdukt).Item(ProductBo(L"HALF"))).Ok());
-  V_DbTestHooks::SetCommitVeto(nullptr);
+  EXPECT_FALSE(Workspace()->IsInTransaction());
   EXPECT_EQ(CountRows(kProductTable), 1);
   EXPECT_TRUE(Stamps(kProductTable).empty());
 }
