@@ -156,8 +156,10 @@ bool V_GlasBOListenHelper::RecordTableChange(const V_LStringW& tableName, const 
     }
     return false;
   }
-  return ws->RecordTime(V_GlasBO_TableTimeStamp::TableName(), V_GlasBO_TableTimeStamp::GetColNameTableName(),
-                        tableName, V_GlasBO_TableTimeStamp::GetColNameTableTime(), changeTime);
+  static const V_LStringW table(V_GlasBO_TableTimeStamp::TableName());
+  static const V_LStringW nameColumn = V_GlasBO_TableTimeStamp::GetColNameTableName();
+  static const V_LStringW timeColumn = V_GlasBO_TableTimeStamp::GetColNameTableTime();
+  return ws->RecordTime(table, nameColumn, tableName, timeColumn, changeTime);
 }
 
 bool V_GlasBOListenHelper::UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime,

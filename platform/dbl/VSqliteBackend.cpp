@@ -221,6 +221,7 @@ class V_SqliteConnection final : public V_DbConnection {
   ~V_SqliteConnection() override {
     if (m_writing) NoteWriter(m_location, -1);
     m_cache.clear();
+    for (sqlite3_stmt* s : m_transaction) sqlite3_finalize(s);
     sqlite3_close_v2(m_db);
   }
 
@@ -339,14 +340,19 @@ class V_SqliteConnection final : public V_DbConnection {
     NoteWriter(m_location, writing ? 1 : -1);
   }
 
+  // Runs BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once per connection.
   bool Transaction(const char* sql, V_Error& error) {
     const bool begin = sql[0] == 'B';
-    char* message = nullptr;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    sqlite3_stmt*& stmt = m_transaction[begin ? 0 : (sql[0] == 'C' ? 1 : 2)];
+    int rc = stmt != nullptr ? SQLITE_OK : sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(stmt);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
     if (rc != SQLITE_OK) {
-      const V_LStringW text = Wide(message != nullptr ? message : sqlite3_errmsg(m_db));
-      sqlite3_free(message);
+      const V_LStringW text = Wide(sqlite3_errmsg(m_db));
       const int primary = sqlite3_extended_errcode(m_db) & 0xFF;
+      if (stmt != nullptr) sqlite3_reset(stmt);
       const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
       error.AddTailError(V_LStringW(begin ? L"The transaction could not begin: "
                                           : (sql[0] == 'C' ? L"The transaction could not be committed: "
@@ -355,6 +361,7 @@ class V_SqliteConnection final : public V_DbConnection {
                          busy ? DBL_ERR_BUSY : DBL_ERR_SQL);
       return false;
     }
+    sqlite3_reset(stmt);
     if (begin) SetWriting(true);
     return true;
   }
@@ -386,6 +393,7 @@ class V_SqliteConnection final : public V_DbConnection {
   sqlite3* m_db = nullptr;  // owned
   bool m_writing = false;
   std::unordered_map<std::string, std::unique_ptr<V_SqliteStatement>> m_cache;  // owned statements
+  sqlite3_stmt* m_transaction[3] = {nullptr, nullptr, nullptr};  // owned: BEGIN IMMEDIATE, COMMIT, ROLLBACK
 };
 
 void V_SqliteStatement::Release() { m_owner->ReleaseStatement(this, m_cached); }

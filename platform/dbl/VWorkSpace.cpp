@@ -266,7 +266,7 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
   t.updateSql = "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?" + std::to_string(pk + 1);
   if (stamps) t.updateSql += " RETURNING " + Quote(t.columns[1].name);
   t.deleteSql = "DELETE FROM " + table + " WHERE " + key + " = ?1";
-  t.recordSql.clear();
+  t.records.clear();
   return true;
 }
 
@@ -924,17 +924,12 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   if (!Writable(error)) return false;
   Table* t = GetTable(table, error);
   if (t == nullptr) return false;
-  const int keyAt = t->def->GetColIndex(keyColumn);
-  const int timeAt = t->def->GetColIndex(timeColumn);
-  if (t->isView || keyAt < 0 || timeAt < 0 || keyAt == t->pk || timeAt == t->pk ||
-      t->columns[static_cast<size_t>(keyAt)].type != AT_String ||
-      t->columns[static_cast<size_t>(timeAt)].type != AT_DateTime) {
-    error.AddTailError(L"No time can be recorded in " + t->name + L" by the columns " + keyColumn + L" and " +
-                           timeColumn + L".",
-                       DBL_ERR_USAGE);
-    return false;
+  const Record* record = nullptr;
+  for (const Record& r : t->records) {
+    if (r.keyColumn == keyColumn && r.timeColumn == timeColumn) record = &r;
   }
-  const Column& keyCol = t->columns[static_cast<size_t>(keyAt)];
+  if (record == nullptr && (record = AddRecord(*t, keyColumn, timeColumn, error)) == nullptr) return false;
+  const Column& keyCol = t->columns[static_cast<size_t>(record->keyAt)];
   if (keyCol.width > 0 && key.GetLength() > keyCol.width) {
     error.AddTailError(L"The value for the column " + keyCol.name + L" of the table " + t->name + L" is " +
                            MakeString(key.GetLength()) + L" characters long; the column takes at most " +
@@ -942,49 +937,7 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
                        DBL_ERR_WIDTH);
     return false;
   }
-  std::string& sql = t->recordSql[V_DbValueCodec::ToUtf8(keyColumn) + '\n' + V_DbValueCodec::ToUtf8(timeColumn)];
-  if (sql.empty()) {
-    // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
-    const V_SqlDialect& dialect = m_db->GetSqlDialect();
-    std::string columns;
-    std::string values;
-    std::string sets;
-    std::string returned;
-    auto add = [&](int at, const char* parameter) {
-      if (!columns.empty()) columns += ", ";
-      columns += Quote(t->columns[static_cast<size_t>(at)].name);
-      if (!values.empty()) values += ", ";
-      values += parameter;
-    };
-    for (size_t i = 0; i < t->columns.size(); ++i) {
-      const int at = static_cast<int>(i);
-      const std::string name = Quote(t->columns[i].name);
-      returned += (i > 0 ? ", " : "") + name;
-      if (at == t->pk) {
-        add(at, "?1");
-      } else if (at == t->modDate) {
-        add(at, "?2");
-        sets += (sets.empty() ? "" : ", ") + name + " = " + dialect.LaterTimestamp("?2", name);
-      } else if (at == t->modUser) {
-        add(at, "?3");
-        sets += (sets.empty() ? "" : ", ") + name + " = ?3";
-      } else if (at == keyAt) {
-        add(at, "?4");
-      } else if (at == timeAt) {
-        add(at, "?5");
-        sets += (sets.empty() ? "" : ", ") + name + " = " + dialect.LaterTimestamp("?5", name);
-      } else if (!t->columns[i].allowsNull) {
-        error.AddTailError(L"No time can be recorded in " + t->name + L": its column " + t->columns[i].name +
-                               L" takes no null value.",
-                           DBL_ERR_NOTNULL);
-        t->recordSql.erase(V_DbValueCodec::ToUtf8(keyColumn) + '\n' + V_DbValueCodec::ToUtf8(timeColumn));
-        return false;
-      }
-    }
-    sql = "INSERT INTO " + Quote(t->name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" +
-          Quote(keyCol.name) + ") DO UPDATE SET " + sets + " RETURNING " + returned;
-  }
-  V_DbStatementHandle s = m_connection->Prepare(sql, error);
+  V_DbStatementHandle s = m_connection->Prepare(record->sql, error);
   if (!s) return false;
   char stamp[23];
   s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());
@@ -1004,18 +957,69 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
                        s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
     return false;
   }
-  V_DataContainer row;
-  ReadRow(*t, *s, row);
-  s->Step();  // to the statement's end
-  const V_DataContainer::Field& rowKid = *row.GetField(t->pk);
-  auto hit = rowKid.null ? t->map.end() : t->map.find(rowKid.integer);
+  // The statement answers the row as written: a mapped object of it takes it over.
+  const std::int64_t kid = s->GetInteger(t->pk);
+  auto hit = t->map.find(kid);
   if (hit != t->map.end()) {
+    V_DataContainer row;
+    ReadRow(*t, *s, row);
     hit->second->FromDataContainer(&row);
-    m_journal.push_back(JournalEntry{t, rowKid.integer, hit->second});
-  } else if (!rowKid.null) {
-    m_journal.push_back(JournalEntry{t, rowKid.integer, nullptr});
   }
+  s->Step();  // to the statement's end
+  m_journal.push_back(JournalEntry{t, kid, hit != t->map.end() ? hit->second : nullptr});
   return true;
+}
+
+const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
+                                                  V_Error& error) {
+  const int keyAt = t.def->GetColIndex(keyColumn);
+  const int timeAt = t.def->GetColIndex(timeColumn);
+  if (t.isView || keyAt < 0 || timeAt < 0 || keyAt == t.pk || timeAt == t.pk ||
+      t.columns[static_cast<size_t>(keyAt)].type != AT_String ||
+      t.columns[static_cast<size_t>(timeAt)].type != AT_DateTime) {
+    error.AddTailError(L"No time can be recorded in " + t.name + L" by the columns " + keyColumn + L" and " +
+                           timeColumn + L".",
+                       DBL_ERR_USAGE);
+    return nullptr;
+  }
+  // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
+  const V_SqlDialect& dialect = m_db->GetSqlDialect();
+  std::string columns;
+  std::string values;
+  std::string sets;
+  std::string returned;
+  auto add = [&](const std::string& name, const char* parameter, const std::string& set) {
+    columns += (columns.empty() ? "" : ", ") + name;
+    values += (values.empty() ? "" : ", ") + std::string(parameter);
+    if (!set.empty()) sets += (sets.empty() ? "" : ", ") + name + " = " + set;
+  };
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const int at = static_cast<int>(i);
+    const std::string name = Quote(t.columns[i].name);
+    returned += (i > 0 ? ", " : "") + name;
+    if (at == t.pk) {
+      add(name, "?1", "");
+    } else if (at == t.modDate) {
+      add(name, "?2", dialect.LaterTimestamp("?2", name));
+    } else if (at == t.modUser) {
+      add(name, "?3", "?3");
+    } else if (at == keyAt) {
+      add(name, "?4", "");
+    } else if (at == timeAt) {
+      add(name, "?5", dialect.LaterTimestamp("?5", name));
+    } else if (!t.columns[i].allowsNull) {
+      error.AddTailError(L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name +
+                             L" takes no null value.",
+                         DBL_ERR_NOTNULL);
+      return nullptr;
+    }
+  }
+  Record record{keyColumn, timeColumn, keyAt,
+                "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" +
+                    Quote(t.columns[static_cast<size_t>(keyAt)].name) + ") DO UPDATE SET " + sets + " RETURNING " +
+                    returned};
+  t.records.push_back(std::move(record));
+  return &t.records.back();
 }
 
 bool V_WorkSpace::Delete(IStorable* object) {

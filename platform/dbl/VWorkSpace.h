@@ -96,6 +96,13 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     int width;
     bool allowsNull;
   };
+  // The statement of RecordTime for a key and a time column of a table.
+  struct Record {
+    V_LStringW keyColumn;
+    V_LStringW timeColumn;
+    int keyAt;
+    std::string sql;
+  };
   struct Table {
     V_LStringW name;
     const V_DataContainerDef* def = nullptr;  // not owned; null until resolved
@@ -107,7 +114,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     bool isView = false;
     std::string selectList;  // SELECT "c1", ... FROM "T"
     std::string insertSql, updateSql, deleteSql, rowSql;
-    std::unordered_map<std::string, std::string> recordSql;  // RecordTime's, per key and time column
+    std::vector<Record> records;  // RecordTime's statements
     std::unordered_map<std::int64_t, IStorable*> map;  // not owned (m_owned holds them)
   };
   struct Owned {
@@ -148,6 +155,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
+  // Makes RecordTime's statement for the columns; null after the refusal (columns that don't fit).
+  const Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, V_Error& error);
   void BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s);
 
   Owned& Adopt(IStorable* object);
