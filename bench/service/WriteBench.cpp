@@ -58,8 +58,12 @@ struct Product {
 };
 Product ProductValues(int i, int round = 0) {
   const std::wstring r = round == 0 ? L"" : L" r" + std::to_wstring(round);
-  return Product{L"K" + std::to_wstring(100000 + i), L"Isolierglas Zweifach " + std::to_wstring(i) + L" W\u00e4rmeschutz" + r,
-                 L"Standardprodukt " + std::to_wstring(i) + r, i % 2 == 0, 500 + i % 10, 90000 + i};
+  return Product{L"K" + std::to_wstring(100000 + i),
+                 L"Isolierglas Zweifach " + std::to_wstring(i) + L" W\u00e4rmeschutz" + r,
+                 L"Standardprodukt " + std::to_wstring(i) + r,
+                 i % 2 == 0,
+                 500 + i % 10,
+                 90000 + i};
 }
 
 V_ExchangeItemClass* ProductItem(const Product& p) {
@@ -139,7 +143,8 @@ struct RawDb {
     sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     sqlite3_close_v2(from);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; PRAGMA busy_timeout=5000",
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; PRAGMA busy_timeout=5000",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT \"GUP_ID\" FROM \"GLAS_GLASUSERPRODUKT\" ORDER BY \"GUP_ID\"", -1, &select, nullptr);
@@ -217,8 +222,9 @@ void Update_Service24(benchmark::State& state, int rows) {
 constexpr const char* kColumns =
     "\"GUP_ID\", \"GUP_MODDATE\", \"GUP_MODUSER\", \"GUP_KURZBEZ\", \"GUP_LANGBEZ\", \"GUP_BEZEICHNUNGT\", "
     "\"GUP_AKTIV\", \"GUP_IDPRODUKTGRUPPE\", \"GUP_IDPRODUKTVORLAGE\"";
-constexpr const char* kLater = "CASE WHEN ?2 > IFNULL(strftime('%Y-%m-%d %H:%M:%f', \"GUP_MODDATE\", '+0.001 seconds'), '') "
-                               "THEN ?2 ELSE strftime('%Y-%m-%d %H:%M:%f', \"GUP_MODDATE\", '+0.001 seconds') END";
+constexpr const char* kLater =
+    "CASE WHEN ?2 > IFNULL(strftime('%Y-%m-%d %H:%M:%f', \"GUP_MODDATE\", '+0.001 seconds'), '') "
+    "THEN ?2 ELSE strftime('%Y-%m-%d %H:%M:%f', \"GUP_MODDATE\", '+0.001 seconds') END";
 constexpr const char* kStampUpsert =
     "INSERT INTO \"GLAS_TABLETIMESTAMP\" (\"GTT_ID\", \"GTT_MODDATE\", \"GTT_MODUSER\", \"GTT_TABLENAME\", "
     "\"GTT_TABLETIME\") VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (\"GTT_TABLENAME\") DO UPDATE SET "
@@ -244,8 +250,9 @@ struct RawStatements {
     sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
     sqlite3_prepare_v2(db, kStampUpsert, -1, &stamp, nullptr);
     sqlite3_prepare_v2(db, rowSql.c_str(), -1, &row, nullptr);
-    sqlite3_prepare_v2(db, (std::string("SELECT ") + kColumns + " FROM \"GLAS_GLASUSERPRODUKT\" WHERE \"GUP_ID\" = ?1").c_str(),
-                       -1, &select, nullptr);
+    sqlite3_prepare_v2(
+        db, (std::string("SELECT ") + kColumns + " FROM \"GLAS_GLASUSERPRODUKT\" WHERE \"GUP_ID\" = ?1").c_str(), -1,
+        &select, nullptr);
   }
   ~RawStatements() {
     for (sqlite3_stmt* s : {begin, commit, stamp, row, select}) sqlite3_finalize(s);
@@ -307,10 +314,11 @@ void Insert_RawSqlite(benchmark::State& state, int rows) {
 
 void Update_RawSqlite(benchmark::State& state, int rows) {
   RawDb& r = *DatabasesOf(rows).raw;
-  RawStatements s(r.db, std::string("UPDATE \"GLAS_GLASUSERPRODUKT\" SET \"GUP_MODDATE\" = ") + kLater +
-                            ", \"GUP_MODUSER\" = ?3, \"GUP_KURZBEZ\" = ?4, \"GUP_LANGBEZ\" = ?5, \"GUP_BEZEICHNUNGT\" = ?6, "
-                            "\"GUP_AKTIV\" = ?7, \"GUP_IDPRODUKTGRUPPE\" = ?8, \"GUP_IDPRODUKTVORLAGE\" = ?9 "
-                            "WHERE \"GUP_ID\" = ?1 RETURNING \"GUP_MODDATE\"");
+  RawStatements s(r.db,
+                  std::string("UPDATE \"GLAS_GLASUSERPRODUKT\" SET \"GUP_MODDATE\" = ") + kLater +
+                      ", \"GUP_MODUSER\" = ?3, \"GUP_KURZBEZ\" = ?4, \"GUP_LANGBEZ\" = ?5, \"GUP_BEZEICHNUNGT\" = ?6, "
+                      "\"GUP_AKTIV\" = ?7, \"GUP_IDPRODUKTGRUPPE\" = ?8, \"GUP_IDPRODUKTVORLAGE\" = ?9 "
+                      "WHERE \"GUP_ID\" = ?1 RETURNING \"GUP_MODDATE\"");
   static int round = 0;
   ++round;
   std::vector<std::pair<std::int64_t, Product>> updates;
@@ -357,11 +365,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      std::string name = run.benchmark_name();
-      name = name.substr(0, name.find("/iterations:"));  // the function and its row count
-      auto& times = m_times[name];
-      times.push_back(run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6);
+      if (run.error_occurred) continue;
+      // The single runs, or with --benchmark_report_aggregates_only their median.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type != Run::RT_Iteration && !median) continue;
+      std::string name = run.run_name.function_name + run.run_name.args;  // the function and its row count
+      m_times[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6);
     }
   }
   // Per row count and service: library and raw per call (the median of the repetitions), and their
@@ -372,10 +381,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       for (const int rows : kRowCounts) {
         std::string suffix = "/";
         suffix += std::to_string(rows);
-        const double library = Median(std::string(service) + (service[0] == 'I' ? "_Service23" : "_Service24") + suffix);
+        const double library =
+            Median(std::string(service) + (service[0] == 'I' ? "_Service23" : "_Service24") + suffix);
         const double raw = Median(std::string(service) + "_RawSqlite" + suffix);
         if (library <= 0 || raw <= 0) continue;
-        std::printf("%-8s %9d %14.1f %14.1f %7.2f\n", service[0] == 'I' ? "23" : "24", rows, library, raw, library / raw);
+        std::printf("%-8s %9d %14.1f %14.1f %7.2f\n", service[0] == 'I' ? "23" : "24", rows, library, raw,
+                    library / raw);
       }
     }
   }
@@ -400,14 +411,22 @@ int main(int argc, char** argv) {
   for (const int rows : kRowCounts) {
     std::string n = "/";
     n += std::to_string(rows);
-    benchmark::RegisterBenchmark(("Insert_Service23" + n).c_str(), Insert_Service23, rows)->Iterations(kCalls)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
-    benchmark::RegisterBenchmark(("Insert_RawSqlite" + n).c_str(), Insert_RawSqlite, rows)->Iterations(kCalls)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
-    benchmark::RegisterBenchmark(("Update_Service24" + n).c_str(), Update_Service24, rows)->Iterations(kCalls)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
-    benchmark::RegisterBenchmark(("Update_RawSqlite" + n).c_str(), Update_RawSqlite, rows)->Iterations(kCalls)
-        ->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark(("Insert_Service23" + n).c_str(), Insert_Service23, rows)
+        ->Iterations(kCalls)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("Insert_RawSqlite" + n).c_str(), Insert_RawSqlite, rows)
+        ->Iterations(kCalls)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("Update_Service24" + n).c_str(), Update_Service24, rows)
+        ->Iterations(kCalls)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("Update_RawSqlite" + n).c_str(), Update_RawSqlite, rows)
+        ->Iterations(kCalls)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
   }
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

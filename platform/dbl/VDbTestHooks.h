@@ -1,5 +1,6 @@
 // V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
-// reaches. They act on connections of workspaces only, and only while set.
+// reaches. The commit veto acts on connections of workspaces only, and only while set; the clock
+// offset on the stamps of every workspace.
 #pragma once
 
 #include <functional>

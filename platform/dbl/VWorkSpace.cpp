@@ -886,7 +886,9 @@ bool V_WorkSpace::Update(IStorable* object) {
       if (changed && t->modDate >= 0) {
         const std::string_view text = s->GetText(0);
         std::int64_t ms = 0;
-        if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) object->m_modDate = V_DateTime::FromMilliseconds(ms);
+        if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) {
+          object->m_modDate = V_DateTime::FromMilliseconds(ms);
+        }
         s->Step();  // to the statement's end
       }
       ok = changed && !s->Failed();

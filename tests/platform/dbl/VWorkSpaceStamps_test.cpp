@@ -100,9 +100,7 @@ class Stamps : public ::testing::Test {
     EXPECT_TRUE(ws->Commit());
     return item;
   }
-  bool UpdateItem(V_TestItem* item) {
-    return ws->Begin(V_LockList()) && ws->Update(item) && ws->Commit();
-  }
+  bool UpdateItem(V_TestItem* item) { return ws->Begin(V_LockList()) && ws->Update(item) && ws->Commit(); }
   std::string StoredStamp(const IStorable* item) {
     return raw->Scalar("SELECT TST_MODDATE FROM TST_ITEM WHERE TST_ID = " + std::to_string(item->GetKid().GetValue()));
   }
