@@ -150,6 +150,9 @@ TEST_F(Processes, ListCachedHereIsReadAgainAfterAnotherProcessWrote) {
 // asks whether the table's stamp row still holds what it held, not whether it lies before a time.
 TEST_F(Processes, ListCachedHereIsReadAgainAfterAProcessWithASlowerClockWrote) {
   const V_ID mine = Insert(kStandardProdukt, ProductBo(L"HERE"));
+  // The list is read a little after the write, so that a rule comparing times would be fooled by
+  // the other process's stamps, which stay before the read.
+  ::usleep(20 * 1000);
   ASSERT_EQ(Call(19, Request(kStandardProdukt)).ListeKids(), std::vector<V_ID>{mine});
   ASSERT_EQ(Call(19, Request(kStandardProdukt)).ListeKids(), std::vector<V_ID>{mine});  // from the cache
   ASSERT_NE(V_BOServiceAgent::Instance()->GetListenHelper().GetListe(L"GLAS_GLASUSERPRODUKT", L"", Workspace()),
