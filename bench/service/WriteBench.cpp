@@ -13,7 +13,8 @@
 //
 // At the end a table gives, per row count, library and raw per call and their ratio (target: at
 // most 1.3). On a busy machine run it more than once:
-//   service_write_bench --benchmark_repetitions=3
+//   service_write_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+//                       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -37,7 +38,7 @@
 
 namespace {
 
-constexpr int kCalls = 2000;
+constexpr int kCalls = 3000;
 constexpr int kStandardProdukt = 22;
 constexpr const wchar_t* kTable = L"GLAS_GLASUSERPRODUKT";
 const int kRowCounts[] = {1000, 10000, 100000};
@@ -173,6 +174,7 @@ Databases& DatabasesOf(int rows) {
   if (!d.library) {
     d.library = std::make_unique<LibraryDb>(rows);
     d.raw = std::make_unique<RawDb>(*d.library, rows);
+    ::sync();  // what the setup wrote goes to disk now, not in the first timed commits
   }
   return d;
 }

@@ -39,6 +39,15 @@ bool ProcessHoldsWriteLock(const std::string& location) {
   return Writers().count(location) != 0;
 }
 
+// Statement journals (what a statement inside a transaction keeps to undo itself) are held in
+// memory in small pieces. SQLite's default holds the first 64 KB in one piece, allocated and freed
+// by every such statement, which made the heap grow and shrink on every write. Settings can only be
+// made before SQLite starts: when the process started it already, its settings stay.
+void ConfigureEngine() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1); });
+}
+
 class V_SqliteDialect final : public V_SqlDialect {
  public:
   V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
@@ -226,6 +235,7 @@ class V_SqliteConnection final : public V_DbConnection {
   }
 
   bool Open(const std::string& path, bool create, V_Error& error) {
+    ConfigureEngine();
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {

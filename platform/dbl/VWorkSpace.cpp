@@ -942,7 +942,7 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   V_DbStatementHandle s = m_connection->Prepare(record->sql, error);
   if (!s) return false;
   char stamp[23];
-  s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());
+  s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());  // used only when the row is new
   if (V_DbValueCodec::FormatTimestamp(StampNowMs(), stamp)) s->BindText(2, std::string_view(stamp, 23));
   else s->BindNull(2);
   if (m_user.IsValid()) s->BindInteger(3, m_user.GetValue()); else s->BindNull(3);
