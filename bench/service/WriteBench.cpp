@@ -372,36 +372,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.run_type != Run::RT_Iteration && !median) continue;
       std::string name = run.run_name.function_name + run.run_name.args;  // the function and its row count
-      m_times[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6);
+      const double calls = static_cast<double>(run.iterations);
+      m_times[name].push_back(run.real_accumulated_time / calls * 1e6);
+      m_cpu[name].push_back(run.cpu_accumulated_time / calls * 1e6);
     }
   }
   // Per row count and service: library and raw per call (the median of the repetitions), and their
-  // ratio.
+  // ratio; the same for the processor time of this process (without the waits for the disk).
   void PrintTable() const {
-    std::printf("\n%-8s %9s %14s %14s %7s\n", "service", "rows", "library us", "raw us", "ratio");
+    std::printf("\n%-8s %9s %14s %14s %7s %12s %12s %7s\n", "service", "rows", "library us", "raw us", "ratio",
+                "lib cpu us", "raw cpu us", "ratio");
     for (const char* service : {"Insert", "Update"}) {
       for (const int rows : kRowCounts) {
         std::string suffix = "/";
         suffix += std::to_string(rows);
-        const double library =
-            Median(std::string(service) + (service[0] == 'I' ? "_Service23" : "_Service24") + suffix);
-        const double raw = Median(std::string(service) + "_RawSqlite" + suffix);
-        if (library <= 0 || raw <= 0) continue;
-        std::printf("%-8s %9d %14.1f %14.1f %7.2f\n", service[0] == 'I' ? "23" : "24", rows, library, raw,
-                    library / raw);
+        const std::string libraryName =
+            std::string(service) + (service[0] == 'I' ? "_Service23" : "_Service24") + suffix;
+        const std::string rawName = std::string(service) + "_RawSqlite" + suffix;
+        const double library = Median(m_times, libraryName);
+        const double raw = Median(m_times, rawName);
+        const double libraryCpu = Median(m_cpu, libraryName);
+        const double rawCpu = Median(m_cpu, rawName);
+        if (library <= 0 || raw <= 0 || rawCpu <= 0) continue;
+        std::printf("%-8s %9d %14.1f %14.1f %7.2f %12.1f %12.1f %7.2f\n", service[0] == 'I' ? "23" : "24", rows,
+                    library, raw, library / raw, libraryCpu, rawCpu, libraryCpu / rawCpu);
       }
     }
   }
 
  private:
-  double Median(const std::string& name) const {
-    auto found = m_times.find(name);
-    if (found == m_times.end() || found->second.empty()) return 0;
+  static double Median(const std::map<std::string, std::vector<double>>& times, const std::string& name) {
+    auto found = times.find(name);
+    if (found == times.end() || found->second.empty()) return 0;
     std::vector<double> t = found->second;
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
   }
-  std::map<std::string, std::vector<double>> m_times;
+  std::map<std::string, std::vector<double>> m_times;  // real time per call, per benchmark
+  std::map<std::string, std::vector<double>> m_cpu;    // processor time per call
 };
 
 }  // namespace
