@@ -3,7 +3,8 @@
 //
 // Both sides have a database of their own with the same rows and the same settings (WAL,
 // synchronous=FULL). The library side calls the service handler on a workspace (request items
-// built before the timing). The raw side uses prepared statements only and per call:
+// built before the timing) that holds the table's time-stamp row, as after a list. The raw side
+// uses prepared statements only and per call:
 //   insert: BEGIN IMMEDIATE; INSERT of the row (values converted from the same value types, the
 //           stamp formatted); the time-stamp row's upsert; COMMIT.
 //   update: the row read by kid into the same value types (the service reads the stored object
@@ -115,6 +116,9 @@ struct LibraryDb {
     }
     ws.Commit();
     V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_WorkSpace::GetStampClock(), &ws);
+    // As in a host that listed the table before: the list cache's read mapped the time-stamp row
+    // into the workspace, so every write brings that object in line too.
+    V_GlasBOListenHelper::GetTableStamp(kTable, &ws);
   }
   ~LibraryDb() {
     ws.DisConnect();
@@ -233,8 +237,7 @@ constexpr const char* kStampUpsert =
     "\"GTT_MODDATE\" = CASE WHEN ?2 > IFNULL(strftime('%Y-%m-%d %H:%M:%f', \"GTT_MODDATE\", '+0.001 seconds'), '') "
     "THEN ?2 ELSE strftime('%Y-%m-%d %H:%M:%f', \"GTT_MODDATE\", '+0.001 seconds') END, \"GTT_MODUSER\" = ?3, "
     "\"GTT_TABLETIME\" = CASE WHEN ?5 > IFNULL(strftime('%Y-%m-%d %H:%M:%f', \"GTT_TABLETIME\", '+0.001 seconds'), '') "
-    "THEN ?5 ELSE strftime('%Y-%m-%d %H:%M:%f', \"GTT_TABLETIME\", '+0.001 seconds') END "
-    "RETURNING \"GTT_ID\", \"GTT_MODDATE\", \"GTT_MODUSER\", \"GTT_TABLENAME\", \"GTT_TABLETIME\", \"GTT_BLOB\"";
+    "THEN ?5 ELSE strftime('%Y-%m-%d %H:%M:%f', \"GTT_TABLETIME\", '+0.001 seconds') END";
 
 // Prepared statements of the raw side, and the conversions it shares with the library: wide texts
 // to UTF-8, millisecond stamps to the stored form.

@@ -953,22 +953,27 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   } else {
     s->BindNull(5);
   }
-  if (!s->Step()) {
-    error.AddTailError(L"The time of " + key + L" could not be recorded in " + t->name + L": " +
-                           (s->Failed() ? s->GetErrorText() : V_LStringW(L"no row was written")),
+  if (!s->Run()) {
+    error.AddTailError(L"The time of " + key + L" could not be recorded in " + t->name + L": " + s->GetErrorText(),
                        s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
     return false;
   }
-  // The statement answers the row as written: a mapped object of it takes it over.
-  const std::int64_t kid = s->GetInteger(t->pk);
-  auto hit = t->map.find(kid);
-  if (hit != t->map.end()) {
+  s.Reset();
+  if (t->map.empty()) return true;  // no object of the table in memory to bring in line
+  // A mapped object of the row takes over what was written (and is read again on a rollback).
+  V_DbStatementHandle q = m_connection->Prepare(record->rowSql, error);
+  if (!q) return true;  // written all the same
+  q->BindText(1, m_utf8);
+  if (q->Step()) {
     V_DataContainer row;
-    ReadRow(*t, *s, row);
-    hit->second->FromDataContainer(&row);
+    ReadRow(*t, *q, row);
+    const V_DataContainer::Field& rowKid = *row.GetField(t->pk);
+    auto hit = rowKid.null ? t->map.end() : t->map.find(rowKid.integer);
+    if (hit != t->map.end()) {
+      hit->second->FromDataContainer(&row);
+      m_journal.push_back(JournalEntry{t, rowKid.integer, hit->second});
+    }
   }
-  s->Step();  // to the statement's end
-  m_journal.push_back(JournalEntry{t, kid, hit != t->map.end() ? hit->second : nullptr});
   return true;
 }
 
@@ -989,7 +994,6 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   std::string columns;
   std::string values;
   std::string sets;
-  std::string returned;
   auto add = [&](const std::string& name, const char* parameter, const std::string& set) {
     columns += (columns.empty() ? "" : ", ") + name;
     values += (values.empty() ? "" : ", ") + std::string(parameter);
@@ -998,7 +1002,6 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   for (size_t i = 0; i < t.columns.size(); ++i) {
     const int at = static_cast<int>(i);
     const std::string name = Quote(t.columns[i].name);
-    returned += (i > 0 ? ", " : "") + name;
     if (at == t.pk) {
       add(name, "?1", "");
     } else if (at == t.modDate) {
@@ -1016,10 +1019,11 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
       return nullptr;
     }
   }
+  const std::string key = Quote(t.columns[static_cast<size_t>(keyAt)].name);
   Record record{keyColumn, timeColumn, keyAt,
-                "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" +
-                    Quote(t.columns[static_cast<size_t>(keyAt)].name) + ") DO UPDATE SET " + sets + " RETURNING " +
-                    returned};
+                "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" + key +
+                    ") DO UPDATE SET " + sets,
+                t.selectList + " WHERE " + key + " = ?1"};
   t.records.push_back(std::move(record));
   return &t.records.back();
 }

@@ -74,7 +74,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   // else updated; its timestamp column `timeColumn` becomes the later of `time` and its stored time
   // + 1 ms (so that every record moves it), and the modification date and user are stamped as on
   // every write. The key column needs a unique index; every other column must take NULL. A mapped
-  // object of the row is brought in line. A failure is reported into the active error handler and
+  // object of the row is brought in line (the row is read back only when the table has objects in
+  // the identity map). A failure is reported into the active error handler and
   // leaves the transaction open, with the statement's own change undone, so that the caller decides
   // whether the rest is committed.
   bool RecordTime(const V_LStringW& table, const V_LStringW& keyColumn, const V_LStringW& key,
@@ -101,7 +102,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     V_LStringW keyColumn;
     V_LStringW timeColumn;
     int keyAt;
-    std::string sql;
+    std::string sql;     // the upsert
+    std::string rowSql;  // the row by its key
   };
   struct Table {
     V_LStringW name;
