@@ -498,7 +498,8 @@ TEST_F(GenericServices, InsertStoresTheObjectAndStampsItsTable) {
   const std::vector<StampRow> after = Stamps(kProductTable);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].kid, stamps[0].kid);
-  EXPECT_EQ(after[0].tableTime, StoredProduct(given)->GetTimestamp());
+  // The object's stamp, or 1 ms after the first record when both inserts fell in one millisecond.
+  EXPECT_EQ(after[0].tableTime, std::max(StoredProduct(given)->GetTimestamp(), stamps[0].tableTime.AddMilliseconds(1)));
   EXPECT_GT(after[0].written, stamps[0].written);
 }
 

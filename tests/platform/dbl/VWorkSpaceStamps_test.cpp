@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -166,12 +167,14 @@ TEST_F(Stamps, NoRowRunsAheadBecauseAnotherDid) {
   const std::int64_t before = V_WorkSpace::GetStampClock().GetMilliseconds();
   V_TestItem* inserted = InsertItem(L"Later");
   V_TestItem* updated = InsertItem(L"Updated");
+  const std::int64_t updatedInsert = updated->GetTimestamp().GetMilliseconds();
   ASSERT_TRUE(UpdateItem(updated));
   const std::int64_t after = V_WorkSpace::GetStampClock().GetMilliseconds();
-  for (const V_TestItem* item : {inserted, updated}) {
-    EXPECT_GE(item->GetTimestamp().GetMilliseconds(), before);
-    EXPECT_LE(item->GetTimestamp().GetMilliseconds(), after);
-  }
+  EXPECT_GE(inserted->GetTimestamp().GetMilliseconds(), before);
+  EXPECT_LE(inserted->GetTimestamp().GetMilliseconds(), after);
+  // The update: the clock, or 1 ms after its own insert when that was in the same millisecond.
+  EXPECT_GE(updated->GetTimestamp().GetMilliseconds(), before);
+  EXPECT_LE(updated->GetTimestamp().GetMilliseconds(), std::max(after, updatedInsert + 1));
 }
 
 // A burst of inserts, each in its own transaction, leaves the last row's stamp at the clock. (The
