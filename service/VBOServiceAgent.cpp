@@ -8,7 +8,7 @@
 #include "dbl/IWorkSpace.h"
 #include "dbl/VDbError.h"
 #include "dbl/VLockList.h"
-#include "fnd/VDateTime.h"
+#include "dbl/VWorkSpace.h"
 #include "service/VGlasBoClassRegistry.h"
 #include "service/VServiceReply.h"
 #include "service/VXValueReaders.h"
@@ -251,6 +251,9 @@ V_ExchangeItemClass* V_BOServiceAgent::DeleteBO(V_ExchangeItemClass* request, V_
   return AddServiceResult(reply, DeleteInTransaction(row->findByKid(kid, workspace, true), error, workspace));
 }
 
+// Each write and the record of its table's change go into one transaction: one commit, and no
+// reader ever sees the row without the change recorded. A failed record still lets the write
+// commit, and the answer is false.
 bool V_BOServiceAgent::InsertInTransaction(IStorable* object, V_Error& /*error*/, IWorkSpace* workspace) {
   if (object == nullptr) return false;
   if (workspace == nullptr || !workspace->Begin(V_LockList())) {
@@ -262,9 +265,10 @@ bool V_BOServiceAgent::InsertInTransaction(IStorable* object, V_Error& /*error*/
     workspace->Rollback();
     return false;
   }
-  if (!workspace->Commit()) return false;
   // The stamp of the object the workspace stored, which it set on the insert.
-  return V_GlasBOListenHelper::UpdateTableTimeStamp(stored->GetTableName(), stored->GetTimestamp(), workspace);
+  const bool recorded =
+      V_GlasBOListenHelper::RecordTableChange(stored->GetTableName(), stored->GetTimestamp(), workspace);
+  return workspace->Commit() && recorded;
 }
 
 bool V_BOServiceAgent::UpdateInTransaction(IStorable* object, V_Error& /*error*/, IWorkSpace* workspace) {
@@ -278,11 +282,13 @@ bool V_BOServiceAgent::UpdateInTransaction(IStorable* object, V_Error& /*error*/
     ReadAgain(object, workspace);
     return false;
   }
+  const bool recorded =
+      V_GlasBOListenHelper::RecordTableChange(object->GetTableName(), object->GetTimestamp(), workspace);
   if (!workspace->Commit()) {
     ReadAgain(object, workspace);
     return false;
   }
-  return V_GlasBOListenHelper::UpdateTableTimeStamp(object->GetTableName(), object->GetTimestamp(), workspace);
+  return recorded;
 }
 
 bool V_BOServiceAgent::DeleteInTransaction(IStorable* object, V_Error& /*error*/, IWorkSpace* workspace) {
@@ -293,6 +299,6 @@ bool V_BOServiceAgent::DeleteInTransaction(IStorable* object, V_Error& /*error*/
     workspace->Rollback();
     return false;
   }
-  if (!workspace->Commit()) return false;
-  return V_GlasBOListenHelper::UpdateTableTimeStamp(tableName, V_DateTime::GetActualDateTime(), workspace);
+  const bool recorded = V_GlasBOListenHelper::RecordTableChange(tableName, V_WorkSpace::GetStampClock(), workspace);
+  return workspace->Commit() && recorded;
 }

@@ -4,7 +4,7 @@
 
 #include "dbl/IWorkSpace.h"
 #include "dbl/VLockList.h"
-#include "service/VGlasBOFactory.h"
+#include "dbl/VWorkSpace.h"
 #include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
@@ -18,39 +18,12 @@ V_GlasBO_TableTimeStamp* FindTimeStampRow(const V_LStringW& tableName, IWorkSpac
   return dynamic_cast<V_GlasBO_TableTimeStamp*>(workspace->FindAndReload(&example));
 }
 
-// One attempt of the time-stamp write, in one transaction. `conflict` is set when the insert of a
-// new row was refused, which happens when another writer inserted the row of that name meanwhile.
-bool WriteTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace,
-                    bool& conflict) {
-  conflict = false;
-  // The row is looked for inside the transaction, which holds the write lock: no writer of this
-  // library can insert the same row between the look-up and the write.
-  if (!workspace->Begin(V_LockList())) return false;
-  if (V_GlasBO_TableTimeStamp* row = FindTimeStampRow(tableName, workspace)) {
-    row->SetTableTime(changeTime);
-    if (!workspace->Update(row)) {
-      workspace->Rollback();
-      return false;
-    }
-    return workspace->Commit();
-  }
-  V_GlasBO_TableTimeStamp* row = V_GlasBOFactory::CreateNewTableTimeStamp(workspace);
-  row->SetChangedTableName(tableName);
-  row->SetTableTime(changeTime);
-  if (workspace->Insert(row) == nullptr) {  // the workspace keeps the row in every outcome
-    workspace->Rollback();
-    conflict = true;
-    return false;
-  }
-  return workspace->Commit();
-}
-
 }  // namespace
 
 V_GlasBOListenHelper::V_GlasBOListenHelper() {
   for (Entries& entries : m_entries) {
     entries.lists.InitHashTable(kInitialSize, true);
-    entries.loadTimes.InitHashTable(kInitialSize, false);
+    entries.stamps.InitHashTable(kInitialSize, false);
   }
 }
 
@@ -82,7 +55,15 @@ V_LStringW V_GlasBOListenHelper::MakeFilterKey(const V_LStringW& className,
   return V_LStringW(std::move(key));
 }
 
-V_DateTime V_GlasBOListenHelper::GetLoadTime() { return V_DateTime::GetActualDateTime(); }
+V_LStringW V_GlasBOListenHelper::MakeListKey(const V_LStringW& className, const V_ID& supplier) {
+  if (className.IsEmpty() && !supplier.IsValid()) return V_LStringW();
+  return MakeFilterKey(className, {{L"id_lieferant", supplier.IsValid() ? supplier.ToString() : V_LStringW()}});
+}
+
+V_DateTime V_GlasBOListenHelper::GetTableStamp(const V_LStringW& tableName, IWorkSpace* workspace) {
+  const V_GlasBO_TableTimeStamp* row = workspace != nullptr ? FindTimeStampRow(tableName, workspace) : nullptr;
+  return row != nullptr ? row->GetTimestamp() : V_DateTime();
+}
 
 IStorableSequenz* V_GlasBOListenHelper::GetListe(const V_LStringW& tableName, const V_LStringW& extraKey,
                                                  IWorkSpace* workspace, V_GlasBoListKind kind) {
@@ -92,7 +73,7 @@ IStorableSequenz* V_GlasBOListenHelper::GetListe(const V_LStringW& tableName, co
   if (stored == nullptr) return nullptr;
   if (IsListValid(tableName, key, workspace, kind)) return *stored;
   entries.lists.RemoveKeyAt(key);  // deletes the stale list
-  entries.loadTimes.RemoveKeyAt(key);
+  entries.stamps.RemoveKeyAt(key);
   entries.Forget(key);
   return nullptr;
 }
@@ -115,11 +96,11 @@ void V_GlasBOListenHelper::AddExport(const V_LStringW& tableName, const V_LStrin
 }
 
 void V_GlasBOListenHelper::AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
-                                    const V_DateTime& loadTime, V_GlasBoListKind kind) {
+                                    const V_DateTime& tableStamp, V_GlasBoListKind kind) {
   Entries& entries = EntriesOf(kind);
   const V_LStringW key = MakeKey(tableName, extraKey);
   entries.lists.SetValueAt(key, list);  // deletes a different list kept before
-  entries.loadTimes.SetValueAt(key, loadTime);
+  entries.stamps.SetValueAt(key, tableStamp);
   entries.Forget(key);  // made from the list kept before
 }
 
@@ -127,7 +108,7 @@ bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStr
                                        V_GlasBoListKind kind) {
   Entries& entries = EntriesOf(kind);
   const V_LStringW key = MakeKey(tableName, extraKey);
-  entries.loadTimes.RemoveKeyAt(key);
+  entries.stamps.RemoveKeyAt(key);
   entries.Forget(key);
   return entries.lists.RemoveKeyAt(key);
 }
@@ -137,10 +118,9 @@ bool V_GlasBOListenHelper::IsListValid(const V_LStringW& tableName, const V_LStr
   if (workspace == nullptr) return false;
   const V_GlasBO_TableTimeStamp* row = FindTimeStampRow(tableName, workspace);
   if (row == nullptr) return false;
-  const V_DateTime* loadTime = EntriesOf(kind).loadTimes.pFindValueAt(key);
-  if (loadTime == nullptr || !loadTime->IsValid()) return false;
-  const V_DateTime changed = row->GetTimestamp();
-  return changed.IsValid() && changed < *loadTime;
+  const V_DateTime* stamp = EntriesOf(kind).stamps.pFindValueAt(key);
+  if (stamp == nullptr || !stamp->IsValid()) return false;
+  return row->GetTimestamp() == *stamp;
 }
 
 IWorkSpace* V_GlasBOListenHelper::GetQueryWorkSpace(IWorkSpace* workspace) {
@@ -160,28 +140,36 @@ void V_GlasBOListenHelper::ReleaseQueryWorkSpace() {
 void V_GlasBOListenHelper::Reset() {
   for (Entries& entries : m_entries) {
     entries.lists.RemoveAll();  // deletes every kept list
-    entries.loadTimes.RemoveAll();
+    entries.stamps.RemoveAll();
     for (auto& forms : entries.exports) forms.clear();
   }
 }
 
 int V_GlasBOListenHelper::GetCount(V_GlasBoListKind kind) const { return EntriesOf(kind).lists.GetCount(); }
 
+bool V_GlasBOListenHelper::RecordTableChange(const V_LStringW& tableName, const V_DateTime& changeTime,
+                                             IWorkSpace* workspace) {
+  auto* ws = dynamic_cast<V_WorkSpace*>(workspace);
+  if (ws == nullptr) {
+    if (workspace != nullptr) {
+      VGetActiveErrorHandler()->AddTailError(L"The change of " + tableName + L" can't be recorded on this workspace.");
+    }
+    return false;
+  }
+  static const V_LStringW table(V_GlasBO_TableTimeStamp::TableName());
+  static const V_LStringW nameColumn = V_GlasBO_TableTimeStamp::GetColNameTableName();
+  static const V_LStringW timeColumn = V_GlasBO_TableTimeStamp::GetColNameTableTime();
+  return ws->RecordTime(table, nameColumn, tableName, timeColumn, changeTime);
+}
+
 bool V_GlasBOListenHelper::UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime,
                                                 IWorkSpace* workspace) {
-  if (workspace == nullptr) return false;
-  // A refused first insert is no failure when the update that follows succeeds: its reports are
-  // passed on only when the write fails in the end.
-  V_Error attempts;
-  bool written = false;
-  {
-    V_ErrorHandlerCookie cookie(&attempts);
-    bool conflict = false;
-    written = WriteTimeStamp(tableName, changeTime, workspace, conflict);
-    if (!written && conflict) written = WriteTimeStamp(tableName, changeTime, workspace, conflict);
+  if (workspace == nullptr || !workspace->Begin(V_LockList())) return false;
+  if (!RecordTableChange(tableName, changeTime, workspace)) {
+    workspace->Rollback();
+    return false;
   }
-  if (!written) VGetActiveErrorHandler()->AddTailDetailError(attempts);
-  return written;
+  return workspace->Commit();
 }
 
 bool V_GlasBOListenHelper::UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime,

@@ -8,11 +8,11 @@
 // (V_GlasBoListKind::PagedList), whose extra key also carries the request's filter values
 // (MakeFilterKey).
 //
-// Validity: a kept list is answered while the time-stamp row of its table exists and the row's
-// stamp (the storable modification date, which the database stamps on every write of the row) is
-// earlier than the list's load time. The load time is the full date and time taken, with
-// GetLoadTime, before the list is read, from the clock that stamps the rows; so a change committed
-// while the list was being read always makes it stale. Equal stamps count as stale.
+// Validity: a kept list is answered exactly while the time-stamp row of its table still holds the
+// stamp (the storable modification date) that was read, with GetTableStamp, before the list was
+// read. Every write of the row moves that stamp by at least 1 ms, so any change committed since,
+// from any process on any clock, makes the list stale; a list read right after a burst of writes is
+// valid at once. Without a time-stamp row a list is never valid.
 //
 // Invariants and ownership:
 // - The cache owns every list stored in it (a stored list may be null). AddListe deletes a different
@@ -38,6 +38,7 @@
 #include "fnd/VDateTime.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
+#include "fnd/VId.h"
 #include "fnd/VKeyValueListMap.h"
 #include "fnd/VLStringW.h"
 
@@ -57,10 +58,11 @@ class V_GlasBOListenHelper : public IObject {
   // deleted. The list stays the cache's.
   IStorableSequenz* GetListe(const V_LStringW& tableName, const V_LStringW& extraKey, IWorkSpace* workspace,
                              V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
-  // Keeps list (may be null) under the key with its load time, taken with GetLoadTime before the
-  // read. The cache owns the list from here; a different list kept before under the key is deleted.
+  // Keeps list (may be null) under the key with the table's stamp, read with GetTableStamp before the
+  // list was read. The cache owns the list from here; a different list kept before under the key is
+  // deleted.
   void AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
-                const V_DateTime& loadTime, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
+                const V_DateTime& tableStamp, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
   // The kept exchange form of the key's list in the short or full export, or null. Ask only after
   // GetListe answered the list as valid; the form stays the cache's (hand out copies).
   const V_ExchangeItemSequence* GetExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
@@ -86,20 +88,27 @@ class V_GlasBOListenHelper : public IObject {
   // The number of keys kept, of one family.
   int GetCount(V_GlasBoListKind kind = V_GlasBoListKind::ServiceList) const;
 
-  // Records changeTime as the last change of the table: updates the table's time-stamp row, or
-  // inserts one with a new kid when there is none, in a transaction of its own on workspace. True
-  // when the row was written and committed. When another writer inserted the row between, the
-  // write is done again as an update of that row.
+  // Records changeTime as the last change of the table inside the transaction open on workspace:
+  // the table's time-stamp row (inserted with a new kid when there is none) gets the later of
+  // changeTime and its stored table time + 1 ms as its table time, and its stamp moves as on every
+  // write. One statement; a failure leaves the transaction open, for the caller to commit the rest.
+  static bool RecordTableChange(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace);
+  // The same in a transaction of its own on workspace. True when the row was written and committed.
   static bool UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace);
   // The same, for callers that pass an error: it is not used (the workspace reports into the active
   // error handler).
   static bool UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime, V_Error* error,
                                    IWorkSpace* workspace);
 
-  // The current date and time from the clock that stamps the rows: the load time of a list.
-  static V_DateTime GetLoadTime();
+  // The stamp of the table's time-stamp row as stored now, invalid when there is none: what a list
+  // read next is kept with.
+  static V_DateTime GetTableStamp(const V_LStringW& tableName, IWorkSpace* workspace);
   // The joined key: the table name, or the table name, "|" and the extra key.
   static V_LStringW MakeKey(const V_LStringW& tableName, const V_LStringW& extraKey);
+  // The extra key of a list of service 19: empty when neither class name nor supplier narrows the
+  // list, else both parts, each with its length in front, so that different requests never share a
+  // key.
+  static V_LStringW MakeListKey(const V_LStringW& className, const V_ID& supplier);
   // The extra key of a paged list: the class name and every filter (name and value) in the given
   // order, each part with its length in front, so that different filters never give the same key.
   static V_LStringW MakeFilterKey(const V_LStringW& className,
@@ -108,7 +117,7 @@ class V_GlasBOListenHelper : public IObject {
  private:
   struct Entries {
     V_KeyValueList_Map<V_LStringW, IStorableSequenz*> lists;  // owned lists (may be null)
-    V_KeyValueList_Map<V_LStringW, V_DateTime> loadTimes;
+    V_KeyValueList_Map<V_LStringW, V_DateTime> stamps;  // the table's stamp read before each list
     // The exchange forms of kept lists: [0] short export, [1] full export.
     std::unordered_map<V_LStringW, std::unique_ptr<V_ExchangeItemSequence>> exports[2];
 

@@ -106,10 +106,10 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
       }
     }
     if (list == nullptr || !isList(list)) {
-      // The load time is taken before the read: a change committed during the read makes the list stale.
-      const V_DateTime loadTime = V_GlasBOListenHelper::GetLoadTime();
+      // The table's stamp is read before the list: a change committed during the read makes it stale.
+      const V_DateTime stamp = V_GlasBOListenHelper::GetTableStamp(tableName, workspace);
       list = read();
-      cache->AddListe(tableName, extraKey, list, loadTime);  // also a missing list, as the cache's record
+      cache->AddListe(tableName, extraKey, list, stamp);  // also a missing list, as the cache's record
     }
   }
   if (list == nullptr) {

@@ -128,15 +128,13 @@ class V_GlasBOServiceHelper {
                        bool withSupplierOptions) {
     T example;
     ListRequest asked = ReadListRequest(request, withSupplierOptions);
-    V_LStringW extraKey;
+    V_LStringW className;
     if (!asked.className.IsEmpty() && example.NeedClassName()) {
       example.SetClassName(asked.className);
-      extraKey = asked.className;
+      className = asked.className;
     }
-    if (asked.supplier.IsValid()) {
-      example.SetIdLieferant(asked.supplier);
-      extraKey += asked.supplier.ToString();
-    }
+    if (asked.supplier.IsValid()) example.SetIdLieferant(asked.supplier);
+    const V_LStringW extraKey = V_GlasBOListenHelper::MakeListKey(className, asked.supplier);
     if (setSortColumn) SetSortColumn(example, ascending);
     return AnswerList(asked, example, &IsListOf<T>, V_LStringW(T::TableName()), extraKey, reply, cache, workspace,
                       fetchSize);

@@ -7,8 +7,9 @@
 // its list keeps the sequence's minimum map size. SetEmpty empties the table name (an empty text, not
 // null), makes the table time null and keeps the blob, which the system never sets.
 //
-// One row per table name: the index on GTT_TABLENAME is unique, so that two writers that both found
-// no row can't both insert one.
+// One row per table name: the index on GTT_TABLENAME is unique, so that two writers can't both insert
+// one; the list cache's writer inserts or updates the row in one statement on that index. Every write
+// moves the table time to at least its stored value + 1 ms, and the row's stamp likewise.
 #pragma once
 
 #include "bo/core/VGlasBoDescription.h"
@@ -34,6 +35,7 @@ class V_GlasBO_TableTimeStamp final
   static const V_GlasBoDescription<V_GlasBO_TableTimeStampRow>& Description();
 
   static V_LStringW GetColNameTableName() { return L"GTT_TABLENAME"; }
+  static V_LStringW GetColNameTableTime() { return L"GTT_TABLETIME"; }
 
   void SetDefaultSortColumn(bool ascending) = delete;
 

@@ -10,11 +10,7 @@
 //   List_Service19ColdWithRelease: cold with the release of the list kept before timed as well.
 //   List_Part...: the pieces of the service, for finding where its time goes.
 // - Get_Service21ByKid: service 21 by kid over all 10,000 products in turn (a re-read each).
-// - Insert_Service23: service 23 of one standard product (its handler, on a workspace of the write
-//   database): the product's transaction, then the time-stamp transaction. Insert_RawSqlite: one INSERT of the same columns in a transaction of its own, then
-//   the update of the time-stamp row in a second one. Target: the service at most 3 times the raw
-//   insert. Both write to a database of their own, with the same file settings (WAL,
-//   synchronous=FULL).
+// - Services 23 and 24 per call: service_write_bench (WriteBench.cpp).
 //
 // On a busy machine compare medians of interleaved runs:
 //   service_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
@@ -316,108 +312,6 @@ void Get_Service21ByKid(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// --- inserts -------------------------------------------------------------------------------------
-
-// A database of its own for the inserts, with the library's tables and the product table's
-// time-stamp row.
-struct WriteDatabase {
-  std::string folder = TempFolder();
-  IDataBase* db = VCreateDataBase();  // owned
-  V_WorkSpace ws;
-  int next = 0;                        // the number of the next product
-  std::int64_t rawKid = 8000000000000LL;  // the last kid of the raw inserts, far from the library's
-
-  WriteDatabase() {
-    db->Open(L"insert.db", V_DbValueCodec::FromUtf8(folder), L"", true);
-    V_PtrArray<V_DataContainerDef> defs(false);
-    for (V_DataContainerDef* def : V_DataBaseServiceAgent::CreateContainerDefList(defs)) {
-      db->RegisterDataContainerDef(def);
-    }
-    ws.SetCurUser(V_ID(7));
-    ws.ConnectTo(db);
-    V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime::GetActualDateTime(), &ws);
-  }
-  ~WriteDatabase() {
-    ws.DisConnect();
-    db->Close();
-    delete db;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::string File() const { return folder + "/insert.db"; }
-};
-
-std::unique_ptr<WriteDatabase>& WriteDb() {
-  static std::unique_ptr<WriteDatabase> db;
-  if (!db) db = std::make_unique<WriteDatabase>();
-  return db;
-}
-
-void Insert_Service23(benchmark::State& state) {
-  WriteDatabase& w = *WriteDb();
-  V_BOServiceAgent* agent = V_BOServiceAgent::Instance();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto request = Request(kStandardProdukt);
-    request->AddItem(ProductItem(w.next++));
-    state.ResumeTiming();
-    V_Error error;
-    std::unique_ptr<V_ExchangeItemClass> reply(agent->InsertBO(request.get(), error, w.db, &w.ws));
-    if (!Ok(reply.get())) state.SkipWithError("service 23 failed");
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-void Insert_RawSqlite(benchmark::State& state) {
-  WriteDatabase& w = *WriteDb();
-  sqlite3* raw = OpenRaw(w.File());
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_prepare_v2(raw,
-                     "INSERT INTO \"GLAS_GLASUSERPRODUKT\" (\"GUP_ID\", \"GUP_MODDATE\", \"GUP_MODUSER\", "
-                     "\"GUP_KURZBEZ\", \"GUP_LANGBEZ\", \"GUP_BEZEICHNUNGT\", \"GUP_AKTIV\", \"GUP_IDPRODUKTGRUPPE\", "
-                     "\"GUP_IDPRODUKTVORLAGE\") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                     -1, &insert, nullptr);
-  sqlite3_stmt* stamp = nullptr;
-  sqlite3_prepare_v2(raw,
-                     "UPDATE \"GLAS_TABLETIMESTAMP\" SET \"GTT_MODDATE\" = ?1, \"GTT_MODUSER\" = ?2, "
-                     "\"GTT_TABLETIME\" = ?1 WHERE \"GTT_TABLENAME\" = ?3",
-                     -1, &stamp, nullptr);
-  std::string buffer;
-  auto bindText = [&buffer](sqlite3_stmt* s, int p, const std::wstring& text) {
-    V_DbValueCodec::ToUtf8(V_LStringW(text), buffer);
-    sqlite3_bind_text64(s, p, buffer.data(), buffer.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  };
-  for (auto _ : state) {
-    const int i = w.next++;
-    char now[23];
-    V_DbValueCodec::FormatTimestamp(V_DateTime::GetActualDateTime().GetMilliseconds(), now);
-    sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_bind_int64(insert, 1, ++w.rawKid);
-    sqlite3_bind_text(insert, 2, now, 23, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(insert, 3, 7);
-    bindText(insert, 4, L"K" + std::to_wstring(100000 + i));
-    bindText(insert, 5, L"Isolierglas Zweifach " + std::to_wstring(i) + L" W\u00e4rmeschutz");
-    bindText(insert, 6, L"Standardprodukt " + std::to_wstring(i));
-    sqlite3_bind_int(insert, 7, i % 2 == 0 ? 1 : 0);
-    sqlite3_bind_int64(insert, 8, 500 + i % 10);
-    sqlite3_bind_int64(insert, 9, 90000 + i);
-    if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError("insert failed");
-    sqlite3_reset(insert);
-    if (sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
-    sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_bind_text(stamp, 1, now, 23, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(stamp, 2, 7);
-    bindText(stamp, 3, kTable);
-    if (sqlite3_step(stamp) != SQLITE_DONE) state.SkipWithError("stamp failed");
-    sqlite3_reset(stamp);
-    if (sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("commit failed");
-  }
-  sqlite3_finalize(insert);
-  sqlite3_finalize(stamp);
-  sqlite3_close_v2(raw);
-  state.SetItemsProcessed(state.iterations());
-}
-
 }  // namespace
 
 BENCHMARK(List_Service19Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -428,15 +322,12 @@ BENCHMARK(List_PartReplyFromCache)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(List_PartMultiFind)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_PartTimeStampRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(Get_Service21ByKid)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(Insert_Service23)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(Insert_RawSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  WriteDb().reset();
   ReadDb().reset();
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "dbl/VDbTestHooks.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -22,6 +24,18 @@ std::atomic<int>& BusyTimeout() {
   return timeout;
 }
 
+std::atomic<long long>& StampClockOffset() {
+  static std::atomic<long long> offset{[] {
+    const char* text = std::getenv("ORVAN_STAMP_CLOCK_OFFSET_MS");
+    if (text == nullptr || *text == '\0') return 0LL;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    return errno == 0 && end != nullptr && *end == '\0' ? value : 0LL;
+  }()};
+  return offset;
+}
+
 }  // namespace
 
 void V_DbTestHooks::SetCommitVeto(std::function<bool()> veto) {
@@ -33,9 +47,13 @@ void V_DbTestHooks::SetBusyTimeout(int milliseconds) {
   BusyTimeout() = milliseconds < 0 ? kStandardBusyTimeoutMs : milliseconds;
 }
 
+void V_DbTestHooks::SetStampClockOffset(long long milliseconds) { StampClockOffset() = milliseconds; }
+
 bool V_DbTestHooks::VetoCommit() {
   std::lock_guard<std::mutex> lock(HookMutex());
   return Veto() ? Veto()() : false;
 }
 
 int V_DbTestHooks::GetBusyTimeout() { return BusyTimeout(); }
+
+long long V_DbTestHooks::GetStampClockOffset() { return StampClockOffset(); }

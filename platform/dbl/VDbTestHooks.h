@@ -1,5 +1,6 @@
 // V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
-// reaches. They act on connections of workspaces only, and only while set.
+// reaches. The commit veto acts on connections of workspaces only, and only while set; the clock
+// offset on the stamps of every workspace.
 #pragma once
 
 #include <functional>
@@ -14,7 +15,12 @@ class DBL_API V_DbTestHooks {
   // The busy timeout in milliseconds for connections opened from now on; a negative value restores
   // the standard 5000.
   static void SetBusyTimeout(int milliseconds);
+  // An offset in milliseconds added to the clock that stamps the rows, so that a test can act as a
+  // machine whose clock runs behind or ahead. It starts as the environment variable
+  // ORVAN_STAMP_CLOCK_OFFSET_MS (a whole number; anything else counts as 0), read once.
+  static void SetStampClockOffset(long long milliseconds);
 
   static bool VetoCommit();
   static int GetBusyTimeout();
+  static long long GetStampClockOffset();
 };

@@ -31,6 +31,10 @@ class DBL_API V_SqlDialect {
   virtual V_LStringW ColumnDeclaration(const V_ColumnDef& column) const = 0;
   // The name a logical index of a table is stored under: table, "__", index.
   virtual V_LStringW PhysicalIndexName(const V_LStringW& table, const V_LStringW& index) const;
+  // An expression (UTF-8) for the later of the timestamp `given` and the stored timestamp `stored`
+  // plus one millisecond; `given` when `stored` is NULL or no date-time. Both are expressions of
+  // the stored form (a parameter marker, a quoted column).
+  virtual std::string LaterTimestamp(const std::string& given, const std::string& stored) const = 0;
   // The statement text as the backend runs it (UTF-8 in, UTF-8 out).
   virtual std::string PrepareText(std::string_view text) const = 0;
 };

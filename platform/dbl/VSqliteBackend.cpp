@@ -41,6 +41,15 @@ bool ProcessHoldsWriteLock(const std::string& location) {
   return Writers().count(location) != 0;
 }
 
+// Statement journals (what a statement inside a transaction keeps to undo itself) are held in
+// memory in small pieces. SQLite's default holds the first 64 KB in one piece, allocated and freed
+// by every such statement, which made the heap grow and shrink on every write. Settings can only be
+// made before SQLite starts: when the process started it already, its settings stay.
+void ConfigureEngine() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1); });
+}
+
 class V_SqliteDialect final : public V_SqlDialect {
  public:
   V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
@@ -65,6 +74,12 @@ class V_SqliteDialect final : public V_SqlDialect {
   }
 
   // Drops exactly `"dbo".` outside string literals, comments and other quoted identifiers.
+  // The stored form sorts as text, so "later" is a text comparison; SQLite's date functions count
+  // whole milliseconds, so the + 1 ms is exact.
+  std::string LaterTimestamp(const std::string& given, const std::string& stored) const override {
+    const std::string next = "strftime('%Y-%m-%d %H:%M:%f', " + stored + ", '+0.001 seconds')";
+    return "CASE WHEN " + given + " > IFNULL(" + next + ", '') THEN " + given + " ELSE " + next + " END";
+  }
   std::string PrepareText(std::string_view s) const override {
     std::string out;
     out.reserve(s.size());
@@ -217,12 +232,14 @@ class V_SqliteConnection final : public V_DbConnection {
   ~V_SqliteConnection() override {
     if (m_writing) NoteWriter(m_location, -1);
     m_cache.clear();
+    for (sqlite3_stmt* s : m_transaction) sqlite3_finalize(s);
     sqlite3_close_v2(m_db);
   }
 
   bool Open(const std::string& path, bool create, V_Error& error) {
     // No SQLITE_OPEN_URI; the library may still read names starting with "file:" as URIs (a build
     // default), which the paths it is handed never do (V_DataBase::ResolveFileName writes "./file:").
+    ConfigureEngine();
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -340,14 +357,19 @@ class V_SqliteConnection final : public V_DbConnection {
     NoteWriter(m_location, writing ? 1 : -1);
   }
 
+  // Runs BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once per connection.
   bool Transaction(const char* sql, V_Error& error) {
     const bool begin = sql[0] == 'B';
-    char* message = nullptr;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    sqlite3_stmt*& stmt = m_transaction[begin ? 0 : (sql[0] == 'C' ? 1 : 2)];
+    int rc = stmt != nullptr ? SQLITE_OK : sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(stmt);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
     if (rc != SQLITE_OK) {
-      const V_LStringW text = Wide(message != nullptr ? message : sqlite3_errmsg(m_db));
-      sqlite3_free(message);
+      const V_LStringW text = Wide(sqlite3_errmsg(m_db));
       const int primary = sqlite3_extended_errcode(m_db) & 0xFF;
+      if (stmt != nullptr) sqlite3_reset(stmt);
       const bool busy = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
       error.AddTailError(V_LStringW(begin ? L"The transaction could not begin: "
                                           : (sql[0] == 'C' ? L"The transaction could not be committed: "
@@ -356,6 +378,7 @@ class V_SqliteConnection final : public V_DbConnection {
                          busy ? DBL_ERR_BUSY : DBL_ERR_SQL);
       return false;
     }
+    sqlite3_reset(stmt);
     if (begin) SetWriting(true);
     return true;
   }
@@ -418,6 +441,7 @@ class V_SqliteConnection final : public V_DbConnection {
   sqlite3* m_db = nullptr;  // owned
   bool m_writing = false;
   std::unordered_map<std::string, std::unique_ptr<V_SqliteStatement>> m_cache;  // owned statements
+  sqlite3_stmt* m_transaction[3] = {nullptr, nullptr, nullptr};  // owned: BEGIN IMMEDIATE, COMMIT, ROLLBACK
 };
 
 void V_SqliteStatement::Release() { m_owner->ReleaseStatement(this, m_cached); }

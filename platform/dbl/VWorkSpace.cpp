@@ -5,12 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
-#include <mutex>
 
 #include "dbl/IDataBase.h"
 #include "dbl/VDataBase.h"
 #include "dbl/VDbBackend.h"
 #include "dbl/VDbError.h"
+#include "dbl/VDbTestHooks.h"
 #include "dbl/VDbValueCodec.h"
 
 IWorkSpace::~IWorkSpace() = default;
@@ -36,17 +36,8 @@ std::int64_t LocalNowMs() {
   return cachedBase + tv.tv_usec / 1000;
 }
 
-// The next stamp of a row whose stored stamp is `stored` (INT64_MIN: none).
-std::int64_t NextStamp(std::int64_t stored) {
-  static std::mutex mutex;
-  static std::int64_t last = INT64_MIN;
-  std::lock_guard<std::mutex> lock(mutex);
-  std::int64_t stamp = LocalNowMs();
-  if (last != INT64_MIN && stamp <= last) stamp = last + 1;
-  if (stored != INT64_MIN && stamp <= stored) stamp = stored + 1;
-  last = stamp;
-  return stamp;
-}
+// The clock of the stamps: local time in milliseconds, with the tests' offset.
+std::int64_t StampNowMs() { return LocalNowMs() + V_DbTestHooks::GetStampClockOffset(); }
 
 // The date-times the stored form holds: the years 1 to 9999.
 const std::int64_t kFirstStorable = V_DateTime(1, 1, 1).GetMilliseconds();
@@ -262,16 +253,21 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
   std::string values;
   std::string sets;
   for (size_t i = 0; i < t.columns.size(); ++i) {
+    std::string parameter = "?";
+    parameter += std::to_string(i + 1);
     if (i > 0) values += ", ";
-    values += "?" + std::to_string(i + 1);
+    values += parameter;
     if (static_cast<int>(i) == pk) continue;
     if (!sets.empty()) sets += ", ";
-    sets += Quote(t.columns[i].name) + " = ?" + std::to_string(i + 1);
+    const std::string column = Quote(t.columns[i].name);
+    // The row's stamp: the later of the clock and the stored stamp + 1 ms.
+    sets += column + " = " + (stamps && i == 1 ? m_db->GetSqlDialect().LaterTimestamp(parameter, column) : parameter);
   }
   t.insertSql = "INSERT INTO " + table + " (" + list + ") VALUES (" + values + ")";
   t.updateSql = "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?" + std::to_string(pk + 1);
+  if (stamps) t.updateSql += " RETURNING " + Quote(t.columns[1].name);
   t.deleteSql = "DELETE FROM " + table + " WHERE " + key + " = ?1";
-  t.stampSql = stamps ? "SELECT " + Quote(t.columns[1].name) + " FROM " + table + " WHERE " + key + " = ?1" : "";
+  t.records.clear();
   return true;
 }
 
@@ -808,7 +804,7 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   const X_DateTime oldDate = object->m_modDate;
   const X_Id oldUser = object->m_modUser;
   if (t->modDate >= 0) {
-    object->m_modDate = V_DateTime::FromMilliseconds(NextStamp(INT64_MIN));
+    object->m_modDate = V_DateTime::FromMilliseconds(StampNowMs());
     if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
   }
   V_DataContainer& c = m_written;
@@ -926,29 +922,12 @@ bool V_WorkSpace::Update(IStorable* object) {
     Abort(error, object);
     return false;
   }
-  std::int64_t stored = INT64_MIN;
-  if (t->modDate >= 0) {
-    V_DbStatementHandle q = m_connection->Prepare(t->stampSql, error);
-    if (!q) {
-      Abort(error, object);
-      return false;
-    }
-    q->BindInteger(1, kid);
-    if (!q->Step()) {
-      if (q->Failed()) error.AddTailError(L"The row could not be read: " + q->GetErrorText(), DBL_ERR_SQL);
-      else error.AddTailError(L"There is no row " + V_ID(kid).ToString() + L" in " + t->name + L" to update.",
-                              DBL_ERR_NOT_FOUND);
-      Abort(error, object);
-      return false;
-    }
-    const std::string_view text = q->GetText(0);
-    std::int64_t ms = 0;
-    if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) stored = ms;
-  }
+  // The clock's stamp goes into the row's check; the statement itself makes it the later of that
+  // and the stored stamp + 1 ms, and answers what it wrote.
   const X_DateTime oldDate = object->m_modDate;
   const X_Id oldUser = object->m_modUser;
   if (t->modDate >= 0) {
-    object->m_modDate = V_DateTime::FromMilliseconds(NextStamp(stored));
+    object->m_modDate = V_DateTime::FromMilliseconds(StampNowMs());
     if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
   }
   V_DataContainer& c = m_written;
@@ -956,20 +935,27 @@ bool V_WorkSpace::Update(IStorable* object) {
   c.SetMoveOnGet(false);
   object->ToDataContainer(&c);
   bool ok = CheckRow(*t, c, error);
-  std::int64_t changes = 0;
   if (ok) {
     V_DbStatementHandle s = m_connection->Prepare(t->updateSql, error);
     ok = static_cast<bool>(s);
     if (ok) {
       BindRow(*t, c, *s);
-      ok = s->Run(&changes);
-      if (!ok) {
+      const bool changed = t->modDate >= 0 ? s->Step() : s->Run() && s->Changes() > 0;
+      if (changed && t->modDate >= 0) {
+        const std::string_view text = s->GetText(0);
+        std::int64_t ms = 0;
+        if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) {
+          object->m_modDate = V_DateTime::FromMilliseconds(ms);
+        }
+        s->Step();  // to the statement's end
+      }
+      ok = changed && !s->Failed();
+      if (s->Failed()) {
         error.AddTailError(L"The row could not be updated in " + t->name + L": " + s->GetErrorText(),
                            s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
-      } else if (changes == 0) {
+      } else if (!changed) {
         error.AddTailError(L"There is no row " + V_ID(kid).ToString() + L" in " + t->name + L" to update.",
                            DBL_ERR_NOT_FOUND);
-        ok = false;
       }
     }
   }
@@ -981,11 +967,123 @@ bool V_WorkSpace::Update(IStorable* object) {
   }
   auto hit = t->map.find(kid);
   if (hit != t->map.end() && hit->second != object) {
-    c.Rewind();
+    c.Clear();
+    c.SetMoveOnGet(false);
+    object->ToDataContainer(&c);  // with the stamp the statement wrote
     hit->second->FromDataContainer(&c);
   }
   m_journal.push_back(JournalEntry{t, kid, hit != t->map.end() ? hit->second : nullptr});
   return true;
+}
+
+V_DateTime V_WorkSpace::GetStampClock() { return V_DateTime::FromMilliseconds(StampNowMs()); }
+
+bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColumn, const V_LStringW& key,
+                             const V_LStringW& timeColumn, const V_DateTime& time) {
+  V_Error& error = *VGetActiveErrorHandler();
+  if (!Writable(error)) return false;
+  Table* t = GetTable(table, error);
+  if (t == nullptr) return false;
+  const Record* record = nullptr;
+  for (const Record& r : t->records) {
+    if (r.keyColumn == keyColumn && r.timeColumn == timeColumn) record = &r;
+  }
+  if (record == nullptr && (record = AddRecord(*t, keyColumn, timeColumn, error)) == nullptr) return false;
+  const Column& keyCol = t->columns[static_cast<size_t>(record->keyAt)];
+  if (keyCol.width > 0 && key.GetLength() > keyCol.width) {
+    error.AddTailError(L"The value for the column " + keyCol.name + L" of the table " + t->name + L" is " +
+                           MakeString(key.GetLength()) + L" characters long; the column takes at most " +
+                           MakeString(keyCol.width) + L".",
+                       DBL_ERR_WIDTH);
+    return false;
+  }
+  V_DbStatementHandle s = m_connection->Prepare(record->sql, error);
+  if (!s) return false;
+  char stamp[23];
+  s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());  // used only when the row is new
+  if (V_DbValueCodec::FormatTimestamp(StampNowMs(), stamp)) s->BindText(2, std::string_view(stamp, 23));
+  else s->BindNull(2);
+  if (m_user.IsValid()) s->BindInteger(3, m_user.GetValue()); else s->BindNull(3);
+  V_DbValueCodec::ToUtf8(key, m_utf8);
+  s->BindText(4, m_utf8);
+  if (time.IsValid() && V_DbValueCodec::FormatTimestamp(time.GetMilliseconds(), stamp)) {
+    s->BindText(5, std::string_view(stamp, 23));
+  } else {
+    s->BindNull(5);
+  }
+  if (!s->Run()) {
+    error.AddTailError(L"The time of " + key + L" could not be recorded in " + t->name + L": " + s->GetErrorText(),
+                       s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
+    return false;
+  }
+  s.Reset();
+  if (t->map.empty()) return true;  // no object of the table in memory to bring in line
+  // A mapped object of the row takes over what was written (and is read again on a rollback).
+  V_DbStatementHandle q = m_connection->Prepare(record->rowSql, error);
+  if (!q) return true;  // written all the same
+  q->BindText(1, m_utf8);
+  if (q->Step()) {
+    V_DataContainer row;
+    ReadRow(*t, *q, row);
+    const V_DataContainer::Field& rowKid = *row.GetField(t->pk);
+    auto hit = rowKid.null ? t->map.end() : t->map.find(rowKid.integer);
+    if (hit != t->map.end()) {
+      hit->second->FromDataContainer(&row);
+      m_journal.push_back(JournalEntry{t, rowKid.integer, hit->second});
+    }
+  }
+  return true;
+}
+
+const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
+                                                  V_Error& error) {
+  const int keyAt = t.def->GetColIndex(keyColumn);
+  const int timeAt = t.def->GetColIndex(timeColumn);
+  if (t.isView || keyAt < 0 || timeAt < 0 || keyAt == t.pk || timeAt == t.pk ||
+      t.columns[static_cast<size_t>(keyAt)].type != AT_String ||
+      t.columns[static_cast<size_t>(timeAt)].type != AT_DateTime) {
+    error.AddTailError(L"No time can be recorded in " + t.name + L" by the columns " + keyColumn + L" and " +
+                           timeColumn + L".",
+                       DBL_ERR_USAGE);
+    return nullptr;
+  }
+  // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
+  const V_SqlDialect& dialect = m_db->GetSqlDialect();
+  std::string columns;
+  std::string values;
+  std::string sets;
+  auto add = [&](const std::string& name, const char* parameter, const std::string& set) {
+    columns += (columns.empty() ? "" : ", ") + name;
+    values += (values.empty() ? "" : ", ") + std::string(parameter);
+    if (!set.empty()) sets += (sets.empty() ? "" : ", ") + name + " = " + set;
+  };
+  for (size_t i = 0; i < t.columns.size(); ++i) {
+    const int at = static_cast<int>(i);
+    const std::string name = Quote(t.columns[i].name);
+    if (at == t.pk) {
+      add(name, "?1", "");
+    } else if (at == t.modDate) {
+      add(name, "?2", dialect.LaterTimestamp("?2", name));
+    } else if (at == t.modUser) {
+      add(name, "?3", "?3");
+    } else if (at == keyAt) {
+      add(name, "?4", "");
+    } else if (at == timeAt) {
+      add(name, "?5", dialect.LaterTimestamp("?5", name));
+    } else if (!t.columns[i].allowsNull) {
+      error.AddTailError(L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name +
+                             L" takes no null value.",
+                         DBL_ERR_NOTNULL);
+      return nullptr;
+    }
+  }
+  const std::string key = Quote(t.columns[static_cast<size_t>(keyAt)].name);
+  Record record{keyColumn, timeColumn, keyAt,
+                "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" + key +
+                    ") DO UPDATE SET " + sets,
+                t.selectList + " WHERE " + key + " = ?1"};
+  t.records.push_back(std::move(record));
+  return &t.records.back();
 }
 
 bool V_WorkSpace::Delete(IStorable* object) {

@@ -8,10 +8,11 @@
 // Every object the workspace was handed (Insert) or made (finds) is owned by it until it dies:
 // deleting a row or a failed write only takes the object out of the lookups.
 //
-// Stamps: every insert and update sets the modification date to
-// max(now, the last stamp this process handed out + 1 ms, the row's stored stamp + 1 ms) and the
-// modifying user to the current user, on the row and on the object; the second and third columns of
-// the table's definition hold them (when they are a timestamp and a kid).
+// Stamps: an insert sets the modification date to the clock, an update to the later of the clock and
+// the row's stored stamp + 1 ms (computed by the UPDATE itself), so that a row's stamp rises with
+// every write and stays with the clock; the modifying user becomes the current user; both on the row
+// and on the object. The second and third columns of the table's definition hold them (when they are
+// a timestamp and a kid).
 //
 // Writes: each value is checked against its column before the row is written: its type, NULL in a
 // column that takes none, a text longer than the column's width. A refused or failed write ends the
@@ -68,6 +69,21 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool IsConnected() const override { return m_connection != nullptr; }
   IDataBase* GetConnection() const override;
 
+  // Records a time on the row of `table` whose column `keyColumn` holds the text `key`, in one
+  // statement inside the open transaction: the row is inserted with a new kid when there is none,
+  // else updated; its timestamp column `timeColumn` becomes the later of `time` and its stored time
+  // + 1 ms (so that every record moves it), and the modification date and user are stamped as on
+  // every write. The key column needs a unique index; every other column must take NULL. A mapped
+  // object of the row is brought in line (the row is read back only when the table has objects in
+  // the identity map). A failure is reported into the active error handler and
+  // leaves the transaction open, with the statement's own change undone, so that the caller decides
+  // whether the rest is committed.
+  bool RecordTime(const V_LStringW& table, const V_LStringW& keyColumn, const V_LStringW& key,
+                  const V_LStringW& timeColumn, const V_DateTime& time);
+
+  // The clock that stamps the rows (local time, millisecond resolution).
+  static V_DateTime GetStampClock();
+
   // Objects the workspace owns: mapped (found or stored) and kept (deleted, refused, unmapped).
   int GetMappedCount() const;
   int GetOwnedCount() const { return static_cast<int>(m_owned.size()); }
@@ -81,6 +97,14 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     int width;
     bool allowsNull;
   };
+  // The statement of RecordTime for a key and a time column of a table.
+  struct Record {
+    V_LStringW keyColumn;
+    V_LStringW timeColumn;
+    int keyAt;
+    std::string sql;     // the upsert
+    std::string rowSql;  // the row by its key
+  };
   struct Table {
     V_LStringW name;
     const V_DataContainerDef* def = nullptr;  // not owned; null until resolved
@@ -91,7 +115,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     int modUser = -1;
     bool isView = false;
     std::string selectList;  // SELECT "c1", ... FROM "T"
-    std::string insertSql, updateSql, deleteSql, rowSql, stampSql;
+    std::string insertSql, updateSql, deleteSql, rowSql;
+    std::vector<Record> records;  // RecordTime's statements
     std::unordered_map<std::int64_t, IStorable*> map;  // not owned (m_owned holds them)
   };
   struct Owned {
@@ -132,6 +157,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
+  // Makes RecordTime's statement for the columns; null after the refusal (columns that don't fit).
+  const Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, V_Error& error);
   void BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s);
   // The kid of a row to insert: present and positive (the invalid kid 0 counts as missing).
   bool CheckNewKid(const Table& t, const V_DataContainer& c, V_Error& error) const;

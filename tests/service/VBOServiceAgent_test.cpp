@@ -334,9 +334,9 @@ TEST_F(Lists, NarrowedBySupplierAndClassNameEachUnderAKeyOfItsOwn) {
     ASSERT_TRUE(answer.Ok());
     EXPECT_EQ(answer.ListeKids(), c.expected);
   }
-  // One entry per distinct narrowing, under table|class name and supplier text.
+  // One entry per distinct narrowing, under table|class name and supplier, each part kept apart.
   EXPECT_EQ(Cache().GetCount(), 5);
-  auto* cached = Cache().GetListe(kRuleTable, V_LStringW(L"Isolier") + supplierA.ToString(), Workspace());
+  auto* cached = Cache().GetListe(kRuleTable, V_GlasBOListenHelper::MakeListKey(L"Isolier", supplierA), Workspace());
   ASSERT_NE(cached, nullptr);
   EXPECT_EQ(cached->GetAnzahl(), 2);
   ASSERT_NE(Cache().GetListe(kRuleTable, L"", Workspace()), nullptr);
@@ -355,7 +355,8 @@ TEST_F(Lists, SupplierOfAClassWithoutSupplierColumnOnlyJoinsTheKey) {
   Answer bySupplier = Call(19, Request(kDruckTextaufbau).Value(L"id_lieferant", X_Id(supplierA)));
   EXPECT_EQ(plain.ListeKids(), std::vector<V_ID>{l1});
   EXPECT_EQ(bySupplier.ListeKids(), std::vector<V_ID>{l1});
-  EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", supplierA.ToString(), Workspace()), nullptr);
+  EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", V_GlasBOListenHelper::MakeListKey(L"", supplierA), Workspace()),
+            nullptr);
   EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", L"", Workspace()), nullptr);
 }
 
@@ -488,7 +489,8 @@ TEST_F(GenericServices, InsertStoresTheObjectAndStampsItsTable) {
   const std::vector<StampRow> after = Stamps(kProductTable);
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].kid, stamps[0].kid);
-  EXPECT_EQ(after[0].tableTime, StoredProduct(given)->GetTimestamp());
+  // The object's stamp, or 1 ms after the first record when both inserts fell in one millisecond.
+  EXPECT_EQ(after[0].tableTime, std::max(StoredProduct(given)->GetTimestamp(), stamps[0].tableTime.AddMilliseconds(1)));
   EXPECT_GT(after[0].written, stamps[0].written);
 }
 
@@ -513,6 +515,7 @@ TEST_F(GenericServices, UpdateWritesTheItemAndStampsTheTable) {
 
 TEST_F(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"GONE"));
+  const V_DateTime inserted = Stamps(kProductTable).at(0).tableTime;
   const V_DateTime before = V_DateTime::GetActualDateTime();
   Answer deleted = Call(25, Request(kStandardProdukt).Kid(kid));
   const V_DateTime after = V_DateTime::GetActualDateTime();
@@ -521,8 +524,9 @@ TEST_F(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) 
   EXPECT_EQ(CountRows(kProductTable), 0);
   const std::vector<StampRow> stamps = Stamps(kProductTable);
   ASSERT_EQ(stamps.size(), 1u);
+  // The clock, or 1 ms after the insert's record when the delete came within the same millisecond.
   EXPECT_GE(stamps[0].tableTime, before);
-  EXPECT_LE(stamps[0].tableTime, after);
+  EXPECT_LE(stamps[0].tableTime, std::max(after, inserted.AddMilliseconds(1)));
   // Deleted once: a second delete finds nothing.
   EXPECT_FALSE(Call(25, Request(kStandardProdukt).Kid(kid)).Ok());
 }
@@ -659,10 +663,10 @@ TEST_F(GenericServices, FailedCommitOfTheObjectStoresNothing) {
 
 // When only the time-stamp write fails, the object stays stored and "b_ret" says false.
 TEST_F(GenericServices, FailedTimeStampWriteAnswersFalseOverAStoredObject) {
-  int commits = 0;
-  V_DbTestHooks::SetCommitVeto([&commits] { return ++commits == 2; });
+  ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
+                      L"BEGIN SELECT RAISE(ABORT, 'no stamps today'); END");
   EXPECT_FALSE(Call(23, Request(kStandardProdukt).Item(ProductBo(L"HALF"))).Ok());
-  V_DbTestHooks::SetCommitVeto(nullptr);
+  EXPECT_FALSE(Workspace()->IsInTransaction());
   EXPECT_EQ(CountRows(kProductTable), 1);
   EXPECT_TRUE(Stamps(kProductTable).empty());
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BoServiceTestSupport.h"
+#include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/IDataBase.h"
 #include "dbl/VWorkSpace.h"
 #include "service/VGlasBOListenHelper.h"
@@ -105,13 +106,15 @@ class ChildTask : public ::testing::Environment {
 };
 [[maybe_unused]] ::testing::Environment* const kChildTask = ::testing::AddGlobalTestEnvironment(new ChildTask);
 
-// Starts this program again as a child doing `args` (joined by newlines); answers its pid.
-pid_t StartChild(const std::vector<std::string>& args) {
+// Starts this program again as a child doing `args` (joined by newlines), with its stamp clock
+// shifted by clockOffsetMs when given; answers its pid.
+pid_t StartChild(const std::vector<std::string>& args, const char* clockOffsetMs = nullptr) {
   std::string task;
   for (const std::string& a : args) task += (task.empty() ? "" : "\n") + a;
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setenv("ORVAN_BO_CHILD", task.c_str(), 1);
+    if (clockOffsetMs != nullptr) ::setenv("ORVAN_STAMP_CLOCK_OFFSET_MS", clockOffsetMs, 1);
     char self[] = "/proc/self/exe";
     char* const argv[] = {self, nullptr};
     ::execv(self, argv);
@@ -141,6 +144,34 @@ TEST_F(Processes, ListCachedHereIsReadAgainAfterAnotherProcessWrote) {
 
   Answer after = Call(19, Request(kStandardProdukt));
   EXPECT_EQ(after.ListeTexts(L"kurzbez"), (std::vector<std::wstring>{L"HERE", L"THERE"}));
+}
+
+// The other process's clock runs an hour behind: its write is seen all the same, since the cache
+// asks whether the table's stamp row still holds what it held, not whether it lies before a time.
+TEST_F(Processes, ListCachedHereIsReadAgainAfterAProcessWithASlowerClockWrote) {
+  const V_ID mine = Insert(kStandardProdukt, ProductBo(L"HERE"));
+  // The list is read a little after the write, so that a rule comparing times would be fooled by
+  // the other process's stamps, which stay before the read.
+  ::usleep(20 * 1000);
+  ASSERT_EQ(Call(19, Request(kStandardProdukt)).ListeKids(), std::vector<V_ID>{mine});
+  ASSERT_EQ(Call(19, Request(kStandardProdukt)).ListeKids(), std::vector<V_ID>{mine});  // from the cache
+  ASSERT_NE(V_BOServiceAgent::Instance()->GetListenHelper().GetListe(L"GLAS_GLASUSERPRODUKT", L"", Workspace()),
+            nullptr);
+
+  ASSERT_EQ(ExitCode(StartChild({"insert", folder.string(), "THERE"}, "-3600000")), 0);
+
+  Answer after = Call(19, Request(kStandardProdukt).Flag(L"alldata", true));
+  ASSERT_EQ(after.ListeTexts(L"kurzbez"), (std::vector<std::wstring>{L"HERE", L"THERE"}));
+  // The child did stamp with its own clock: its row lies about an hour before ours.
+  std::vector<V_DateTime> stamps;
+  for (const V_ID& kid : after.ListeKids()) {
+    V_GlasBO_GlasStandardProdukt probe;
+    probe.SetKid(kid);
+    const IStorable* row = Workspace()->FindAndReload(&probe);
+    ASSERT_NE(row, nullptr);
+    stamps.push_back(row->GetTimestamp());
+  }
+  EXPECT_LT(stamps[1].GetMilliseconds(), stamps[0].GetMilliseconds() - 50 * 60 * 1000);
 }
 
 TEST_F(Processes, RacingTimeStampWritersLeaveOneRowPerTable) {

@@ -1,7 +1,7 @@
 // The list cache on its own, over a real database: the validity rule (a kept list is answered only
-// while its table's time-stamp row exists and was written before the list's load time, compared as
-// full date and time), ownership of the kept lists, the separate key families of service 19 and
-// the paged services, the query workspace, and the time-stamp writer.
+// while its table's time-stamp row still holds the stamp the list was kept with), ownership of the
+// kept lists, the separate key families of service 19 and the paged services, the query workspace,
+// and the time-stamp writer.
 #include "service/VGlasBOListenHelper.h"
 
 #include <gtest/gtest.h>
@@ -48,33 +48,34 @@ class ListCache : public BoServices {
   int deletions = 0;
 };
 
-// Valid exactly when the row was written before the load, by the full date and time; a row written
-// on an earlier day than the load counts only if it also lies before the load time.
-TEST_F(ListCache, ListIsValidOnlyWhenItsTableWasLastWrittenBeforeTheLoad) {
+// Valid exactly while the row still holds the stamp the list was kept with: an earlier or a later
+// stamp (a write since, whatever its clock) is stale.
+TEST_F(ListCache, ListIsValidExactlyWhileItsTableStillHoldsTheStampKeptWithIt) {
   const V_DateTime written = Stamp();
+  EXPECT_EQ(V_GlasBOListenHelper::GetTableStamp(kTable, Workspace()), written);
   struct Case {
     const char* what;
-    std::int64_t loadedAfterWrite;  // milliseconds from the row's stamp to the load time
+    std::int64_t keptFromRow;  // milliseconds from the row's stamp to the stamp kept with the list
     bool valid;
   };
   const Case cases[] = {
-      {"loaded a day before", -kDay, false},
-      {"loaded 19 hours before, at a later time of day", -19 * 3600 * 1000, false},
-      {"loaded a millisecond before", -1, false},
-      {"loaded in the same millisecond", 0, false},
-      {"loaded a millisecond after", 1, true},
-      {"loaded a day after", kDay, true},
+      {"a day before", -kDay, false},
+      {"a millisecond before", -1, false},
+      {"the same", 0, true},
+      {"a millisecond after", 1, false},
+      {"a day after", kDay, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* list = new CountedList(deletions);
-    cache.AddListe(kTable, L"", list, written.AddMilliseconds(c.loadedAfterWrite));
+    cache.AddListe(kTable, L"", list, written.AddMilliseconds(c.keptFromRow));
     IStorableSequenz* answered = cache.GetListe(kTable, L"", Workspace());
     EXPECT_EQ(answered == list, c.valid);
     EXPECT_EQ(cache.GetCount(), c.valid ? 1 : 0);  // a stale entry is gone
   }
-  EXPECT_EQ(deletions, 5);  // the four stale ones, and the valid one the last case replaced
-  cache.Reset();
+  EXPECT_EQ(deletions, 5);  // the four stale ones, and the valid one the next case replaced
+  cache.AddListe(kTable, L"", new CountedList(deletions), V_DateTime());  // kept without a stamp
+  EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
   EXPECT_EQ(deletions, 6);
 }
 
@@ -90,23 +91,21 @@ TEST_F(ListCache, WithoutATimeStampRowEveryListIsStale) {
 
 TEST_F(ListCache, WriteOfTheTableMakesEveryEntryOfItStaleAndNoOther) {
   const V_DateTime written = Stamp();
-  Stamp(L"GLAS_LIEFERANT");
-  const V_DateTime later = written.AddMilliseconds(kDay);
+  const V_DateTime otherWritten = Stamp(L"GLAS_LIEFERANT");
   auto* plain = new CountedList(deletions);
   auto* narrowed = new CountedList(deletions);
   auto* other = new CountedList(deletions);
-  cache.AddListe(kTable, L"", plain, later);
-  cache.AddListe(kTable, L"Klasse", narrowed, later);
-  cache.AddListe(L"GLAS_LIEFERANT", L"", other, later);
+  cache.AddListe(kTable, L"", plain, written);
+  cache.AddListe(kTable, L"Klasse", narrowed, written);
+  cache.AddListe(L"GLAS_LIEFERANT", L"", other, otherWritten);
   EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), plain);
   EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace()), narrowed);
-
-  // A second stamp of the table lies after its first one, and after any load time taken before it.
-  std::unique_ptr<IWorkSpace> writer(Workspace()->CreateCopy());
-  cache.AddListe(kTable, L"", plain, V_DateTime::GetActualDateTime());  // same list: kept, not deleted
-  cache.AddListe(kTable, L"Klasse", narrowed, V_DateTime::GetActualDateTime());
+  cache.AddListe(kTable, L"", plain, written);  // same list: kept, not deleted
   EXPECT_EQ(deletions, 0);
-  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime::GetActualDateTime(), writer.get()));
+
+  // A write through another workspace moves the row's stamp, even with the same table time.
+  std::unique_ptr<IWorkSpace> writer(Workspace()->CreateCopy());
+  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime(2024, 5, 6, 7, 8, 9), writer.get()));
   EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
   EXPECT_EQ(cache.GetListe(kTable, L"Klasse", Workspace()), nullptr);
   EXPECT_EQ(cache.GetListe(L"GLAS_LIEFERANT", L"", Workspace()), other);
@@ -114,8 +113,7 @@ TEST_F(ListCache, WriteOfTheTableMakesEveryEntryOfItStaleAndNoOther) {
 }
 
 TEST_F(ListCache, CacheOwnsWhatItKeeps) {
-  Stamp();
-  const V_DateTime later = V_DateTime::GetActualDateTime().AddMilliseconds(kDay);
+  const V_DateTime later = Stamp();
   auto* first = new CountedList(deletions);
   cache.AddListe(kTable, L"", first, later);
   auto* second = new CountedList(deletions);
@@ -143,8 +141,7 @@ TEST_F(ListCache, CacheOwnsWhatItKeeps) {
 
 // Service 19 and the paged services never share an entry, though table and extra key agree.
 TEST_F(ListCache, KeyFamiliesAreSeparate) {
-  Stamp();
-  const V_DateTime later = V_DateTime::GetActualDateTime().AddMilliseconds(kDay);
+  const V_DateTime later = Stamp();
   auto* listed = new CountedList(deletions);
   auto* paged = new CountedList(deletions);
   cache.AddListe(kTable, L"Klasse", listed, later, V_GlasBoListKind::ServiceList);
@@ -212,18 +209,34 @@ TEST_F(ListCache, TimeStampWriterInsertsOneRowPerTableThenUpdatesIt) {
     return out;
   };
   const V_DateTime first(2024, 1, 2, 3, 4, 5, 6);
-  const V_DateTime second(2023, 12, 31, 23, 59, 59, 999);  // written as given, even when older
   ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, first, Workspace()));
   const auto once = rows(kTable);
   ASSERT_EQ(once.size(), 1u);
   EXPECT_TRUE(once[0].first.IsValid());
   EXPECT_EQ(once[0].second, first);
-  V_Error unused;
-  ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, second, &unused, Workspace()));
-  const auto twice = rows(kTable);
-  ASSERT_EQ(twice.size(), 1u);
-  EXPECT_EQ(twice[0].first, once[0].first);
-  EXPECT_EQ(twice[0].second, second);
+  // Every later write moves the table time: to the given time when that is later, else by 1 ms.
+  struct Case {
+    const char* what;
+    V_DateTime given;
+    V_DateTime recorded;
+  };
+  const Case cases[] = {
+      {"older", V_DateTime(2023, 12, 31, 23, 59, 59, 999), V_DateTime(2024, 1, 2, 3, 4, 5, 7)},
+      {"the same", V_DateTime(2024, 1, 2, 3, 4, 5, 7), V_DateTime(2024, 1, 2, 3, 4, 5, 8)},
+      {"one millisecond later", V_DateTime(2024, 1, 2, 3, 4, 5, 9), V_DateTime(2024, 1, 2, 3, 4, 5, 9)},
+      {"no time", V_DateTime(), V_DateTime(2024, 1, 2, 3, 4, 5, 10)},
+      {"a year later", V_DateTime(2025, 1, 2, 3, 4, 5, 6), V_DateTime(2025, 1, 2, 3, 4, 5, 6)},
+      {"across midnight", V_DateTime(2025, 1, 1), V_DateTime(2025, 1, 2, 3, 4, 5, 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_Error unused;
+    ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, c.given, &unused, Workspace()));
+    const auto again = rows(kTable);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].first, once[0].first);
+    EXPECT_EQ(again[0].second, c.recorded);
+  }
   EXPECT_TRUE(rows(L"glas_glasuserprodukt").empty());  // names are kept exactly
   EXPECT_FALSE(V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, first, nullptr));
 }

@@ -273,7 +273,8 @@ TEST_F(WorkSpaceTest, WritesStampDateAndUserStrictlyIncreasingWithinAMillisecond
     minimumStep = minimumStep || updates[i].GetMilliseconds() - updates[i - 1].GetMilliseconds() == 1;
   }
   EXPECT_TRUE(minimumStep);
-  for (size_t i = 2; i < items.size(); ++i) EXPECT_LT(items[i - 1]->GetTimestamp(), items[i]->GetTimestamp());
+  // New rows take the clock: never behind the row inserted before, never pushed ahead by it.
+  for (size_t i = 2; i < items.size(); ++i) EXPECT_LE(items[i - 1]->GetTimestamp(), items[i]->GetTimestamp());
   EXPECT_LT(items.back()->GetTimestamp(), items[0]->GetTimestamp());  // updated after the last insert
   for (V_TestItem* item : items) {
     EXPECT_EQ(item->GetModUser(), kUser);
