@@ -24,7 +24,6 @@ constexpr long long kSetupLock = 0x4F5256414E02LL;
 constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
               kFloat8 = 701, kNumeric = 1700;
 
-V_LStringW Wide(const char* utf8) { return V_DbValueCodec::FromUtf8(utf8 != nullptr ? utf8 : ""); }
 V_LStringW Wide(const std::string& utf8) { return V_DbValueCodec::FromUtf8(utf8); }
 
 // The server's message without its trailing line break.
@@ -124,13 +123,8 @@ const V_PostgresDialect& Dialect() {
   return dialect;
 }
 
-// Whether the statement only reads: it starts with SELECT, VALUES, TABLE or WITH and names none of
-// the words that write or lock (outside literals and quoted names). Conservative: a read that
-// names such a word counts as a write.
-bool ReadsOnly(std::string_view s) {
-  static const char* const writers[] = {"insert", "update", "delete", "merge", "into", "create", "drop", "alter",
-                                        "truncate", "grant", "revoke", "copy", "call", "do", "lock", "vacuum",
-                                        "set", "reindex", "cluster", "refresh", "comment", "nextval", "setval"};
+// The words of a statement outside string literals: names (quoted ones without their quotes) and keywords.
+std::vector<std::string> Words(std::string_view s) {
   std::vector<std::string> words;
   const size_t n = s.size();
   size_t i = 0;
@@ -138,7 +132,19 @@ bool ReadsOnly(std::string_view s) {
     const char c = s[i];
     if (c == '\'' || c == '"') {
       size_t j = i + 1;
-      while (j < n && !(s[j] == c && !(j + 1 < n && s[j + 1] == c))) j += s[j] == c ? 2 : 1;
+      std::string word;
+      while (j < n) {
+        if (s[j] == c) {
+          if (j + 1 < n && s[j + 1] == c) {
+            word.push_back(c);
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        word.push_back(s[j++]);
+      }
+      if (c == '"') words.push_back(std::move(word));
       i = j + 1;
     } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
       size_t j = i;
@@ -146,12 +152,37 @@ bool ReadsOnly(std::string_view s) {
                        (s[j] >= '0' && s[j] <= '9'))) {
         ++j;
       }
-      words.push_back(Fold(s.substr(i, j - i)));
+      words.emplace_back(s.substr(i, j - i));
       i = j;
     } else {
       ++i;
     }
   }
+  return words;
+}
+
+// The name of a result column as the caller spelled it: the server answers it folded to lower case;
+// the statement's own spelling of it when the statement has one, else upper case (the spelling of
+// the definitions' names, which is what "SELECT *" lists).
+V_LStringW SpelledName(const char* folded, const std::vector<std::string>& words) {
+  const std::string name = folded != nullptr ? folded : "";
+  for (const std::string& w : words) {
+    if (Fold(w) == name) return Wide(w);
+  }
+  std::string upper = name;
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return Wide(upper);
+}
+
+// Whether the statement only reads: it starts with SELECT, VALUES, TABLE or WITH and names none of
+// the words that write or lock (outside literals and quoted names). Conservative: a read that
+// names such a word counts as a write.
+bool ReadsOnly(std::string_view s) {
+  static const char* const writers[] = {"insert", "update", "delete", "merge", "into", "create", "drop", "alter",
+                                        "truncate", "grant", "revoke", "copy", "call", "do", "lock", "vacuum",
+                                        "set", "reindex", "cluster", "refresh", "comment", "nextval", "setval"};
+  std::vector<std::string> words = Words(s);
+  for (std::string& w : words) w = Fold(w);
   if (words.empty()) return false;
   const std::string& first = words.front();
   if (first != "select" && first != "values" && first != "table" && first != "with") return false;
@@ -220,9 +251,9 @@ class V_PostgresStatement final : public V_DbStatement {
   V_LStringW GetErrorText() const override { return m_error; }
   bool IsReadOnly() const override { return m_readOnly; }
 
-  int ColumnCount() const override { return m_result != nullptr ? PQnfields(m_result) : m_columns; }
+  int ColumnCount() const override { return m_columns; }
   V_LStringW ColumnName(int c) const override {
-    return m_result != nullptr ? Wide(PQfname(m_result, c)) : (c < static_cast<int>(m_names.size()) ? m_names[static_cast<size_t>(c)] : V_LStringW());
+    return c >= 0 && c < static_cast<int>(m_names.size()) ? m_names[static_cast<size_t>(c)] : V_LStringW();
   }
   V_DbStorage ColumnStorage(int c) const override {
     if (!HasRow() || PQgetisnull(m_result, m_row, c) != 0) return V_DbStorage::Null;
@@ -402,7 +433,7 @@ class V_PostgresConnection final : public V_DbConnection {
     }
     const bool cache = it == m_cache.end();
     const std::string prepared = Dialect().PrepareText(text);
-    std::unique_ptr<V_PostgresStatement> statement = Make(prepared, cache, error);
+    std::unique_ptr<V_PostgresStatement> statement = Make(text, prepared, cache, error);
     if (!statement) return V_DbStatementHandle();
     if (cache && m_cache.size() >= kMaxCachedStatements) DropIdleStatements();
     statement->m_inUse = true;
@@ -489,7 +520,7 @@ class V_PostgresConnection final : public V_DbConnection {
       return;
     }
     if (s.m_epoch != m_epoch) {
-      std::unique_ptr<V_PostgresStatement> fresh = Make(s.m_text, false, local);
+      std::unique_ptr<V_PostgresStatement> fresh = Make(std::string(), s.m_text, false, local);
       if (!fresh) {
         s.Fail(local.ToText(), "08006");
         return;
@@ -567,7 +598,10 @@ class V_PostgresConnection final : public V_DbConnection {
     return StartSession(error);
   }
 
-  std::unique_ptr<V_PostgresStatement> Make(const std::string& prepared, bool cache, V_Error& error) {
+  // Prepares the statement on the server; `original` is the caller's text (for the spelling of the
+  // result columns; empty when the statement is only prepared again).
+  std::unique_ptr<V_PostgresStatement> Make(const std::string& original, const std::string& prepared, bool cache,
+                                            V_Error& error) {
     const std::string name = "dbl_" + std::to_string(++m_names);
     PGresult* r = PQprepare(m_conn, name.c_str(), prepared.c_str(), 0, nullptr);
     if (r == nullptr || PQresultStatus(r) != PGRES_COMMAND_OK) {
@@ -590,7 +624,8 @@ class V_PostgresConnection final : public V_DbConnection {
     std::vector<Oid> types;
     for (int i = 0; i < PQnparams(r); ++i) types.push_back(PQparamtype(r, i));
     std::vector<V_LStringW> names;
-    for (int i = 0; i < PQnfields(r); ++i) names.push_back(Wide(PQfname(r, i)));
+    const std::vector<std::string> words = Words(original);
+    for (int i = 0; i < PQnfields(r); ++i) names.push_back(SpelledName(PQfname(r, i), words));
     auto statement = std::make_unique<V_PostgresStatement>(this, name, prepared, PQnparams(r), std::move(types),
                                                            ReadsOnly(prepared), cache);
     statement->SetColumns(PQnfields(r), std::move(names));
