@@ -44,7 +44,8 @@ std::string Fold(std::string_view name) {
 
 class V_PostgresDialect final : public V_SqlDialect {
  public:
-  V_LStringW Parameter(int number) const override { return L"$" + MakeString(number); }
+  // The system's texts number parameters ?N on every backend; PrepareText writes them $N.
+  V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
   bool RowLimitAtEnd() const override { return true; }
   V_LStringW TopKeyword(const V_LStringW&) const override { return V_LStringW(); }
   V_LStringW RowLimit(const V_LStringW& parameter) const override { return L" LIMIT " + parameter + L" "; }
@@ -61,6 +62,12 @@ class V_PostgresDialect final : public V_SqlDialect {
       case AT_Currency: return L"BIGINT";
       default: return L"INTEGER";  // int, int16, yes/no
     }
+  }
+
+  // LIKE on PostgreSQL tells cases apart; ILIKE matches letters of either case (in the database's
+  // character classification: beyond A-Z too where that is not "C").
+  V_LStringW PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const override {
+    return L"(" + quotedColumn + L" ILIKE " + parameter + L" ESCAPE '\\')";
   }
 
   // The stored form is text that sorts as its time; the server's time arithmetic is exact to the

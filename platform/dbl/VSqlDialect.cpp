@@ -27,3 +27,7 @@ V_LStringW V_SqlDialect::ColumnDeclaration(const V_ColumnDef& column) const {
   if (column.IsPrimaryKey()) return type + L" NOT NULL PRIMARY KEY";
   return column.AllowsNull() ? type : type + L" NOT NULL";
 }
+
+V_LStringW V_SqlDialect::PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const {
+  return L"(" + quotedColumn + L" LIKE " + parameter + L" ESCAPE '\\')";
+}

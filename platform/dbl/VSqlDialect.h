@@ -27,6 +27,9 @@ class DBL_API V_SqlDialect {
   virtual bool RowLimitAtEnd() const = 0;
   virtual V_LStringW TopKeyword(const V_LStringW& parameter) const = 0;
   virtual V_LStringW RowLimit(const V_LStringW& parameter) const = 0;
+  // The condition that the column matches the LIKE pattern carried by `parameter`, with backslash
+  // as its escape character; letters A-Z match either case, as SQLite's LIKE does.
+  virtual V_LStringW PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const;
   // The column type and constraints of a column in CREATE TABLE: ColumnType, then NOT NULL and
   // PRIMARY KEY as the definition asks.
   V_LStringW ColumnDeclaration(const V_ColumnDef& column) const;
