@@ -452,7 +452,9 @@ std::string V_WorkSpace::ExampleSql(const Table& t, const Example& example) cons
   }
   sql += " ORDER BY ";
   if (example.sortColumn >= 0 && example.sortColumn != t.pk) {
-    sql += Quote(t.columns[static_cast<size_t>(example.sortColumn)].name) + (example.ascending ? " ASC, " : " DESC, ");
+    // NULL sorts below every value on every backend (PostgreSQL would put it above).
+    sql += Quote(t.columns[static_cast<size_t>(example.sortColumn)].name) +
+           (example.ascending ? " ASC NULLS FIRST, " : " DESC NULLS LAST, ");
   }
   sql += Quote(t.columns[static_cast<size_t>(t.pk)].name) +
          (example.sortColumn == t.pk && !example.ascending ? " DESC" : " ASC");

@@ -107,49 +107,21 @@ bool RawDb::Exec(const std::string& sql) const {
   return ok;
 }
 
-namespace {
-
-const char* ServerConnInfo() {
-  const char* info = std::getenv("ORVAN_TEST_PG");
-  return info != nullptr && *info != '\0' ? info : nullptr;
-}
-
-// Runs a statement on the test server's own database (for making and dropping test databases).
-bool ServerExec(const std::string& sql) {
-  PGconn* c = PQconnectdb(ServerConnInfo());
-  bool ok = PQstatus(c) == CONNECTION_OK;
-  if (ok) {
-    PGresult* r = PQexec(c, sql.c_str());
-    ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    if (!ok) ADD_FAILURE() << "server statement failed: " << PQresultErrorMessage(r) << " [" << sql << "]";
-    PQclear(r);
-  } else {
-    ADD_FAILURE() << "no test server: " << PQerrorMessage(c);
-  }
-  PQfinish(c);
-  return ok;
-}
-
-}  // namespace
-
 ::testing::internal::ParamGenerator<std::string> Backends() {
   return ::testing::Values(std::string("sqlite"), std::string("postgres"));
 }
 
-bool TestStore::Available(const std::string& backend) { return backend != "postgres" || ServerConnInfo() != nullptr; }
+bool TestStore::Available(const std::string& backend) {
+  return backend != "postgres" || orvantest::PgTestServer() != nullptr;
+}
 
 TestStore::TestStore(const std::string& backend, const TempDir& dir) : m_postgres(backend == "postgres"), m_dir(dir) {
-  if (!m_postgres || ServerConnInfo() == nullptr) return;
-  static int made = 0;
-  m_database = "orvan_test_" + std::to_string(::getpid()) + "_" + std::to_string(++made);
-  if (ServerExec("CREATE DATABASE " + m_database)) {
-    m_conninfo = std::string(ServerConnInfo()) + " dbname=" + m_database;
-  }
+  if (!m_postgres) return;
+  m_database = std::make_unique<orvantest::PgTestDatabase>("orvan_dbl");
+  m_conninfo = m_database->ConnInfo();
 }
 
-TestStore::~TestStore() {
-  if (!m_conninfo.empty()) ServerExec("DROP DATABASE " + m_database + " WITH (FORCE)");
-}
+TestStore::~TestStore() = default;
 
 V_LStringW TestStore::Name(const std::string& file) const {
   return V_DbValueCodec::FromUtf8(m_postgres ? m_conninfo : file);

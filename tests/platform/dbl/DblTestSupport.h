@@ -14,6 +14,7 @@
 
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "../../support/PgTestDatabase.h"
 
 namespace dbltest {
 
@@ -79,7 +80,7 @@ class TestStore {
  private:
   bool m_postgres;
   const TempDir& m_dir;
-  std::string m_database;  // made on the server
+  std::unique_ptr<orvantest::PgTestDatabase> m_database;  // on PostgreSQL
   std::string m_conninfo;  // of the made database
 };
 
