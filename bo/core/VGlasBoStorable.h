@@ -98,6 +98,11 @@ class V_GlasBoStorable : public IStorable {
   void SetClassName(const V_LStringW& className);
 
  protected:
+  // The storable base's check without making the table name's text for every row read.
+  bool CheckDataCont(V_DataContainer* container) const override {
+    return container != nullptr && container->GetTableName() == Derived::Description().tableName;
+  }
+
   Row m_row;
 
  private:

@@ -277,13 +277,23 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
 // ---------------------------------------------------------------------------------------------------
 // Rows
 
-void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+void V_WorkSpace::StartRows(const Table& t, V_DataContainer& c) const {
   c.Clear();
-  c.SetTableName(t.name);
+  if (c.GetTableName() != t.name) c.SetTableName(t.name);
   c.SetMoveOnGet(true);
+  for (const Column& column : t.columns) c.AppendField(column.type);
+}
+
+void V_WorkSpace::NextRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+  c.Rewind();
   for (size_t i = 0; i < t.columns.size(); ++i) {
-    Decode(s, static_cast<int>(i), t.columns[i].type, c.AppendField(t.columns[i].type));
+    Decode(s, static_cast<int>(i), t.columns[i].type, c.FieldAt(static_cast<int>(i)));
   }
+}
+
+void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+  StartRows(t, c);
+  NextRow(t, s, c);
 }
 
 bool V_WorkSpace::ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error) {
@@ -568,9 +578,12 @@ IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
     error.AddTailError(L"The example of " + t->name + L" made no list.", DBL_ERR_USAGE);
     return nullptr;
   }
+  // One container for every row: its fields are decoded in place and their texts moved into the
+  // objects, so each value is read once.
   V_DataContainer row;
+  StartRows(*t, row);
   while (s->Step()) {
-    ReadRow(*t, *s, row);
+    NextRow(*t, *s, row);
     IStorable* object = example->Clone(this);
     if (object == nullptr) {
       error.AddTailError(L"The example of " + t->name + L" made no object for a row.", DBL_ERR_USAGE);
@@ -615,13 +628,13 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
     return nullptr;
   }
   V_DataContainer row;
+  StartRows(*t, row);
   while (s->Step()) {
-    row.Clear();
-    row.SetTableName(t->name);
-    row.SetMoveOnGet(true);
+    row.Rewind();
     for (size_t i = 0; i < t->columns.size(); ++i) {
-      V_DataContainer::Field& f = row.AppendField(t->columns[i].type);
+      V_DataContainer::Field& f = row.FieldAt(static_cast<int>(i));
       if (from[i] >= 0) Decode(*s, from[i], t->columns[i].type, f);
+      else f.null = true;
     }
     IStorable* object = example->Clone(this);
     if (object == nullptr) {
