@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "bo/core/VGlasBoDescription.h"
 #include "dbl/VContext.h"
@@ -41,6 +43,16 @@ class V_GlasBoTransfer {
   static void Report(const wchar_t* message);
   // A new exchange value of the key for the field (Flag: a Bool that is never null); the caller owns it.
   static V_ExchangeValue* NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule);
+  static V_ExchangeValue* NewValue(V_ExchangeName key, const X_DataType& field, V_GlasBoKeyRule rule);
+  // The shared names of the keys, in order, and of "kid".
+  template <class Row>
+  static std::vector<V_ExchangeName> KeyNames(std::span<const V_GlasBoKey<Row>> keys) {
+    std::vector<V_ExchangeName> names;
+    names.reserve(keys.size());
+    for (const auto& key : keys) names.push_back(V_ExchangeName::Of(key.key));
+    return names;
+  }
+  static V_ExchangeName KidName();
   // Sets field from a present, non-null value with the reader of the field's type (Flag: GetBoolValue
   // stored as 1 or 0); the value's own type is not looked at. readMap, when given, maps an Int32.
   static void ReadValue(X_DataType& field, const V_ExchangeValue& value, V_GlasBoKeyRule rule,

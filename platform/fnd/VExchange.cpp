@@ -1,7 +1,25 @@
 #include "fnd/VExchange.h"
 
+#include <deque>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <typeinfo>
+
+V_ExchangeName V_ExchangeName::Of(std::wstring_view name) {
+  struct Pool {
+    std::mutex mutex;
+    std::deque<V_LStringW> texts;  // never moved: the views below point into them
+    std::unordered_map<std::wstring_view, const V_LStringW*> byName;
+  };
+  static Pool* pool = new Pool;  // kept past the static destructors, for items destroyed then
+  std::lock_guard<std::mutex> lock(pool->mutex);
+  auto found = pool->byName.find(name);
+  if (found != pool->byName.end()) return V_ExchangeName(found->second);
+  const V_LStringW& text = pool->texts.emplace_back(name);
+  pool->byName.emplace(text.view(), &text);
+  return V_ExchangeName(&text);
+}
 
 V_ExchangeItem::~V_ExchangeItem() = default;
 
@@ -9,6 +27,9 @@ V_ExchangeItem::~V_ExchangeItem() = default;
 
 V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value)
     : V_ExchangeItem(std::move(name)), m_value(Copy(value)) {}
+
+V_ExchangeValue::V_ExchangeValue(V_ExchangeName name, const X_DataType& value)
+    : V_ExchangeItem(name), m_value(Copy(value)) {}
 
 V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other), m_value(other.m_value) {}
 
@@ -139,6 +160,12 @@ V_ExchangeItem* V_ExchangeItemList::AddItem(V_ExchangeItem* item) {
 
 V_ExchangeValue* V_ExchangeItemList::AddValue(V_LStringW name, const X_DataType& value) {
   auto* v = new V_ExchangeValue(std::move(name), value);
+  AddItem(v);
+  return v;
+}
+
+V_ExchangeValue* V_ExchangeItemList::AddValue(V_ExchangeName name, const X_DataType& value) {
+  auto* v = new V_ExchangeValue(name, value);
   AddItem(v);
   return v;
 }

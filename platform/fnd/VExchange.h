@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -35,14 +36,34 @@ class V_ExchangeItemClass;
 class V_ExchangeItemSequence;
 class V_ExchangeValue;
 
+// A name that many items share instead of each holding its own copy: the keys that every item of a
+// list repeats. Of answers the one process-wide text of a name, made on first use and kept for the
+// life of the process (so items that outlive their maker still read it). Of takes a lock: callers
+// that name many items keep the answer.
+class FND_API V_ExchangeName {
+ public:
+  static V_ExchangeName Of(std::wstring_view name);
+  const V_LStringW& Text() const { return *m_text; }
+
+ private:
+  explicit V_ExchangeName(const V_LStringW* text) : m_text(text) {}
+  const V_LStringW* m_text;  // never freed
+};
+
 class FND_API V_ExchangeItem : public IObject {
  public:
   // Names are taken by value: a name made from a literal is moved in, not copied again.
-  explicit V_ExchangeItem(V_LStringW name) : m_name(std::move(name)) {}
+  explicit V_ExchangeItem(V_LStringW name) : m_ownName(std::move(name)), m_name(&m_ownName) {}
+  // A shared name: nothing is copied.
+  explicit V_ExchangeItem(V_ExchangeName name) : m_name(&name.Text()) {}
   ~V_ExchangeItem() override;
 
-  const V_LStringW& GetName() const { return m_name; }
-  void SetName(const V_LStringW& name) { m_name = name; }
+  const V_LStringW& GetName() const { return *m_name; }
+  void SetName(const V_LStringW& name) {
+    m_ownName = name;
+    m_name = &m_ownName;
+  }
+  bool HasSharedName() const { return m_name != &m_ownName; }
 
   virtual V_ExchangeItemClass* GetExchangeItemClass() { return nullptr; }
   virtual const V_ExchangeItemClass* GetExchangeItemClass() const { return nullptr; }
@@ -59,16 +80,21 @@ class FND_API V_ExchangeItem : public IObject {
   FND_DECLARE_CLASS_MEMORY
 
  protected:
-  // A copy is a new item: it belongs to no container yet.
-  V_ExchangeItem(const V_ExchangeItem& other) : IObject(other), m_name(other.m_name) {}
+  // A copy is a new item: it belongs to no container yet. A shared name stays shared.
+  V_ExchangeItem(const V_ExchangeItem& other)
+      : IObject(other), m_ownName(other.m_ownName), m_name(other.HasSharedName() ? other.m_name : &m_ownName) {}
   V_ExchangeItem& operator=(const V_ExchangeItem& other) {
-    m_name = other.m_name;
+    if (this != &other) {
+      m_ownName = other.m_ownName;
+      m_name = other.HasSharedName() ? other.m_name : &m_ownName;
+    }
     return *this;
   }
 
  private:
   friend class V_ExchangeItemRef;
-  V_LStringW m_name;
+  V_LStringW m_ownName;       // the name when it is not shared
+  const V_LStringW* m_name;   // m_ownName or a shared name
   mutable std::atomic<int> m_containers{0};  // how many container slots hold this item
 };
 
@@ -105,6 +131,7 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
  public:
   // The value's type follows from the nullable value; a null one gives a present, null value.
   V_ExchangeValue(V_LStringW name, const X_DataType& value);
+  V_ExchangeValue(V_ExchangeName name, const X_DataType& value);
   V_ExchangeValue(const V_ExchangeValue& other);
   V_ExchangeValue& operator=(const V_ExchangeValue& other);
   ~V_ExchangeValue() override;
@@ -152,6 +179,11 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   V_ExchangeItem* Add(V_ExchangeItem* item) { return AddItem(item); }
   // Adds a value made from a name and a nullable value.
   V_ExchangeValue* AddValue(V_LStringW name, const X_DataType& value);
+  V_ExchangeValue* AddValue(V_ExchangeName name, const X_DataType& value);
+  // Makes room for count children in all (a list whose size is known grows once).
+  void Reserve(int count) {
+    if (count > 0) m_items.reserve(static_cast<size_t>(count));
+  }
 
   int GetCount() const { return static_cast<int>(m_items.size()); }
   // The child at index, or null when out of range.
@@ -168,6 +200,7 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
 
  protected:
   explicit V_ExchangeItemList(V_LStringW name) : V_ExchangeItem(std::move(name)) {}
+  explicit V_ExchangeItemList(V_ExchangeName name) : V_ExchangeItem(name) {}
   V_ExchangeItemList(const V_ExchangeItemList& other);
   bool SameChildren(const V_ExchangeItemList& other) const;
   const V_ExchangeItem* FindFirst(const V_LStringW& name) const;
@@ -179,6 +212,7 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
 class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
  public:
   explicit V_ExchangeItemClass(V_LStringW name) : V_ExchangeItemList(std::move(name)) {}
+  explicit V_ExchangeItemClass(V_ExchangeName name) : V_ExchangeItemList(name) {}
   V_ExchangeItemClass(const V_ExchangeItemClass& other) = default;
   ~V_ExchangeItemClass() override;
   V_LStringW ClassName() const override { return L"V_ExchangeItemClass"; }
@@ -216,6 +250,7 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
 class FND_API V_ExchangeItemSequence : public V_ExchangeItemList {
  public:
   explicit V_ExchangeItemSequence(V_LStringW name) : V_ExchangeItemList(std::move(name)) {}
+  explicit V_ExchangeItemSequence(V_ExchangeName name) : V_ExchangeItemList(name) {}
   V_ExchangeItemSequence(const V_ExchangeItemSequence& other) = default;
   ~V_ExchangeItemSequence() override;
   V_LStringW ClassName() const override { return L"V_ExchangeItemSequence"; }
