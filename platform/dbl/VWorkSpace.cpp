@@ -80,23 +80,23 @@ std::string Quote(const V_LStringW& name) {
 
 // Decodes result column `col` into a field of the given kind.
 void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
+  // Texts and date-times: a NULL reads as no text at all (an empty text has its data), so their
+  // storage class is not asked for.
+  if (type == AT_String || type == AT_DateTime) {
+    const std::string_view text = s.GetText(col);
+    f.null = text.data() == nullptr;
+    if (f.null) return;
+    std::int64_t ms = 0;
+    if (type == AT_String) f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
+    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) f.integer = ms;
+    else f.null = true;
+    return;
+  }
   const V_DbStorage storage = s.ColumnStorage(col);
   f.null = storage == V_DbStorage::Null;
   if (f.null) return;
   switch (type) {
-    case AT_String: {
-      const std::string_view text = s.GetText(col);
-      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
-      break;
-    }
     case AT_Double: f.real = s.GetReal(col); break;
-    case AT_DateTime: {
-      const std::string_view text = s.GetText(col);
-      std::int64_t ms = 0;
-      if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) f.integer = ms;
-      else f.null = true;
-      break;
-    }
     case AT_Blob: {
       std::size_t size = 0;
       const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));

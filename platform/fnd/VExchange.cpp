@@ -47,7 +47,9 @@ namespace {
 // value as its nullable type X when it is exactly that class (not something else claiming its code).
 template <class X>
 const X* Exactly(const X_DataType& value) {
-  return typeid(value) == typeid(X) ? static_cast<const X*>(&value) : nullptr;
+  const std::type_info& type = typeid(value);
+  // The same type_info object first: the usual case, without comparing names.
+  return &type == &typeid(X) || type == typeid(X) ? static_cast<const X*>(&value) : nullptr;
 }
 }  // namespace
 
@@ -118,7 +120,11 @@ V_ArchiveRef V_ExchangeValue::GetBlobValue() const {
 // --- V_ExchangeItemRef -------------------------------------------------------
 
 void V_ExchangeItemRef::Drop() {
-  if (m_item != nullptr && m_item->m_containers.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_item;
+  if (m_item == nullptr) return;
+  // The only slot of an item: no other slot can take it meanwhile, so it goes without a locked
+  // operation.
+  std::atomic<int>& count = m_item->m_containers;
+  if (count.load(std::memory_order_acquire) == 1 || count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_item;
   m_item = nullptr;
 }
 

@@ -30,6 +30,7 @@
 #include "fnd/FndExport.h"
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
+#include "fnd/VMemory.h"
 #include "fnd/XValues.h"
 
 class V_ExchangeItemClass;
@@ -120,7 +121,11 @@ class FND_API V_ExchangeItemRef {
 
  private:
   void Acquire() {
-    if (m_item != nullptr) m_item->m_containers.fetch_add(1, std::memory_order_relaxed);
+    if (m_item == nullptr) return;
+    // An item no slot holds yet is only the adder's: it is counted without a locked operation.
+    std::atomic<int>& count = m_item->m_containers;
+    if (count.load(std::memory_order_relaxed) == 0) count.store(1, std::memory_order_relaxed);
+    else count.fetch_add(1, std::memory_order_relaxed);
   }
   void Drop();
 
@@ -206,7 +211,7 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   const V_ExchangeItem* FindFirst(const V_LStringW& name) const;
   int FindFirstIndex(const V_LStringW& name) const;  // -1 when none
 
-  std::vector<V_ExchangeItemRef> m_items;  // owned (shared with copies of this list), insertion order
+  std::vector<V_ExchangeItemRef, V_ClassAllocator<V_ExchangeItemRef>> m_items;  // owned (shared with copies), in order
 };
 
 class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
