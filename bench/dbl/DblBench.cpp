@@ -25,6 +25,7 @@
 
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "BenchSupport.h"
 #include "SideBySide.h"
 
 namespace {
@@ -165,13 +166,7 @@ std::vector<V_BenchItem*> MakeItems(const std::vector<PlainRow>& rows, IWorkSpac
   return items;
 }
 
-std::string TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dblbench-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const char* made = ::mkdtemp(buffer.data());
-  return made != nullptr ? std::string(made) : std::string("/tmp");
-}
+std::string TempFolder() { return BenchTempFolder("dblbench"); }
 
 // A fresh database with the library's table in a folder of its own.
 struct Database {
@@ -191,13 +186,6 @@ struct Database {
   std::string File() const { return folder + "/bench.db"; }
 };
 
-sqlite3* OpenRaw(const std::string& file) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000", nullptr, nullptr,
-               nullptr);
-  return raw;
-}
 
 const char* kColumns =
     "\"TST_ID\", \"TST_MODDATE\", \"TST_MODUSER\", \"TST_KURZBEZ\", \"TST_LANGBEZ\", \"TST_AKTIV\", \"TST_WERT\", "

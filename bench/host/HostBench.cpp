@@ -31,15 +31,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 namespace {
 
-std::string TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "hostbench-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const char* made = ::mkdtemp(buffer.data());
-  return made != nullptr ? std::string(made) : std::string("/tmp");
-}
+std::string TempFolder() { return BenchTempFolder("hostbench"); }
 
 struct Folder {
   std::string path = TempFolder();
@@ -123,13 +119,6 @@ std::string InsertCalls(int count) {
   return calls;
 }
 
-sqlite3* OpenRaw(const std::string& file) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000", nullptr, nullptr,
-               nullptr);
-  return raw;
-}
 
 std::string Stamp() {
   const auto now = std::chrono::system_clock::now();

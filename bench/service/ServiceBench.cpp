@@ -31,6 +31,7 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "BenchSupport.h"
 #include "SideBySide.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
@@ -47,13 +48,7 @@ constexpr int kProducts = 10000;
 constexpr int kStandardProdukt = 22;
 constexpr const wchar_t* kTable = L"GLAS_GLASUSERPRODUKT";
 
-std::string TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "servicebench-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const char* made = ::mkdtemp(buffer.data());
-  return made != nullptr ? std::string(made) : std::string("/tmp");
-}
+std::string TempFolder() { return BenchTempFolder("servicebench"); }
 
 // The exchange item of product i.
 V_ExchangeItemClass* ProductItem(int i) {
@@ -78,13 +73,6 @@ bool Ok(const V_ExchangeItemClass* reply) {
   return ret != nullptr && ret->GetBoolValue();
 }
 
-sqlite3* OpenRaw(const std::string& file) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000", nullptr, nullptr,
-               nullptr);
-  return raw;
-}
 
 // Waits until the clock has passed every stamp written so far, so that a list loaded now is valid.
 void AwaitStamps(IWorkSpace* ws) {
