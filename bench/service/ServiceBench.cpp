@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -403,6 +404,62 @@ void Service19_Cached(benchmark::State& state) { Service19(state, ListCase::Cach
 void Release_KeptListAndReply(benchmark::State& state) { Service19(state, ListCase::ReleaseKept); }
 void Release_ReplyFromCache(benchmark::State& state) { Service19(state, ListCase::ReleaseReply); }
 
+// --- memory -------------------------------------------------------------------------------------
+
+// The heap in use (the general allocator's count: arena and mapped blocks; the class heap's chunks
+// are taken from it).
+double HeapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// What one row of class 22 costs, measured on 100,000 rows as the growth of the heap in use: the
+// business objects of a MultiFind (with the list's slot), their data objects, and the reply items
+// (a "bo" item per row in a "liste", as service 19 writes them). "stored_bytes" is a row's stored
+// values: its texts' UTF-8 bytes, 23 for the date and 8 for each integer. Run in a fresh process
+// (service_bench --benchmark_filter=Memory): blocks freed before would be reused and not counted.
+void Memory_Class22Row(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ReadDatabase& db = *ReadDb(count);
+  double bo = 0, data = 0, item = 0, stored = 0;
+  for (auto _ : state) {
+    const double start = HeapInUse();
+    V_GlasBO_GlasStandardProdukt example;
+    example.SetDefaultSortColumn(true);
+    std::unique_ptr<IStorableSequenz> list(db.orvan->GetWorkSpace()->MultiFind(&example, 100, false));
+    const double afterList = HeapInUse();
+    auto* products = dynamic_cast<V_GlasBO_GlasStandardProduktListe*>(list.get());
+    for (int i = 0; products != nullptr && i < products->GetAnzahl(); ++i) products->GetElement(i)->GetDataObject(false);
+    const double afterData = HeapInUse();
+    V_ExchangeItemSequence liste(L"liste");
+    liste.Reserve(count);
+    const V_ExchangeName boName = V_ExchangeName::Of(L"bo");
+    for (int i = 0; i < list->GetAnzahl(); ++i) {
+      auto* boItem = new V_ExchangeItemClass(boName);
+      liste.AddItem(boItem);
+      list->GetElement(i)->ToExchangeItem(boItem, nullptr);
+    }
+    const double afterItems = HeapInUse();
+    if (list->GetAnzahl() != count) state.SkipWithError("multifind failed");
+    bo = (afterList - start) / count;
+    data = (afterData - afterList) / count;
+    item = (afterItems - afterData) / count;
+  }
+  sqlite3* raw = OpenRaw(db.File());
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(raw,
+                     "SELECT AVG(length(CAST(\"GUP_KURZBEZ\" AS BLOB)) + length(CAST(\"GUP_LANGBEZ\" AS BLOB)) + "
+                     "ifnull(length(CAST(\"GUP_BEZEICHNUNGT\" AS BLOB)), 0) + 23 + 5 * 8) FROM \"GLAS_GLASUSERPRODUKT\"",
+                     -1, &q, nullptr);
+  if (sqlite3_step(q) == SQLITE_ROW) stored = sqlite3_column_double(q, 0);
+  sqlite3_finalize(q);
+  sqlite3_close_v2(raw);
+  state.counters["bo_bytes"] = bo;
+  state.counters["data_object_bytes"] = data;
+  state.counters["reply_item_bytes"] = item;
+  state.counters["stored_bytes"] = stored;
+}
+
 // --- get -----------------------------------------------------------------------------------------
 
 void Get_Service21ByKid(benchmark::State& state) {
@@ -526,6 +583,7 @@ void Insert_RawSqlite(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(Memory_Class22Row)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Service19Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_Service19ColdWithRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_Service19Cached)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -21,7 +21,30 @@ V_ExchangeName V_ExchangeName::Of(std::wstring_view name) {
   return V_ExchangeName(&text);
 }
 
-V_ExchangeItem::~V_ExchangeItem() = default;
+V_ExchangeItem::~V_ExchangeItem() {
+  if (m_ownsName) delete m_name;
+}
+
+void V_ExchangeItem::SetName(const V_LStringW& name) {
+  if (m_ownsName) {
+    *const_cast<V_LStringW*>(m_name) = name;  // NOLINT: the item's own name
+    return;
+  }
+  m_name = new V_LStringW(name);
+  m_ownsName = true;
+}
+
+V_ExchangeItem& V_ExchangeItem::operator=(const V_ExchangeItem& other) {
+  if (this == &other) return *this;
+  if (other.m_ownsName) {
+    SetName(*other.m_name);
+  } else {
+    if (m_ownsName) delete m_name;
+    m_name = other.m_name;
+    m_ownsName = false;
+  }
+  return *this;
+}
 
 // --- V_ExchangeValue ---------------------------------------------------------
 

@@ -54,17 +54,14 @@ class FND_API V_ExchangeName {
 class FND_API V_ExchangeItem : public IObject {
  public:
   // Names are taken by value: a name made from a literal is moved in, not copied again.
-  explicit V_ExchangeItem(V_LStringW name) : m_ownName(std::move(name)), m_name(&m_ownName) {}
+  explicit V_ExchangeItem(V_LStringW name) : m_name(new V_LStringW(std::move(name))), m_ownsName(true) {}
   // A shared name: nothing is copied.
   explicit V_ExchangeItem(V_ExchangeName name) : m_name(&name.Text()) {}
   ~V_ExchangeItem() override;
 
   const V_LStringW& GetName() const { return *m_name; }
-  void SetName(const V_LStringW& name) {
-    m_ownName = name;
-    m_name = &m_ownName;
-  }
-  bool HasSharedName() const { return m_name != &m_ownName; }
+  void SetName(const V_LStringW& name);
+  bool HasSharedName() const { return !m_ownsName; }
 
   virtual V_ExchangeItemClass* GetExchangeItemClass() { return nullptr; }
   virtual const V_ExchangeItemClass* GetExchangeItemClass() const { return nullptr; }
@@ -83,19 +80,15 @@ class FND_API V_ExchangeItem : public IObject {
  protected:
   // A copy is a new item: it belongs to no container yet. A shared name stays shared.
   V_ExchangeItem(const V_ExchangeItem& other)
-      : IObject(other), m_ownName(other.m_ownName), m_name(other.HasSharedName() ? other.m_name : &m_ownName) {}
-  V_ExchangeItem& operator=(const V_ExchangeItem& other) {
-    if (this != &other) {
-      m_ownName = other.m_ownName;
-      m_name = other.HasSharedName() ? other.m_name : &m_ownName;
-    }
-    return *this;
-  }
+      : IObject(other),
+        m_name(other.m_ownsName ? new V_LStringW(*other.m_name) : other.m_name),
+        m_ownsName(other.m_ownsName) {}
+  V_ExchangeItem& operator=(const V_ExchangeItem& other);
 
  private:
   friend class V_ExchangeItemRef;
-  V_LStringW m_ownName;       // the name when it is not shared
-  const V_LStringW* m_name;   // m_ownName or a shared name
+  const V_LStringW* m_name;  // owned when m_ownsName, else a shared name (never freed)
+  bool m_ownsName = false;
   mutable std::atomic<int> m_containers{0};  // how many container slots hold this item
 };
 
