@@ -7,4 +7,5 @@ bin="${1:-build}/bin"
 echo "cores: $(nproc)"
 "$bin/dbl_bench" --benchmark_filter='MultiFind_AllRows|Release_List'
 "$bin/service_bench" --benchmark_filter='Service19_|Release_Kept|Release_Reply'
+"$bin/service_bench" --benchmark_filter='Memory'  # a fresh process: nothing freed before is reused
 "$bin/host_bench"

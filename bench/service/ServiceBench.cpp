@@ -458,6 +458,11 @@ void Memory_Class22Row(benchmark::State& state) {
   state.counters["data_object_bytes"] = data;
   state.counters["reply_item_bytes"] = item;
   state.counters["stored_bytes"] = stored;
+  state.counters["sizeof_bo"] = sizeof(V_GlasBO_GlasStandardProdukt);
+  state.counters["sizeof_data_object"] = sizeof(V_GlasStandardProdukt);
+  state.counters["sizeof_item_class"] = sizeof(V_ExchangeItemClass);
+  state.counters["sizeof_value"] = sizeof(V_ExchangeValue);
+  state.counters["sizeof_x_string"] = sizeof(X_String);
 }
 
 // --- get -----------------------------------------------------------------------------------------
