@@ -14,6 +14,9 @@
 // out many times (a cached list) is copied in time proportional to its direct children only. Shared
 // children are counted atomically; a tree is still changed by one thread at a time.
 //
+// Names: an item holds its own copy of its name, or a shared one (V_ExchangeName) that every item of
+// a list repeats; the two are alike in every lookup, comparison, copy and text form.
+//
 // Versions: AddVersionEntry stamps an item class; an item without a version entry reads as version 1.
 // CheckVersionRange answers the version when it lies in [lowest, highest], otherwise 0 after adding
 // a text naming the item, its version, the range and the source position to the active error handler.
