@@ -38,11 +38,18 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
-// What every thread shares: the chunks (kept for the process) and the blocks of ended threads.
+// A list of free blocks handed to the store: taken back whole.
+struct Batch {
+  FreeBlock* head;
+  FreeBlock* last;
+  std::uint32_t count;
+};
+
+// What every thread shares: the chunks (kept for the process) and the blocks threads handed back.
 struct Store {
   std::mutex mutex;
   std::vector<void*> chunks;
-  FreeBlock* orphans[kClasses] = {};
+  std::vector<Batch> orphans[kClasses];
 };
 
 Store& TheStore() {
@@ -54,21 +61,29 @@ std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 
 // The free lists of one thread and the unused tail of its current chunk. Plain data, so that it
 // can be used in every phase of the thread's end; `ended` sends a thread whose lists were handed to
-// the store (objects freed by late destructors) to the store itself.
+// the store (objects freed by late destructors) to the store itself. A list longer than kMaxFree
+// goes to the store whole, so that a thread that frees what others made hands the blocks back.
 struct ThreadLists {
   FreeBlock* free[kClasses];
+  FreeBlock* last[kClasses];  // the last block of each list (null for an empty one)
+  std::uint32_t count[kClasses];
   char* tail;
   char* end;
   bool flushing;
   bool ended;
 };
 
+constexpr std::uint32_t kMaxFree = 8192;
+
 thread_local ThreadLists t_lists{};
 
-void PushTo(FreeBlock*& list, void* memory) {
-  auto* b = static_cast<FreeBlock*>(memory);
-  b->next = list;
-  list = b;
+// Hands the thread's list of class c to the store as one batch (the store's lock held).
+void Splice(ThreadLists& t, Store& store, std::size_t c) {
+  if (t.free[c] == nullptr) return;
+  store.orphans[c].push_back(Batch{t.free[c], t.last[c], t.count[c]});
+  t.free[c] = nullptr;
+  t.last[c] = nullptr;
+  t.count[c] = 0;
 }
 
 // Hands the thread's free blocks to the store when the thread ends.
@@ -76,24 +91,10 @@ struct ThreadEnd {
   ~ThreadEnd() {
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
-    for (std::size_t c = 0; c < kClasses; ++c) {
-      while (FreeBlock* b = t_lists.free[c]) {
-        t_lists.free[c] = b->next;
-        PushTo(store.orphans[c], b);
-      }
-    }
+    for (std::size_t c = 0; c < kClasses; ++c) Splice(t_lists, store, c);
     t_lists.ended = true;
   }
 };
-
-// A block an ended thread left, or null.
-void* FromStore(std::size_t c) {
-  Store& store = TheStore();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  FreeBlock* b = store.orphans[c];
-  if (b != nullptr) store.orphans[c] = b->next;
-  return b;
-}
 
 void* Refill(std::size_t c) {
   ThreadLists& t = t_lists;
@@ -102,11 +103,32 @@ void* Refill(std::size_t c) {
     static thread_local ThreadEnd end;  // made once per thread that carves
     t.flushing = true;
   }
-  if (void* b = FromStore(c)) return b;
+  Store& store = TheStore();
+  Batch taken{nullptr, nullptr, 0};
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    if (!store.orphans[c].empty()) {
+      taken = store.orphans[c].back();
+      store.orphans[c].pop_back();
+    }
+  }
+  if (taken.head != nullptr) {
+    FreeBlock* b = taken.head;
+    if (t.ended) {  // one block used, the rest back to the store
+      if (b->next != nullptr) {
+        std::lock_guard<std::mutex> lock(store.mutex);
+        store.orphans[c].push_back(Batch{b->next, taken.last, taken.count - 1});
+      }
+      return b;
+    }
+    t.free[c] = b->next;
+    t.last[c] = b->next != nullptr ? taken.last : nullptr;
+    t.count[c] = taken.count - 1;
+    return b;
+  }
   if (t.ended) return GetMemory(size);  // a block of its own, pooled from its release on
   if (t.tail == nullptr || t.end - t.tail < static_cast<std::ptrdiff_t>(size)) {
     auto* chunk = static_cast<char*>(GetMemory(kChunk));
-    Store& store = TheStore();
     {
       std::lock_guard<std::mutex> lock(store.mutex);
       store.chunks.push_back(chunk);
@@ -128,6 +150,8 @@ void* GetClassMemory(std::size_t size) {
   ThreadLists& t = t_lists;
   if (FreeBlock* b = t.free[c]) {
     t.free[c] = b->next;
+    if (t.free[c] == nullptr) t.last[c] = nullptr;
+    --t.count[c];
     return b;
   }
   return Refill(c);
@@ -142,13 +166,22 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
   }
   const std::size_t c = ClassOf(size);
   ThreadLists& t = t_lists;
-  if (!t.ended) {
-    PushTo(t.free[c], memory);
+  auto* b = static_cast<FreeBlock*>(memory);
+  if (t.ended) {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    b->next = nullptr;
+    store.orphans[c].push_back(Batch{b, b, 1});
     return;
   }
-  Store& store = TheStore();
-  std::lock_guard<std::mutex> lock(store.mutex);
-  PushTo(store.orphans[c], memory);
+  b->next = t.free[c];
+  if (t.free[c] == nullptr) t.last[c] = b;
+  t.free[c] = b;
+  if (++t.count[c] > kMaxFree) {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    Splice(t, store, c);
+  }
 }
 
 #else

@@ -78,6 +78,18 @@ TEST(VMemory, ClassBlocksMayChangeThreadsAndOutliveTheirThread) {
   GiveBack(fromThread);
   GiveBack(here);
 
+  // A thread that frees more blocks than it makes hands them back: they are taken again elsewhere,
+  // apart from the blocks still in use.
+  std::vector<Block> many = Take({48}, 30000, 9);
+  std::vector<Block> live = Take({48}, 100, 10);
+  std::thread freer([&many] { GiveBack(many); });
+  freer.join();
+  std::vector<Block> again = Take({48}, 30000, 11);
+  ExpectIntact(live);
+  ExpectIntact(again);
+  GiveBack(live);
+  GiveBack(again);
+
   // Blocks given back and taken by a thread's last destructors, after its lists were handed over.
   struct LateUse {
     std::vector<Block> blocks;
