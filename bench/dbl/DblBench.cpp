@@ -9,6 +9,8 @@
 //   deleted. Select/RawSqlite: the same SELECT prepared and stepped, every column decoded into a
 //   plain struct of the same value types (texts, date-times, shared blob archives), then dropped.
 // - Find/IdentityMap: a find by kid of a row the workspace holds already.
+// - MultiFind_AllRows/N and Release_List/N: the multiple find of every row and the release of its
+//   list at 1,000 to 100,000 rows, each beside the raw read in the same run (SideBySide.h).
 //
 // Both sides use the same file settings (WAL, synchronous=FULL) and the table the library creates.
 // On a busy machine compare medians of interleaved runs:

@@ -1,5 +1,5 @@
 // The generic business-object services against SQLite itself, side by side, on a database of
-// 10,000 standard products (GLAS_GLASUSERPRODUKT) and one supplier:
+// 10,000 standard products (GLAS_GLASUSERPRODUKT, written by SQLite itself) and one supplier:
 //
 // - List_Service19Cold: service 19 for class number 22 with an empty list cache (emptied before each
 //   call, untimed): the table read through the workspace, the list kept, the reply built and
@@ -15,6 +15,11 @@
 //   the update of the time-stamp row in a second one. Target: the service at most 3 times the raw
 //   insert. Both write to a database of their own, with the same file settings (WAL,
 //   synchronous=FULL).
+//
+// - Service19_Uncached/N, Service19_Cached/N, Release_KeptListAndReply/N, Release_ReplyFromCache/N:
+//   service 19 and the releases at 1,000 to 100,000 products, each beside the raw read in the same
+//   run (SideBySide.h); see Service19 below and bench/README.md.
+// - Memory_Class22Row: the bytes a row of class 22 costs (run it in a process of its own).
 //
 // On a busy machine compare medians of interleaved runs:
 //   service_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
