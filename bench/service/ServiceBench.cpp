@@ -52,18 +52,6 @@ constexpr const wchar_t* kTable = L"GLAS_GLASUSERPRODUKT";
 
 std::string TempFolder() { return BenchTempFolder("servicebench"); }
 
-// The exchange item of product i.
-V_ExchangeItemClass* ProductItem(int i) {
-  auto* bo = new V_ExchangeItemClass(L"bo");
-  bo->AddValue(L"kurzbez", X_String(V_LStringW(L"K" + std::to_wstring(100000 + i))));
-  bo->AddValue(L"langbez", X_String(V_LStringW(L"Isolierglas Zweifach " + std::to_wstring(i) + L" W\u00e4rmeschutz")));
-  bo->AddValue(L"bezeichnungt", X_String(V_LStringW(L"Standardprodukt " + std::to_wstring(i))));
-  bo->AddValue(L"aktiv", X_Bool(i % 2 == 0));
-  bo->AddValue(L"id_produktgruppe", X_Id(V_ID(500 + i % 10)));
-  bo->AddValue(L"id_produktvorlage", X_Id(V_ID(90000 + i)));
-  return bo;
-}
-
 std::unique_ptr<V_ExchangeItemClass> Request(int classNr) {
   auto request = std::make_unique<V_ExchangeItemClass>(L"request");
   request->AddValue(L"classnr", X_Int32(classNr));
@@ -119,7 +107,7 @@ struct ReadDatabase {
     AwaitStamps(ws);
   }
   // The products, written by SQLite itself in one transaction (what is measured is their reading),
-  // with the values of ProductItem and kids far from those the library hands out.
+  // with values like a host's products and kids far from those the library hands out.
   void FillProducts() {
     sqlite3* raw = OpenRaw(File());
     sqlite3_stmt* insert = nullptr;
