@@ -119,12 +119,14 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
 
   auto* liste = new V_ExchangeItemSequence(kListe);
   reply->AddItem(liste);
+  liste->Reserve(asked.hasSelection ? 0 : list->GetAnzahl());
   V_GlasBoExchangeContainerInfo info(!asked.fullExport);
+  static const V_ExchangeName boName = V_ExchangeName::Of(kBoItem);  // one name for every item of every list
   for (int i = 0; i < list->GetAnzahl(); ++i) {
     const IStorable* element = list->GetElement(i);
     if (element == nullptr) continue;
     if (asked.hasSelection && !asked.selection.Contains(element->GetKid())) continue;
-    auto bo = std::make_unique<V_ExchangeItemClass>(kBoItem);
+    auto bo = std::make_unique<V_ExchangeItemClass>(boName);
     if (element->ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
   }
   if (keepExport) {

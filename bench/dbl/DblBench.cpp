@@ -9,6 +9,8 @@
 //   deleted. Select/RawSqlite: the same SELECT prepared and stepped, every column decoded into a
 //   plain struct of the same value types (texts, date-times, shared blob archives), then dropped.
 // - Find/IdentityMap: a find by kid of a row the workspace holds already.
+// - MultiFind_AllRows/N and Release_List/N: the multiple find of every row and the release of its
+//   list at 1,000 to 100,000 rows, each beside the raw read in the same run (SideBySide.h).
 //
 // Both sides use the same file settings (WAL, synchronous=FULL) and the table the library creates.
 // On a busy machine compare medians of interleaved runs:
@@ -18,12 +20,15 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "BenchSupport.h"
+#include "SideBySide.h"
 
 namespace {
 
@@ -126,9 +131,9 @@ V_ArchiveRef MakeBlob(int i) {
   return V_ArchiveRef(archive);
 }
 
-std::vector<PlainRow> MakeRows() {
-  std::vector<PlainRow> rows(kRows);
-  for (int i = 0; i < kRows; ++i) {
+std::vector<PlainRow> MakeRows(int count = kRows) {
+  std::vector<PlainRow> rows(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
     PlainRow& r = rows[static_cast<size_t>(i)];
     r.kid = 1000000 + i;
     r.modDate = V_DateTime(2024, 5, 1, 8, 0, 0).AddMilliseconds(i);
@@ -163,13 +168,7 @@ std::vector<V_BenchItem*> MakeItems(const std::vector<PlainRow>& rows, IWorkSpac
   return items;
 }
 
-std::string TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dblbench-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const char* made = ::mkdtemp(buffer.data());
-  return made != nullptr ? std::string(made) : std::string("/tmp");
-}
+std::string TempFolder() { return BenchTempFolder("dblbench"); }
 
 // A fresh database with the library's table in a folder of its own.
 struct Database {
@@ -189,13 +188,6 @@ struct Database {
   std::string File() const { return folder + "/bench.db"; }
 };
 
-sqlite3* OpenRaw(const std::string& file) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000", nullptr, nullptr,
-               nullptr);
-  return raw;
-}
 
 const char* kColumns =
     "\"TST_ID\", \"TST_MODDATE\", \"TST_MODUSER\", \"TST_KURZBEZ\", \"TST_LANGBEZ\", \"TST_AKTIV\", \"TST_WERT\", "
@@ -287,15 +279,15 @@ void Insert_RawSqlite(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// One database of 10,000 rows for the reads.
+// One database of `count` rows for the reads.
 struct Filled {
   Database db;
   V_WorkSpace ws;
   std::vector<std::int64_t> kids;
-  Filled() {
+  explicit Filled(int count = kRows) {
     ws.SetCurUser(V_ID(7));
     ws.ConnectTo(db.db.get());
-    const std::vector<PlainRow> rows = MakeRows();
+    const std::vector<PlainRow> rows = MakeRows(count);
     ws.Begin(V_LockList());
     for (V_BenchItem* item : MakeItems(rows, &ws)) {
       kids.push_back(item->GetKid().GetValue());
@@ -310,28 +302,23 @@ Filled& FilledDatabase() {
   return filled;
 }
 
-void Select_MultiFind(benchmark::State& state) {
-  Filled& f = FilledDatabase();
-  V_WorkSpace reader;
-  reader.ConnectTo(f.db.db.get());
-  for (auto _ : state) {
-    V_BenchItem example;
-    std::unique_ptr<IStorableSequenz> list(reader.MultiFind(&example, 100, false));
-    if (!list || list->GetAnzahl() != kRows) state.SkipWithError("multifind failed");
-    benchmark::DoNotOptimize(list.get());
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
-}
-
-void Select_RawSqlite(benchmark::State& state) {
-  Filled& f = FilledDatabase();
-  sqlite3* raw = OpenRaw(f.db.File());
+// The raw side of a read of every row: the library's SELECT stepped and decoded into plain rows.
+struct RawReader {
+  sqlite3* raw = nullptr;
   sqlite3_stmt* select = nullptr;
-  const std::string sql = std::string("SELECT ") + kColumns + " FROM \"TST_ITEM\" ORDER BY \"TST_ID\" ASC";
-  sqlite3_prepare_v2(raw, sql.c_str(), -1, &select, nullptr);
-  for (auto _ : state) {
+  explicit RawReader(const std::string& file) : raw(OpenRaw(file)) {
+    const std::string sql = std::string("SELECT ") + kColumns + " FROM \"TST_ITEM\" ORDER BY \"TST_ID\" ASC";
+    sqlite3_prepare_v2(raw, sql.c_str(), -1, &select, nullptr);
+  }
+  ~RawReader() {
+    sqlite3_finalize(select);
+    sqlite3_close_v2(raw);
+  }
+  RawReader(const RawReader&) = delete;
+  RawReader& operator=(const RawReader&) = delete;
+
+  std::vector<PlainRow> Read() {
     std::vector<PlainRow> rows;
-    rows.reserve(kRows);
     while (sqlite3_step(select) == SQLITE_ROW) {
       PlainRow& r = rows.emplace_back();
       r.kid = sqlite3_column_int64(select, 0);
@@ -348,11 +335,31 @@ void Select_RawSqlite(benchmark::State& state) {
       r.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, static_cast<size_t>(sqlite3_column_bytes(select, 10))));
     }
     sqlite3_reset(select);
+    return rows;
+  }
+};
+
+void Select_MultiFind(benchmark::State& state) {
+  Filled& f = FilledDatabase();
+  V_WorkSpace reader;
+  reader.ConnectTo(f.db.db.get());
+  for (auto _ : state) {
+    V_BenchItem example;
+    std::unique_ptr<IStorableSequenz> list(reader.MultiFind(&example, 100, false));
+    if (!list || list->GetAnzahl() != kRows) state.SkipWithError("multifind failed");
+    benchmark::DoNotOptimize(list.get());
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void Select_RawSqlite(benchmark::State& state) {
+  Filled& f = FilledDatabase();
+  RawReader raw(f.db.File());
+  for (auto _ : state) {
+    std::vector<PlainRow> rows = raw.Read();
     if (rows.size() != static_cast<size_t>(kRows)) state.SkipWithError("select failed");
     benchmark::DoNotOptimize(rows.data());
   }
-  sqlite3_finalize(select);
-  sqlite3_close_v2(raw);
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
@@ -369,6 +376,61 @@ void Find_IdentityMap(benchmark::State& state) {
   }
 }
 
+// --- side by side at 1,000, 10,000 and 100,000 rows -------------------------------------------------
+
+Filled& FilledDatabase(int count) {
+  static std::map<int, std::unique_ptr<Filled>> databases;
+  std::unique_ptr<Filled>& filled = databases[count];
+  if (!filled) filled = std::make_unique<Filled>(count);
+  return *filled;
+}
+
+// The rows a read of every row answers: the library's list and the raw side's plain rows.
+struct BothReads {
+  std::unique_ptr<IStorableSequenz> list;
+  std::vector<PlainRow> rows;
+};
+
+// Reads every row of the database of state.range(0) rows on both sides, each iteration; with
+// releaseOnly the reads are untimed and only their release is compared.
+void ReadAllRows(benchmark::State& state, bool releaseOnly) {
+  const int count = static_cast<int>(state.range(0));
+  Filled& f = FilledDatabase(count);
+  V_WorkSpace reader;
+  reader.ConnectTo(f.db.db.get());
+  RawReader raw(f.db.File());
+  SideBySide sides(state);
+  BothReads read;
+  auto readList = [&] {
+    V_BenchItem example;
+    read.list.reset(reader.MultiFind(&example, 100, false));
+    if (!read.list || read.list->GetAnzahl() != count) state.SkipWithError("multifind failed");
+  };
+  auto readRows = [&] {
+    read.rows = raw.Read();
+    if (read.rows.size() != static_cast<size_t>(count)) state.SkipWithError("select failed");
+  };
+  auto dropList = [&] { read.list.reset(); };
+  auto dropRows = [&] { std::vector<PlainRow>().swap(read.rows); };
+  for (auto _ : state) {
+    if (releaseOnly) {
+      readList();
+      readRows();
+      sides.Run(dropList, dropRows);
+    } else {
+      sides.Run([&] { readList(); dropList(); }, [&] { readRows(); dropRows(); });
+    }
+  }
+  sides.Report();
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// MultiFind of every row (the list deleted) beside the raw read (the rows dropped).
+void MultiFind_AllRows(benchmark::State& state) { ReadAllRows(state, false); }
+
+// The release of a list of every row (made untimed) beside dropping the raw rows (read untimed).
+void Release_List(benchmark::State& state) { ReadAllRows(state, true); }
+
 }  // namespace
 
 BENCHMARK(Insert_Workspace)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -376,5 +438,7 @@ BENCHMARK(Insert_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Select_MultiFind)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Select_RawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Find_IdentityMap)->Unit(benchmark::kNanosecond);
+BENCHMARK(MultiFind_AllRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_List)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

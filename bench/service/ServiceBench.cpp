@@ -1,5 +1,5 @@
 // The generic business-object services against SQLite itself, side by side, on a database of
-// 10,000 standard products (GLAS_GLASUSERPRODUKT) and one supplier:
+// 10,000 standard products (GLAS_GLASUSERPRODUKT, written by SQLite itself) and one supplier:
 //
 // - List_Service19Cold: service 19 for class number 22 with an empty list cache (emptied before each
 //   call, untimed): the table read through the workspace, the list kept, the reply built and
@@ -12,11 +12,17 @@
 // - Get_Service21ByKid: service 21 by kid over all 10,000 products in turn (a re-read each).
 // - Services 23 and 24 per call: service_write_bench (WriteBench.cpp).
 //
+// - Service19_Uncached/N, Service19_Cached/N, Release_KeptListAndReply/N, Release_ReplyFromCache/N:
+//   service 19 and the releases at 1,000 to 100,000 products, each beside the raw read in the same
+//   run (SideBySide.h); see Service19 below and bench/README.md.
+// - Memory_Class22Row: the bytes a row of class 22 costs (run it in a process of its own).
+//
 // On a busy machine compare medians of interleaved runs:
 //   service_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +33,8 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "BenchSupport.h"
+#include "SideBySide.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
@@ -42,25 +50,7 @@ constexpr int kProducts = 10000;
 constexpr int kStandardProdukt = 22;
 constexpr const wchar_t* kTable = L"GLAS_GLASUSERPRODUKT";
 
-std::string TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "servicebench-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  const char* made = ::mkdtemp(buffer.data());
-  return made != nullptr ? std::string(made) : std::string("/tmp");
-}
-
-// The exchange item of product i.
-V_ExchangeItemClass* ProductItem(int i) {
-  auto* bo = new V_ExchangeItemClass(L"bo");
-  bo->AddValue(L"kurzbez", X_String(V_LStringW(L"K" + std::to_wstring(100000 + i))));
-  bo->AddValue(L"langbez", X_String(V_LStringW(L"Isolierglas Zweifach " + std::to_wstring(i) + L" W\u00e4rmeschutz")));
-  bo->AddValue(L"bezeichnungt", X_String(V_LStringW(L"Standardprodukt " + std::to_wstring(i))));
-  bo->AddValue(L"aktiv", X_Bool(i % 2 == 0));
-  bo->AddValue(L"id_produktgruppe", X_Id(V_ID(500 + i % 10)));
-  bo->AddValue(L"id_produktvorlage", X_Id(V_ID(90000 + i)));
-  return bo;
-}
+std::string TempFolder() { return BenchTempFolder("servicebench"); }
 
 std::unique_ptr<V_ExchangeItemClass> Request(int classNr) {
   auto request = std::make_unique<V_ExchangeItemClass>(L"request");
@@ -73,6 +63,7 @@ bool Ok(const V_ExchangeItemClass* reply) {
   return ret != nullptr && ret->GetBoolValue();
 }
 
+
 // Waits until the clock has passed every stamp written so far, so that a list loaded now is valid.
 void AwaitStamps(IWorkSpace* ws) {
   V_GlasBO_TableTimeStamp all;
@@ -84,13 +75,14 @@ void AwaitStamps(IWorkSpace* ws) {
   while (!(newest < V_DateTime::GetActualDateTime())) ::usleep(500);
 }
 
-// The provider with an open database of 10,000 standard products and one supplier.
+// The provider with an open database of `count` standard products and one supplier.
 struct ReadDatabase {
   std::string folder = TempFolder();
   IOrvan* orvan = nullptr;
   std::vector<V_ID> kids;
+  int count = kProducts;
 
-  ReadDatabase() {
+  explicit ReadDatabase(int products = kProducts) : count(products) {
     V_Error error;
     InitOrvan(error);
     orvan = VGetOrvanServiceProvider();
@@ -109,17 +101,44 @@ struct ReadDatabase {
     supplier->AddItem(bo);
     delete orvan->ExecuteService(23, supplier.get(), &error);
 
+    FillProducts();
     IWorkSpace* ws = orvan->GetWorkSpace();
-    ws->Begin(V_LockList());
-    for (int i = 0; i < kProducts; ++i) {
-      std::unique_ptr<V_ExchangeItemClass> item(ProductItem(i));
-      IStorable* product = V_GlasBOFactory::CreateFromExchangeItem<V_GlasBO_GlasStandardProdukt>(item.get(), ws);
-      kids.push_back(product->GetKid());
-      ws->Insert(product);
-    }
-    ws->Commit();
     V_GlasBOListenHelper::UpdateTableTimeStamp(kTable, V_DateTime::GetActualDateTime(), ws);
     AwaitStamps(ws);
+  }
+  // The products, written by SQLite itself in one transaction (what is measured is their reading),
+  // with values like a host's products and kids far from those the library hands out.
+  void FillProducts() {
+    sqlite3* raw = OpenRaw(File());
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO \"GLAS_GLASUSERPRODUKT\" (\"GUP_ID\", \"GUP_MODDATE\", \"GUP_MODUSER\", "
+                       "\"GUP_KURZBEZ\", \"GUP_LANGBEZ\", \"GUP_BEZEICHNUNGT\", \"GUP_AKTIV\", "
+                       "\"GUP_IDPRODUKTGRUPPE\", \"GUP_IDPRODUKTVORLAGE\") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                       -1, &insert, nullptr);
+    sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const std::string stamp = V_DbValueCodec::FormatTimestamp(V_DateTime(2024, 5, 1).GetMilliseconds());
+    for (int i = 0; i < count; ++i) {
+      const std::int64_t kid = 9000000000000LL + i;
+      kids.push_back(V_ID(kid));
+      const std::string kurz = "K" + std::to_string(100000 + i);
+      const std::string lang = "Isolierglas Zweifach " + std::to_string(i) + " W\xc3\xa4rmeschutz";
+      const std::string bez = "Standardprodukt " + std::to_string(i);
+      sqlite3_bind_int64(insert, 1, kid);
+      sqlite3_bind_text(insert, 2, stamp.data(), static_cast<int>(stamp.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(insert, 3, 7);
+      sqlite3_bind_text(insert, 4, kurz.data(), static_cast<int>(kurz.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(insert, 5, lang.data(), static_cast<int>(lang.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(insert, 6, bez.data(), static_cast<int>(bez.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(insert, 7, i % 2 == 0 ? 1 : 0);
+      sqlite3_bind_int64(insert, 8, 500 + i % 10);
+      sqlite3_bind_int64(insert, 9, 90000 + i);
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(insert);
+    sqlite3_close_v2(raw);
   }
   ~ReadDatabase() {
     while (V_OrvanServiceImpl::HasInstance()) ReleaseOrvan();
@@ -129,18 +148,13 @@ struct ReadDatabase {
   std::string File() const { return folder + "/bench.db"; }
 };
 
-std::unique_ptr<ReadDatabase>& ReadDb() {
+// The one open read database (the provider holds one database at a time): of `count` products,
+// made anew when another count is asked for.
+std::unique_ptr<ReadDatabase>& ReadDb(int count = kProducts) {
   static std::unique_ptr<ReadDatabase> db;
-  if (!db) db = std::make_unique<ReadDatabase>();
+  if (db && db->count != count) db.reset();
+  if (!db) db = std::make_unique<ReadDatabase>(count);
   return db;
-}
-
-sqlite3* OpenRaw(const std::string& file) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000", nullptr, nullptr,
-               nullptr);
-  return raw;
 }
 
 // --- lists ---------------------------------------------------------------------------------------
@@ -260,18 +274,27 @@ V_DateTime ColumnStamp(sqlite3_stmt* s, int c) {
   return V_DateTime();
 }
 
-void List_RawSqlite(benchmark::State& state) {
-  ReadDatabase& db = *ReadDb();
-  sqlite3* raw = OpenRaw(db.File());
+// The raw side of service 19: the same SELECT (same columns, same order) stepped and every column
+// decoded into plain rows of the same value types.
+struct RawProductReader {
+  sqlite3* raw = nullptr;
   sqlite3_stmt* select = nullptr;
-  sqlite3_prepare_v2(raw,
-                     "SELECT \"GUP_ID\", \"GUP_MODDATE\", \"GUP_MODUSER\", \"GUP_KURZBEZ\", \"GUP_LANGBEZ\", "
-                     "\"GUP_BEZEICHNUNGT\", \"GUP_AKTIV\", \"GUP_IDPRODUKTGRUPPE\", \"GUP_IDPRODUKTVORLAGE\" "
-                     "FROM \"GLAS_GLASUSERPRODUKT\" ORDER BY \"GUP_KURZBEZ\" ASC, \"GUP_ID\" ASC",
-                     -1, &select, nullptr);
-  for (auto _ : state) {
+  explicit RawProductReader(const std::string& file) : raw(OpenRaw(file)) {
+    sqlite3_prepare_v2(raw,
+                       "SELECT \"GUP_ID\", \"GUP_MODDATE\", \"GUP_MODUSER\", \"GUP_KURZBEZ\", \"GUP_LANGBEZ\", "
+                       "\"GUP_BEZEICHNUNGT\", \"GUP_AKTIV\", \"GUP_IDPRODUKTGRUPPE\", \"GUP_IDPRODUKTVORLAGE\" "
+                       "FROM \"GLAS_GLASUSERPRODUKT\" ORDER BY \"GUP_KURZBEZ\" ASC, \"GUP_ID\" ASC",
+                       -1, &select, nullptr);
+  }
+  ~RawProductReader() {
+    sqlite3_finalize(select);
+    sqlite3_close_v2(raw);
+  }
+  RawProductReader(const RawProductReader&) = delete;
+  RawProductReader& operator=(const RawProductReader&) = delete;
+
+  std::vector<PlainProduct> Read() {
     std::vector<PlainProduct> rows;
-    rows.reserve(kProducts);
     while (sqlite3_step(select) == SQLITE_ROW) {
       PlainProduct& r = rows.emplace_back();
       r.kid = sqlite3_column_int64(select, 0);
@@ -285,12 +308,150 @@ void List_RawSqlite(benchmark::State& state) {
       r.idProduktVorlage = sqlite3_column_int64(select, 8);
     }
     sqlite3_reset(select);
+    return rows;
+  }
+};
+
+void List_RawSqlite(benchmark::State& state) {
+  ReadDatabase& db = *ReadDb();
+  RawProductReader raw(db.File());
+  for (auto _ : state) {
+    std::vector<PlainProduct> rows = raw.Read();
     if (rows.size() != static_cast<size_t>(kProducts)) state.SkipWithError("select failed");
     benchmark::DoNotOptimize(rows.data());
   }
-  sqlite3_finalize(select);
-  sqlite3_close_v2(raw);
   state.SetItemsProcessed(state.iterations() * kProducts);
+}
+
+// --- service 19 side by side at 1,000, 10,000 and 100,000 rows ------------------------------------
+
+size_t ListSize(const V_ExchangeItemClass* reply) {
+  const V_ExchangeItemSequence* liste = Ok(reply) ? reply->GetItemSequence(L"liste") : nullptr;
+  return liste != nullptr ? static_cast<size_t>(liste->GetCount()) : 0;
+}
+
+enum class ListCase { Uncached, Cached, ReleaseKept, ReleaseReply };
+
+// Service 19 for class 22 on a database of state.range(0) products, beside the raw read of the same
+// rows, in one of four cases:
+// - Uncached: the call with an empty list cache (emptied untimed): the table read, the list and its
+//   exchange form kept, the reply built. Raw: the rows read. Replies and rows dropped untimed.
+// - Cached: the same request answered from the cache. Raw: the rows read (the counters' ratio is
+//   then cached / raw; compare the time with Uncached for cached / uncached).
+// - ReleaseKept: the release of the kept list and its kept exchange form (the cache emptied).
+//   Raw: dropping the rows read before.
+// - ReleaseReply: deleting a reply answered from the cache. Raw: dropping the rows.
+void Service19(benchmark::State& state, ListCase which) {
+  const int count = static_cast<int>(state.range(0));
+  ReadDatabase& db = *ReadDb(count);
+  auto request = Request(kStandardProdukt);
+  V_GlasBOListenHelper& cache = V_BOServiceAgent::Instance()->GetListenHelper();
+  RawProductReader raw(db.File());
+  SideBySide sides(state);
+  std::unique_ptr<V_ExchangeItemClass> reply;
+  std::vector<PlainProduct> rows;
+  auto call = [&] {
+    V_Error error;
+    reply.reset(db.orvan->ExecuteService(19, request.get(), &error));
+  };
+  auto read = [&] { rows = raw.Read(); };
+  cache.Reset();
+  if (which != ListCase::Uncached) call();  // fills the cache
+  for (auto _ : state) {
+    switch (which) {
+      case ListCase::Uncached:
+        cache.Reset();
+        sides.Run(call, read);
+        break;
+      case ListCase::Cached: sides.Run(call, read); break;
+      case ListCase::ReleaseKept:
+        call();  // fills the emptied cache again
+        read();
+        reply.reset();
+        sides.Run([&] { cache.Reset(); }, [&] { std::vector<PlainProduct>().swap(rows); });
+        break;
+      case ListCase::ReleaseReply:
+        call();
+        read();
+        sides.Run([&] { reply.reset(); }, [&] { std::vector<PlainProduct>().swap(rows); });
+        break;
+    }
+    if (which == ListCase::Uncached || which == ListCase::Cached) {
+      if (ListSize(reply.get()) != static_cast<size_t>(count) || rows.size() != static_cast<size_t>(count)) {
+        state.SkipWithError("service 19 or the raw read failed");
+      }
+    }
+    reply.reset();
+    std::vector<PlainProduct>().swap(rows);
+  }
+  sides.Report();
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void Service19_Uncached(benchmark::State& state) { Service19(state, ListCase::Uncached); }
+void Service19_Cached(benchmark::State& state) { Service19(state, ListCase::Cached); }
+void Release_KeptListAndReply(benchmark::State& state) { Service19(state, ListCase::ReleaseKept); }
+void Release_ReplyFromCache(benchmark::State& state) { Service19(state, ListCase::ReleaseReply); }
+
+// --- memory -------------------------------------------------------------------------------------
+
+// The heap in use (the general allocator's count: arena and mapped blocks; the class heap's chunks
+// are taken from it).
+double HeapInUse() {
+  const struct mallinfo2 info = ::mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// What one row of class 22 costs, measured on 100,000 rows as the growth of the heap in use: the
+// business objects of a MultiFind (with the list's slot), their data objects, and the reply items
+// (a "bo" item per row in a "liste", as service 19 writes them). "stored_bytes" is a row's stored
+// values: its texts' UTF-8 bytes, 23 for the date and 8 for each integer. Run in a fresh process
+// (service_bench --benchmark_filter=Memory): blocks freed before would be reused and not counted.
+void Memory_Class22Row(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ReadDatabase& db = *ReadDb(count);
+  double bo = 0, data = 0, item = 0, stored = 0;
+  for (auto _ : state) {
+    const double start = HeapInUse();
+    V_GlasBO_GlasStandardProdukt example;
+    example.SetDefaultSortColumn(true);
+    std::unique_ptr<IStorableSequenz> list(db.orvan->GetWorkSpace()->MultiFind(&example, 100, false));
+    const double afterList = HeapInUse();
+    auto* products = dynamic_cast<V_GlasBO_GlasStandardProduktListe*>(list.get());
+    for (int i = 0; products != nullptr && i < products->GetAnzahl(); ++i) products->GetElement(i)->GetDataObject(false);
+    const double afterData = HeapInUse();
+    V_ExchangeItemSequence liste(L"liste");
+    liste.Reserve(count);
+    const V_ExchangeName boName = V_ExchangeName::Of(L"bo");
+    for (int i = 0; i < list->GetAnzahl(); ++i) {
+      auto* boItem = new V_ExchangeItemClass(boName);
+      liste.AddItem(boItem);
+      list->GetElement(i)->ToExchangeItem(boItem, nullptr);
+    }
+    const double afterItems = HeapInUse();
+    if (list->GetAnzahl() != count) state.SkipWithError("multifind failed");
+    bo = (afterList - start) / count;
+    data = (afterData - afterList) / count;
+    item = (afterItems - afterData) / count;
+  }
+  sqlite3* raw = OpenRaw(db.File());
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(raw,
+                     "SELECT AVG(length(CAST(\"GUP_KURZBEZ\" AS BLOB)) + length(CAST(\"GUP_LANGBEZ\" AS BLOB)) + "
+                     "ifnull(length(CAST(\"GUP_BEZEICHNUNGT\" AS BLOB)), 0) + 23 + 5 * 8) FROM \"GLAS_GLASUSERPRODUKT\"",
+                     -1, &q, nullptr);
+  if (sqlite3_step(q) == SQLITE_ROW) stored = sqlite3_column_double(q, 0);
+  sqlite3_finalize(q);
+  sqlite3_close_v2(raw);
+  state.counters["bo_bytes"] = bo;
+  state.counters["data_object_bytes"] = data;
+  state.counters["reply_item_bytes"] = item;
+  state.counters["stored_bytes"] = stored;
+  state.counters["sizeof_bo"] = sizeof(V_GlasBO_GlasStandardProdukt);
+  state.counters["sizeof_data_object"] = sizeof(V_GlasStandardProdukt);
+  state.counters["sizeof_item_class"] = sizeof(V_ExchangeItemClass);
+  state.counters["sizeof_value"] = sizeof(V_ExchangeValue);
+  state.counters["sizeof_x_string"] = sizeof(X_String);
 }
 
 // --- get -----------------------------------------------------------------------------------------
@@ -314,6 +475,7 @@ void Get_Service21ByKid(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(Memory_Class22Row)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(List_Service19Cold)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_Service19ColdWithRelease)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_Service19Cached)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -322,6 +484,17 @@ BENCHMARK(List_PartReplyFromCache)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(List_PartMultiFind)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_PartTimeStampRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(Get_Service21ByKid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Last, by size: each size opens a database of its own.
+BENCHMARK(Service19_Uncached)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Uncached)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_KeptListAndReply)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_ReplyFromCache)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Uncached)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_KeptListAndReply)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_ReplyFromCache)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

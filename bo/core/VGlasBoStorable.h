@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoTransfer.h"
@@ -98,6 +99,11 @@ class V_GlasBoStorable : public IStorable {
   void SetClassName(const V_LStringW& className);
 
  protected:
+  // The storable base's check without making the table name's text for every row read.
+  bool CheckDataCont(V_DataContainer* container) const override {
+    return container != nullptr && container->GetTableName() == Derived::Description().tableName;
+  }
+
   Row m_row;
 
  private:
@@ -197,19 +203,23 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::ToExchangeItem(V_ExchangeItem* ite
     V_GlasBoTransfer::Report(d.invalidWriteMessage != nullptr ? d.invalidWriteMessage : d.invalidReadMessage);
     return false;
   }
+  // The keys' names are shared by every item the class writes: made once, never copied per item.
+  static const std::vector<V_ExchangeName> names = V_GlasBoTransfer::KeyNames(d.keys);
   itemClass->AddVersionEntry(d.exchangeVersion);
-  itemClass->AddItem(new V_ExchangeValue(L"kid", m_kid));
+  itemClass->Reserve(itemClass->GetCount() + static_cast<int>(d.keys.size()) + 1);
+  itemClass->AddItem(new V_ExchangeValue(V_GlasBoTransfer::KidName(), m_kid));
   const bool shortExport = V_GlasBoTransfer::IsShortExport(info);
-  for (const auto& key : d.keys) {
+  for (size_t k = 0; k < d.keys.size(); ++k) {
+    const auto& key = d.keys[k];
     if (shortExport && key.shortExportEndsHere) break;
     if (shortExport && key.rule == V_GlasBoKeyRule::Archiv) continue;
     if (key.rule == V_GlasBoKeyRule::SubItem) {
-      auto* sub = new V_ExchangeItemClass(key.key);
+      auto* sub = new V_ExchangeItemClass(names[k]);
       itemClass->AddItem(sub);
       if (key.writeSubItem != nullptr) key.writeSubItem(m_row, *sub, info);
       continue;
     }
-    itemClass->AddItem(V_GlasBoTransfer::NewValue(key.key, *key.field.In(m_row), key.rule));
+    itemClass->AddItem(V_GlasBoTransfer::NewValue(names[k], *key.field.In(m_row), key.rule));
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "bo/core/VGlasBoDescription.h"
 #include "dbl/VContext.h"
@@ -41,6 +43,7 @@ class V_GlasBoTransfer {
   static void Report(const wchar_t* message);
   // A new exchange value of the key for the field (Flag: a Bool that is never null); the caller owns it.
   static V_ExchangeValue* NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule);
+  static V_ExchangeValue* NewValue(V_ExchangeName key, const X_DataType& field, V_GlasBoKeyRule rule);
   // The type a key's value must have to be read into field: the field's own, a Bool for a yes/no key.
   static AT_DataType ExpectedType(const X_DataType& field, V_GlasBoKeyRule rule);
   // Whether the item's key can be read into a field that takes values of type `expected`: true when the
@@ -57,6 +60,15 @@ class V_GlasBoTransfer {
   // and item classes are checked alike against the shape's of the same name. Names the shape lacks
   // are not looked at (the reader doesn't read them). Every unreadable value is reported.
   static bool CheckLike(const V_ExchangeItemClass& item, const V_ExchangeItemClass& shape, const char* sourceName);
+  // The shared names of the keys, in order, and of "kid".
+  template <class Row>
+  static std::vector<V_ExchangeName> KeyNames(std::span<const V_GlasBoKey<Row>> keys) {
+    std::vector<V_ExchangeName> names;
+    names.reserve(keys.size());
+    for (const auto& key : keys) names.push_back(V_ExchangeName::Of(key.key));
+    return names;
+  }
+  static V_ExchangeName KidName();
   // Sets field from a present, non-null value of the field's type (checked before by CheckValueType)
   // with the reader of that type (Flag: GetBoolValue stored as 1 or 0). readMap, when given, maps an
   // Int32.

@@ -83,6 +83,8 @@ class DBL_API V_DataContainer {
   // For the database layer, which fills rows it read and hands them over once: field i as a value
   // to fill, and whether Get may move texts and blobs out instead of copying them.
   Field& AppendField(AT_DataType type);
+  // Field i to fill again (i must be below GetCount()).
+  Field& FieldAt(int i) { return m_fields[static_cast<size_t>(i)]; }
   void SetMoveOnGet(bool move) { m_moveOnGet = move; }
 
   FND_DECLARE_CLASS_MEMORY

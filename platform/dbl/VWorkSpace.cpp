@@ -71,23 +71,23 @@ std::string Quote(const V_LStringW& name) {
 
 // Decodes result column `col` into a field of the given kind.
 void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
+  // Texts and date-times: a NULL reads as no text at all (an empty text has its data), so their
+  // storage class is not asked for.
+  if (type == AT_String || type == AT_DateTime) {
+    const std::string_view text = s.GetText(col);
+    f.null = text.data() == nullptr;
+    if (f.null) return;
+    std::int64_t ms = 0;
+    if (type == AT_String) f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
+    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) f.integer = ms;
+    else f.null = true;
+    return;
+  }
   const V_DbStorage storage = s.ColumnStorage(col);
   f.null = storage == V_DbStorage::Null;
   if (f.null) return;
   switch (type) {
-    case AT_String: {
-      const std::string_view text = s.GetText(col);
-      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
-      break;
-    }
     case AT_Double: f.real = s.GetReal(col); break;
-    case AT_DateTime: {
-      const std::string_view text = s.GetText(col);
-      std::int64_t ms = 0;
-      if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) f.integer = ms;
-      else f.null = true;
-      break;
-    }
     case AT_Blob: {
       std::size_t size = 0;
       const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
@@ -274,13 +274,23 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
 // ---------------------------------------------------------------------------------------------------
 // Rows
 
-void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+void V_WorkSpace::StartRows(const Table& t, V_DataContainer& c) const {
   c.Clear();
-  c.SetTableName(t.name);
+  if (c.GetTableName() != t.name) c.SetTableName(t.name);
   c.SetMoveOnGet(true);
+  for (const Column& column : t.columns) c.AppendField(column.type);
+}
+
+void V_WorkSpace::NextRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+  c.Rewind();
   for (size_t i = 0; i < t.columns.size(); ++i) {
-    Decode(s, static_cast<int>(i), t.columns[i].type, c.AppendField(t.columns[i].type));
+    Decode(s, static_cast<int>(i), t.columns[i].type, c.FieldAt(static_cast<int>(i)));
   }
+}
+
+void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
+  StartRows(t, c);
+  NextRow(t, s, c);
 }
 
 bool V_WorkSpace::ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error) {
@@ -567,9 +577,12 @@ IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
     error.AddTailError(L"The example of " + t->name + L" made no list.", DBL_ERR_USAGE);
     return nullptr;
   }
+  // One container for every row: its fields are decoded in place and their texts moved into the
+  // objects, so each value is read once.
   V_DataContainer row;
+  StartRows(*t, row);
   while (s->Step()) {
-    ReadRow(*t, *s, row);
+    NextRow(*t, *s, row);
     IStorable* object = example->Clone(this);
     if (object == nullptr) {
       error.AddTailError(L"The example of " + t->name + L" made no object for a row.", DBL_ERR_USAGE);
@@ -614,13 +627,13 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
     return nullptr;
   }
   V_DataContainer row;
+  StartRows(*t, row);
   while (s->Step()) {
-    row.Clear();
-    row.SetTableName(t->name);
-    row.SetMoveOnGet(true);
+    row.Rewind();
     for (size_t i = 0; i < t->columns.size(); ++i) {
-      V_DataContainer::Field& f = row.AppendField(t->columns[i].type);
+      V_DataContainer::Field& f = row.FieldAt(static_cast<int>(i));
       if (from[i] >= 0) Decode(*s, from[i], t->columns[i].type, f);
+      else f.null = true;
     }
     IStorable* object = example->Clone(this);
     if (object == nullptr) {

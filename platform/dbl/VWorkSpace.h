@@ -154,6 +154,10 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   // m_example; null after the refusal (verb names the find in the message).
   Table* ReadExampleOf(IStorable* example, const wchar_t* verb, V_Error& error);
   IStorable* FindOne(IStorable* example, bool reload);
+  // Rows of a result into one container: StartRows shapes it for the table's columns, NextRow
+  // decodes the statement's current row into its fields; ReadRow does both for a single row.
+  void StartRows(const Table& t, V_DataContainer& c) const;
+  void NextRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;

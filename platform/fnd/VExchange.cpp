@@ -1,9 +1,50 @@
 #include "fnd/VExchange.h"
 
+#include <deque>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <typeinfo>
 
-V_ExchangeItem::~V_ExchangeItem() = default;
+V_ExchangeName V_ExchangeName::Of(std::wstring_view name) {
+  struct Pool {
+    std::mutex mutex;
+    std::deque<V_LStringW> texts;  // never moved: the views below point into them
+    std::unordered_map<std::wstring_view, const V_LStringW*> byName;
+  };
+  static Pool* pool = new Pool;  // kept past the static destructors, for items destroyed then
+  std::lock_guard<std::mutex> lock(pool->mutex);
+  auto found = pool->byName.find(name);
+  if (found != pool->byName.end()) return V_ExchangeName(found->second);
+  const V_LStringW& text = pool->texts.emplace_back(name);
+  pool->byName.emplace(text.view(), &text);
+  return V_ExchangeName(&text);
+}
+
+V_ExchangeItem::~V_ExchangeItem() {
+  if (m_ownsName) delete m_name;
+}
+
+void V_ExchangeItem::SetName(const V_LStringW& name) {
+  if (m_ownsName) {
+    *const_cast<V_LStringW*>(m_name) = name;  // NOLINT: the item's own name
+    return;
+  }
+  m_name = new V_LStringW(name);
+  m_ownsName = true;
+}
+
+V_ExchangeItem& V_ExchangeItem::operator=(const V_ExchangeItem& other) {
+  if (this == &other) return *this;
+  if (other.m_ownsName) {
+    SetName(*other.m_name);
+  } else {
+    if (m_ownsName) delete m_name;
+    m_name = other.m_name;
+    m_ownsName = false;
+  }
+  return *this;
+}
 
 // --- V_ExchangeValue ---------------------------------------------------------
 
@@ -12,6 +53,8 @@ V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value)
 
 V_ExchangeValue::V_ExchangeValue(V_LStringW name, X_String&& value)
     : V_ExchangeItem(std::move(name)), m_value(std::move(value)) {}
+V_ExchangeValue::V_ExchangeValue(V_ExchangeName name, const X_DataType& value)
+    : V_ExchangeItem(name), m_value(Copy(value)) {}
 
 V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other), m_value(other.m_value) {}
 
@@ -29,7 +72,9 @@ namespace {
 // value as its nullable type X when it is exactly that class (not something else claiming its code).
 template <class X>
 const X* Exactly(const X_DataType& value) {
-  return typeid(value) == typeid(X) ? static_cast<const X*>(&value) : nullptr;
+  const std::type_info& type = typeid(value);
+  // The same type_info object first: the usual case, without comparing names.
+  return &type == &typeid(X) || type == typeid(X) ? static_cast<const X*>(&value) : nullptr;
 }
 }  // namespace
 
@@ -100,7 +145,11 @@ V_ArchiveRef V_ExchangeValue::GetBlobValue() const {
 // --- V_ExchangeItemRef -------------------------------------------------------
 
 void V_ExchangeItemRef::Drop() {
-  if (m_item != nullptr && m_item->m_containers.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_item;
+  if (m_item == nullptr) return;
+  // The only slot of an item: no other slot can take it meanwhile, so it goes without a locked
+  // operation.
+  std::atomic<int>& count = m_item->m_containers;
+  if (count.load(std::memory_order_acquire) == 1 || count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_item;
   m_item = nullptr;
 }
 
@@ -142,6 +191,12 @@ V_ExchangeItem* V_ExchangeItemList::AddItem(V_ExchangeItem* item) {
 
 V_ExchangeValue* V_ExchangeItemList::AddValue(V_LStringW name, const X_DataType& value) {
   auto* v = new V_ExchangeValue(std::move(name), value);
+  AddItem(v);
+  return v;
+}
+
+V_ExchangeValue* V_ExchangeItemList::AddValue(V_ExchangeName name, const X_DataType& value) {
+  auto* v = new V_ExchangeValue(name, value);
   AddItem(v);
   return v;
 }

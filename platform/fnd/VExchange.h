@@ -14,6 +14,9 @@
 // out many times (a cached list) is copied in time proportional to its direct children only. Shared
 // children are counted atomically; a tree is still changed by one thread at a time.
 //
+// Names: an item holds its own copy of its name, or a shared one (V_ExchangeName) that every item of
+// a list repeats; the two are alike in every lookup, comparison, copy and text form.
+//
 // Versions: AddVersionEntry stamps an item class; an item without a version entry reads as version 1.
 // CheckVersionRange answers the version when it lies in [lowest, highest], otherwise 0 after adding
 // a text naming the item, its version, the range and the source position to the active error handler.
@@ -22,6 +25,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -29,20 +33,38 @@
 #include "fnd/FndExport.h"
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
+#include "fnd/VMemory.h"
 #include "fnd/XValues.h"
 
 class V_ExchangeItemClass;
 class V_ExchangeItemSequence;
 class V_ExchangeValue;
 
+// A name that many items share instead of each holding its own copy: the keys that every item of a
+// list repeats. Of answers the one process-wide text of a name, made on first use and kept for the
+// life of the process (so items that outlive their maker still read it). Of takes a lock: callers
+// that name many items keep the answer.
+class FND_API V_ExchangeName {
+ public:
+  static V_ExchangeName Of(std::wstring_view name);
+  const V_LStringW& Text() const { return *m_text; }
+
+ private:
+  explicit V_ExchangeName(const V_LStringW* text) : m_text(text) {}
+  const V_LStringW* m_text;  // never freed
+};
+
 class FND_API V_ExchangeItem : public IObject {
  public:
   // Names are taken by value: a name made from a literal is moved in, not copied again.
-  explicit V_ExchangeItem(V_LStringW name) : m_name(std::move(name)) {}
+  explicit V_ExchangeItem(V_LStringW name) : m_name(new V_LStringW(std::move(name))), m_ownsName(true) {}
+  // A shared name: nothing is copied.
+  explicit V_ExchangeItem(V_ExchangeName name) : m_name(&name.Text()) {}
   ~V_ExchangeItem() override;
 
-  const V_LStringW& GetName() const { return m_name; }
-  void SetName(const V_LStringW& name) { m_name = name; }
+  const V_LStringW& GetName() const { return *m_name; }
+  void SetName(const V_LStringW& name);
+  bool HasSharedName() const { return !m_ownsName; }
 
   virtual V_ExchangeItemClass* GetExchangeItemClass() { return nullptr; }
   virtual const V_ExchangeItemClass* GetExchangeItemClass() const { return nullptr; }
@@ -59,16 +81,17 @@ class FND_API V_ExchangeItem : public IObject {
   FND_DECLARE_CLASS_MEMORY
 
  protected:
-  // A copy is a new item: it belongs to no container yet.
-  V_ExchangeItem(const V_ExchangeItem& other) : IObject(other), m_name(other.m_name) {}
-  V_ExchangeItem& operator=(const V_ExchangeItem& other) {
-    m_name = other.m_name;
-    return *this;
-  }
+  // A copy is a new item: it belongs to no container yet. A shared name stays shared.
+  V_ExchangeItem(const V_ExchangeItem& other)
+      : IObject(other),
+        m_name(other.m_ownsName ? new V_LStringW(*other.m_name) : other.m_name),
+        m_ownsName(other.m_ownsName) {}
+  V_ExchangeItem& operator=(const V_ExchangeItem& other);
 
  private:
   friend class V_ExchangeItemRef;
-  V_LStringW m_name;
+  const V_LStringW* m_name;  // owned when m_ownsName, else a shared name (never freed)
+  bool m_ownsName = false;
   mutable std::atomic<int> m_containers{0};  // how many container slots hold this item
 };
 
@@ -94,7 +117,11 @@ class FND_API V_ExchangeItemRef {
 
  private:
   void Acquire() {
-    if (m_item != nullptr) m_item->m_containers.fetch_add(1, std::memory_order_relaxed);
+    if (m_item == nullptr) return;
+    // An item no slot holds yet is only the adder's: it is counted without a locked operation.
+    std::atomic<int>& count = m_item->m_containers;
+    if (count.load(std::memory_order_relaxed) == 0) count.store(1, std::memory_order_relaxed);
+    else count.fetch_add(1, std::memory_order_relaxed);
   }
   void Drop();
 
@@ -107,6 +134,7 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
   V_ExchangeValue(V_LStringW name, const X_DataType& value);
   // A text value moved in: a long text is held once, not copied.
   V_ExchangeValue(V_LStringW name, X_String&& value);
+  V_ExchangeValue(V_ExchangeName name, const X_DataType& value);
   V_ExchangeValue(const V_ExchangeValue& other);
   V_ExchangeValue& operator=(const V_ExchangeValue& other);
   ~V_ExchangeValue() override;
@@ -154,6 +182,11 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   V_ExchangeItem* Add(V_ExchangeItem* item) { return AddItem(item); }
   // Adds a value made from a name and a nullable value.
   V_ExchangeValue* AddValue(V_LStringW name, const X_DataType& value);
+  V_ExchangeValue* AddValue(V_ExchangeName name, const X_DataType& value);
+  // Makes room for count children in all (a list whose size is known grows once).
+  void Reserve(int count) {
+    if (count > 0) m_items.reserve(static_cast<size_t>(count));
+  }
 
   int GetCount() const { return static_cast<int>(m_items.size()); }
   // The child at index, or null when out of range.
@@ -170,17 +203,19 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
 
  protected:
   explicit V_ExchangeItemList(V_LStringW name) : V_ExchangeItem(std::move(name)) {}
+  explicit V_ExchangeItemList(V_ExchangeName name) : V_ExchangeItem(name) {}
   V_ExchangeItemList(const V_ExchangeItemList& other);
   bool SameChildren(const V_ExchangeItemList& other) const;
   const V_ExchangeItem* FindFirst(const V_LStringW& name) const;
   int FindFirstIndex(const V_LStringW& name) const;  // -1 when none
 
-  std::vector<V_ExchangeItemRef> m_items;  // owned (shared with copies of this list), insertion order
+  std::vector<V_ExchangeItemRef, V_ClassAllocator<V_ExchangeItemRef>> m_items;  // owned (shared with copies), in order
 };
 
 class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
  public:
   explicit V_ExchangeItemClass(V_LStringW name) : V_ExchangeItemList(std::move(name)) {}
+  explicit V_ExchangeItemClass(V_ExchangeName name) : V_ExchangeItemList(name) {}
   V_ExchangeItemClass(const V_ExchangeItemClass& other) = default;
   ~V_ExchangeItemClass() override;
   V_LStringW ClassName() const override { return L"V_ExchangeItemClass"; }
@@ -218,6 +253,7 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
 class FND_API V_ExchangeItemSequence : public V_ExchangeItemList {
  public:
   explicit V_ExchangeItemSequence(V_LStringW name) : V_ExchangeItemList(std::move(name)) {}
+  explicit V_ExchangeItemSequence(V_ExchangeName name) : V_ExchangeItemList(name) {}
   V_ExchangeItemSequence(const V_ExchangeItemSequence& other) = default;
   ~V_ExchangeItemSequence() override;
   V_LStringW ClassName() const override { return L"V_ExchangeItemSequence"; }

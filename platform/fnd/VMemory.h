@@ -1,5 +1,14 @@
 // GetMemory / ReleaseMemory: the heap of the business objects, data objects and exchange items.
 // GetMemory throws std::bad_alloc when no memory is left; ReleaseMemory takes null.
+//
+// The classes' operators new and delete (FND_DECLARE_CLASS_MEMORY) take their blocks from
+// GetClassMemory: objects of up to 1 KiB come from free lists per size (16-byte steps), one set per
+// thread, carved from 64 KiB chunks, so that the hundreds of thousands of small objects of a large
+// list are made and freed without the general allocator's work. A freed block goes back to the free
+// list of the thread that frees it (the lists of a thread that ends go to a common store that the
+// others draw from); chunks are kept for the life of the process and reused, never given back.
+// Larger objects, and every object in a sanitizer build (so that its checks see each one), come from
+// GetMemory.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +18,26 @@
 FND_API void* GetMemory(std::size_t size);
 FND_API void ReleaseMemory(void* memory);
 
-// Class operators new and delete over GetMemory / ReleaseMemory.
-#define FND_DECLARE_CLASS_MEMORY                                              \
-  static void* operator new(std::size_t size) { return ::GetMemory(size); }  \
-  static void operator delete(void* memory) { ::ReleaseMemory(memory); }
+// A block of size bytes for one object, and its release with the same size.
+FND_API void* GetClassMemory(std::size_t size);
+FND_API void ReleaseClassMemory(void* memory, std::size_t size);
+
+// Class operators new and delete over GetClassMemory / ReleaseClassMemory (the sized delete gets
+// the size of the object's own class through its virtual destructor).
+#define FND_DECLARE_CLASS_MEMORY                                                                      \
+  static void* operator new(std::size_t size) { return ::GetClassMemory(size); }                     \
+  static void operator delete(void* memory, std::size_t size) { ::ReleaseClassMemory(memory, size); }
+
+// An allocator over GetClassMemory, for the containers that each small object holds (the child
+// list of an exchange item).
+template <class T>
+struct V_ClassAllocator {
+  using value_type = T;
+  V_ClassAllocator() = default;
+  template <class U>
+  V_ClassAllocator(const V_ClassAllocator<U>&) {}  // NOLINT: converting, as allocators are
+  T* allocate(std::size_t n) { return static_cast<T*>(::GetClassMemory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { ::ReleaseClassMemory(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const V_ClassAllocator<U>&) const { return true; }
+};

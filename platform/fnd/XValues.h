@@ -77,6 +77,11 @@ class X_Value : public X_DataType {
     Set(v);
     return static_cast<Derived&>(*this);
   }
+  // Takes the value over (a text or archive reference is moved, not copied).
+  Derived& operator=(T&& v) {
+    Set(std::move(v));
+    return static_cast<Derived&>(*this);
+  }
 
   AT_DataType GetDataType() const override { return Code; }
   void SetNull(bool null = true) override {
@@ -93,6 +98,10 @@ class X_Value : public X_DataType {
 
   void Set(const T& v) {
     m_value = v;
+    m_null = false;
+  }
+  void Set(T&& v) {
+    m_value = std::move(v);
     m_null = false;
   }
   // The value, or the type's default when null.

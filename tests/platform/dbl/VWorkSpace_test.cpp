@@ -723,3 +723,65 @@ TEST_P(WorkSpaceTest, DisconnectAndCloseLeaveObjectsButStopTheWork) {
   EXPECT_EQ(FindKid(*ws, kids[0]), nullptr);
   EXPECT_FALSE(ws->ConnectTo(nullptr));
 }
+
+// The rows of a list are read one after the other through the same fields: a row must never show a
+// value of the row before (a NULL after a text, an empty text after a long one, a missing date or
+// blob after a present one), on the multiple find and on the find by statement.
+TEST_F(WorkSpaceTest, EachListedRowHoldsItsOwnValuesWhateverTheRowBefore) {
+  struct Row {
+    const wchar_t* kurzBez;
+    const wchar_t* langBez;  // null: NULL
+    bool withWert;
+    bool withDate;
+    bool withBlob;
+  };
+  const Row rows[] = {
+      {L"R1", L"a long text of the first row", true, true, true},
+      {L"R2", nullptr, false, false, false},
+      {L"R3", L"", true, false, true},
+      {L"R4", L"x", false, true, false},
+      {L"R5", nullptr, true, true, true},
+  };
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  for (const Row& r : rows) {
+    V_TestItem* item = NewItem(ws.get(), r.kurzBez);
+    if (r.langBez != nullptr) item->langBez = V_LStringW(r.langBez);
+    if (r.withWert) item->wert = 2.5;
+    if (r.withDate) item->gueltigAb = V_DateTime(2025, 1, 2, 3, 4, 5, 6);
+    if (r.withBlob) {
+      auto archive = std::make_shared<V_Archive>();
+      archive->StoreInt32(42);
+      item->blob = V_ArchiveRef(archive);
+    }
+    ASSERT_NE(ws->Insert(item), nullptr) << Utf8(error.ToText());
+  }
+  ASSERT_TRUE(ws->Commit());
+
+  std::unique_ptr<IWorkSpace> reader(ws->CreateCopy());
+  V_TestItem byKurzBez;
+  byKurzBez.SetDefaultSortColumn(true);  // R1 to R5
+  std::unique_ptr<IStorableSequenz> found(reader->MultiFind(&byKurzBez));
+  std::unique_ptr<IStorableSequenz> bySql(reader->SQLFind(
+      &byKurzBez, L"SELECT * FROM  \"dbo\".\"TST_ITEM\"  ORDER BY TST_KURZBEZ ASC"));
+  for (IStorableSequenz* list : {found.get(), bySql.get()}) {
+    ASSERT_NE(list, nullptr) << Utf8(error.ToText());
+    ASSERT_EQ(list->GetAnzahl(), static_cast<int>(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const Row& r = rows[i];
+      const auto* item = static_cast<const V_TestItem*>(list->GetElement(static_cast<int>(i)));
+      SCOPED_TRACE(Utf8(V_LStringW(r.kurzBez)));
+      EXPECT_EQ(item->kurzBez.ToKString(), V_LStringW(r.kurzBez));
+      EXPECT_EQ(item->langBez.IsNull(), r.langBez == nullptr);
+      if (r.langBez != nullptr) {
+        EXPECT_EQ(item->langBez.ToKString(), V_LStringW(r.langBez));
+      }
+      EXPECT_EQ(item->wert.IsNull(), !r.withWert);
+      EXPECT_EQ(item->gueltigAb.IsNull(), !r.withDate);
+      if (r.withDate) {
+        EXPECT_EQ(item->gueltigAb.Get(), V_DateTime(2025, 1, 2, 3, 4, 5, 6));
+      }
+      EXPECT_EQ(item->blob.IsNull(), !r.withBlob);
+    }
+  }
+  EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
+}

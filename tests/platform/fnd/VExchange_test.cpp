@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "fnd/VExchangeText.h"
+
 namespace {
 
 V_ArchiveRef Blob(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(std::make_shared<V_Archive>(std::move(bytes))); }
@@ -439,4 +441,64 @@ TEST(VExchange, ContainerInfoFlag) {
   EXPECT_TRUE(V_ExchangeContainerInfo(true).IsShortExport());
   EXPECT_EQ(info.ClassName(), L"V_ExchangeContainerInfo");
   EXPECT_EQ(info.LowerClassName(), L"v_exchangecontainerinfo");
+}
+
+// Items that share a name behave in every respect like items holding their own copy of it: lookups,
+// equality, copies, renaming one item, and the text form.
+TEST(VExchange, SharedNamesBehaveAsOwnNames) {
+  const V_ExchangeName kurzbez = V_ExchangeName::Of(L"kurzbez");
+  EXPECT_EQ(&V_ExchangeName::Of(L"kurzbez").Text(), &kurzbez.Text());  // one text per name
+  EXPECT_NE(&V_ExchangeName::Of(L"langbez").Text(), &kurzbez.Text());
+  EXPECT_EQ(kurzbez.Text(), V_LStringW(L"kurzbez"));
+
+  auto build = [](bool shared) {
+    auto bo = shared ? std::make_unique<V_ExchangeItemClass>(V_ExchangeName::Of(L"bo"))
+                     : std::make_unique<V_ExchangeItemClass>(L"bo");
+    bo->AddVersionEntry(2);
+    if (shared) {
+      bo->AddValue(V_ExchangeName::Of(L"kurzbez"), X_String(L"ISO-4-16-4"));
+      bo->AddItem(new V_ExchangeValue(V_ExchangeName::Of(L"aktiv"), X_Bool(true)));
+      bo->AddItem(new V_ExchangeItemSequence(V_ExchangeName::Of(L"liste")));
+    } else {
+      bo->AddValue(L"kurzbez", X_String(L"ISO-4-16-4"));
+      bo->AddItem(new V_ExchangeValue(L"aktiv", X_Bool(true)));
+      bo->AddItem(new V_ExchangeItemSequence(L"liste"));
+    }
+    return bo;
+  };
+  const auto own = build(false);
+  const auto shared = build(true);
+  EXPECT_TRUE(shared->HasSharedName());
+  EXPECT_FALSE(own->HasSharedName());
+  EXPECT_TRUE(shared->Equals(*own));
+  EXPECT_TRUE(own->Equals(*shared));
+  EXPECT_EQ(V_ExchangeText::Write(*shared), V_ExchangeText::Write(*own));
+  EXPECT_EQ(V_ExchangeText::Write(*shared, true), V_ExchangeText::Write(*own, true));
+  ASSERT_NE(shared->GetItemValue(L"kurzbez"), nullptr);
+  EXPECT_EQ(shared->GetItemValue(L"kurzbez")->GetStringValue(), V_LStringW(L"ISO-4-16-4"));
+  EXPECT_NE(shared->GetItemSequence(L"liste"), nullptr);
+
+  // A copy keeps the shared name; renaming the copy's value leaves the original and the name alone.
+  std::unique_ptr<V_ExchangeItem> copy(shared->Clone());
+  EXPECT_TRUE(copy->Equals(*shared));
+  auto* copied = copy->GetExchangeItemClass()->GetItem(L"kurzbez");
+  ASSERT_NE(copied, nullptr);
+  copied->SetName(L"kurzbez2");
+  EXPECT_FALSE(copied->HasSharedName());
+  EXPECT_EQ(copied->GetName(), V_LStringW(L"kurzbez2"));
+  EXPECT_NE(shared->GetItemValue(L"kurzbez"), nullptr);
+  EXPECT_EQ(copy->GetExchangeItemClass()->GetItemValue(L"kurzbez"), nullptr);
+  EXPECT_EQ(V_ExchangeName::Of(L"kurzbez").Text(), V_LStringW(L"kurzbez"));
+
+  // Assignment between own and shared names, both ways.
+  V_ExchangeValue a(L"a", X_Int32(1));
+  V_ExchangeValue b(V_ExchangeName::Of(L"b"), X_Int32(2));
+  a = b;
+  EXPECT_TRUE(a.HasSharedName());
+  EXPECT_TRUE(a.Equals(b));
+  V_ExchangeValue c(L"c", X_Int32(3));
+  b = c;
+  EXPECT_FALSE(b.HasSharedName());
+  EXPECT_EQ(b.GetName(), V_LStringW(L"c"));
+  EXPECT_EQ(a.GetName(), V_LStringW(L"b"));
 }

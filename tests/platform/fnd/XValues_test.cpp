@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,4 +212,30 @@ TEST(XValues, BlobCopiesShareTheArchive) {
   EXPECT_EQ(a.ToArchive().Get(), b.ToArchive().Get());
   V_ArchiveRef ref = b;
   EXPECT_EQ(ref->Bufsize(), 3u);
+}
+
+// A value handed over by move is the value itself, set and not null, as a copied one is.
+TEST(XValues, MovedValuesAreSetLikeCopiedOnes) {
+  const V_LStringW text(L"Isolierglas W\u00e4rmeschutz 4/16/4");
+  for (bool move : {false, true}) {
+    SCOPED_TRACE(move ? "moved" : "copied");
+    X_String s;
+    V_LStringW source = text;
+    if (move) s = std::move(source); else s = source;
+    EXPECT_FALSE(s.IsNull());
+    EXPECT_EQ(s.Get(), text);
+    X_String t;
+    V_LStringW other = text;
+    if (move) t.Set(std::move(other)); else t.Set(other);
+    EXPECT_FALSE(t.IsNull());
+    EXPECT_EQ(t.Get(), text);
+
+    auto archive = std::make_shared<V_Archive>();
+    archive->StoreInt32(7);
+    V_ArchiveRef ref(archive);
+    X_Blob b;
+    if (move) b = std::move(ref); else b = ref;
+    EXPECT_FALSE(b.IsNull());
+    EXPECT_EQ(b.Get()->Bufsize(), archive->Bufsize());
+  }
 }
