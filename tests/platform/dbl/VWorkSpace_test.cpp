@@ -727,7 +727,7 @@ TEST_P(WorkSpaceTest, DisconnectAndCloseLeaveObjectsButStopTheWork) {
 // The rows of a list are read one after the other through the same fields: a row must never show a
 // value of the row before (a NULL after a text, an empty text after a long one, a missing date or
 // blob after a present one), on the multiple find and on the find by statement.
-TEST_F(WorkSpaceTest, EachListedRowHoldsItsOwnValuesWhateverTheRowBefore) {
+TEST_P(WorkSpaceTest, EachListedRowHoldsItsOwnValuesWhateverTheRowBefore) {
   struct Row {
     const wchar_t* kurzBez;
     const wchar_t* langBez;  // null: NULL
