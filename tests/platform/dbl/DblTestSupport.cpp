@@ -266,10 +266,16 @@ bool WorkSpaceFixture::Has(int code) const {
 }
 
 ProcessSession::ProcessSession(const TempDir& dir, const std::string& name, bool create, std::int64_t user)
+    : ProcessSession(V_DbValueCodec::FromUtf8(name), dir.WPath(), create, user) {}
+
+ProcessSession::ProcessSession(const TestStore& store, const std::string& name, bool create, std::int64_t user)
+    : ProcessSession(store.Name(name), store.AppPath(), create, user) {}
+
+ProcessSession::ProcessSession(const V_LStringW& name, const V_LStringW& appPath, bool create, std::int64_t user)
     : db(VCreateDataBase()) {
   ws.SetCurUser(V_ID(user));
   step = 1;
-  if (!db->Open(V_DbValueCodec::FromUtf8(name), dir.WPath(), L"", create)) return;
+  if (!db->Open(name, appPath, L"", create)) return;
   step = 2;
   std::unique_ptr<V_DataContainerDef> def(V_TestItem::CreateStaticDataContainerDef());
   if (!db->RegisterDataContainerDef(def.get())) return;

@@ -171,6 +171,9 @@ class WorkSpaceFixture : public ::testing::TestWithParam<std::string> {
 // registered and a workspace of `user` connected; ok false when a step failed (step names it).
 struct ProcessSession {
   ProcessSession(const TempDir& dir, const std::string& name, bool create, std::int64_t user);
+  // The same on a test store (`name`: the file on SQLite).
+  ProcessSession(const TestStore& store, const std::string& name, bool create, std::int64_t user);
+  ProcessSession(const V_LStringW& name, const V_LStringW& appPath, bool create, std::int64_t user);
   std::unique_ptr<IDataBase> db;
   V_WorkSpace ws;
   bool ok = false;
