@@ -201,6 +201,51 @@ bool ReadsOnly(std::string_view s) {
   return true;
 }
 
+// Whether the statement is INSERT ... VALUES (one row) with no ON CONFLICT, RETURNING or query of
+// its own: such an insert answers one change or, run with ON CONFLICT DO NOTHING, none for a taken key.
+bool IsSingleRowInsert(std::string_view s) {
+  std::vector<std::string> words = Words(s);
+  for (std::string& w : words) w = Fold(w);
+  if (words.empty() || words.front() != "insert") return false;
+  for (const std::string& w : words) {
+    if (w == "select" || w == "conflict" || w == "returning" || w == "with" || w == "default") return false;
+  }
+  // After the last VALUES outside literals: exactly one parenthesized group, then the end.
+  size_t values = std::string_view::npos;
+  char quote = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (i + 6 <= s.size() && Fold(s.substr(i, 6)) == "values" && (i == 0 || s[i - 1] == ' ' || s[i - 1] == ')')) {
+      values = i + 6;
+    }
+  }
+  if (values == std::string_view::npos) return false;
+  size_t i = values;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i >= s.size() || s[i] != '(') return false;
+  int depth = 0;
+  quote = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+      continue;
+    }
+    if (c == '\'' || c == '"') quote = c;
+    else if (c == '(') ++depth;
+    else if (c == ')' && --depth == 0) break;
+  }
+  if (i >= s.size()) return false;
+  for (++i; i < s.size(); ++i) {
+    if (s[i] != ' ' && s[i] != '\n' && s[i] != '\t' && s[i] != ';') return false;
+  }
+  return true;
+}
+
 class V_PostgresConnection;
 
 class V_PostgresStatement final : public V_DbStatement {
@@ -331,7 +376,9 @@ class V_PostgresStatement final : public V_DbStatement {
   }
   const std::string& Text() const { return m_text; }
   bool m_inUse = false;
-  std::uint64_t m_epoch = 0;  // the connection's session the statement was prepared in
+  bool m_conflictFree = false;  // an insert run with ON CONFLICT DO NOTHING: no change is a taken key
+  bool m_rowWrite = false;      // that insert, an UPDATE or a DELETE: run without a savepoint
+  std::uint64_t m_epoch = 0;    // the connection's session the statement was prepared in
 
  private:
   static size_t Index(int p) { return static_cast<size_t>(p - 1); }
@@ -536,8 +583,13 @@ class V_PostgresConnection final : public V_DbConnection {
       s.m_epoch = m_epoch;
       fresh->m_name.clear();  // the server statement now belongs to s
     }
-    const bool guarded = InTransaction();
-    if (guarded && !Simple("SAVEPOINT dbl_statement", local, L"")) {
+    // The row writes of the workspace (single-row INSERT, UPDATE, DELETE) run without a savepoint: a
+    // savepoint around each would cost the server a subtransaction id per row, and thousands of those
+    // in one transaction slow every later statement. A failed UPDATE or DELETE ends the caller's
+    // transaction anyway; an insert of a taken key doesn't fail (ON CONFLICT DO NOTHING) but answers
+    // no change, reported here as the constraint failure that the caller may carry on after.
+    const bool guarded = !s.m_rowWrite && InTransaction();
+    if (guarded && !Guard(local)) {
       s.Fail(local.ToText(), "25P02");
       return;
     }
@@ -553,7 +605,12 @@ class V_PostgresConnection final : public V_DbConnection {
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
       const char* tuples = PQcmdTuples(s.m_result);
       s.m_changes = tuples != nullptr && *tuples != '\0' ? std::atoll(tuples) : 0;
-      if (guarded) Simple("RELEASE SAVEPOINT dbl_statement", local, L"");
+      if (guarded) Unguard(false);
+      if (s.m_conflictFree && s.m_changes == 0) {
+        PQclear(s.m_result);
+        s.m_result = nullptr;
+        s.Fail(L"duplicate key value: a stored row has this key (primary key or unique index)", "23505");
+      }
       return;
     }
     const char* state = s.m_result != nullptr ? PQresultErrorField(s.m_result, PG_DIAG_SQLSTATE) : nullptr;
@@ -561,11 +618,7 @@ class V_PostgresConnection final : public V_DbConnection {
            state != nullptr ? state : (PQstatus(m_conn) != CONNECTION_OK ? "08006" : ""));
     PQclear(s.m_result);
     s.m_result = nullptr;
-    if (guarded && PQstatus(m_conn) == CONNECTION_OK) {
-      V_Error ignored;
-      Simple("ROLLBACK TO SAVEPOINT dbl_statement", ignored, L"");
-      Simple("RELEASE SAVEPOINT dbl_statement", ignored, L"");
-    }
+    if (guarded) Unguard(true);
   }
 
   void Forget(const std::string& name) {
@@ -577,6 +630,15 @@ class V_PostgresConnection final : public V_DbConnection {
   }
 
  private:
+  // A savepoint around one statement inside a transaction; undone when the statement failed.
+  bool Guard(V_Error& error) { return Simple("SAVEPOINT dbl_statement", error, L""); }
+  void Unguard(bool failed) {
+    if (PQstatus(m_conn) != CONNECTION_OK) return;
+    V_Error ignored;
+    if (failed) Simple("ROLLBACK TO SAVEPOINT dbl_statement", ignored, L"");
+    Simple("RELEASE SAVEPOINT dbl_statement", ignored, L"");
+  }
+
   bool StartSession(V_Error& error) {
     ++m_epoch;
     const int timeout = V_DbTestHooks::GetBusyTimeout();
@@ -610,16 +672,23 @@ class V_PostgresConnection final : public V_DbConnection {
   std::unique_ptr<V_PostgresStatement> Make(const std::string& original, const std::string& prepared, bool cache,
                                             V_Error& error) {
     const std::string name = "dbl_" + std::to_string(++m_names);
-    PGresult* r = PQprepare(m_conn, name.c_str(), prepared.c_str(), 0, nullptr);
+    const bool conflictFree = IsSingleRowInsert(prepared);
+    const std::string text = conflictFree ? prepared + " ON CONFLICT DO NOTHING" : prepared;
+    // A statement that does not prepare must not end the caller's transaction: a savepoint holds it.
+    const bool guarded = InTransaction();
+    if (guarded && !Guard(error)) return nullptr;
+    PGresult* r = PQprepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
     if (r == nullptr || PQresultStatus(r) != PGRES_COMMAND_OK) {
       error.AddTailError(L"The statement could not be prepared: " +
                              Message(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(m_conn)) + L" [" +
                              Wide(prepared) + L"]",
                          DBL_ERR_SQL);
       PQclear(r);
+      if (guarded) Unguard(true);
       return nullptr;
     }
     PQclear(r);
+    if (guarded) Unguard(false);
     r = PQdescribePrepared(m_conn, name.c_str());
     if (r == nullptr || PQresultStatus(r) != PGRES_COMMAND_OK) {
       error.AddTailError(L"The statement could not be described: " +
@@ -635,6 +704,10 @@ class V_PostgresConnection final : public V_DbConnection {
     for (int i = 0; i < PQnfields(r); ++i) names.push_back(SpelledName(PQfname(r, i), words));
     auto statement = std::make_unique<V_PostgresStatement>(this, name, prepared, PQnparams(r), std::move(types),
                                                            ReadsOnly(prepared), cache);
+    statement->m_conflictFree = conflictFree;
+    const std::vector<std::string> own = Words(prepared);
+    const std::string first = own.empty() ? std::string() : Fold(own.front());
+    statement->m_rowWrite = conflictFree || first == "update" || first == "delete";
     statement->SetColumns(PQnfields(r), std::move(names));
     statement->m_epoch = m_epoch;
     PQclear(r);

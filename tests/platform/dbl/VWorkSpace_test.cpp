@@ -561,6 +561,24 @@ TEST_P(WorkSpaceTest, TextsWithNulAreStoredOnSqliteAndRefusedOnPostgres) {
   EXPECT_NE(FindKid(*ws, kids[0]), nullptr);
 }
 
+// A query that fails inside a transaction is only that query's failure: the transaction goes on
+// and commits what it wrote (PostgreSQL would end the whole transaction at the first error).
+TEST_P(WorkSpaceTest, AFailedQueryInsideATransactionLeavesItOpen) {
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  ASSERT_NE(ws->Insert(NewItem(ws.get(), L"Before")), nullptr);
+  V_TestItem example;
+  for (const wchar_t* text : {L"SELECT * FROM  \"dbo\".\"NOWHERE\" ", L"SELECT NO_SUCH_COLUMN FROM TST_ITEM"}) {
+    error.RemoveAll();
+    EXPECT_EQ(std::unique_ptr<IStorableSequenz>(ws->SQLFind(&example, text)), nullptr) << Utf8(text);
+    EXPECT_EQ(std::unique_ptr<V_DynamicDataObjectSequence>(ws->DynamicSQLFind(text)), nullptr) << Utf8(text);
+    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_TRUE(ws->IsInTransaction());
+  }
+  ASSERT_NE(ws->Insert(NewItem(ws.get(), L"After")), nullptr) << Utf8(error.ToText());
+  ASSERT_TRUE(ws->Commit()) << Utf8(error.ToText());
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), "2");
+}
+
 TEST_P(WorkSpaceTest, ACopySeesCommittedRowsOnlyAndHasItsOwnObjects) {
   const auto kids = Store({L"Committed"});
   std::unique_ptr<IWorkSpace> copy(ws->CreateCopy());
