@@ -16,9 +16,11 @@
 //
 // Values are parameters of the extended protocol, each statement prepared once per connection and
 // kept by its text. A write transaction takes the database's writer lock (an advisory lock) at once,
-// waiting up to the busy timeout, so writers take turns as on SQLite. Inside a transaction each
-// statement runs under a savepoint: a failed statement is undone alone and the transaction stays
-// open, as on SQLite, for the caller to carry on or end it.
+// waiting up to the busy timeout, so writers take turns as on SQLite. PostgreSQL ends a whole
+// transaction at its first failed statement, SQLite only that statement: to keep SQLite's rule,
+// inside a transaction every statement but the row writes (single-row INSERT, UPDATE, DELETE) is
+// prepared and run under a savepoint, and a single-row INSERT runs with ON CONFLICT DO NOTHING, its
+// "no change" answered as the constraint failure, so that the caller may carry on after a taken key.
 //
 // The kid counter is the one row of "DBL_KIDSEQUENCE"; a block is reserved by one UPDATE ... RETURNING
 // on a connection of its own, which the server runs atomically for every machine.
