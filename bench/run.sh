@@ -7,5 +7,7 @@ bin="${1:-build}/bin"
 echo "cores: $(nproc)"
 "$bin/dbl_bench" --benchmark_filter='MultiFind_AllRows|Release_List'
 "$bin/service_bench" --benchmark_filter='Service19_|Release_Kept|Release_Reply'
+"$bin/service_write_bench" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true  # services 23 and 24 per call; the table at the end
 "$bin/service_bench" --benchmark_filter='Memory'  # a fresh process: nothing freed before is reused
 "$bin/host_bench"

@@ -26,12 +26,12 @@ class AnatomyTest : public ::testing::Test {
   using Other = std::conditional_t<std::is_same_v<BO, V_GlasBO_TableTimeStamp>, V_GlasBO_GlasStandardProdukt,
                                    V_GlasBO_TableTimeStamp>;
 
-  const Golden& g = GoldenOf<BO>();
+  const Golden& golden = GoldenOf<BO>();
 
   // An object holding the sample row of the seed.
   std::unique_ptr<BO> Filled(int seed) const {
     auto bo = std::make_unique<BO>();
-    auto row = SampleRow(g, seed);
+    auto row = SampleRow(golden, seed);
     bo->FromDataContainer(row.get());
     return bo;
   }
@@ -62,7 +62,7 @@ TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 // --- Names and the table definition ------------------------------------------------------------------
 
 TYPED_TEST(AnatomyTest, NamesAndStaticsAnswerTheClassAndItsTable) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   TypeParam bo;
   EXPECT_EQ(bo.ClassName(), g.className);
   EXPECT_EQ(TypeParam::StaticClassName(), g.className);
@@ -76,7 +76,7 @@ TYPED_TEST(AnatomyTest, NamesAndStaticsAnswerTheClassAndItsTable) {
 }
 
 TYPED_TEST(AnatomyTest, DefinitionHasItsColumnsIndexesAndVersion) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   std::unique_ptr<V_DataContainerDef> def(TypeParam::CreateStaticDataContainerDef());
   ASSERT_NE(def, nullptr);
   EXPECT_EQ(def->GetTableName(), g.tableName);
@@ -112,7 +112,7 @@ TYPED_TEST(AnatomyTest, DefinitionIsCachedOnceAndMadeAnewOnRequest) {
   V_DataContainerDef* cached = TypeParam::GetStaticDataContainerDef();
   ASSERT_NE(cached, nullptr);
   EXPECT_EQ(TypeParam::GetStaticDataContainerDef(), cached);
-  EXPECT_EQ(GetGlobalDataContainerDefMap().GetDataContDef(this->g.tableName), cached);
+  EXPECT_EQ(GetGlobalDataContainerDefMap().GetDataContDef(this->golden.tableName), cached);
   std::unique_ptr<V_DataContainerDef> first(TypeParam::CreateStaticDataContainerDef());
   std::unique_ptr<V_DataContainerDef> second(TypeParam::CreateStaticDataContainerDef());
   EXPECT_NE(first.get(), second.get());
@@ -124,21 +124,21 @@ TYPED_TEST(AnatomyTest, DefinitionIsCachedOnceAndMadeAnewOnRequest) {
 // --- Row transfer -------------------------------------------------------------------------------------
 
 TYPED_TEST(AnatomyTest, RowRoundTripKeepsKidModificationAndEveryColumn) {
-  auto row = SampleRow(this->g, 1);
+  auto row = SampleRow(this->golden, 1);
   TypeParam bo;
   bo.FromDataContainer(row.get());
   auto out = RowOf(bo);
-  EXPECT_EQ(out->GetTableName(), this->g.tableName);
+  EXPECT_EQ(out->GetTableName(), this->golden.tableName);
   ExpectSameFields(*row, *out);
-  for (int i = 0; i < out->GetCount(); ++i) EXPECT_EQ(out->GetType(i), this->g.columns[static_cast<std::size_t>(i)].type);
+  for (int i = 0; i < out->GetCount(); ++i) EXPECT_EQ(out->GetType(i), this->golden.columns[static_cast<std::size_t>(i)].type);
   EXPECT_EQ(bo.GetKid(), V_ID(1000 + 1));
 }
 
 TYPED_TEST(AnatomyTest, RowOfAnotherTableOrNoRowChangesNothing) {
   auto bo = this->Filled(1);
   auto before = RowOf(*bo);
-  auto other = SampleRow(this->g, 5);
-  other->SetTableName(V_LStringW(this->g.tableName).MakeLower());  // differs only in case
+  auto other = SampleRow(this->golden, 5);
+  other->SetTableName(V_LStringW(this->golden.tableName).MakeLower());  // differs only in case
   bo->FromDataContainer(other.get());
   bo->FromDataContainer(nullptr);
   bo->ToDataContainer(nullptr);
@@ -150,10 +150,10 @@ TYPED_TEST(AnatomyTest, OnlyTheMarkedColumnCarriesTheSortContext) {
   auto Check = [&](bool sorted, bool ascending) {
     auto row = RowOf(bo);
     for (int i = 0; i < row->GetCount(); ++i) {
-      const GoldenColumn& column = this->g.columns[static_cast<std::size_t>(i)];
+      const GoldenColumn& column = this->golden.columns[static_cast<std::size_t>(i)];
       SCOPED_TRACE(V_LStringW(column.name).ToUtf8());
       const V_Context* context = row->GetContext(i);
-      if (this->g.markedColumn == nullptr || V_LStringW(column.name) != this->g.markedColumn) {
+      if (this->golden.markedColumn == nullptr || V_LStringW(column.name) != this->golden.markedColumn) {
         EXPECT_EQ(context, nullptr);
         continue;
       }
@@ -180,7 +180,7 @@ TYPED_TEST(AnatomyTest, ConstructorsInitialiseAsTheAnatomySays) {
   auto ExpectOwn = [&](const IStorable& bo, bool afterSetEmpty) {
     auto row = RowOf(bo);
     for (int i = 3; i < row->GetCount(); ++i) {
-      const GoldenColumn& column = this->g.columns[static_cast<std::size_t>(i)];
+      const GoldenColumn& column = this->golden.columns[static_cast<std::size_t>(i)];
       SCOPED_TRACE(V_LStringW(column.name).ToUtf8());
       const bool empty = afterSetEmpty && column.onEmpty == 'E';
       EXPECT_EQ(row->IsNull(i), !empty);
@@ -215,7 +215,7 @@ TYPED_TEST(AnatomyTest, SetEmptyFollowsTheClassesRulesAndKeepsKidModificationAnd
   bo->SetEmpty();
   auto after = RowOf(*bo);
   for (int i = 0; i < after->GetCount(); ++i) {
-    const GoldenColumn& column = this->g.columns[static_cast<std::size_t>(i)];
+    const GoldenColumn& column = this->golden.columns[static_cast<std::size_t>(i)];
     SCOPED_TRACE(V_LStringW(column.name).ToUtf8());
     auto was = FieldOf(*before, i);
     auto is = FieldOf(*after, i);
@@ -291,7 +291,7 @@ TYPED_TEST(AnatomyTest, ListAnswersOnlyElementsOfItsClassAndItsMinimumMapSize) {
   EXPECT_EQ(list.GetElement(2), nullptr);
   EXPECT_EQ(list.GetElement(-1), nullptr);
   EXPECT_TRUE(list.IsLoadComplete());
-  if (this->g.minMapSize100) {
+  if (this->golden.minMapSize100) {
     EXPECT_EQ(list.GetMinMapSize(), 100);
   } else {
     EXPECT_NE(list.GetMinMapSize(), 100);
@@ -311,7 +311,7 @@ TYPED_TEST(AnatomyTest, ListAnswersOnlyElementsOfItsClassAndItsMinimumMapSize) {
 // --- Exchange transfer -------------------------------------------------------------------------------
 
 TYPED_TEST(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   TypeParam bo;
   auto in = SampleItem(g.keys, g.exchangeVersion);
   ASSERT_TRUE(bo.FromExchangeItem(in.get(), nullptr));
@@ -328,7 +328,7 @@ TYPED_TEST(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion) {
 }
 
 TYPED_TEST(ExchangeTest, ShortExportLeavesOutTheArchiveOnlyForTheBoContext) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   TypeParam bo;
   auto in = SampleItem(g.keys, g.exchangeVersion);
   ASSERT_TRUE(bo.FromExchangeItem(in.get(), nullptr));
@@ -348,7 +348,7 @@ TYPED_TEST(ExchangeTest, ShortExportLeavesOutTheArchiveOnlyForTheBoContext) {
 }
 
 TYPED_TEST(ExchangeTest, EveryVersionFromOneToTheClassesIsReadAlike) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   TypeParam reference;
   ASSERT_TRUE(reference.FromExchangeItem(SampleItem(g.keys, g.exchangeVersion).get(), nullptr));
   for (int version = 1; version <= g.exchangeVersion; ++version) {
@@ -364,7 +364,7 @@ TYPED_TEST(ExchangeTest, EveryVersionFromOneToTheClassesIsReadAlike) {
 }
 
 TYPED_TEST(ExchangeTest, AnItemOfAnotherVersionIsRefusedAndChangesNothing) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   auto bo = this->Filled(1);
   auto before = RowOf(*bo);
   for (int version : {g.exchangeVersion + 1, 0, -1}) {
@@ -378,7 +378,7 @@ TYPED_TEST(ExchangeTest, AnItemOfAnotherVersionIsRefusedAndChangesNothing) {
 }
 
 TYPED_TEST(ExchangeTest, AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   auto bo = this->Filled(1);
   auto before = RowOf(*bo);
   V_ExchangeItemSequence sequence(L"bo");
@@ -405,7 +405,7 @@ TYPED_TEST(ExchangeTest, AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage) 
 // the item one the class cannot read: false, the object untouched (kid included), and one report per
 // such key naming it, what it holds and the type expected.
 TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   for (const GoldenKey& key : g.keys) {
     const std::string name = V_LStringW(key.key).ToUtf8();
     // A Double where a text or an Int32 belongs; an Int32 where a kid, a yes/no or a blob belongs.
@@ -452,7 +452,7 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
 
 // Every mistyped key of one item is reported, in the order of the keys.
 TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   V_ExchangeItemClass in(L"bo");
   in.AddVersionEntry(g.exchangeVersion);
   for (const GoldenKey& key : g.keys) {
@@ -470,7 +470,7 @@ TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
 }
 
 TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNeverNull) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   for (bool presentAsNull : {false, true}) {
     SCOPED_TRACE(presentAsNull ? "null values" : "missing keys");
     auto bo = this->Filled(1);
@@ -509,7 +509,7 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
 
 // A stored yes/no number other than 0 and 1 is written as yes.
 TYPED_TEST(ExchangeTest, AnyNumberButZeroInAFlagColumnIsWrittenAsYes) {
-  const Golden& g = this->g;
+  const Golden& g = this->golden;
   auto bo = this->Filled(1);  // every int column holds 2 or more
   V_ExchangeItemClass out(L"bo");
   ASSERT_TRUE(bo->ToExchangeItem(&out, nullptr));
@@ -527,7 +527,7 @@ TYPED_TEST(AnatomyTest, RowRoundTripThroughAnSQLiteTable) {
   TempDatabase db;
   ASSERT_TRUE(db.IsReady()) << V_LStringW(errors.Text()).ToUtf8();
   ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
-  auto row = SampleRow(this->g, 1);
+  auto row = SampleRow(this->golden, 1);
   auto* bo = new TypeParam(&db.WorkSpace());
   bo->FromDataContainer(row.get());
   ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
@@ -560,13 +560,13 @@ TYPED_TEST(AnatomyTest, TheDatabaseRefusesATextLongerThanItsColumn) {
   ASSERT_TRUE(db.IsReady());
   ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
   int seed = 1;
-  for (std::size_t c = 3; c < this->g.columns.size(); ++c) {
-    const GoldenColumn& column = this->g.columns[c];
+  for (std::size_t c = 3; c < this->golden.columns.size(); ++c) {
+    const GoldenColumn& column = this->golden.columns[c];
     if (column.type != AT_String) continue;
     SCOPED_TRACE(V_LStringW(column.name).ToUtf8());
-    auto row = std::make_unique<V_DataContainer>(this->g.tableName);
-    for (std::size_t i = 0; i < this->g.columns.size(); ++i) {
-      const GoldenColumn& each = this->g.columns[i];
+    auto row = std::make_unique<V_DataContainer>(this->golden.tableName);
+    for (std::size_t i = 0; i < this->golden.columns.size(); ++i) {
+      const GoldenColumn& each = this->golden.columns[i];
       auto value = SampleValue(each.type, each.width + (i == c ? 1 : 0), seed + static_cast<int>(i));
       row->AddValue(*value);
     }
@@ -594,7 +594,7 @@ TYPED_TEST(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSa
   // Setters, SetEmpty and exchange reads leave it in place.
   bo->SetKurzBez(L"neu");
   bo->SetEmpty();
-  bo->FromExchangeItem(SampleItem(this->g.keys, 1).get(), nullptr);
+  bo->FromExchangeItem(SampleItem(this->golden.keys, 1).get(), nullptr);
   EXPECT_EQ(bo->GetDataObject(false), first);
 
   auto* rebuilt = bo->GetDataObject(true);
@@ -603,7 +603,7 @@ TYPED_TEST(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSa
   EXPECT_FALSE(held->ClassName().IsEmpty());  // still alive for its holder
   auto heldRebuilt = bo->GetSharedDataObject(false);
 
-  auto row = SampleRow(this->g, 7);
+  auto row = SampleRow(this->golden, 7);
   bo->FromDataContainer(row.get());
   auto* afterRead = bo->GetDataObject(false);
   ASSERT_NE(afterRead, nullptr);

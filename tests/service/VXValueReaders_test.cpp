@@ -165,7 +165,7 @@ TEST_P(ReaderTable, NullItemCountsAsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReaders, ReaderTable, ::testing::ValuesIn(Readers()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Readers, TwoMissingRequiredValuesGiveTwoEntriesAndTwoHandleCalls) {
   auto request = MakeRequest();

@@ -184,38 +184,38 @@ TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 }  // namespace
 
 TYPED_TEST(DataObjectArchive, RoundTripKeepsTheContent) {
-  using Traits = ArchiveTraits<TypeParam>;
-  TypeParam source = Traits::Make();
-  Traits::FillContent(source);
+  using Archive = ArchiveTraits<TypeParam>;
+  TypeParam source = Archive::Make();
+  Archive::FillContent(source);
   const Bytes bytes = StoredBytes(source);
   ASSERT_GE(bytes.size(), 5u);
-  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Bytes(Traits::kTag, Traits::kTag + 4));
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Bytes(Archive::kTag, Archive::kTag + 4));
   EXPECT_EQ(bytes[4], 1);  // version
 
-  TypeParam back = Traits::Make();
+  TypeParam back = Archive::Make();
   ErrorCapture errors;
   ASSERT_TRUE(back.SetDataFromArchive(ArchiveOf(bytes)));
   EXPECT_EQ(errors.Count(), 0u);
-  EXPECT_TRUE(Traits::SameContent(back, source));
+  EXPECT_TRUE(Archive::SameContent(back, source));
   EXPECT_EQ(StoredBytes(back), bytes);
 
   // An object without content stores an archive that reads back as defaults.
-  TypeParam leer = Traits::Make();
-  TypeParam backLeer = Traits::Make();
-  Traits::FillContent(backLeer);
+  TypeParam leer = Archive::Make();
+  TypeParam backLeer = Archive::Make();
+  Archive::FillContent(backLeer);
   ASSERT_TRUE(backLeer.SetDataFromArchive(ArchiveOf(StoredBytes(leer))));
-  EXPECT_TRUE(Traits::ContentIsDefault(backLeer));
+  EXPECT_TRUE(Archive::ContentIsDefault(backLeer));
 }
 
 TYPED_TEST(DataObjectArchive, NullOrEmptyArchiveGivesDefaultsWithoutReport) {
-  using Traits = ArchiveTraits<TypeParam>;
+  using Archive = ArchiveTraits<TypeParam>;
   for (const V_ArchiveRef& archive : {V_ArchiveRef(), V_ArchiveRef(new V_Archive())}) {
-    TypeParam target = Traits::Make();
-    Traits::FillContent(target);
+    TypeParam target = Archive::Make();
+    Archive::FillContent(target);
     ErrorCapture errors;
     EXPECT_TRUE(target.SetDataFromArchive(archive));
-    EXPECT_TRUE(Traits::ContentIsDefault(target));
-    EXPECT_TRUE(Traits::NamesKept(target));
+    EXPECT_TRUE(Archive::ContentIsDefault(target));
+    EXPECT_TRUE(Archive::NamesKept(target));
     EXPECT_EQ(errors.Count(), 0u);
   }
 }
