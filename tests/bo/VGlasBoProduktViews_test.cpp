@@ -164,7 +164,7 @@ class ProduktViewsTest : public ::testing::TestWithParam<std::string> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProduktViewsTest, ::testing::Values(std::string("sqlite"), std::string("postgres")),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& backend) { return backend.param; });
 
 // Positions in the product overview's row.
 constexpr int kProdukt = 0, kClassName = 3, kIdLieferant = 4, kKurzBez = 5, kStdKurzBez = 8, kStdLangBez = 9,

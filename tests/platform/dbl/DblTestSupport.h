@@ -165,7 +165,7 @@ class WorkSpaceFixture : public ::testing::TestWithParam<std::string> {
 
 // Runs the tests of a fixture with the backend as parameter on both backends.
 #define DBL_ON_BOTH_BACKENDS(fixture) INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::dbltest::Backends(), \
-                                                                [](const auto& info) { return info.param; })
+                                                                [](const auto& backend) { return backend.param; })
 
 // In a process of its own: the database file `name` in dir opened (made when create), TST_ITEM
 // registered and a workspace of `user` connected; ok false when a step failed (step names it).
