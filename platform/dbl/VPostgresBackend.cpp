@@ -867,6 +867,8 @@ class V_PostgresBackendImpl final : public V_DbBackend {
 
 }  // namespace
 
+const V_SqlDialect& V_PostgresBackend::DefaultDialect() { return Dialect(); }
+
 std::string V_PostgresBackend::Describe(const std::string& connectionString) {
   char* message = nullptr;
   PQconninfoOption* options = PQconninfoParse(connectionString.c_str(), &message);

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 
+#include "dbl/DblExport.h"
 #include "dbl/VDbBackend.h"
 
 namespace V_PostgresBackend {
@@ -36,6 +37,9 @@ namespace V_PostgresBackend {
 // Connects to the server named by the connection string; password (when not empty) is used in place
 // of one the string gives. The errors name the database without its password.
 std::unique_ptr<V_DbBackend> Open(const std::string& connectionString, const std::string& password, V_Error& error);
+
+// The dialect, also for looking at it without a server.
+DBL_API const V_SqlDialect& DefaultDialect();
 
 // The connection string with the password left out (for messages); the text itself when it doesn't parse.
 std::string Describe(const std::string& connectionString);
