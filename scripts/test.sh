@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test. With --sanitize: the address and undefined-behaviour build (build-asan/).
+# The database tests run on SQLite and on a private PostgreSQL server (scripts/pg-server.sh).
 # The tests include a replay of each fuzz target's corpus (fuzz/corpus/) through the same build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,4 +18,9 @@ cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A private PostgreSQL server for the tests of the PostgreSQL backend, stopped however the tests end.
+pgdir=$(mktemp -d "${TMPDIR:-/tmp}/orvan-pg.XXXXXX")
+trap 'bash scripts/pg-server.sh stop "$pgdir"' EXIT
+ORVAN_TEST_PG=$(bash scripts/pg-server.sh start "$pgdir")
+export ORVAN_TEST_PG
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"

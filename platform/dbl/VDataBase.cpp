@@ -6,6 +6,7 @@
 #include "dbl/VDbError.h"
 #include "dbl/VDbValueCodec.h"
 #include "dbl/VGlobalDataContDefMap.h"
+#include "dbl/VPostgresBackend.h"
 #include "dbl/VSqliteBackend.h"
 #include "dbl/VWorkSpace.h"
 #include "fnd/VId.h"
@@ -56,6 +57,10 @@ bool IsKeyValueConnectionString(const std::wstring& s) {
   return std::any_of(std::begin(keys), std::end(keys), [&key](const wchar_t* k2) { return key == k2; });
 }
 
+bool SelectsPostgres(const std::wstring& name) {
+  return name.rfind(L"postgresql://", 0) == 0 || name.rfind(L"postgres://", 0) == 0 || IsKeyValueConnectionString(name);
+}
+
 V_Error& Report(V_Error* error) { return error != nullptr ? *error : *VGetActiveErrorHandler(); }
 
 }  // namespace
@@ -81,10 +86,8 @@ std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const 
                        DBL_ERR_NOT_OPEN);
     return std::string();
   }
-  if (name.rfind(L"postgresql://", 0) == 0 || name.rfind(L"postgres://", 0) == 0 || IsKeyValueConnectionString(name)) {
-    error.AddTailError(L"The connection name selects a PostgreSQL server; this build connects to SQLite database "
-                       L"files only.",
-                       DBL_ERR_NOT_OPEN);
+  if (SelectsPostgres(name)) {
+    error.AddTailError(L"The connection name selects a PostgreSQL server, not a database file.", DBL_ERR_NOT_OPEN);
     return std::string();
   }
   std::replace(name.begin(), name.end(), L'\\', L'/');
@@ -99,17 +102,25 @@ std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const 
   return V_DbValueCodec::ToUtf8(V_LStringW(name));
 }
 
-bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applicationPath, const V_LStringW&,
+bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applicationPath, const V_LStringW& password,
                       bool create) {
   V_Error& error = *VGetActiveErrorHandler();
   if (IsOpen()) {
     error.AddTailError(L"The database is open already (" + m_connectionName + L").", DBL_ERR_USAGE);
     return false;
   }
-  const std::string path = ResolveFileName(connectionName, applicationPath, error);
-  if (path.empty()) return false;
   V_Error local;
-  std::unique_ptr<V_DbBackend> backend = V_SqliteBackend::Open(path, create, local);
+  std::unique_ptr<V_DbBackend> backend;
+  V_LStringW shownName = connectionName;  // never with a password
+  if (SelectsPostgres(connectionName.str())) {
+    const std::string conninfo = V_DbValueCodec::ToUtf8(connectionName);
+    shownName = V_DbValueCodec::FromUtf8(V_PostgresBackend::Describe(conninfo));
+    backend = V_PostgresBackend::Open(conninfo, V_DbValueCodec::ToUtf8(password), local);
+  } else {
+    const std::string path = ResolveFileName(connectionName, applicationPath, error);
+    if (path.empty()) return false;
+    backend = V_SqliteBackend::Open(path, create, local);
+  }
   std::unique_ptr<V_DbConnection> connection = backend ? backend->Connect(local, false) : nullptr;
   if (connection &&
       !connection->Execute("CREATE TABLE IF NOT EXISTS \"DBL_TABLEVERSION\" (\"TABLENAME\" TEXT NOT NULL PRIMARY KEY, "
@@ -118,7 +129,7 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
     connection.reset();
   }
   if (!connection) {
-    error.AddTailError(L"The database \"" + connectionName + L"\" could not be opened.", DBL_ERR_NOT_OPEN);
+    error.AddTailError(L"The database \"" + shownName + L"\" could not be opened.", DBL_ERR_NOT_OPEN);
     error.AddTailDetailError(local);
     return false;
   }

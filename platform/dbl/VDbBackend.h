@@ -111,6 +111,13 @@ class V_DbConnection {
   virtual bool InTransaction() const = 0;
 };
 
+// The connections of this process that hold an open write transaction, per database location: a
+// kid reservation must not wait for a lock that this very process holds.
+namespace V_DbWriters {
+void Note(const std::string& location, int delta);
+bool Held(const std::string& location);
+}  // namespace V_DbWriters
+
 class V_DbBackend {
  public:
   virtual ~V_DbBackend();
@@ -124,9 +131,11 @@ class V_DbBackend {
   // answers the first. Never part of a workspace transaction.
   virtual bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) = 0;
   // Inside the write transaction of connection: moves the counter above a kid that is being stored,
-  // so that the counter never hands it out; and draws the counter's next kid.
-  virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) = 0;
-  virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) = 0;
+  // so that the counter never hands it out; and draws the counter's next kid. Both run on the
+  // table "DBL_KIDSEQUENCE" (one row, ID 1, NEXTKID the first kid not handed out), which every
+  // backend keeps.
+  virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error);
+  virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
   // Whether a table or a view of that name exists.
   virtual bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) = 0;
   // The names of the stored columns of a table or view, in their order.

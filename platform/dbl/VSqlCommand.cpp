@@ -39,8 +39,7 @@ V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW&
       like.push_back(c);
     }
   }
-  return L"(" + QuoteName(column) + L" LIKE " + CreateParameter(V_SqlValue::Text(V_LStringW(std::move(like)))) +
-         L" ESCAPE '\\')";
+  return m_dialect->PatternCondition(QuoteName(column), CreateParameter(V_SqlValue::Text(V_LStringW(std::move(like)))));
 }
 
 V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_ID& kid) {

@@ -21,3 +21,13 @@ V_LStringW V_SqlDialect::QualifiedName(const V_LStringW& owner, const V_LStringW
 V_LStringW V_SqlDialect::PhysicalIndexName(const V_LStringW& table, const V_LStringW& index) const {
   return table + L"__" + index;
 }
+
+V_LStringW V_SqlDialect::ColumnDeclaration(const V_ColumnDef& column) const {
+  const V_LStringW type = ColumnType(column);
+  if (column.IsPrimaryKey()) return type + L" NOT NULL PRIMARY KEY";
+  return column.AllowsNull() ? type : type + L" NOT NULL";
+}
+
+V_LStringW V_SqlDialect::PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const {
+  return L"(" + quotedColumn + L" LIKE " + parameter + L" ESCAPE '\\')";
+}

@@ -27,8 +27,14 @@ class DBL_API V_SqlDialect {
   virtual bool RowLimitAtEnd() const = 0;
   virtual V_LStringW TopKeyword(const V_LStringW& parameter) const = 0;
   virtual V_LStringW RowLimit(const V_LStringW& parameter) const = 0;
-  // The column type and constraints of a column in CREATE TABLE.
-  virtual V_LStringW ColumnDeclaration(const V_ColumnDef& column) const = 0;
+  // The condition that the column matches the LIKE pattern carried by `parameter`, with backslash
+  // as its escape character; letters A-Z match either case, as SQLite's LIKE does.
+  virtual V_LStringW PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const;
+  // The column type and constraints of a column in CREATE TABLE: ColumnType, then NOT NULL and
+  // PRIMARY KEY as the definition asks.
+  V_LStringW ColumnDeclaration(const V_ColumnDef& column) const;
+  // The stored type of a column: the text type (with width) of a string, else the type of its kind.
+  virtual V_LStringW ColumnType(const V_ColumnDef& column) const = 0;
   // The name a logical index of a table is stored under: table, "__", index.
   virtual V_LStringW PhysicalIndexName(const V_LStringW& table, const V_LStringW& index) const;
   // An expression (UTF-8) for the later of the timestamp `given` and the stored timestamp `stored`

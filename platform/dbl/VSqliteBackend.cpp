@@ -20,26 +20,6 @@ constexpr size_t kMaxCachedStatements = 256;
 V_LStringW Wide(const char* utf8) { return V_DbValueCodec::FromUtf8(utf8 != nullptr ? utf8 : ""); }
 V_LStringW Wide(const std::string& utf8) { return V_DbValueCodec::FromUtf8(utf8); }
 
-// Writers per database file in this process: a kid reservation must not wait for a write lock
-// that this very process holds.
-std::mutex& WriterMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-std::unordered_map<std::string, int>& Writers() {
-  static std::unordered_map<std::string, int> writers;
-  return writers;
-}
-void NoteWriter(const std::string& location, int delta) {
-  std::lock_guard<std::mutex> lock(WriterMutex());
-  int& n = Writers()[location];
-  n += delta;
-  if (n <= 0) Writers().erase(location);
-}
-bool ProcessHoldsWriteLock(const std::string& location) {
-  std::lock_guard<std::mutex> lock(WriterMutex());
-  return Writers().count(location) != 0;
-}
 
 // Statement journals (what a statement inside a transaction keeps to undo itself) are held in
 // memory in small pieces. SQLite's default holds the first 64 KB in one piece, allocated and freed
@@ -57,20 +37,16 @@ class V_SqliteDialect final : public V_SqlDialect {
   V_LStringW TopKeyword(const V_LStringW&) const override { return V_LStringW(); }
   V_LStringW RowLimit(const V_LStringW& parameter) const override { return L" LIMIT " + parameter + L" "; }
 
-  V_LStringW ColumnDeclaration(const V_ColumnDef& column) const override {
-    V_LStringW type;
+  V_LStringW ColumnType(const V_ColumnDef& column) const override {
     switch (column.GetType()) {
       case AT_String:
-        type = column.GetWidth() > 0 ? V_LStringW(L"VARCHAR(") + MakeString(column.GetWidth()) + L")"
+        return column.GetWidth() > 0 ? V_LStringW(L"VARCHAR(") + MakeString(column.GetWidth()) + L")"
                                      : V_LStringW(L"TEXT");
-        break;
-      case AT_Double: type = L"REAL"; break;
-      case AT_DateTime: type = L"TEXT"; break;
-      case AT_Blob: type = L"BLOB"; break;
-      default: type = L"INTEGER"; break;  // kid, int, int16, yes/no, currency
+      case AT_Double: return L"REAL";
+      case AT_DateTime: return L"TEXT";
+      case AT_Blob: return L"BLOB";
+      default: return L"INTEGER";  // kid, int, int16, yes/no, currency
     }
-    if (column.IsPrimaryKey()) return type + L" NOT NULL PRIMARY KEY";
-    return column.AllowsNull() ? type : type + L" NOT NULL";
   }
 
   // Drops exactly `"dbo".` outside string literals, comments and other quoted identifiers.
@@ -230,7 +206,7 @@ class V_SqliteConnection final : public V_DbConnection {
  public:
   V_SqliteConnection(std::string location, V_ConnectionRole role) : m_location(std::move(location)), m_role(role) {}
   ~V_SqliteConnection() override {
-    if (m_writing) NoteWriter(m_location, -1);
+    if (m_writing) V_DbWriters::Note(m_location, -1);
     m_cache.clear();
     for (sqlite3_stmt* s : m_transaction) sqlite3_finalize(s);
     sqlite3_close_v2(m_db);
@@ -354,7 +330,7 @@ class V_SqliteConnection final : public V_DbConnection {
   void SetWriting(bool writing) {
     if (writing == m_writing || m_role == V_ConnectionRole::KidCounter) return;
     m_writing = writing;
-    NoteWriter(m_location, writing ? 1 : -1);
+    V_DbWriters::Note(m_location, writing ? 1 : -1);
   }
 
   // Runs BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once per connection.
@@ -477,7 +453,7 @@ class V_SqliteBackendImpl final : public V_DbBackend {
 
   bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) override {
     if (count <= 0) return false;
-    if (ProcessHoldsWriteLock(m_location)) {
+    if (V_DbWriters::Held(m_location)) {
       error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_TRANSACTION);
       return false;
     }
@@ -513,40 +489,6 @@ class V_SqliteBackendImpl final : public V_DbBackend {
       return false;
     }
     return c.Commit(error);
-  }
-
-  bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) override {
-    if (kid <= 0) return true;  // never handed out by the counter
-    const std::int64_t above = kid < LLONG_MAX ? kid + 1 : kid;
-    V_Error local;
-    if (connection.Execute("UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = ?1 WHERE \"ID\" = 1 AND \"NEXTKID\" < ?1",
-                           {V_SqlValue::Integer(above)}, local)) {
-      return true;
-    }
-    error.AddTailError(L"The kid counter could not be moved above the kid " + MakeString(static_cast<long long>(kid)) +
-                           L".",
-                       DBL_ERR_SQL);
-    error.AddTailDetailError(local);
-    return false;
-  }
-
-  bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) override {
-    V_DbStatementHandle update = connection.Prepare(
-        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + 1 WHERE \"ID\" = 1 AND "
-        "\"NEXTKID\" < 9223372036854775807 RETURNING \"NEXTKID\" - 1",
-        error);
-    if (!update) return false;
-    const bool drawn = update->Step();
-    if (drawn) kid = update->GetInteger(0);
-    while (update->Step()) {
-    }
-    if (update->Failed() || !drawn || kid <= 0) {
-      error.AddTailError(L"No kid could be drawn from the kid counter" +
-                             (update->Failed() ? L": " + update->GetErrorText() : V_LStringW(L".")),
-                         update->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
-      return false;
-    }
-    return true;
   }
 
   bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) override {

@@ -462,7 +462,9 @@ std::string V_WorkSpace::ExampleSql(const Table& t, const Example& example) cons
   }
   sql += " ORDER BY ";
   if (example.sortColumn >= 0 && example.sortColumn != t.pk) {
-    sql += Quote(t.columns[static_cast<size_t>(example.sortColumn)].name) + (example.ascending ? " ASC, " : " DESC, ");
+    // NULL sorts below every value on every backend (PostgreSQL would put it above).
+    sql += Quote(t.columns[static_cast<size_t>(example.sortColumn)].name) +
+           (example.ascending ? " ASC NULLS FIRST, " : " DESC NULLS LAST, ");
   }
   sql += Quote(t.columns[static_cast<size_t>(t.pk)].name) +
          (example.sortColumn == t.pk && !example.ascending ? " DESC" : " ASC");
@@ -1073,16 +1075,18 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   for (size_t i = 0; i < t.columns.size(); ++i) {
     const int at = static_cast<int>(i);
     const std::string name = Quote(t.columns[i].name);
+    // The stored value named with its table: in DO UPDATE a bare name could also be the new row's.
+    const std::string stored = Quote(t.name) + "." + name;
     if (at == t.pk) {
       add(name, "?1", "");
     } else if (at == t.modDate) {
-      add(name, "?2", dialect.LaterTimestamp("?2", name));
+      add(name, "?2", dialect.LaterTimestamp("?2", stored));
     } else if (at == t.modUser) {
       add(name, "?3", "?3");
     } else if (at == keyAt) {
       add(name, "?4", "");
     } else if (at == timeAt) {
-      add(name, "?5", dialect.LaterTimestamp("?5", name));
+      add(name, "?5", dialect.LaterTimestamp("?5", stored));
     } else if (!t.columns[i].allowsNull) {
       error.AddTailError(L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name +
                              L" takes no null value.",

@@ -21,6 +21,7 @@
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "fnd/XValues.h"
+#include "../support/PgTestDatabase.h"
 
 // ---------------------------------------------------------------------------------------------------
 // The golden shape of a class.
@@ -196,19 +197,24 @@ class ErrorCapture {
 };
 
 // ---------------------------------------------------------------------------------------------------
-// A real SQLite database in a temporary folder, with one workspace connected to it.
+// A real database with one workspace connected to it: an SQLite file in a temporary folder, or with
+// backend "postgres" a database of its own on the PostgreSQL test server (ORVAN_TEST_PG).
 
 class TempDatabase {
  public:
-  TempDatabase() {
+  explicit TempDatabase(const std::string& backend = "sqlite") {
     static std::atomic<int> counter{0};
     m_folder = std::filesystem::temp_directory_path() /
                ("orvan_bo_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::create_directories(m_folder);
     m_db.reset(VCreateDataBase());
-    const V_LStringW file = V_LStringW::FromUtf8((m_folder / "bo.db").string());
+    V_LStringW file = V_LStringW::FromUtf8((m_folder / "bo.db").string());
     const V_LStringW folder = V_LStringW::FromUtf8(m_folder.string());
-    m_open = m_db->Open(file, folder, L"", true);
+    if (backend == "postgres") {
+      m_server = std::make_unique<orvantest::PgTestDatabase>("orvan_bo");
+      file = V_LStringW::FromUtf8(m_server->ConnInfo());
+    }
+    m_open = !file.IsEmpty() && m_db->Open(file, folder, L"", true);
     if (m_open) m_connected = m_workSpace.ConnectTo(m_db.get());
     m_workSpace.SetCurUser(V_ID(77));
   }
@@ -216,6 +222,7 @@ class TempDatabase {
     m_workSpace.DisConnect();
     if (m_db) m_db->Close();
     m_db.reset();
+    m_server.reset();
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
   }
@@ -238,6 +245,7 @@ class TempDatabase {
 
  private:
   std::filesystem::path m_folder;
+  std::unique_ptr<orvantest::PgTestDatabase> m_server;  // on PostgreSQL
   std::unique_ptr<IDataBase> m_db;  // owned
   V_WorkSpace m_workSpace;          // declared after m_db: disconnected before the database dies
   bool m_open = false;

@@ -1,4 +1,4 @@
-// The two overview views on a real SQLite database: created from their own statements after every
+// The two overview views on a real database of each backend (an SQLite file, a PostgreSQL database): created from their own statements after every
 // definition was registered (registering a view creates nothing), filled with a fixture of
 // suppliers, products and standard products, and read back through their classes, with the rows
 // that the product overview's full outer joins produce and that the standard-product overview's
@@ -29,9 +29,13 @@ using StdUebersicht = V_GlasBO_GlasStandardProduktUebersicht;
 //   which does not exist; used by one)
 //   standard products 20 "S-EINS" and 21 "S-ZWEI" (template 10), 22 "S-DREI" (template 11, active
 //   2), 23 "S-VIER" (template 13), 24 "S-LOS" (template 777, which does not exist)
-class ProduktViewsTest : public ::testing::Test {
+class ProduktViewsTest : public ::testing::TestWithParam<std::string> {
  protected:
+  ProduktViewsTest() : m_db(GetParam()) {}
   void SetUp() override {
+    if (GetParam() == "postgres" && orvantest::PgTestServer() == nullptr) {
+      GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+    }
     ASSERT_TRUE(m_db.IsReady()) << V_LStringW(m_errors.Text()).ToUtf8();
     IDataBase& db = m_db.DataBase();
     for (V_DataContainerDef* def :
@@ -159,12 +163,15 @@ class ProduktViewsTest : public ::testing::Test {
   TempDatabase m_db;
 };
 
+INSTANTIATE_TEST_SUITE_P(Backends, ProduktViewsTest, ::testing::Values(std::string("sqlite"), std::string("postgres")),
+                         [](const auto& backend) { return backend.param; });
+
 // Positions in the product overview's row.
 constexpr int kProdukt = 0, kClassName = 3, kIdLieferant = 4, kKurzBez = 5, kStdKurzBez = 8, kStdLangBez = 9,
               kLiKurzBez = 15, kAktiv = 16, kScheibe1 = 18, kScheibe3 = 20, kSzr1 = 22, kWaermeschutz = 23,
               kUgWert = 33;
 
-TEST_F(ProduktViewsTest, ProductOverviewHasTheRowsOfTheFullOuterJoins) {
+TEST_P(ProduktViewsTest, ProductOverviewHasTheRowsOfTheFullOuterJoins) {
   Uebersicht all;
   std::unique_ptr<IStorableSequenz> found(m_db.WorkSpace().MultiFind(&all));
   auto* list = dynamic_cast<V_GlasBO_GlasProduktUebersichtListe*>(found.get());
@@ -223,7 +230,7 @@ TEST_F(ProduktViewsTest, ProductOverviewHasTheRowsOfTheFullOuterJoins) {
   }
 }
 
-TEST_F(ProduktViewsTest, ProductOverviewAnswersFindsByExampleAndSortsByTheShortName) {
+TEST_P(ProduktViewsTest, ProductOverviewAnswersFindsByExampleAndSortsByTheShortName) {
   Uebersicht ofSupplier;
   ofSupplier.SetIdLieferant(V_ID(1));
   std::unique_ptr<IStorableSequenz> found(m_db.WorkSpace().MultiFind(&ofSupplier));
@@ -246,7 +253,7 @@ TEST_F(ProduktViewsTest, ProductOverviewAnswersFindsByExampleAndSortsByTheShortN
   EXPECT_EQ(order[5], L"");  // the rows without a product last
 }
 
-TEST_F(ProduktViewsTest, StandardProductOverviewHasOnlyTheRowsOfTheInnerJoins) {
+TEST_P(ProduktViewsTest, StandardProductOverviewHasOnlyTheRowsOfTheInnerJoins) {
   StdUebersicht all;
   std::unique_ptr<IStorableSequenz> found(m_db.WorkSpace().MultiFind(&all));
   auto* list = dynamic_cast<V_GlasBO_GlasStandardProduktUebersichtListe*>(found.get());
@@ -284,7 +291,7 @@ TEST_F(ProduktViewsTest, StandardProductOverviewHasOnlyTheRowsOfTheInnerJoins) {
   EXPECT_EQ(one->GetElement(0)->GetKid(), V_ID(22));
 }
 
-TEST_F(ProduktViewsTest, ViewRowsCanNotBeWritten) {
+TEST_P(ProduktViewsTest, ViewRowsCanNotBeWritten) {
   Uebersicht all;
   std::unique_ptr<IStorableSequenz> found(m_db.WorkSpace().MultiFind(&all));
   ASSERT_NE(found, nullptr);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace dbltest {
 
 TempDir::TempDir() {
@@ -30,10 +32,40 @@ RawDb::RawDb(const std::string& path) {
   sqlite3_busy_timeout(m_db, 5000);
 }
 
-RawDb::~RawDb() { sqlite3_close_v2(m_db); }
+std::unique_ptr<RawDb> RawDb::Postgres(const std::string& conninfo) {
+  std::unique_ptr<RawDb> raw(new RawDb());
+  raw->m_pg = PQconnectdb(conninfo.c_str());
+  if (PQstatus(raw->m_pg) != CONNECTION_OK) ADD_FAILURE() << "cannot connect: " << PQerrorMessage(raw->m_pg);
+  PQsetNoticeProcessor(raw->m_pg, [](void*, const char*) {}, nullptr);
+  PQclear(PQexec(raw->m_pg, "SET search_path TO dbo"));
+  return raw;
+}
+
+RawDb::~RawDb() {
+  if (m_db != nullptr) sqlite3_close_v2(m_db);
+  if (m_pg != nullptr) PQfinish(m_pg);
+}
 
 std::vector<std::vector<std::string>> RawDb::Rows(const std::string& sql) const {
   std::vector<std::vector<std::string>> rows;
+  if (m_pg != nullptr) {
+    PGresult* r = PQexec(m_pg, sql.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+      ADD_FAILURE() << "query failed: " << PQresultErrorMessage(r) << " [" << sql << "]";
+    } else {
+      for (int i = 0; i < PQntuples(r); ++i) {
+        std::vector<std::string> row;
+        for (int j = 0; j < PQnfields(r); ++j) {
+          row.emplace_back(PQgetisnull(r, i, j) != 0 ? std::string("NULL")
+                                                     : std::string(PQgetvalue(r, i, j),
+                                                                   static_cast<size_t>(PQgetlength(r, i, j))));
+        }
+        rows.push_back(std::move(row));
+      }
+    }
+    PQclear(r);
+    return rows;
+  }
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     ADD_FAILURE() << "prepare failed: " << sqlite3_errmsg(m_db) << " [" << sql << "]";
@@ -61,11 +93,44 @@ std::string RawDb::Scalar(const std::string& sql) const {
 }
 
 bool RawDb::Exec(const std::string& sql) const {
+  if (m_pg != nullptr) {
+    PGresult* r = PQexec(m_pg, sql.c_str());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok) ADD_FAILURE() << "exec failed: " << PQresultErrorMessage(r) << " [" << sql << "]";
+    PQclear(r);
+    return ok;
+  }
   char* message = nullptr;
   const bool ok = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
   if (!ok) ADD_FAILURE() << "exec failed: " << (message ? message : "") << " [" << sql << "]";
   sqlite3_free(message);
   return ok;
+}
+
+::testing::internal::ParamGenerator<std::string> Backends() {
+  return ::testing::Values(std::string("sqlite"), std::string("postgres"));
+}
+
+bool TestStore::Available(const std::string& backend) {
+  return backend != "postgres" || orvantest::PgTestServer() != nullptr;
+}
+
+TestStore::TestStore(const std::string& backend, const TempDir& dir) : m_postgres(backend == "postgres"), m_dir(dir) {
+  if (!m_postgres) return;
+  m_database = std::make_unique<orvantest::PgTestDatabase>("orvan_dbl");
+  m_conninfo = m_database->ConnInfo();
+}
+
+TestStore::~TestStore() = default;
+
+V_LStringW TestStore::Name(const std::string& file) const {
+  return V_DbValueCodec::FromUtf8(m_postgres ? m_conninfo : file);
+}
+
+V_LStringW TestStore::AppPath() const { return m_postgres ? V_LStringW() : m_dir.WPath(); }
+
+std::unique_ptr<RawDb> TestStore::Raw(const std::string& file) const {
+  return m_postgres ? RawDb::Postgres(m_conninfo) : std::make_unique<RawDb>(m_dir.File(file));
 }
 
 std::string Utf8(const V_LStringW& text) { return V_DbValueCodec::ToUtf8(text); }
@@ -154,9 +219,25 @@ V_TestItem* NewItem(IWorkSpace* ws, const V_LStringW& kurzBez, int aktiv) {
   return item;
 }
 
+namespace {
+
+IDataBase* OpenAndRegister(const V_LStringW& name, const V_LStringW& appPath);
+
+}  // namespace
+
 IDataBase* OpenTestDb(const TempDir& dir, const std::string& name) {
+  return OpenAndRegister(V_DbValueCodec::FromUtf8(name), dir.WPath());
+}
+
+IDataBase* OpenTestDb(const TestStore& store, const std::string& name) {
+  return OpenAndRegister(store.Name(name), store.AppPath());
+}
+
+namespace {
+
+IDataBase* OpenAndRegister(const V_LStringW& name, const V_LStringW& appPath) {
   IDataBase* db = VCreateDataBase();
-  if (!db->Open(V_DbValueCodec::FromUtf8(name), dir.WPath(), L"", true)) {
+  if (!db->Open(name, appPath, L"", true)) {
     ADD_FAILURE() << "open failed: " << Utf8(VGetActiveErrorHandler()->ToText());
     return db;
   }
@@ -165,12 +246,16 @@ IDataBase* OpenTestDb(const TempDir& dir, const std::string& name) {
   return db;
 }
 
+}  // namespace
+
 void WorkSpaceFixture::SetUp() {
-  db.reset(OpenTestDb(dir));
+  if (!TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+  store = std::make_unique<TestStore>(GetParam(), dir);
+  db.reset(OpenTestDb(*store));
   ws = std::make_unique<V_WorkSpace>();
   ws->SetCurUser(V_ID(7));
   ASSERT_TRUE(ws->ConnectTo(db.get()));
-  raw = std::make_unique<RawDb>(dir.File("test.db"));
+  raw = store->Raw();
 }
 
 bool WorkSpaceFixture::Has(int code) const {
@@ -181,10 +266,16 @@ bool WorkSpaceFixture::Has(int code) const {
 }
 
 ProcessSession::ProcessSession(const TempDir& dir, const std::string& name, bool create, std::int64_t user)
+    : ProcessSession(V_DbValueCodec::FromUtf8(name), dir.WPath(), create, user) {}
+
+ProcessSession::ProcessSession(const TestStore& store, const std::string& name, bool create, std::int64_t user)
+    : ProcessSession(store.Name(name), store.AppPath(), create, user) {}
+
+ProcessSession::ProcessSession(const V_LStringW& name, const V_LStringW& appPath, bool create, std::int64_t user)
     : db(VCreateDataBase()) {
   ws.SetCurUser(V_ID(user));
   step = 1;
-  if (!db->Open(V_DbValueCodec::FromUtf8(name), dir.WPath(), L"", create)) return;
+  if (!db->Open(name, appPath, L"", create)) return;
   step = 2;
   std::unique_ptr<V_DataContainerDef> def(V_TestItem::CreateStaticDataContainerDef());
   if (!db->RegisterDataContainerDef(def.get())) return;

@@ -1,8 +1,11 @@
-// What the database tests share: a temporary folder per test, a look into a database file with
-// SQLite itself, and a small business object (table TST_ITEM) with its list.
+// What the database tests share: a temporary folder per test, a test database on either backend
+// (an SQLite file, or a database of its own on the PostgreSQL server that ORVAN_TEST_PG names), a
+// look into it with the engine's own client, and a small business object (table TST_ITEM) with its
+// list.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "../../support/PgTestDatabase.h"
 
 namespace dbltest {
 
@@ -29,21 +33,55 @@ class TempDir {
   std::string m_path;
 };
 
-// A plain SQLite connection to a database file, for checking what was stored.
+// A plain connection of the engine's own client (SQLite, or libpq on schema dbo), for checking what
+// was stored.
 class RawDb {
  public:
   explicit RawDb(const std::string& path);
+  static std::unique_ptr<RawDb> Postgres(const std::string& conninfo);
   ~RawDb();
   RawDb(const RawDb&) = delete;
   RawDb& operator=(const RawDb&) = delete;
   sqlite3* Handle() const { return m_db; }
+  bool IsPostgres() const { return m_pg != nullptr; }
   // The rows of a query, each column as text ("NULL" for NULL).
   std::vector<std::vector<std::string>> Rows(const std::string& sql) const;
   std::string Scalar(const std::string& sql) const;  // first column of the first row, "" when none
   bool Exec(const std::string& sql) const;
 
  private:
+  RawDb() = default;
   sqlite3* m_db = nullptr;
+  PGconn* m_pg = nullptr;
+};
+
+// The backends a database test runs on, as the parameter of its fixture: "sqlite" and "postgres".
+::testing::internal::ParamGenerator<std::string> Backends();
+
+// A test database on a backend. On "sqlite" a file in the given folder; on "postgres" a database
+// made for this object on the server of ORVAN_TEST_PG and dropped with it.
+class TestStore {
+ public:
+  TestStore(const std::string& backend, const TempDir& dir);
+  ~TestStore();
+  TestStore(const TestStore&) = delete;
+  TestStore& operator=(const TestStore&) = delete;
+
+  // False for "postgres" when ORVAN_TEST_PG is not set (the test is then skipped).
+  static bool Available(const std::string& backend);
+  bool IsPostgres() const { return m_postgres; }
+  // The connection name and application path that open it (file: a file of that name in the folder).
+  V_LStringW Name(const std::string& file = "test.db") const;
+  V_LStringW AppPath() const;
+  std::unique_ptr<RawDb> Raw(const std::string& file = "test.db") const;
+  // The text for this backend: the first on SQLite, the second on PostgreSQL.
+  const char* Pick(const char* sqlite, const char* postgres) const { return m_postgres ? postgres : sqlite; }
+
+ private:
+  bool m_postgres;
+  const TempDir& m_dir;
+  std::unique_ptr<orvantest::PgTestDatabase> m_database;  // on PostgreSQL
+  std::string m_conninfo;  // of the made database
 };
 
 std::string Utf8(const V_LStringW& text);
@@ -101,12 +139,16 @@ V_TestItem* NewItem(IWorkSpace* ws, const V_LStringW& kurzBez, int aktiv = 1);
 
 // An open database at the file in dir, with TST_ITEM registered; the caller deletes it.
 IDataBase* OpenTestDb(const TempDir& dir, const std::string& name = "test.db");
+// The same on a test store.
+IDataBase* OpenTestDb(const TestStore& store, const std::string& name = "test.db");
 
-// A test with an open database (TST_ITEM registered) in a temporary folder, a workspace of user 7
-// on it, a plain SQLite look into the file, and the errors reported meanwhile.
-class WorkSpaceFixture : public ::testing::Test {
+// A test on one backend (the parameter) with an open database (TST_ITEM registered), a workspace
+// of user 7 on it, a plain look into the database, and the errors reported meanwhile. Skipped on
+// PostgreSQL when no test server is named.
+class WorkSpaceFixture : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override;
+  bool IsPostgres() const { return store->IsPostgres(); }
 
   bool Has(int code) const;
   std::string Text() const { return Utf8(error.ToText()); }
@@ -115,15 +157,23 @@ class WorkSpaceFixture : public ::testing::Test {
   TempDir dir;
   V_Error error;
   V_ErrorHandlerCookie cookie{&error};
+  std::unique_ptr<TestStore> store;
   std::unique_ptr<IDataBase> db;
   std::unique_ptr<V_WorkSpace> ws;
   std::unique_ptr<RawDb> raw;
 };
 
+// Runs the tests of a fixture with the backend as parameter on both backends.
+#define DBL_ON_BOTH_BACKENDS(fixture) INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::dbltest::Backends(), \
+                                                                [](const auto& backend) { return backend.param; })
+
 // In a process of its own: the database file `name` in dir opened (made when create), TST_ITEM
 // registered and a workspace of `user` connected; ok false when a step failed (step names it).
 struct ProcessSession {
   ProcessSession(const TempDir& dir, const std::string& name, bool create, std::int64_t user);
+  // The same on a test store (`name`: the file on SQLite).
+  ProcessSession(const TestStore& store, const std::string& name, bool create, std::int64_t user);
+  ProcessSession(const V_LStringW& name, const V_LStringW& appPath, bool create, std::int64_t user);
   std::unique_ptr<IDataBase> db;
   V_WorkSpace ws;
   bool ok = false;

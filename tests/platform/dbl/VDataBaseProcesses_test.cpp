@@ -29,9 +29,9 @@ namespace {
 
 constexpr int kRowsPerTransaction = 3;
 
-// Makes the database file with TST_ITEM, then closes it, so that no connection is open at a fork.
-void MakeDatabase(const TempDir& dir) {
-  std::unique_ptr<IDataBase> db(dbltest::OpenTestDb(dir));
+// Makes the database with TST_ITEM, then closes it, so that no connection is open at a fork.
+void MakeDatabase(const dbltest::TestStore& store) {
+  std::unique_ptr<IDataBase> db(dbltest::OpenTestDb(store));
   db->Close();
 }
 
@@ -67,8 +67,9 @@ void AwaitStart(Pipe& start) {
 // committed.
 std::int64_t CallerKid(int writer, std::int32_t n) { return 1000000 + writer * 100000 + n; }
 
-int WriteTransactions(const TempDir& dir, int writer, int transactions, int report, bool callerKids = false) {
-  dbltest::ProcessSession session(dir, "test.db", false, writer);
+int WriteTransactions(const dbltest::TestStore& store, int writer, int transactions, int report,
+                      bool callerKids = false) {
+  dbltest::ProcessSession session(store, "test.db", false, writer);
   if (!session.ok) return 10 + session.step;
   V_WorkSpace& ws = session.ws;
   for (std::int32_t n = 0; transactions < 0 || n < transactions; ++n) {
@@ -93,11 +94,24 @@ std::map<std::string, int> RowsPerTransaction(const RawDb& raw) {
   return counts;
 }
 
+// The tests on one backend (the parameter): processes forked from the test on one database.
+class VDataBaseProcesses : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
+  }
+
+  TempDir dir;
+  std::unique_ptr<dbltest::TestStore> store;
+};
+
+DBL_ON_BOTH_BACKENDS(VDataBaseProcesses);
+
 }  // namespace
 
-TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
-  TempDir dir;
-  MakeDatabase(dir);
+TEST_P(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
+  MakeDatabase(*store);
   // Writers in turn, each killed at another moment (after so many reported commits, then after a
   // pause that lands anywhere: while opening, inserting or committing); each continues the file of
   // the one before. Every other writer gives one kid of each transaction itself.
@@ -114,7 +128,7 @@ TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       reports.CloseRead();
-      ::_exit(WriteTransactions(dir, 100 + round, -1, reports.fd[1], round % 2 == 1));
+      ::_exit(WriteTransactions(*store, 100 + round, -1, reports.fd[1], round % 2 == 1));
     }
     reports.CloseWrite();
     std::vector<std::int32_t> mine;
@@ -130,8 +144,11 @@ TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
     ASSERT_TRUE(WIFSIGNALED(status));
     while (::read(reports.fd[0], &n, sizeof n) == sizeof n) mine.push_back(n);  // reported before it died
 
-    RawDb raw(dir.File("test.db"));
-    EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
+    std::unique_ptr<RawDb> rawDb = store->Raw();
+    const RawDb& raw = *rawDb;
+    if (!store->IsPostgres()) {
+      EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
+    }
     const auto counts = RowsPerTransaction(raw);
     for (std::int32_t k : mine) {
       const std::string name = std::to_string(100 + round) + "-" + std::to_string(k);
@@ -154,7 +171,7 @@ TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
     }
   }
   // The file opens again through the library, and writes go on.
-  std::unique_ptr<IDataBase> db(dbltest::OpenTestDb(dir));
+  std::unique_ptr<IDataBase> db(dbltest::OpenTestDb(*store));
   V_WorkSpace ws;
   ws.SetCurUser(V_ID(1));
   ASSERT_TRUE(ws.ConnectTo(db.get()));
@@ -163,9 +180,8 @@ TEST(VDataBaseProcesses, AWriterKilledWhileCommittingLosesNothingItReported) {
   EXPECT_TRUE(ws.Commit());
 }
 
-TEST(VDataBaseProcesses, TwoWritersAtOnceLoseNoCommit) {
-  TempDir dir;
-  MakeDatabase(dir);
+TEST_P(VDataBaseProcesses, TwoWritersAtOnceLoseNoCommit) {
+  MakeDatabase(*store);
   constexpr int kTransactions = 60;
   Pipe start;
   std::vector<pid_t> children;
@@ -174,7 +190,7 @@ TEST(VDataBaseProcesses, TwoWritersAtOnceLoseNoCommit) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       AwaitStart(start);
-      ::_exit(WriteTransactions(dir, writer, kTransactions, -1));
+      ::_exit(WriteTransactions(*store, writer, kTransactions, -1));
     }
     children.push_back(child);
   }
@@ -185,8 +201,11 @@ TEST(VDataBaseProcesses, TwoWritersAtOnceLoseNoCommit) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a writer failed (exit code names the step)";
   }
-  RawDb raw(dir.File("test.db"));
-  EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
+  std::unique_ptr<RawDb> rawDb = store->Raw();
+  const RawDb& raw = *rawDb;
+  if (!store->IsPostgres()) {
+    EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
+  }
   EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM"), std::to_string(2 * kTransactions * kRowsPerTransaction));
   const auto counts = RowsPerTransaction(raw);
   EXPECT_EQ(counts.size(), static_cast<size_t>(2 * kTransactions));
@@ -194,9 +213,8 @@ TEST(VDataBaseProcesses, TwoWritersAtOnceLoseNoCommit) {
   EXPECT_EQ(raw.Scalar("SELECT count(DISTINCT TST_ID) FROM TST_ITEM"), raw.Scalar("SELECT count(*) FROM TST_ITEM"));
 }
 
-TEST(VDataBaseProcesses, TwoProcessesDrawingKidsAtOnceGetDisjointKids) {
-  TempDir dir;
-  MakeDatabase(dir);
+TEST_P(VDataBaseProcesses, TwoProcessesDrawingKidsAtOnceGetDisjointKids) {
+  MakeDatabase(*store);
   constexpr int kKids = 5000;
   Pipe start;
   std::vector<pid_t> children;
@@ -205,7 +223,7 @@ TEST(VDataBaseProcesses, TwoProcessesDrawingKidsAtOnceGetDisjointKids) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       std::unique_ptr<IDataBase> db(VCreateDataBase());
-      if (!db->Open(L"test.db", dir.WPath(), L"", false)) ::_exit(10);
+      if (!db->Open(store->Name(), store->AppPath(), L"", false)) ::_exit(10);
       AwaitStart(start);
       std::ofstream out(dir.File("kids" + std::to_string(drawer)), std::ios::binary);
       for (int i = 0; i < kKids; ++i) {
@@ -239,8 +257,7 @@ TEST(VDataBaseProcesses, TwoProcessesDrawingKidsAtOnceGetDisjointKids) {
   }
 }
 
-TEST(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
-  TempDir dir;
+TEST_P(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
   constexpr int kProcesses = 8;
   constexpr int kRounds = 15;
   constexpr int kGenerated = 5;  // and one row with a kid of the process's own
@@ -248,6 +265,7 @@ TEST(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     const std::string name = "new" + std::to_string(round) + ".db";
+    const dbltest::TestStore fresh(GetParam(), dir);  // a new database each round (on SQLite the file name)
     Pipe start;
     std::vector<pid_t> children;
     for (int p = 0; p < kProcesses; ++p) {
@@ -257,7 +275,7 @@ TEST(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
         AwaitStart(start);
         V_Error error;
         V_ErrorHandlerCookie cookie(&error);
-        dbltest::ProcessSession session(dir, name, true, p + 1);
+        dbltest::ProcessSession session(fresh, name, true, p + 1);
         V_WorkSpace& ws = session.ws;
         if (!session.ok || !ws.Begin(V_LockList())) {
           std::fprintf(stderr, "open: %s\n", dbltest::Utf8(error.ToText()).c_str());
@@ -284,9 +302,12 @@ TEST(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
       ASSERT_TRUE(WIFEXITED(status));
       EXPECT_EQ(WEXITSTATUS(status), 0) << "a process failed (the exit code names the step)";
     }
-    RawDb raw(dir.File(name));
-    EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
-    EXPECT_EQ(raw.Scalar("PRAGMA journal_mode"), "wal");
+    std::unique_ptr<RawDb> rawDb = fresh.Raw(name);
+    const RawDb& raw = *rawDb;
+    if (!store->IsPostgres()) {
+      EXPECT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok");
+      EXPECT_EQ(raw.Scalar("PRAGMA journal_mode"), "wal");
+    }
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM"), std::to_string(kProcesses * (kGenerated + 1)));
     EXPECT_EQ(raw.Scalar("SELECT count(DISTINCT TST_ID) FROM TST_ITEM"), raw.Scalar("SELECT count(*) FROM TST_ITEM"));
     EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_KURZBEZ = 'own' AND TST_ID % " +
@@ -296,11 +317,10 @@ TEST(VDataBaseProcesses, EightProcessesOpeningOneNewFileAtOnceLoseNothing) {
   }
 }
 
-TEST(VDataBaseProcesses, AnotherProcessGeneratesAboveAKidGivenHere) {
-  TempDir dir;
-  MakeDatabase(dir);
+TEST_P(VDataBaseProcesses, AnotherProcessGeneratesAboveAKidGivenHere) {
+  MakeDatabase(*store);
   {
-    dbltest::ProcessSession session(dir, "test.db", false, 1);
+    dbltest::ProcessSession session(*store, "test.db", false, 1);
     ASSERT_TRUE(session.ok) << session.step;
     V_WorkSpace& ws = session.ws;
     ASSERT_TRUE(ws.Begin(V_LockList()));
@@ -315,7 +335,7 @@ TEST(VDataBaseProcesses, AnotherProcessGeneratesAboveAKidGivenHere) {
   if (child == 0) {
     kids.CloseRead();
     std::unique_ptr<IDataBase> db(VCreateDataBase());
-    if (!db->Open(L"test.db", dir.WPath(), L"", false)) ::_exit(10);
+    if (!db->Open(store->Name(), store->AppPath(), L"", false)) ::_exit(10);
     for (int i = 0; i < 3; ++i) {
       const std::int64_t kid = V_KidFactory::GetNewKid().GetValue();
       if (::write(kids.fd[1], &kid, sizeof kid) != sizeof kid) ::_exit(11);
@@ -336,9 +356,8 @@ TEST(VDataBaseProcesses, AnotherProcessGeneratesAboveAKidGivenHere) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInserts) {
-  TempDir dir;
-  MakeDatabase(dir);
+TEST_P(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInserts) {
+  MakeDatabase(*store);
   constexpr int kGenerated = 60;
   Pipe ready;
   Pipe go;
@@ -346,7 +365,7 @@ TEST(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInserts)
   ASSERT_GE(child, 0);
   if (child == 0) {
     ready.CloseRead();
-    dbltest::ProcessSession session(dir, "test.db", false, 2);
+    dbltest::ProcessSession session(*store, "test.db", false, 2);
     if (!session.ok) ::_exit(10 + session.step);
     V_WorkSpace& ws = session.ws;
     V_TestItem* first = NewItem(&ws, L"B");  // this process now holds the counter's first block
@@ -364,7 +383,7 @@ TEST(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInserts)
   }
   {
     // This process gives kids that lie in the other's block, between the kid it drew and the next.
-    dbltest::ProcessSession session(dir, "test.db", false, 1);
+    dbltest::ProcessSession session(*store, "test.db", false, 1);
     ASSERT_TRUE(session.ok) << session.step;
     V_WorkSpace& ws = session.ws;
     ASSERT_TRUE(ws.Begin(V_LockList()));
@@ -380,7 +399,8 @@ TEST(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInserts)
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "an insert failed (the exit code names the step)";
-  RawDb raw(dir.File("test.db"));
+  std::unique_ptr<RawDb> rawDb = store->Raw();
+  const RawDb& raw = *rawDb;
   EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_KURZBEZ = 'A' AND TST_ID BETWEEN 2 AND 40"), "39");
   EXPECT_EQ(raw.Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_KURZBEZ = 'B'"), std::to_string(kGenerated + 1));
   EXPECT_EQ(raw.Scalar("SELECT count(DISTINCT TST_ID) FROM TST_ITEM"), raw.Scalar("SELECT count(*) FROM TST_ITEM"));

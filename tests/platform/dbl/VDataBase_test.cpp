@@ -32,6 +32,24 @@ struct Errors {
   }
 };
 
+// A database test on one backend (the parameter): the database is store->Name() below
+// store->AppPath(); on SQLite a file of the given name in dir, on PostgreSQL the store's database.
+class DataBaseOnBackend : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
+  }
+  bool Open(IDataBase& db, const std::string& file, bool create) {
+    return db.Open(store->Name(file), store->AppPath(), L"", create);
+  }
+
+  TempDir dir;
+  std::unique_ptr<dbltest::TestStore> store;
+};
+
+DBL_ON_BOTH_BACKENDS(DataBaseOnBackend);
+
 }  // namespace
 
 TEST(VDataBase, OpenMakesAWalDatabaseFileBelowTheApplicationPath) {
@@ -258,13 +276,12 @@ TEST(VDataBase, StatementExecutionBindsValuesAndRunsOneStatement) {
   EXPECT_FALSE(own.IsEmpty());
 }
 
-TEST(VDataBase, TableVersionsAreKeptPerTableName) {
-  TempDir dir;
+TEST_P(DataBaseOnBackend, TableVersionsAreKeptPerTableName) {
   Errors errors;
   std::unique_ptr<IDataBase> db(VCreateDataBase());
   EXPECT_EQ(db->GetTableVersion(L"GLAS_GLAS"), -1);
   EXPECT_FALSE(db->SetTableVersion(L"GLAS_GLAS", 1));
-  ASSERT_TRUE(db->Open(L"t.db", dir.WPath(), L"", true));
+  ASSERT_TRUE(Open(*db, "t.db", true));
   EXPECT_EQ(db->GetTableVersion(L"GLAS_GLAS"), 0);
   EXPECT_TRUE(db->SetTableVersion(L"GLAS_GLAS", 5));
   EXPECT_TRUE(db->SetTableVersion(L"GLAS_GLAS'; --", 7));
@@ -274,27 +291,25 @@ TEST(VDataBase, TableVersionsAreKeptPerTableName) {
   EXPECT_EQ(db->GetTableVersion(L"glas_glas"), 0);
   db->Close();
   std::unique_ptr<IDataBase> again(VCreateDataBase());
-  ASSERT_TRUE(again->Open(L"t.db", dir.WPath(), L"", false));
+  ASSERT_TRUE(Open(*again, "t.db", false));
   EXPECT_EQ(again->GetTableVersion(L"GLAS_GLAS"), 6);
 }
 
-TEST(VDataBase, KidsComeFromTheDatabaseCounterWhileItIsOpen) {
-  TempDir dir;
+TEST_P(DataBaseOnBackend, KidsComeFromTheDatabaseCounterWhileItIsOpen) {
   const V_ID before = V_KidFactory::GetNewKid();
   EXPECT_GT(before.GetValue(), std::int64_t{1} << 40);  // the clock's kids
   {
     std::unique_ptr<IDataBase> db(VCreateDataBase());
-    ASSERT_TRUE(db->Open(L"kids.db", dir.WPath(), L"", true));
+    ASSERT_TRUE(Open(*db, "kids.db", true));
     const V_ID first = V_KidFactory::GetNewKid();
     const V_ID second = V_KidFactory::GetNewKid();
     EXPECT_EQ(first.GetValue(), 1);
     EXPECT_EQ(second.GetValue(), 2);
-    RawDb raw(dir.File("kids.db"));
-    EXPECT_EQ(raw.Scalar("SELECT NEXTKID FROM DBL_KIDSEQUENCE"), "1025");  // a reserve of 1024
+    EXPECT_EQ(store->Raw("kids.db")->Scalar("SELECT NEXTKID FROM DBL_KIDSEQUENCE"), "1025");  // a reserve of 1024
   }
   EXPECT_GT(V_KidFactory::GetNewKid().GetValue(), std::int64_t{1} << 40);
   std::unique_ptr<IDataBase> reopened(VCreateDataBase());
-  ASSERT_TRUE(reopened->Open(L"kids.db", dir.WPath(), L"", false));
+  ASSERT_TRUE(Open(*reopened, "kids.db", false));
   EXPECT_EQ(V_KidFactory::GetNewKid().GetValue(), 1025);  // never a kid twice
 }
 
@@ -374,31 +389,41 @@ TEST(VDataBase, DoubleQuotesNameColumnsOnlyOnEveryConnection) {
   EXPECT_EQ(raw.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'TST_NOSUCH%'"), "0");
 }
 
-TEST(VDataBase, ATableOlderThanItsDefinitionIsRefusedUntilUpgraded) {
-  TempDir dir;
+TEST_P(DataBaseOnBackend, ATableOlderThanItsDefinitionIsRefusedUntilUpgraded) {
+  const std::string table = store->Pick(
+      "TST_ITEM (TST_ID INTEGER NOT NULL PRIMARY KEY, TST_MODDATE TEXT NOT NULL, "
+      "TST_MODUSER INTEGER NOT NULL, TST_KURZBEZ VARCHAR(20) NOT NULL, TST_AKTIV INTEGER NOT NULL, "
+      "TST_WERT REAL, TST_PREIS INTEGER, TST_IDLIEFERANT INTEGER, TST_GUELTIGAB TEXT)",
+      "TST_ITEM (TST_ID BIGINT NOT NULL PRIMARY KEY, TST_MODDATE TEXT NOT NULL, "
+      "TST_MODUSER BIGINT NOT NULL, TST_KURZBEZ VARCHAR(20) NOT NULL, TST_AKTIV INTEGER NOT NULL, "
+      "TST_WERT DOUBLE PRECISION, TST_PREIS BIGINT, TST_IDLIEFERANT BIGINT, TST_GUELTIGAB TEXT)");
+  const std::string row = "INSERT INTO TST_ITEM VALUES (42, '2025-01-01 00:00:00.000', 1, 'old', 1, NULL, NULL, NULL, NULL)";
+  if (store->IsPostgres()) {
+    // The layer's own tables and schema first, as a database the layer made before.
+    std::unique_ptr<IDataBase> first(VCreateDataBase());
+    ASSERT_TRUE(Open(*first, "old.db", true));
+  }
   {
     // The stored table lacks TST_LANGBEZ and TST_BLOB of the definition.
-    sqlite3* made = nullptr;
-    ASSERT_EQ(sqlite3_open(dir.File("old.db").c_str(), &made), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(made,
-                           "CREATE TABLE TST_ITEM (TST_ID INTEGER NOT NULL PRIMARY KEY, TST_MODDATE TEXT NOT NULL, "
-                           "TST_MODUSER INTEGER NOT NULL, TST_KURZBEZ VARCHAR(20) NOT NULL, TST_AKTIV INTEGER NOT NULL, "
-                           "TST_WERT REAL, TST_PREIS INTEGER, TST_IDLIEFERANT INTEGER, TST_GUELTIGAB TEXT);"
-                           "INSERT INTO TST_ITEM VALUES (42, '2025-01-01 00:00:00.000', 1, 'old', 1, NULL, NULL, NULL, "
-                           "NULL);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(made);
+    if (!store->IsPostgres()) {
+      sqlite3* made = nullptr;
+      ASSERT_EQ(sqlite3_open(dir.File("old.db").c_str(), &made), SQLITE_OK);
+      sqlite3_close(made);
+    }
+    std::unique_ptr<RawDb> maker = store->Raw("old.db");
+    ASSERT_TRUE(maker->Exec("CREATE TABLE " + table));
+    ASSERT_TRUE(maker->Exec(row));
   }
   Errors errors;
   std::unique_ptr<IDataBase> db(VCreateDataBase());
-  ASSERT_TRUE(db->Open(L"old.db", dir.WPath(), L"", false));
+  ASSERT_TRUE(Open(*db, "old.db", false));
   std::unique_ptr<V_DataContainerDef> def(dbltest::V_TestItem::CreateStaticDataContainerDef());
   EXPECT_TRUE(db->RegisterDataContainerDef(def.get())) << "the definition is known; the table waits for its upgrade";
   V_WorkSpace ws;
   ws.SetCurUser(V_ID(1));
   ASSERT_TRUE(ws.ConnectTo(db.get()));
-  RawDb raw(dir.File("old.db"));
+  std::unique_ptr<RawDb> rawDb = store->Raw("old.db");
+  const RawDb& raw = *rawDb;
   const auto stored = raw.Rows("SELECT * FROM TST_ITEM");
 
   dbltest::V_TestItem probe;
@@ -438,7 +463,8 @@ TEST(VDataBase, ATableOlderThanItsDefinitionIsRefusedUntilUpgraded) {
   EXPECT_EQ(ws.Find(&probe), nullptr);
   EXPECT_NE(errors.Text().find("TST_BLOB"), std::string::npos) << errors.Text();
   EXPECT_EQ(errors.Text().find("TST_LANGBEZ"), std::string::npos) << errors.Text();
-  ASSERT_TRUE(db->ExecuteSQL(L"ALTER TABLE  \"dbo\".\"TST_ITEM\"  ADD COLUMN TST_BLOB BLOB"));
+  ASSERT_TRUE(db->ExecuteSQL(store->IsPostgres() ? L"ALTER TABLE  \"dbo\".\"TST_ITEM\"  ADD COLUMN TST_BLOB BYTEA"
+                                                 : L"ALTER TABLE  \"dbo\".\"TST_ITEM\"  ADD COLUMN TST_BLOB BLOB"));
   errors.error.RemoveAll();
   auto* found = dynamic_cast<dbltest::V_TestItem*>(ws.Find(&probe));
   ASSERT_NE(found, nullptr) << errors.Text();

@@ -15,10 +15,12 @@ using dbltest::V_TestItem;
 
 namespace {
 
-class SqlCommandTest : public ::testing::Test {
+class SqlCommandTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    db.reset(dbltest::OpenTestDb(dir));
+    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
+    db.reset(dbltest::OpenTestDb(*store));
     ws = std::make_unique<V_WorkSpace>();
     ws->SetCurUser(V_ID(1));
     ASSERT_TRUE(ws->ConnectTo(db.get()));
@@ -57,6 +59,7 @@ class SqlCommandTest : public ::testing::Test {
   }
 
   TempDir dir;
+  std::unique_ptr<dbltest::TestStore> store;
   V_Error error;
   V_ErrorHandlerCookie cookie{&error};
   std::unique_ptr<IDataBase> db;
@@ -64,9 +67,11 @@ class SqlCommandTest : public ::testing::Test {
   std::unique_ptr<V_DataContainerDef> def;
 };
 
+DBL_ON_BOTH_BACKENDS(SqlCommandTest);
+
 }  // namespace
 
-TEST_F(SqlCommandTest, PiecesCarryTheirBlanksAndValuesBecomeParameters) {
+TEST_P(SqlCommandTest, PiecesCarryTheirBlanksAndValuesBecomeParameters) {
   V_SqlCommand cmd(db.get());
   EXPECT_EQ(cmd.CreateSelectKeyword(), V_LStringW(L"SELECT "));
   EXPECT_EQ(cmd.CreateDistinctKeyword(), V_LStringW(L"DISTINCT "));
@@ -76,7 +81,10 @@ TEST_F(SqlCommandTest, PiecesCarryTheirBlanksAndValuesBecomeParameters) {
   EXPECT_EQ(cmd.CreateFrom(def.get()), V_LStringW(L" FROM  \"dbo\".\"TST_ITEM\" "));
   EXPECT_EQ(cmd.CreateMaxField(L"TST_MODDATE", L"Timestamp"), V_LStringW(L"MAX(\"TST_MODDATE\") AS \"Timestamp\" "));
   EXPECT_EQ(cmd.CreateWhere(L"TST_KURZBEZ", L"it's", false), V_LStringW(L"(\"TST_KURZBEZ\" = ?1)"));
-  EXPECT_EQ(cmd.CreateWhere(L"TST_KURZBEZ", L"a*", true), V_LStringW(L"(\"TST_KURZBEZ\" LIKE ?2 ESCAPE '\\')"));
+  // PostgreSQL's LIKE tells cases apart; its ILIKE matches as SQLite's LIKE does.
+  EXPECT_EQ(cmd.CreateWhere(L"TST_KURZBEZ", L"a*", true),
+            V_LStringW(store->IsPostgres() ? L"(\"TST_KURZBEZ\" ILIKE ?2 ESCAPE '\\')"
+                                           : L"(\"TST_KURZBEZ\" LIKE ?2 ESCAPE '\\')"));
   EXPECT_EQ(cmd.CreateWhere(L"TST_ID", V_ID(5)), V_LStringW(L"(\"TST_ID\" = ?3)"));
   EXPECT_EQ(cmd.CreateTopKeyword(10), V_LStringW());
   EXPECT_EQ(cmd.CreateRowLimit(10), V_LStringW(L" LIMIT ?4 "));
@@ -90,7 +98,7 @@ TEST_F(SqlCommandTest, PiecesCarryTheirBlanksAndValuesBecomeParameters) {
   EXPECT_EQ(statement.GetResultHints()[0].second, AT_DateTime);
 }
 
-TEST_F(SqlCommandTest, ThePatternConditionMatchesBeginningsAndTakesTheRestLiterally) {
+TEST_P(SqlCommandTest, ThePatternConditionMatchesBeginningsAndTakesTheRestLiterally) {
   struct Case {
     const wchar_t* search;
     std::multiset<std::string> expected;
@@ -111,7 +119,7 @@ TEST_F(SqlCommandTest, ThePatternConditionMatchesBeginningsAndTakesTheRestLitera
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
-TEST_F(SqlCommandTest, PiecesMayBeJoinedInAnyOrder) {
+TEST_P(SqlCommandTest, PiecesMayBeJoinedInAnyOrder) {
   V_SqlCommand cmd(db.get());
   const V_LStringW byName = cmd.CreateWhere(L"TST_KURZBEZ", L"Alpha", false);
   const V_LStringW bySupplier = cmd.CreateWhere(L"TST_IDLIEFERANT", V_ID(2));
@@ -124,20 +132,20 @@ TEST_F(SqlCommandTest, PiecesMayBeJoinedInAnyOrder) {
   EXPECT_EQ(static_cast<V_TestItem*>(list->GetElement(0))->kurzBez.ToKString(), V_LStringW(L"Alpha"));
 }
 
-TEST_F(SqlCommandTest, TheNewestStampIsTypedByItsColumn) {
+TEST_P(SqlCommandTest, TheNewestStampIsTypedByItsColumn) {
   V_SqlCommand cmd(ws->GetConnection());
   const V_LStringW text =
       cmd.CreateSelectKeyword() + cmd.CreateMaxField(L"TST_MODDATE", L"Timestamp") + cmd.CreateFrom(def.get());
   std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(cmd.GetStatement(text), 20));
   ASSERT_NE(rows, nullptr) << Utf8(error.ToText());
   ASSERT_EQ(rows->GetAnzahl(), 1);
-  RawDb raw(dir.File("test.db"));
+  std::unique_ptr<RawDb> raw = store->Raw();
   const V_DateTime newest = rows->GetElement(0)->GetValueList().GetDateTime(L"Timestamp");
   ASSERT_TRUE(newest.IsValid());
-  EXPECT_EQ(Utf8(newest.ToString()), raw.Scalar("SELECT max(TST_MODDATE) FROM TST_ITEM"));
+  EXPECT_EQ(Utf8(newest.ToString()), raw->Scalar("SELECT max(TST_MODDATE) FROM TST_ITEM"));
 }
 
-TEST_F(SqlCommandTest, AnInvalidCommandRunsNothing) {
+TEST_P(SqlCommandTest, AnInvalidCommandRunsNothing) {
   V_SqlCommand cmd(db.get());
   const V_LStringW text = L"SELECT TST_ID" + cmd.CreateFrom(nullptr);
   EXPECT_FALSE(cmd.IsValid());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dbl/IDataBase.h"
+#include "dbl/VPostgresBackend.h"
 
 namespace {
 
@@ -41,4 +42,30 @@ TEST(VSqlDialect, QuotesNamesAndQualifiesWithDbo) {
   EXPECT_EQ(Dialect().QualifiedName(L"", L"GLAS_GLAS"), V_LStringW(L" \"dbo\".\"GLAS_GLAS\" "));
   EXPECT_EQ(Dialect().PhysicalIndexName(L"GLAS_BESCHICHTUNG", L"INDEX_GBS_IDLIEFERANT_ASC"),
             V_LStringW(L"GLAS_BESCHICHTUNG__INDEX_GBS_IDLIEFERANT_ASC"));
+}
+
+// PostgreSQL runs the system's text with every double-quoted name in lower case (where its
+// unquoted names land) and the markers ?N as $N; literals and comments stay as written.
+TEST(VSqlDialect, PostgresFoldsQuotedNamesAndNumbersParameters) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"SELECT \"GGP_ID\" FROM  \"dbo\".\"GLAS_GLAS\"  WHERE \"GGP_ID\" = ?1",
+       "SELECT \"ggp_id\" FROM  \"dbo\".\"glas_glas\"  WHERE \"ggp_id\" = $1"},
+      {"SELECT GP.GGP_ID FROM \"dbo\".\"T\" GP", "SELECT GP.GGP_ID FROM \"dbo\".\"t\" GP"},
+      {"SELECT 'A \"X\" ?1' FROM \"T\" WHERE a = ?12", "SELECT 'A \"X\" ?1' FROM \"t\" WHERE a = $12"},
+      {"SELECT 'it''s' , \"A\"\"B\"", "SELECT 'it''s' , \"a\"\"b\""},
+      {"SELECT 1 -- \"X\" ?1\nFROM \"T\"", "SELECT 1 -- \"X\" ?1\nFROM \"t\""},
+      {"SELECT /* \"X\" ?1 */ ?2", "SELECT /* \"X\" ?1 */ $2"},
+      {"SELECT a ? b, ?", "SELECT a ? b, ?"},
+      {"SELECT \"unterminated", "SELECT \"unterminated"},
+      {"", ""},
+  };
+  const V_SqlDialect& pg = V_PostgresBackend::DefaultDialect();
+  for (const Case& k : cases) EXPECT_EQ(pg.PrepareText(k.in), k.out) << k.in;
+  EXPECT_EQ(pg.Parameter(3), V_LStringW(L"?3"));
+  EXPECT_EQ(pg.QualifiedName(L"", L"GLAS_GLAS"), V_LStringW(L" \"dbo\".\"GLAS_GLAS\" "));
+  EXPECT_EQ(pg.RowLimit(L"?1"), V_LStringW(L" LIMIT ?1 "));
 }

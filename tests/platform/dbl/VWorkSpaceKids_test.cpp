@@ -27,9 +27,11 @@ class KidTest : public dbltest::WorkSpaceFixture {
   std::int64_t NextKid() const { return std::stoll(raw->Scalar("SELECT NEXTKID FROM DBL_KIDSEQUENCE")); }
 };
 
+DBL_ON_BOTH_BACKENDS(KidTest);
+
 }  // namespace
 
-TEST_F(KidTest, GeneratedKidsContinueAboveTheCallersKids) {
+TEST_P(KidTest, GeneratedKidsContinueAboveTheCallersKids) {
   ASSERT_TRUE(ws->Begin(V_LockList()));
   V_TestItem* early = NewItem(ws.get(), L"early");  // its kid was handed out before the caller's kids
   for (std::int64_t kid = 5; kid <= 15; ++kid) {
@@ -56,7 +58,7 @@ TEST_F(KidTest, GeneratedKidsContinueAboveTheCallersKids) {
   EXPECT_GT(NextKid(), std::stoll(raw->Scalar("SELECT max(TST_ID) FROM TST_ITEM")));
 }
 
-TEST_F(KidTest, AKidThatIsTakenIsRefusedAndNothingChanges) {
+TEST_P(KidTest, AKidThatIsTakenIsRefusedAndNothingChanges) {
   ASSERT_TRUE(ws->Begin(V_LockList()));
   ASSERT_NE(ws->Insert(CallerItem(5, L"first")), nullptr);
   V_TestItem* generated = NewItem(ws.get(), L"generated");
@@ -97,7 +99,7 @@ TEST_F(KidTest, AKidThatIsTakenIsRefusedAndNothingChanges) {
   }
 }
 
-TEST_F(KidTest, AnObjectWithoutAKidIsNeverStored) {
+TEST_P(KidTest, AnObjectWithoutAKidIsNeverStored) {
   struct Case {
     const char* what;
     V_ID kid;
@@ -128,7 +130,7 @@ TEST_F(KidTest, AnObjectWithoutAKidIsNeverStored) {
   }
 }
 
-TEST_F(KidTest, AKidHandedOutHereButStoredElsewhereIsReplacedOnce) {
+TEST_P(KidTest, AKidHandedOutHereButStoredElsewhereIsReplacedOnce) {
   V_TestItem* item = NewItem(ws.get(), L"mine");
   const std::int64_t handedOut = item->GetKid().GetValue();
   // Another process stored that kid as a caller's kid while this process held it in its block.
@@ -149,7 +151,7 @@ TEST_F(KidTest, AKidHandedOutHereButStoredElsewhereIsReplacedOnce) {
   EXPECT_EQ(ws->Find(&probe), item);
 }
 
-TEST_F(KidTest, ManyKidsAcrossBlockBoundariesAreAllDifferent) {
+TEST_P(KidTest, ManyKidsAcrossBlockBoundariesAreAllDifferent) {
   // 64 kids a block from a reserve of 1024: these cross both.
   constexpr int kKids = 64 * 20 + 7;
   std::vector<std::int64_t> kids;

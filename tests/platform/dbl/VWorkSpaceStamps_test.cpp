@@ -78,10 +78,12 @@ std::int64_t WallMs() {
   return static_cast<std::int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
 }
 
-class Stamps : public ::testing::Test {
+class Stamps : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    db.reset(dbltest::OpenTestDb(dir));
+    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
+    db.reset(dbltest::OpenTestDb(*store));
     std::vector<V_DataContainerDef> defs;
     defs.push_back(V_ClockRow::Definition(L"TST_CLOCK", true, true));
     defs.push_back(V_ClockRow::Definition(L"TST_CLOCKSHARED", false, true));
@@ -90,7 +92,7 @@ class Stamps : public ::testing::Test {
     ws = std::make_unique<V_WorkSpace>();
     ws->SetCurUser(kUser);
     ASSERT_TRUE(ws->ConnectTo(db.get()));
-    raw = std::make_unique<RawDb>(dir.File("test.db"));
+    raw = store->Raw();
   }
   void TearDown() override { V_DbTestHooks::SetStampClockOffset(0); }
 
@@ -119,6 +121,7 @@ class Stamps : public ::testing::Test {
   }
 
   TempDir dir;
+  std::unique_ptr<dbltest::TestStore> store;
   V_Error error;
   V_ErrorHandlerCookie cookie{&error};
   std::unique_ptr<IDataBase> db;
@@ -126,10 +129,12 @@ class Stamps : public ::testing::Test {
   std::unique_ptr<RawDb> raw;
 };
 
+DBL_ON_BOTH_BACKENDS(Stamps);
+
 // With the stored stamp ahead of the clock (written by a clock a minute ahead), each further write
 // within the same millisecond of it moves the stamp by exactly 1 ms; once the clock has passed the
 // stored stamp, the stamp is the clock.
-TEST_F(Stamps, RowWrittenAgainInItsMillisecondMovesByOneMillisecondAndNoMore) {
+TEST_P(Stamps, RowWrittenAgainInItsMillisecondMovesByOneMillisecondAndNoMore) {
   V_TestItem* item = InsertItem(L"Twice");
   V_DbTestHooks::SetStampClockOffset(kMinute);
   ASSERT_TRUE(UpdateItem(item));
@@ -158,7 +163,7 @@ TEST_F(Stamps, RowWrittenAgainInItsMillisecondMovesByOneMillisecondAndNoMore) {
 }
 
 // A row stamped far ahead pushes no other row: every other write takes the clock.
-TEST_F(Stamps, NoRowRunsAheadBecauseAnotherDid) {
+TEST_P(Stamps, NoRowRunsAheadBecauseAnotherDid) {
   V_TestItem* ahead = InsertItem(L"Ahead");
   ASSERT_TRUE(raw->Exec("UPDATE TST_ITEM SET TST_MODDATE = '9000-01-01 00:00:00.000' WHERE TST_ID = " +
                         std::to_string(ahead->GetKid().GetValue())));
@@ -179,7 +184,7 @@ TEST_F(Stamps, NoRowRunsAheadBecauseAnotherDid) {
 
 // A burst of inserts, each in its own transaction, leaves the last row's stamp at the clock. (The
 // bound is generous: it is no timing of speed, the stamps ran seconds ahead before.)
-TEST_F(Stamps, BurstOfInsertsStaysWithTheClock) {
+TEST_P(Stamps, BurstOfInsertsStaysWithTheClock) {
   V_TestItem* last = nullptr;
   for (int i = 0; i < 3000; ++i) {
     ASSERT_TRUE(ws->Begin(V_LockList()));
@@ -193,7 +198,7 @@ TEST_F(Stamps, BurstOfInsertsStaysWithTheClock) {
 }
 
 // The clock offset shifts every stamp; the stamp clock otherwise is the local wall clock.
-TEST_F(Stamps, ClockOffsetShiftsTheStamps) {
+TEST_P(Stamps, ClockOffsetShiftsTheStamps) {
   struct timeval tv {};
   ::gettimeofday(&tv, nullptr);
   struct tm local {};
@@ -214,7 +219,7 @@ TEST_F(Stamps, ClockOffsetShiftsTheStamps) {
 }
 
 // RecordTime: one row per name; its time is the later of the given one and the stored one + 1 ms.
-TEST_F(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheStoredPlusOne) {
+TEST_P(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheStoredPlusOne) {
   struct Case {
     const char* what;
     V_DateTime given;
@@ -253,7 +258,7 @@ TEST_F(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheStoredPlusOne) {
 }
 
 // A mapped object of the row is brought in line, and a rollback puts it back.
-TEST_F(Stamps, RecordKeepsTheMappedObjectInLine) {
+TEST_P(Stamps, RecordKeepsTheMappedObjectInLine) {
   ASSERT_TRUE(Record(L"M", V_DateTime(2024, 1, 1)));
   V_ClockRow probe;
   probe.name = V_LStringW(L"M");
@@ -272,7 +277,7 @@ TEST_F(Stamps, RecordKeepsTheMappedObjectInLine) {
 }
 
 // What can't be recorded is refused with a reason; the transaction stays open for the rest.
-TEST_F(Stamps, RecordRefusesWhatItCannotWriteAndLeavesTheTransactionOpen) {
+TEST_P(Stamps, RecordRefusesWhatItCannotWriteAndLeavesTheTransactionOpen) {
   struct Case {
     const char* what;
     const wchar_t* table;

@@ -100,14 +100,16 @@ class StoredValues : public dbltest::WorkSpaceFixture {
   }
 };
 
+DBL_ON_BOTH_BACKENDS(StoredValues);
+
 }  // namespace
 
-TEST_F(StoredValues, AnEmptyBlobStaysEmptyAndNotNull) {
+TEST_P(StoredValues, AnEmptyBlobStaysEmptyAndNotNull) {
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
     bool null;
-    const char* storedType;  // typeof() in the file
+    const char* storedType;  // typeof() in the SQLite file
   };
   const Case cases[] = {
       {"null", {}, true, "null"},
@@ -125,7 +127,11 @@ TEST_F(StoredValues, AnEmptyBlobStaysEmptyAndNotNull) {
     const Case& k = cases[i];
     SCOPED_TRACE(k.what);
     const std::string where = " FROM TST_ITEM WHERE TST_ID = " + std::to_string(kids[i].GetValue());
-    EXPECT_EQ(raw->Scalar("SELECT typeof(TST_BLOB)" + where), k.storedType);
+    // The column is BYTEA on PostgreSQL: only null or not is left to see there.
+    EXPECT_EQ(raw->Scalar(store->Pick("SELECT typeof(TST_BLOB)",
+                                      "SELECT CASE WHEN TST_BLOB IS NULL THEN 'null' ELSE 'blob' END") +
+                          where),
+              k.storedType);
     EXPECT_EQ(raw->Scalar("SELECT coalesce(length(TST_BLOB), -1)" + where), k.null ? "-1" : std::to_string(k.bytes.size()));
     for (const Path& path : Paths()) {
       SCOPED_TRACE(path.name);
@@ -144,7 +150,7 @@ TEST_F(StoredValues, AnEmptyBlobStaysEmptyAndNotNull) {
   }
 }
 
-TEST_F(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
+TEST_P(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
   // Each character with its UTF-8 bytes and its UTF-16LE code units (low byte first), in hex.
   struct Case {
     char32_t code;
@@ -189,7 +195,9 @@ TEST_F(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
     SCOPED_TRACE(k.utf8);
     const V_LStringW framed = V_LStringW(L"a") + V_LStringW(std::wstring(1, static_cast<wchar_t>(k.code))) +
                               V_LStringW(L"z");
-    EXPECT_EQ(raw->Scalar("SELECT hex(TST_KURZBEZ) FROM TST_ITEM WHERE TST_ID = " + std::to_string(kids[i].GetValue())),
+    EXPECT_EQ(raw->Scalar(std::string(store->Pick("SELECT hex(TST_KURZBEZ)",
+                                                  "SELECT upper(encode(convert_to(TST_KURZBEZ, 'UTF8'), 'hex'))")) +
+                          " FROM TST_ITEM WHERE TST_ID = " + std::to_string(kids[i].GetValue())),
               std::string("61") + k.utf8 + "7A");
     EXPECT_EQ(raw->Scalar("SELECT length(TST_KURZBEZ) FROM TST_ITEM WHERE TST_ID = " +
                           std::to_string(kids[i].GetValue())),

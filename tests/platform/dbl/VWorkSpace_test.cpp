@@ -21,14 +21,16 @@ namespace {
 
 const V_ID kUser(77);
 
-class WorkSpaceTest : public ::testing::Test {
+class WorkSpaceTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    db.reset(dbltest::OpenTestDb(dir));
+    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
+    db.reset(dbltest::OpenTestDb(*store));
     ws = std::make_unique<V_WorkSpace>();
     ws->SetCurUser(kUser);
     ASSERT_TRUE(ws->ConnectTo(db.get()));
-    raw = std::make_unique<RawDb>(dir.File("test.db"));
+    raw = store->Raw();
   }
   void TearDown() override { V_DbTestHooks::SetCommitVeto(nullptr); }
 
@@ -63,10 +65,13 @@ class WorkSpaceTest : public ::testing::Test {
   TempDir dir;
   V_Error error;
   V_ErrorHandlerCookie cookie{&error};
+  std::unique_ptr<dbltest::TestStore> store;
   std::unique_ptr<IDataBase> db;
   std::unique_ptr<V_WorkSpace> ws;
   std::unique_ptr<RawDb> raw;
 };
+
+DBL_ON_BOTH_BACKENDS(WorkSpaceTest);
 
 // A row of the view TST_ITEMVIEW: every item with the names of its supplier's items (a LEFT JOIN, so
 // items without one show NULL in a column the definition calls not-null, and items with several
@@ -114,7 +119,7 @@ class V_TestViewRow : public IStorable {
 
 }  // namespace
 
-TEST_F(WorkSpaceTest, FindByKidAnswersTheSameObjectForTheSameRow) {
+TEST_P(WorkSpaceTest, FindByKidAnswersTheSameObjectForTheSameRow) {
   const auto kids = Store({L"Alpha", L"Beta"});
   std::unique_ptr<IWorkSpace> other(ws->CreateCopy());
   V_TestItem* first = FindKid(*other, kids[1]);
@@ -129,7 +134,7 @@ TEST_F(WorkSpaceTest, FindByKidAnswersTheSameObjectForTheSameRow) {
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
-TEST_F(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministically) {
+TEST_P(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministically) {
   ASSERT_TRUE(ws->Begin(V_LockList()));
   struct Row {
     const wchar_t* name;
@@ -197,7 +202,7 @@ TEST_F(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministical
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
-TEST_F(WorkSpaceTest, ListsBelongToTheCallerAndHoldFreshObjects) {
+TEST_P(WorkSpaceTest, ListsBelongToTheCallerAndHoldFreshObjects) {
   const auto kids = Store({L"Alpha", L"Beta", L"Gamma"});
   V_TestItem* mapped = FindKid(*ws, kids[0]);
   V_TestItem probe;
@@ -221,7 +226,7 @@ TEST_F(WorkSpaceTest, ListsBelongToTheCallerAndHoldFreshObjects) {
   EXPECT_EQ(empty->GetAnzahl(), 0);
 }
 
-TEST_F(WorkSpaceTest, FindAndReloadRefreshesTheSameObjectInPlace) {
+TEST_P(WorkSpaceTest, FindAndReloadRefreshesTheSameObjectInPlace) {
   const auto kids = Store({L"Alpha"});
   std::unique_ptr<IWorkSpace> writer(ws->CreateCopy());
   V_TestItem* mine = FindKid(*ws, kids[0]);
@@ -252,7 +257,7 @@ TEST_F(WorkSpaceTest, FindAndReloadRefreshesTheSameObjectInPlace) {
   EXPECT_EQ(mine->kurzBez.ToKString(), V_LStringW(L"Again"));  // still allocated
 }
 
-TEST_F(WorkSpaceTest, WritesStampDateAndUserStrictlyIncreasingWithinAMillisecond) {
+TEST_P(WorkSpaceTest, WritesStampDateAndUserStrictlyIncreasingWithinAMillisecond) {
   ASSERT_TRUE(ws->Begin(V_LockList()));
   std::vector<V_TestItem*> items;
   for (int i = 0; i < 50; ++i) {
@@ -293,7 +298,7 @@ TEST_F(WorkSpaceTest, WritesStampDateAndUserStrictlyIncreasingWithinAMillisecond
   EXPECT_EQ(raw->Scalar("SELECT TST_MODDATE FROM TST_ITEM WHERE TST_ID = " + kid), "9000-01-01 00:00:00.001");
 }
 
-TEST_F(WorkSpaceTest, RollbackLeavesNothingAndTheObjectsAgreeWithTheDatabase) {
+TEST_P(WorkSpaceTest, RollbackLeavesNothingAndTheObjectsAgreeWithTheDatabase) {
   const auto kids = Store({L"Keep", L"Drop"});
   V_TestItem* keep = FindKid(*ws, kids[0]);
   V_TestItem* drop = FindKid(*ws, kids[1]);
@@ -319,7 +324,7 @@ TEST_F(WorkSpaceTest, RollbackLeavesNothingAndTheObjectsAgreeWithTheDatabase) {
   EXPECT_FALSE(ws->Rollback());           // nothing left to roll back
 }
 
-TEST_F(WorkSpaceTest, AFailedCommitEndsTheTransaction) {
+TEST_P(WorkSpaceTest, AFailedCommitEndsTheTransaction) {
   ASSERT_TRUE(ws->Begin(V_LockList()));
   V_TestItem* item = NewItem(ws.get(), L"Vetoed");
   ASSERT_NE(ws->Insert(item), nullptr);
@@ -337,7 +342,7 @@ TEST_F(WorkSpaceTest, AFailedCommitEndsTheTransaction) {
   EXPECT_EQ(raw->Scalar("SELECT TST_KURZBEZ FROM TST_ITEM"), "Later");
 }
 
-TEST_F(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) {
+TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) {
   const auto kids = Store({L"Existing"});
   struct Case {
     const char* what;
@@ -428,7 +433,7 @@ TEST_F(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
   EXPECT_TRUE(ws->Commit());
 }
 
-TEST_F(WorkSpaceTest, WritesNeedATransactionAndObjectsStayAllocated) {
+TEST_P(WorkSpaceTest, WritesNeedATransactionAndObjectsStayAllocated) {
   const auto kids = Store({L"Alpha"});
   V_TestItem* found = FindKid(*ws, kids[0]);
   auto* outside = NewItem(ws.get(), L"Outside");
@@ -453,7 +458,7 @@ TEST_F(WorkSpaceTest, WritesNeedATransactionAndObjectsStayAllocated) {
   EXPECT_EQ(ws->GetMappedCount(), 1);
 }
 
-TEST_F(WorkSpaceTest, AnObjectWhoseKidChangedIsNotWritten) {
+TEST_P(WorkSpaceTest, AnObjectWhoseKidChangedIsNotWritten) {
   const auto kids = Store({L"Alpha", L"Beta"});
   V_TestItem* alpha = FindKid(*ws, kids[0]);
   const std::string before = Dump();
@@ -467,10 +472,12 @@ TEST_F(WorkSpaceTest, AnObjectWhoseKidChangedIsNotWritten) {
   EXPECT_EQ(alpha->kurzBez.ToKString(), V_LStringW(L"Alpha"));  // read again with the transaction's end
 }
 
-TEST_F(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
-  const std::wstring values[] = {L"x' OR '1'='1",    L"'; DROP TABLE T; --", L"a;b;c",
-                                 L"/* c */ -- d",     std::wstring(L"nul\0in", 6),  L"\"dbo\".\"TST_ITEM\"",
-                                 L"\u00e4\U0001F600", L"%_*",                        L"\\"};
+TEST_P(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
+  std::vector<std::wstring> values = {L"x' OR '1'='1", L"'; DROP TABLE T; --", L"a;b;c", L"/* c */ -- d",
+                                      L"\"dbo\".\"TST_ITEM\"", L"\u00e4\U0001F600", L"%_*", L"\\", L"a\\'b\\\\",
+                                      L"?1 $1 :1"};
+  // PostgreSQL can't store the character NUL in a text (pinned by TextsWithNul below).
+  if (!store->IsPostgres()) values.push_back(std::wstring(L"nul\0in", 6));
   ASSERT_TRUE(ws->Begin(V_LockList()));
   std::vector<V_ID> kids;
   for (const std::wstring& v : values) {
@@ -520,7 +527,59 @@ TEST_F(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
-TEST_F(WorkSpaceTest, ACopySeesCommittedRowsOnlyAndHasItsOwnObjects) {
+// SQLite stores a text holding NUL as it is; PostgreSQL can't store one: the write is refused with
+// a clear error, the transaction ends as after every refused write, nothing is stored, and the
+// workspace goes on working. A find by such a text is refused the same way there.
+TEST_P(WorkSpaceTest, TextsWithNulAreStoredOnSqliteAndRefusedOnPostgres) {
+  const V_LStringW withNul(std::wstring(L"nul\0in", 6));
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  V_TestItem* item = NewItem(ws.get(), withNul);
+  const V_ID kid = item->GetKid();
+  const bool stored = ws->Insert(item) != nullptr;
+  V_TestItem probe;
+  probe.kurzBez = withNul;
+  if (!store->IsPostgres()) {
+    ASSERT_TRUE(stored) << Utf8(error.ToText());
+    ASSERT_TRUE(ws->Commit());
+    EXPECT_EQ(raw->Scalar("SELECT length(CAST(TST_KURZBEZ AS BLOB)) FROM TST_ITEM"), "6");
+    std::unique_ptr<IWorkSpace> fresh(ws->CreateCopy());
+    auto* found = dynamic_cast<V_TestItem*>(fresh->Find(&probe));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetKid(), kid);
+    EXPECT_EQ(found->kurzBez.ToKString().str(), withNul.str());
+    return;
+  }
+  EXPECT_FALSE(stored);
+  EXPECT_NE(Utf8(error.ToText()).find("NUL"), std::string::npos) << Utf8(error.ToText());
+  EXPECT_FALSE(ws->IsInTransaction());
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), "0");
+  error.RemoveAll();
+  EXPECT_EQ(ws->Find(&probe), nullptr);
+  EXPECT_NE(Utf8(error.ToText()).find("NUL"), std::string::npos) << Utf8(error.ToText());
+  const auto kids = Store({L"After"});
+  EXPECT_EQ(raw->Scalar("SELECT TST_KURZBEZ FROM TST_ITEM"), "After");
+  EXPECT_NE(FindKid(*ws, kids[0]), nullptr);
+}
+
+// A query that fails inside a transaction is only that query's failure: the transaction goes on
+// and commits what it wrote (PostgreSQL would end the whole transaction at the first error).
+TEST_P(WorkSpaceTest, AFailedQueryInsideATransactionLeavesItOpen) {
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  ASSERT_NE(ws->Insert(NewItem(ws.get(), L"Before")), nullptr);
+  V_TestItem example;
+  for (const wchar_t* text : {L"SELECT * FROM  \"dbo\".\"NOWHERE\" ", L"SELECT NO_SUCH_COLUMN FROM TST_ITEM"}) {
+    error.RemoveAll();
+    EXPECT_EQ(std::unique_ptr<IStorableSequenz>(ws->SQLFind(&example, text)), nullptr) << Utf8(text);
+    EXPECT_EQ(std::unique_ptr<V_DynamicDataObjectSequence>(ws->DynamicSQLFind(text)), nullptr) << Utf8(text);
+    EXPECT_FALSE(error.IsEmpty());
+    EXPECT_TRUE(ws->IsInTransaction());
+  }
+  ASSERT_NE(ws->Insert(NewItem(ws.get(), L"After")), nullptr) << Utf8(error.ToText());
+  ASSERT_TRUE(ws->Commit()) << Utf8(error.ToText());
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), "2");
+}
+
+TEST_P(WorkSpaceTest, ACopySeesCommittedRowsOnlyAndHasItsOwnObjects) {
   const auto kids = Store({L"Committed"});
   std::unique_ptr<IWorkSpace> copy(ws->CreateCopy());
   ASSERT_NE(copy, nullptr);
@@ -537,7 +596,7 @@ TEST_F(WorkSpaceTest, ACopySeesCommittedRowsOnlyAndHasItsOwnObjects) {
   EXPECT_NE(FindKid(*copy, pending->GetKid()), nullptr);
 }
 
-TEST_F(WorkSpaceTest, ViewRowsKeepNullsAndRepeatedKeys) {
+TEST_P(WorkSpaceTest, ViewRowsKeepNullsAndRepeatedKeys) {
   V_DataContainerDef view = V_TestViewRow::Definition();
   ASSERT_TRUE(db->RegisterDataContainerDef(&view));
   ASSERT_TRUE(db->ExecuteSQL(
@@ -575,7 +634,7 @@ TEST_F(WorkSpaceTest, ViewRowsKeepNullsAndRepeatedKeys) {
   EXPECT_TRUE(HasCode(DBL_ERR_USAGE));
 }
 
-TEST_F(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
+TEST_P(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
   const auto kids = Store({L"Alpha", L"Beta"});
   V_TestItem example;
   std::unique_ptr<IStorableSequenz> list(
@@ -587,7 +646,8 @@ TEST_F(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
   EXPECT_EQ(beta->kurzBez.ToKString(), V_LStringW(L"Beta"));
   EXPECT_TRUE(beta->aktiv.IsNull());  // not selected
 
-  V_SqlStatement newest(L"SELECT MAX(TST_MODDATE) AS Timestamp, TST_ID, count(*) AS N FROM  \"dbo\".\"TST_ITEM\" ");
+  V_SqlStatement newest(
+      L"SELECT MAX(TST_MODDATE) AS Timestamp, MAX(TST_ID) AS TST_ID, count(*) AS N FROM  \"dbo\".\"TST_ITEM\" ");
   newest.AddResultHint(L"Timestamp", AT_DateTime);
   std::unique_ptr<V_DynamicDataObjectSequence> dyn(ws->DynamicSQLFind(newest, 20));
   ASSERT_NE(dyn, nullptr) << Utf8(error.ToText());
@@ -611,7 +671,19 @@ TEST_F(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
   EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
+TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
+  if (store->IsPostgres()) {  // the session: schema dbo, the busy timeout as lock timeout, UTF-8
+    std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(
+        L"SELECT current_setting('search_path') AS P, current_setting('lock_timeout') AS L, "
+        L"current_setting('client_encoding') AS E"));
+    ASSERT_NE(rows, nullptr) << Utf8(error.ToText());
+    ASSERT_EQ(rows->GetAnzahl(), 1);
+    const X_DataTypeKeyList& row = rows->GetElement(0)->GetValueList();
+    EXPECT_EQ(row.GetString(L"P"), V_LStringW(L"dbo"));
+    EXPECT_EQ(row.GetString(L"L"), V_LStringW(L"5s"));
+    EXPECT_EQ(row.GetString(L"E"), V_LStringW(L"UTF8"));
+    return;
+  }
   struct Case {
     const wchar_t* pragma;
     std::int64_t expected;
@@ -627,24 +699,26 @@ TEST_F(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
   EXPECT_EQ(raw->Scalar("PRAGMA journal_mode"), "wal");
 }
 
-TEST_F(WorkSpaceTest, ABusyDatabaseFailsBeginCleanly) {
+TEST_P(WorkSpaceTest, ABusyDatabaseFailsBeginCleanly) {
   V_DbTestHooks::SetBusyTimeout(200);
   std::unique_ptr<IDataBase> second(VCreateDataBase());
-  ASSERT_TRUE(second->Open(L"test.db", dir.WPath(), L"", false));
+  ASSERT_TRUE(second->Open(store->Name(), store->AppPath(), L"", false));
   V_WorkSpace impatient;
   ASSERT_TRUE(impatient.ConnectTo(second.get()));
-  RawDb holder(dir.File("test.db"));
-  ASSERT_TRUE(holder.Exec("BEGIN IMMEDIATE"));
+  // The writer lock held by a plain SQLite connection, or on the server by another workspace.
+  std::unique_ptr<RawDb> holder = store->IsPostgres() ? nullptr : store->Raw();
+  std::unique_ptr<IWorkSpace> writer(store->IsPostgres() ? ws->CreateCopy() : nullptr);
+  ASSERT_TRUE(holder ? holder->Exec("BEGIN IMMEDIATE") : writer->Begin(V_LockList()));
   EXPECT_FALSE(impatient.Begin(V_LockList()));
   EXPECT_TRUE(HasCode(DBL_ERR_BUSY)) << Utf8(error.ToText());
   EXPECT_FALSE(impatient.IsInTransaction());
-  ASSERT_TRUE(holder.Exec("COMMIT"));
+  ASSERT_TRUE(holder ? holder->Exec("COMMIT") : writer->Commit());
   EXPECT_TRUE(impatient.Begin(V_LockList()));
   EXPECT_TRUE(impatient.Rollback());
   V_DbTestHooks::SetBusyTimeout(-1);
 }
 
-TEST_F(WorkSpaceTest, DisconnectAndCloseLeaveObjectsButStopTheWork) {
+TEST_P(WorkSpaceTest, DisconnectAndCloseLeaveObjectsButStopTheWork) {
   const auto kids = Store({L"Alpha"});
   V_TestItem* found = FindKid(*ws, kids[0]);
   ASSERT_TRUE(ws->Begin(V_LockList()));
@@ -671,7 +745,7 @@ TEST_F(WorkSpaceTest, DisconnectAndCloseLeaveObjectsButStopTheWork) {
 // The rows of a list are read one after the other through the same fields: a row must never show a
 // value of the row before (a NULL after a text, an empty text after a long one, a missing date or
 // blob after a present one), on the multiple find and on the find by statement.
-TEST_F(WorkSpaceTest, EachListedRowHoldsItsOwnValuesWhateverTheRowBefore) {
+TEST_P(WorkSpaceTest, EachListedRowHoldsItsOwnValuesWhateverTheRowBefore) {
   struct Row {
     const wchar_t* kurzBez;
     const wchar_t* langBez;  // null: NULL

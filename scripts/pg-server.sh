@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A private PostgreSQL server for the tests, in a folder of its own, listening only on a Unix socket
+# in that folder (no TCP port); no other server on the machine is touched.
+#
+#   scripts/pg-server.sh start DIR   makes DIR/data with initdb, starts the server, prints the
+#                                    connection string the tests take from ORVAN_TEST_PG
+#   scripts/pg-server.sh stop DIR    stops that server and removes DIR
+#
+# As root (initdb refuses root) the server runs as the unprivileged user orvanpg, made when missing,
+# and DIR belongs to that user. Where the binaries are not in PATH they are looked for where Debian
+# puts them (/usr/lib/postgresql/<version>/bin).
+set -euo pipefail
+
+pg_bin() {
+  if command -v initdb >/dev/null 2>&1; then
+    dirname "$(command -v initdb)"
+    return
+  fi
+  local d
+  d=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1 || true)
+  if [ -z "$d" ] || [ ! -x "$d/initdb" ]; then
+    echo "pg-server: no PostgreSQL server binaries (initdb) found; install the package postgresql" >&2
+    exit 1
+  fi
+  echo "$d"
+}
+
+as_owner() {  # runs the command as the server's owner
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u orvanpg -- "$@"
+  else
+    "$@"
+  fi
+}
+
+cmd=${1:-}
+dir=${2:-}
+if [ -z "$cmd" ] || [ -z "$dir" ]; then
+  echo "usage: $0 start|stop DIR" >&2
+  exit 2
+fi
+
+case "$cmd" in
+  start)
+    bin=$(pg_bin)
+    mkdir -p "$dir"
+    dir=$(cd "$dir" && pwd)
+    user=$(id -un)
+    if [ "$(id -u)" -eq 0 ]; then
+      id -u orvanpg >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin orvanpg
+      chown orvanpg "$dir"
+      chmod 700 "$dir"
+      user=orvanpg
+    fi
+    as_owner "$bin/initdb" -D "$dir/data" -U "$user" -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
+      as_owner "$bin/initdb" -D "$dir/data" -U "$user" -A trust -E UTF8 --locale=C >"$dir/initdb.log" 2>&1 || {
+        cat "$dir/initdb.log" >&2
+        exit 1
+      }
+    # Sockets only, in the folder; durability settings off: the tests need no crash safety of the OS.
+    as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c max_connections=300 -c fsync=off \
+          -c full_page_writes=off -c synchronous_commit=off" start >/dev/null || {
+      cat "$dir/server.log" >&2
+      exit 1
+    }
+    echo "host=$dir dbname=postgres user=$user"
+    ;;
+  stop)
+    [ -d "$dir" ] || exit 0
+    if [ -f "$dir/data/postmaster.pid" ]; then
+      bin=$(pg_bin)
+      as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    fi
+    rm -rf "$dir"
+    ;;
+  *)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac
