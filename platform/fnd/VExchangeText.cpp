@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cwchar>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,10 @@
 #include <vector>
 
 #include "kernel/VKernel.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -1136,9 +1142,21 @@ class Writer {
 
   void Member(const V_ExchangeItem& item, int depth) {
     const V_LStringW& name = item.GetName();
-    const bool dollar = name.GetLength() > 0 && name.c_str()[0] == L'$';
-    Quote(name.c_str(), static_cast<std::size_t>(name.GetLength()), dollar ? "$" : "");
-    Raw(m_pretty ? std::string_view(": ") : std::string_view(":"));
+    if (!item.HasSharedName() || name.GetLength() > kNameSlotCharacters) {
+      MemberName(name);
+    } else {
+      // A shared name stands once for all the items that carry it (the columns of a list's rows):
+      // its written form is kept, keyed by the name's address, which stays the same while it lives.
+      NameSlot& slot = m_names[(reinterpret_cast<std::uintptr_t>(&name) >> 4) % kNameSlots];
+      if (slot.name != &name) {
+        const std::size_t start = m_size;
+        MemberName(name);
+        slot.name = &name;
+        slot.text.assign(m_buffer.data() + start, m_size - start);
+      } else {
+        Raw(slot.text);
+      }
+    }
     Content(item, depth);
   }
 
@@ -1193,6 +1211,20 @@ class Writer {
  private:
   static constexpr std::size_t kFlushBytes = 1u << 16;
   static constexpr std::size_t kSlackBytes = 1u << 10;  // room for the small pieces after a flush point
+  static constexpr std::size_t kNameSlots = 64;
+  static constexpr int kNameSlotCharacters = 256;  // longer names are written each time (and never flush midway)
+
+  struct NameSlot {
+    const V_LStringW* name = nullptr;
+    std::string text;  // the name as written, with the ':' after it
+  };
+
+  // A member's name and the ':' after it; a name that starts with "$" has it doubled.
+  void MemberName(const V_LStringW& name) {
+    const bool dollar = name.GetLength() > 0 && name.c_str()[0] == L'$';
+    Quote(name.c_str(), static_cast<std::size_t>(name.GetLength()), dollar ? "$" : "");
+    Raw(m_pretty ? std::string_view(": ") : std::string_view(":"));
+  }
 
   // Room for `bytes` more bytes at the end of what is written; the buffer grows by doubling.
   char* Room(std::size_t bytes) {
@@ -1236,9 +1268,12 @@ class Writer {
     char* at = begin;
     const wchar_t* const end = text + length;
     while (text < end) {
+      // Characters written as they are go eight at a time while they last.
+      at = CopyPlain(text, end, at);
+      if (text == end) break;
       const auto c = static_cast<std::uint32_t>(*text++);
-      if (c >= 0x20 && c < 0x80) {
-        if (c == '"' || c == '\\') *at++ = '\\';
+      if (c == '"' || c == '\\') {
+        *at++ = '\\';
         *at++ = static_cast<char>(c);
       } else if (c < 0x20) {
         *at++ = '\\';
@@ -1272,6 +1307,35 @@ class Writer {
       }
     }
     m_size += static_cast<std::size_t>(at - begin);
+  }
+
+  // Whether c goes into a JSON string as it is: printable ASCII other than '"' and '\\'.
+  static bool IsPlain(wchar_t c) { return c >= 0x20 && c < 0x80 && c != L'"' && c != L'\\'; }
+
+  // Copies the characters of [text, end) that go as they are, narrowed to bytes, up to the first
+  // that does not; text ends there. Answers the end of what it wrote.
+  static char* CopyPlain(const wchar_t*& text, const wchar_t* end, char* at) {
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+    const __m128i control = _mm_set1_epi32(0x1F);  // the last control character
+    const __m128i ascii = _mm_set1_epi32(0x7F);    // the last ASCII one
+    const __m128i quote = _mm_set1_epi32('"');
+    const __m128i backslash = _mm_set1_epi32('\\');
+    const auto plain = [&](__m128i c) {
+      const __m128i inRange = _mm_andnot_si128(_mm_cmpgt_epi32(c, ascii), _mm_cmpgt_epi32(c, control));
+      return _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi32(c, quote), _mm_cmpeq_epi32(c, backslash)), inRange);
+    };
+    while (end - text >= 8) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4));
+      if (_mm_movemask_epi8(_mm_and_si128(plain(a), plain(b))) != 0xFFFF) break;
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_setzero_si128());
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
+      text += 8;
+      at += 8;
+    }
+#endif
+    while (text < end && IsPlain(*text)) *at++ = static_cast<char>(*text++);
+    return at;
   }
 
   void Quote(const V_LStringW& text) { Quote(text.c_str(), static_cast<std::size_t>(text.GetLength())); }
@@ -1368,6 +1432,7 @@ class Writer {
   std::ostream* m_stream;  // not owned; null: everything stays in the buffer
   std::string m_buffer;    // its size is the room; m_size bytes of it are written
   std::size_t m_size = 0;
+  NameSlot m_names[kNameSlots];
 };
 
 V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
