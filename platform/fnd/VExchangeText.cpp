@@ -1351,9 +1351,18 @@ class Writer {
 
   // {"$type": and, after the content, }.
   void TypedOpen(AT_DataType type) {
-    Raw("{\"");
-    Raw(TypedFormOf(type).key);
-    Raw(m_pretty ? std::string_view("\": ") : std::string_view("\":"));
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= kTypeCodes) {
+      Raw("{\"");
+      Raw(TypedFormOf(type).key);
+      Raw(m_pretty ? std::string_view("\": ") : std::string_view("\":"));
+      return;
+    }
+    std::string& open = m_typedOpen[index];  // made once per writer and type
+    if (open.empty()) {
+      open = std::string("{\"") + TypedFormOf(type).key + (m_pretty ? "\": " : "\":");
+    }
+    Raw(open);
   }
   void TypedClose() { Raw('}'); }
   void Typed(AT_DataType type, std::string_view content) {
@@ -1433,6 +1442,8 @@ class Writer {
   std::string m_buffer;    // its size is the room; m_size bytes of it are written
   std::size_t m_size = 0;
   NameSlot m_names[kNameSlots];
+  static constexpr std::size_t kTypeCodes = AT_Currency + 1;
+  std::string m_typedOpen[kTypeCodes];  // {"$type": of each type code, once written
 };
 
 V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
