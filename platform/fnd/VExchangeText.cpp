@@ -1130,6 +1130,7 @@ class Writer {
   }
 
   void Raw(std::string_view text) {
+    if (text.empty()) return;  // an empty view may have no data at all
     char* at = Room(text.size());
     std::memcpy(at, text.data(), text.size());
     m_size += text.size();
