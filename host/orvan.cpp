@@ -27,6 +27,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +35,7 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,6 +134,39 @@ std::string ErrorEntryJson(const V_ErrorEntry& entry) {
   return out;
 }
 
+// Standard output with no buffer of its own, for the reply: the writer hands it pieces of 64 KiB and
+// each goes out as one write(2), not through the buffer of std::cout in smaller ones.
+class UnbufferedStdout : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    std::streamsize done = 0;
+    while (done < count) {
+      const ssize_t written = ::write(STDOUT_FILENO, text + done, static_cast<std::size_t>(count - done));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) break;
+      done += written;
+    }
+    return done;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+};
+
+// Writes the reply item to standard output after what `out` (std::cout) holds.
+void WriteReply(std::ostream& out, const V_ExchangeItemClass& reply, bool pretty) {
+  out.flush();
+  UnbufferedStdout direct;
+  std::ostream replyOut(&direct);
+  if (pretty) {
+    V_ExchangeText::WriteContent(replyOut, reply, true, 3);
+  } else {
+    V_ExchangeText::Write(replyOut, reply, false);
+  }
+}
+
 // One result, written as it is made; in pretty mode laid out as an element of the top-level array.
 void WriteResult(std::ostream& out, int service, const V_ExchangeItemClass* reply, const V_Error& error, bool pretty) {
   const char* nl = pretty ? "\n" : "";
@@ -144,10 +179,10 @@ void WriteResult(std::ostream& out, int service, const V_ExchangeItemClass* repl
     out << "null";
   } else if (pretty) {
     out << "{\n" << in2 << JsonString(reply->GetName()) << ": ";
-    V_ExchangeText::WriteContent(out, *reply, true, 3);
+    WriteReply(out, *reply, true);
     out << "\n" << in1 << "}";
   } else {
-    V_ExchangeText::Write(out, *reply, false);
+    WriteReply(out, *reply, false);
   }
   out << "," << (pretty ? nl : " ");
   out << in1 << "\"errors\": [";

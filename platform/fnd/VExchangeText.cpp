@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cwchar>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,10 @@
 #include <vector>
 
 #include "kernel/VKernel.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -1101,25 +1107,57 @@ bool Split(std::string_view text, bool object, std::vector<std::size_t>& starts,
 
 // --- writing -----------------------------------------------------------------
 
-// Writes into `out`; with a stream given, hands what it has written to the stream in pieces, so that
-// a large item never stands whole in memory as text.
+// Writes the text form into a buffer of its own; with a stream given, hands the buffer to the stream
+// whenever it holds kFlushBytes, so that a large item never stands whole in memory as text. Texts
+// go from the strings' wide characters to escaped UTF-8 in one pass, with no text made per value.
 class Writer {
  public:
-  explicit Writer(bool pretty, std::ostream* stream = nullptr) : m_pretty(pretty), m_stream(stream) {}
+  explicit Writer(bool pretty, std::ostream* stream = nullptr) : m_pretty(pretty), m_stream(stream) {
+    if (m_stream != nullptr) m_buffer.resize(kFlushBytes + kSlackBytes);
+  }
 
-  std::string out;
+  // What has been written and not yet handed to the stream.
+  std::string Take() {
+    m_buffer.resize(m_size);
+    m_size = 0;
+    return std::move(m_buffer);
+  }
 
   void Flush() {
-    if (m_stream == nullptr) return;
-    m_stream->write(out.data(), static_cast<std::streamsize>(out.size()));
-    out.clear();
+    if (m_stream == nullptr || m_size == 0) return;
+    m_stream->write(m_buffer.data(), static_cast<std::streamsize>(m_size));
+    m_size = 0;
+  }
+
+  void Raw(std::string_view text) {
+    if (text.empty()) return;  // an empty view may have no data at all
+    char* at = Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    m_size += text.size();
+  }
+
+  void Raw(char c) {
+    *Room(1) = c;
+    ++m_size;
   }
 
   void Member(const V_ExchangeItem& item, int depth) {
-    std::string name = item.GetName().ToUtf8();
-    if (!name.empty() && name[0] == '$') name.insert(0, "$");
-    out += Quote(name);
-    out += m_pretty ? ": " : ":";
+    const V_LStringW& name = item.GetName();
+    if (!item.HasSharedName() || name.GetLength() > kNameSlotCharacters) {
+      MemberName(name);
+    } else {
+      // A shared name stands once for all the items that carry it (the columns of a list's rows):
+      // its written form is kept, keyed by the name's address, which stays the same while it lives.
+      NameSlot& slot = m_names[(reinterpret_cast<std::uintptr_t>(&name) >> 4) % kNameSlots];
+      if (slot.name != &name) {
+        const std::size_t start = m_size;
+        MemberName(name);
+        slot.name = &name;
+        slot.text.assign(m_buffer.data() + start, m_size - start);
+      } else {
+        Raw(slot.text);
+      }
+    }
     Content(item, depth);
   }
 
@@ -1128,79 +1166,217 @@ class Writer {
       Value(value->GetValue());
     } else if (const V_ExchangeItemClass* itemClass = item.GetExchangeItemClass()) {
       if (itemClass->GetCount() == 0 && !itemClass->HasVersionEntry()) {
-        out += "{}";
+        Raw("{}");
         return;
       }
-      out += '{';
+      Raw('{');
       bool first = true;
       if (itemClass->HasVersionEntry()) {
         Break(depth + 1);
-        out += m_pretty ? "\"$version\": " : "\"$version\":";
-        out += std::to_string(itemClass->GetVersionEntry());
+        Raw(m_pretty ? std::string_view("\"$version\": ") : std::string_view("\"$version\":"));
+        Integer(itemClass->GetVersionEntry());
         first = false;
       }
       for (int i = 0; i < itemClass->GetCount(); ++i) {
-        if (!first) out += ',';
+        if (!first) Raw(',');
         first = false;
         Break(depth + 1);
         Member(*itemClass->GetAt(i), depth + 1);
         FlushIfFull();
       }
       Break(depth);
-      out += '}';
+      Raw('}');
     } else if (const V_ExchangeItemSequence* sequence = item.GetExchangeItemSequence()) {
       if (sequence->GetCount() == 0) {
-        out += "[]";
+        Raw("[]");
         return;
       }
-      out += '[';
+      Raw('[');
       for (int i = 0; i < sequence->GetCount(); ++i) {
-        if (i > 0) out += ',';
+        if (i > 0) Raw(',');
         Break(depth + 1);
-        out += '{';
+        Raw('{');
         Break(depth + 2);
         Member(*sequence->GetAt(i), depth + 2);
         Break(depth + 1);
-        out += '}';
+        Raw('}');
         FlushIfFull();
       }
       Break(depth);
-      out += ']';
+      Raw(']');
     } else {
-      out += "null";
+      Raw("null");
     }
   }
 
  private:
   static constexpr std::size_t kFlushBytes = 1u << 16;
+  static constexpr std::size_t kSlackBytes = 1u << 10;  // room for the small pieces after a flush point
+  static constexpr std::size_t kNameSlots = 64;
+  static constexpr int kNameSlotCharacters = 256;  // longer names are written each time (and never flush midway)
+
+  struct NameSlot {
+    const V_LStringW* name = nullptr;
+    std::string text;  // the name as written, with the ':' after it
+  };
+
+  // A member's name and the ':' after it; a name that starts with "$" has it doubled.
+  void MemberName(const V_LStringW& name) {
+    const bool dollar = name.GetLength() > 0 && name.c_str()[0] == L'$';
+    Quote(name.c_str(), static_cast<std::size_t>(name.GetLength()), dollar ? "$" : "");
+    Raw(m_pretty ? std::string_view(": ") : std::string_view(":"));
+  }
+
+  // Room for `bytes` more bytes at the end of what is written; the buffer grows by doubling.
+  char* Room(std::size_t bytes) {
+    if (m_size + bytes > m_buffer.size()) Grow(m_size + bytes);
+    return m_buffer.data() + m_size;
+  }
+  [[gnu::noinline]] void Grow(std::size_t bytes) { m_buffer.resize(std::max(m_buffer.size() * 2, bytes)); }
 
   void FlushIfFull() {
-    if (out.size() >= kFlushBytes) Flush();
+    if (m_size >= kFlushBytes) Flush();
   }
 
-  static std::string Quote(const std::string& text) {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  template <class Integral>
+  void Integer(Integral value) {
+    char* at = Room(24);
+    m_size += static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - at);
   }
+
+  // A JSON string of the wide characters text[0, length) after `prefix` (ASCII, written as it is):
+  // UTF-8, with '"', '\\' and the control characters escaped (the short forms where JSON has them,
+  // else \u00xx). A character that is no Unicode scalar value is written as U+FFFD.
+  void Quote(const wchar_t* text, std::size_t length, std::string_view prefix = {}) {
+    Raw('"');
+    Raw(prefix);
+    // A long text goes in pieces, so that the room asked for stays small and a stream gets its
+    // share as it is made.
+    constexpr std::size_t kPiece = 4096;
+    while (length > 0) {
+      const std::size_t piece = std::min(length, kPiece);
+      Escape(text, piece);
+      text += piece;
+      length -= piece;
+      if (length > 0) FlushIfFull();
+    }
+    Raw('"');
+  }
+
+  void Escape(const wchar_t* text, std::size_t length) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    char* const begin = Room(length * 6);  // at most six bytes per character (\u00xx)
+    char* at = begin;
+    const wchar_t* const end = text + length;
+    while (text < end) {
+      // Characters written as they are go eight at a time while they last.
+      at = CopyPlain(text, end, at);
+      if (text == end) break;
+      const auto c = static_cast<std::uint32_t>(*text++);
+      if (c == '"' || c == '\\') {
+        *at++ = '\\';
+        *at++ = static_cast<char>(c);
+      } else if (c < 0x20) {
+        *at++ = '\\';
+        switch (c) {
+          case '\b': *at++ = 'b'; break;
+          case '\f': *at++ = 'f'; break;
+          case '\n': *at++ = 'n'; break;
+          case '\r': *at++ = 'r'; break;
+          case '\t': *at++ = 't'; break;
+          default:
+            *at++ = 'u';
+            *at++ = '0';
+            *at++ = '0';
+            *at++ = kHex[c >> 4];
+            *at++ = kHex[c & 0xF];
+            break;
+        }
+      } else {
+        const std::uint32_t code = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c;
+        if (code < 0x800) {
+          *at++ = static_cast<char>(0xC0 | (code >> 6));
+        } else if (code < 0x10000) {
+          *at++ = static_cast<char>(0xE0 | (code >> 12));
+          *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        } else {
+          *at++ = static_cast<char>(0xF0 | (code >> 18));
+          *at++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+          *at++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        }
+        *at++ = static_cast<char>(0x80 | (code & 0x3F));
+      }
+    }
+    m_size += static_cast<std::size_t>(at - begin);
+  }
+
+  // Whether c goes into a JSON string as it is: printable ASCII other than '"' and '\\'.
+  static bool IsPlain(wchar_t c) { return c >= 0x20 && c < 0x80 && c != L'"' && c != L'\\'; }
+
+  // Copies the characters of [text, end) that go as they are, narrowed to bytes, up to the first
+  // that does not; text ends there. Answers the end of what it wrote.
+  static char* CopyPlain(const wchar_t*& text, const wchar_t* end, char* at) {
+#if defined(__SSE2__) && WCHAR_MAX > 0xFFFF
+    const __m128i control = _mm_set1_epi32(0x1F);  // the last control character
+    const __m128i ascii = _mm_set1_epi32(0x7F);    // the last ASCII one
+    const __m128i quote = _mm_set1_epi32('"');
+    const __m128i backslash = _mm_set1_epi32('\\');
+    const auto plain = [&](__m128i c) {
+      const __m128i inRange = _mm_andnot_si128(_mm_cmpgt_epi32(c, ascii), _mm_cmpgt_epi32(c, control));
+      return _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi32(c, quote), _mm_cmpeq_epi32(c, backslash)), inRange);
+    };
+    while (end - text >= 8) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 4));
+      if (_mm_movemask_epi8(_mm_and_si128(plain(a), plain(b))) != 0xFFFF) break;
+      const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_setzero_si128());
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(at), bytes);
+      text += 8;
+      at += 8;
+    }
+#endif
+    while (text < end && IsPlain(*text)) *at++ = static_cast<char>(*text++);
+    return at;
+  }
+
+  void Quote(const V_LStringW& text) { Quote(text.c_str(), static_cast<std::size_t>(text.GetLength())); }
 
   void Break(int depth) {
     if (!m_pretty) return;
-    out += '\n';
-    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+    const std::size_t indent = static_cast<std::size_t>(depth) * 2;
+    char* at = Room(indent + 1);
+    *at = '\n';
+    std::memset(at + 1, ' ', indent);
+    m_size += indent + 1;
   }
 
-  void Typed(AT_DataType type, const std::string& content) {
-    out += "{\"";
-    out += TypedFormOf(type).key;
-    out += m_pretty ? "\": " : "\":";
-    out += content;
-    out += '}';
+  // {"$type": and, after the content, }.
+  void TypedOpen(AT_DataType type) {
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= kTypeCodes) {
+      Raw("{\"");
+      Raw(TypedFormOf(type).key);
+      Raw(m_pretty ? std::string_view("\": ") : std::string_view("\":"));
+      return;
+    }
+    std::string& open = m_typedOpen[index];  // made once per writer and type
+    if (open.empty()) {
+      open = std::string("{\"") + TypedFormOf(type).key + (m_pretty ? "\": " : "\":");
+    }
+    Raw(open);
+  }
+  void TypedClose() { Raw('}'); }
+  void Typed(AT_DataType type, std::string_view content) {
+    TypedOpen(type);
+    Raw(content);
+    TypedClose();
   }
 
   void Value(const X_DataType& value) {
     const AT_DataType type = value.GetDataType();
     if (value.IsNull()) {
       if (type == AT_String) {
-        out += "null";
+        Raw("null");
       } else {
         Typed(type, "null");
       }
@@ -1208,13 +1384,15 @@ class Writer {
     }
     switch (type) {
       case AT_String:
-        out += Quote(static_cast<const X_String&>(value).Get().ToUtf8());
+        Quote(static_cast<const X_String&>(value).Get());
         break;
       case AT_Int16:
-        Typed(type, std::to_string(static_cast<const X_Int16&>(value).Get()));
+        TypedOpen(type);
+        Integer(static_cast<const X_Int16&>(value).Get());
+        TypedClose();
         break;
       case AT_Int32:
-        out += std::to_string(static_cast<const X_Int32&>(value).Get());
+        Integer(static_cast<const X_Int32&>(value).Get());
         break;
       case AT_Double: {
         const double d = static_cast<const X_Double&>(value).Get();
@@ -1223,35 +1401,50 @@ class Writer {
         } else if (std::isinf(d)) {
           Typed(type, d > 0 ? "\"inf\"" : "\"-inf\"");
         } else {
-          out += json(d).dump();  // shortest form that reads back bit-exact, always with '.' or exponent
+          Raw(json(d).dump());  // shortest form that reads back bit-exact, always with '.' or exponent
         }
         break;
       }
       case AT_Bool:
-        out += static_cast<const X_Bool&>(value).Get() ? "true" : "false";
+        Raw(static_cast<const X_Bool&>(value).Get() ? std::string_view("true") : std::string_view("false"));
         break;
       case AT_Kid:
-        Typed(type, std::to_string(static_cast<const X_Id&>(value).Get().GetValue()));
+        TypedOpen(type);
+        Integer(static_cast<const X_Id&>(value).Get().GetValue());
+        TypedClose();
         break;
       case AT_DateTime:
-        Typed(type, Quote(static_cast<const X_DateTime&>(value).Get().ToString().ToUtf8()));
+        TypedOpen(type);
+        Quote(static_cast<const X_DateTime&>(value).Get().ToString());
+        TypedClose();
         break;
       case AT_Blob: {
         const V_ArchiveRef& archive = static_cast<const X_Blob&>(value).Get();
-        Typed(type, Quote(archive.IsNull() ? std::string() : EncodeBase64(archive->pBuffer(), archive->Bufsize())));
+        TypedOpen(type);
+        Raw('"');
+        if (!archive.IsNull()) Raw(EncodeBase64(archive->pBuffer(), archive->Bufsize()));  // no escapes in base64
+        Raw('"');
+        TypedClose();
         break;
       }
       case AT_Currency:
-        Typed(type, Quote(static_cast<const X_Currency&>(value).Get().ToString().ToUtf8()));
+        TypedOpen(type);
+        Quote(static_cast<const X_Currency&>(value).Get().ToString());
+        TypedClose();
         break;
       default:
-        out += "null";
+        Raw("null");
         break;
     }
   }
 
   bool m_pretty;
-  std::ostream* m_stream;  // not owned; null: everything stays in `out`
+  std::ostream* m_stream;  // not owned; null: everything stays in the buffer
+  std::string m_buffer;    // its size is the room; m_size bytes of it are written
+  std::size_t m_size = 0;
+  NameSlot m_names[kNameSlots];
+  static constexpr std::size_t kTypeCodes = AT_Currency + 1;
+  std::string m_typedOpen[kTypeCodes];  // {"$type": of each type code, once written
 };
 
 V_ExchangeItem* Build(ItemBuilder& builder, V_Error& error, bool whole = true, std::size_t* end = nullptr) {
@@ -1339,11 +1532,9 @@ bool V_ExchangeText::SplitObject(std::string_view utf8, std::vector<Member>& mem
 namespace {
 
 void WriteWhole(Writer& writer, const V_ExchangeItem& item, bool pretty) {
-  writer.out += '{';
-  if (pretty) writer.out += "\n  ";
+  writer.Raw(pretty ? std::string_view("{\n  ") : std::string_view("{"));
   writer.Member(item, 1);
-  if (pretty) writer.out += '\n';
-  writer.out += '}';
+  writer.Raw(pretty ? std::string_view("\n}") : std::string_view("}"));
 }
 
 }  // namespace
@@ -1351,7 +1542,7 @@ void WriteWhole(Writer& writer, const V_ExchangeItem& item, bool pretty) {
 std::string V_ExchangeText::Write(const V_ExchangeItem& item, bool pretty) {
   Writer writer(pretty);
   WriteWhole(writer, item, pretty);
-  return std::move(writer.out);
+  return writer.Take();
 }
 
 void V_ExchangeText::Write(std::ostream& out, const V_ExchangeItem& item, bool pretty) {
@@ -1363,7 +1554,7 @@ void V_ExchangeText::Write(std::ostream& out, const V_ExchangeItem& item, bool p
 std::string V_ExchangeText::WriteContent(const V_ExchangeItem& item, bool pretty, int depth) {
   Writer writer(pretty);
   writer.Content(item, depth < 0 ? 0 : depth);
-  return std::move(writer.out);
+  return writer.Take();
 }
 
 void V_ExchangeText::WriteContent(std::ostream& out, const V_ExchangeItem& item, bool pretty, int depth) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,10 +57,12 @@ class Host : public ::testing::Test {
   // Runs the program with these arguments in the temporary folder, stdin from `input`.
   Outcome Orvan(const std::vector<std::string>& args, const std::string& input = "") {
     WriteFile(folder / "stdin.txt", input);
-    std::string command = "cd " + Quote(folder.string()) + " && env -u ORVAN_DEBUG " + Quote(ORVAN_HOST_PROGRAM);
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " <" + Quote((folder / "stdin.txt").string()) + " >" + Quote((folder / "stdout.txt").string()) +
-               " 2>" + Quote((folder / "stderr.txt").string());
+    std::string command = "cd ";
+    command.append(Quote(folder.string())).append(" && env -u ORVAN_DEBUG ").append(Quote(ORVAN_HOST_PROGRAM));
+    for (const std::string& a : args) command.append(" ").append(Quote(a));
+    command.append(" <").append(Quote((folder / "stdin.txt").string()));
+    command.append(" >").append(Quote((folder / "stdout.txt").string()));
+    command.append(" 2>").append(Quote((folder / "stderr.txt").string()));
     const int status = std::system(command.c_str());
     Outcome run;
     run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -152,6 +155,63 @@ TEST_F(Host, PrettyOutputHoldsTheSameResults) {
   EXPECT_EQ(json::parse(pretty.out), json::parse(plain.out));
   EXPECT_NE(pretty.out.find("\n      \"service_data\": {\n        \"b_ret\": true\n      }"), std::string::npos)
       << pretty.out;
+}
+
+// A listing larger than the pieces the reply goes out in (64 KiB) comes whole and in order between
+// the results before and after it, compact and pretty alike, its texts as they were stored.
+TEST_F(Host, ALargeListingComesWholeAndInOrder) {
+  constexpr int kRows = 500;
+  const auto shortName = [](int i) { return std::string("K").append(std::to_string(1000 + i)); };
+  const auto longName = [](int i) {
+    return std::string("Isolierglas \"Zweifach\" ")
+        .append(std::to_string(i))
+        .append(" W\u00e4rmeschutz \\ \u20ac\t")
+        .append(40, 'x');
+  };
+  const std::string open = "[{\"service\": 14, \"request\": {\"s_conname\": \"big.db\", \"s_apppath\": " +
+                           json(App()).dump() + ", \"u_id\": {\"$kid\": 7}}},\n{\"service\": 17, \"request\": {}}";
+  const std::string listAndClose = ",\n{\"service\": 19, \"request\": {\"classnr\": 22}},\n{\"service\": 15, \"request\": {}}]";
+  std::string inserts;
+  for (int i = 0; i < kRows; ++i) {
+    inserts += ",\n{\"service\": 23, \"request\": {\"classnr\": 22, \"bo\": {\"kurzbez\": " + json(shortName(i)).dump() +
+               ", \"langbez\": " + json(longName(i)).dump() +
+               ", \"aktiv\": true, \"id_produktgruppe\": {\"$kid\": 500}, \"id_produktvorlage\": {\"$kid\": " +
+               std::to_string(90000 + i) + "}}}}";
+  }
+  WriteFile(folder / "fill.json", open + inserts + listAndClose);
+  WriteFile(folder / "list.json", open + listAndClose);
+  json first;
+  for (bool pretty : {false, true}) {
+    SCOPED_TRACE(pretty ? "pretty, a new process" : "compact, after the inserts");
+    std::vector<std::string> args = {"run", (folder / (pretty ? "list.json" : "fill.json")).string()};
+    if (pretty) args.insert(args.begin(), "--pretty");
+    const Outcome run = Orvan(args);
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_GT(run.out.size(), 2u * 65536u);
+    const json results = json::parse(run.out);
+    const std::size_t calls = pretty ? 4 : kRows + 4;
+    ASSERT_EQ(results.size(), calls);
+    for (std::size_t i = 0; i < calls; ++i) ASSERT_EQ(results[i]["reply"]["service_data"]["b_ret"], true) << results[i];
+    const json& list = results[calls - 2];
+    EXPECT_EQ(list["service"], 19);
+    EXPECT_EQ(list["errors"], json::array());
+    const json& rows = list["reply"]["service_data"]["liste"];
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kRows));
+    std::vector<std::string> listed, expected;
+    for (int i = 0; i < kRows; ++i) {
+      listed.push_back(rows[i]["bo"]["kurzbez"].get<std::string>() + "|" + rows[i]["bo"]["langbez"].get<std::string>());
+      expected.push_back(shortName(i) + "|" + longName(i));
+    }
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(results[calls - 1]["service"], 15);
+    if (pretty) {
+      EXPECT_EQ(list, first);
+    } else {
+      first = list;
+    }
+  }
 }
 
 TEST_F(Host, CallReportsErrorEntriesAsJson) {

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,45 @@ TEST(VExchangeText, WritesTheCanonicalForms) {
             "}");
   EXPECT_EQ(V_ExchangeText::WriteContent(*bo), "{\"n\":1}");
   EXPECT_EQ(V_ExchangeText::WriteContent(*bo, true, 1), "{\n    \"n\": 1\n  }");
+}
+
+// Texts are written as UTF-8 with only '"', '\\' and the control characters escaped; what is no
+// Unicode scalar value becomes U+FFFD.
+TEST(VExchangeText, EscapesTextsAsJsonStrings) {
+  struct Case {
+    std::wstring text;
+    std::string json;
+  };
+  const std::wstring longAscii(5000, L'x');
+  const Case cases[] = {
+      {L"", "\"\""},
+      {L"plain text 123", "\"plain text 123\""},
+      {L"a\"b\\c/d", "\"a\\\"b\\\\c/d\""},
+      {L"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\""},
+      {std::wstring(L"\x01\x1f", 2) + L'\0' + L"z", "\"\\u0001\\u001f\\u0000z\""},
+      {L"\x7f", "\"\x7f\""},
+      {L"\u00e9\u00df\u20ac\U0001F600", "\"\xC3\xA9\xC3\x9F\xE2\x82\xAC\xF0\x9F\x98\x80\""},
+      {std::wstring(1, static_cast<wchar_t>(0xD800)) + L"a" + static_cast<wchar_t>(0xDFFF),
+       "\"\xEF\xBF\xBD" "a\xEF\xBF\xBD\""},
+      {std::wstring(1, static_cast<wchar_t>(0x110000)) + static_cast<wchar_t>(-1) + static_cast<wchar_t>(0x10FFFF),
+       "\"\xEF\xBF\xBD\xEF\xBF\xBD\xF4\x8F\xBF\xBF\""},
+      // Long texts, with escapes and wide characters at the ends and across the first few thousand.
+      {L"\"" + longAscii + L"\u00e9\n", std::string("\"\\\"").append(5000, 'x').append("\xC3\xA9\\n\"")},
+      {std::wstring(4095, L'y') + L"\u20ac\u20ac\t", std::string("\"").append(4095, 'y').append("\xE2\x82\xAC\xE2\x82\xAC\\t\"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(V_ExchangeText::Excerpt(c.json));
+    const V_ExchangeValue value(L"s", X_String(V_LStringW(c.text.c_str(), c.text.size())));
+    EXPECT_EQ(V_ExchangeText::WriteContent(value), c.json);
+    EXPECT_EQ(V_ExchangeText::Write(value, true), "{\n  \"s\": " + c.json + "\n}");
+    // A name is escaped the same way, after the doubled "$" of a name that starts with one.
+    const V_ExchangeValue named(V_LStringW(c.text.c_str(), c.text.size()), X_Int32(1));
+    EXPECT_EQ(V_ExchangeText::Write(named), "{" + c.json + ":1}");
+    const V_ExchangeValue dollar(L"$" + V_LStringW(c.text.c_str(), c.text.size()), X_Int32(1));
+    std::string doubled = "{\"$$";
+    doubled.append(c.json, 1).append(":1}");
+    EXPECT_EQ(V_ExchangeText::Write(dollar), doubled);
+  }
 }
 
 TEST(VExchangeText, ReadsHandWrittenValues) {
@@ -508,6 +549,75 @@ TEST(VExchangeText, WritesToAStreamTheSameBytes) {
     if (item != large.get()) delete item;
   }
   EXPECT_GT(V_ExchangeText::Write(*large).size(), 200000u);
+}
+
+// A stream buffer that keeps what it is given and counts the pieces.
+class PieceCounter : public std::streambuf {
+ public:
+  std::string text;
+  std::vector<std::size_t> pieces;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text.append(s, static_cast<std::size_t>(n));
+    pieces.push_back(static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (c == traits_type::eof()) return c;
+    text += traits_type::to_char_type(c);
+    pieces.push_back(1);
+    return c;
+  }
+};
+
+// A large reply (rows of every value type, texts with escapes and wide characters, one text larger
+// than a piece) written to a stream is the in-memory text byte for byte, handed over in pieces of
+// at least 64 KiB, and reads back as the same item.
+TEST(VExchangeText, WritesALargeReplyToAStreamInPieces) {
+  V_ExchangeItemClass reply(L"service_data");
+  reply.AddValue(L"b_ret", X_Bool(true));
+  auto* list = new V_ExchangeItemSequence(L"liste");
+  for (int i = 0; i < 4000; ++i) {
+    auto* bo = new V_ExchangeItemClass(L"bo");
+    bo->AddVersionEntry(1);
+    bo->AddValue(L"kid", X_Id(V_ID(9000000000000LL + i)));
+    bo->AddValue(L"kurzbez", X_String(L"K" + std::to_wstring(i) + L" \"quoted\"\t\\ \u00e4\u00f6\u00fc \u20ac \U0001F600"));
+    bo->AddValue(L"langbez", i % 3 == 0 ? X_String() : X_String(L"Zeile 1\nZeile 2\r\x01"));
+    bo->AddValue(L"n16", X_Int16(static_cast<std::int16_t>(-i)));
+    bo->AddValue(L"n32", X_Int32(i * 1000));
+    bo->AddValue(L"d", X_Double(i / 7.0));
+    bo->AddValue(L"aktiv", X_Bool(i % 2 == 0));
+    bo->AddValue(L"t", X_DateTime(V_DateTime(2026, 12, 29, 8, i % 60, 0, i % 1000)));
+    bo->AddValue(L"blob", X_Blob(Bytes({static_cast<std::uint8_t>(i), 0xFF, 0x00})));
+    bo->AddValue(L"c", X_Currency(V_Currency::FromUnits(i * 12345LL)));
+    bo->AddValue(L"$dollar", X_Id());
+    if (i == 1234) bo->AddValue(L"long", X_String(std::wstring(100000, L'\u00e9') + L"\"end\""));
+    list->AddItem(bo);
+  }
+  reply.AddItem(list);
+  reply.AddItem(new V_ExchangeItemSequence(L"none"));
+
+  for (bool pretty : {false, true}) {
+    SCOPED_TRACE(pretty ? "pretty" : "compact");
+    const std::string text = V_ExchangeText::Write(reply, pretty);
+    for (int depth : {-1, 0, 3}) {
+      PieceCounter sink;
+      std::ostream out(&sink);
+      if (depth < 0) {
+        V_ExchangeText::Write(out, reply, pretty);
+        EXPECT_EQ(sink.text, text);
+      } else {
+        V_ExchangeText::WriteContent(out, reply, pretty, depth);
+        EXPECT_EQ(sink.text, V_ExchangeText::WriteContent(reply, pretty, depth));
+      }
+      ASSERT_GT(sink.pieces.size(), 2u);
+      for (std::size_t i = 0; i + 1 < sink.pieces.size(); ++i) EXPECT_GE(sink.pieces[i], 65536u) << "piece " << i;
+    }
+    ItemPtr back = MustParse(text);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->Equals(reply));
+  }
 }
 
 TEST(VExchangeText, RefusesWrongShapes) {
