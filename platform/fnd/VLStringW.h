@@ -4,14 +4,22 @@
 // (FromUtf8 / ToUtf8); where a byte form of a text is asked for, it is UTF-16LE (ToUtf16LE), as the
 // original platform stored it. Compare is exact and case-sensitive; CompareNoCase and MakeLower fold
 // letters through the C library's wide classification.
+//
+// Copies share one immutable text: a string is a pointer to a counted block (none for the empty
+// text), a copy counts up, and a change first copies a text that another string still holds. So a
+// text handed from a row to its business object, data object and reply items is held once. As with
+// std::shared_ptr, copies may be made, read and destroyed in different threads; one string is
+// changed by one thread at a time.
 #pragma once
 
+#include <atomic>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fnd/FndExport.h"
@@ -19,20 +27,42 @@
 class FND_API V_LStringW {
  public:
   V_LStringW() = default;
-  V_LStringW(const wchar_t* text) : m_text(text != nullptr ? text : L"") {}  // NOLINT: implicit by design
-  V_LStringW(const wchar_t* text, std::size_t length) : m_text(text != nullptr ? text : L"", text ? length : 0) {}
-  V_LStringW(std::wstring text) : m_text(std::move(text)) {}  // NOLINT
-  V_LStringW(std::wstring_view text) : m_text(text) {}        // NOLINT
+  V_LStringW(const wchar_t* text) { if (text != nullptr && *text != L'\0') m_block = NewBlock(std::wstring(text)); }  // NOLINT: implicit by design
+  V_LStringW(const wchar_t* text, std::size_t length) {
+    if (text != nullptr && length > 0) m_block = NewBlock(std::wstring(text, length));
+  }
+  V_LStringW(std::wstring text) { if (!text.empty()) m_block = NewBlock(std::move(text)); }  // NOLINT
+  V_LStringW(std::wstring_view text) { if (!text.empty()) m_block = NewBlock(std::wstring(text)); }  // NOLINT
+
+  // Copies share the text: a copy only counts; the text is copied when one of them is changed.
+  V_LStringW(const V_LStringW& other) noexcept : m_block(other.m_block) {
+    if (m_block != nullptr) m_block->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  V_LStringW(V_LStringW&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
+  V_LStringW& operator=(const V_LStringW& other) noexcept {
+    V_LStringW copy(other);
+    std::swap(m_block, copy.m_block);
+    return *this;
+  }
+  V_LStringW& operator=(V_LStringW&& other) noexcept {
+    if (this != &other) {
+      Drop();
+      m_block = other.m_block;
+      other.m_block = nullptr;
+    }
+    return *this;
+  }
+  ~V_LStringW() { Drop(); }
 
   // Readable as const wchar_t*; the pointer lives while the string is unchanged.
-  operator const wchar_t*() const { return m_text.c_str(); }  // NOLINT
-  const wchar_t* c_str() const { return m_text.c_str(); }
-  const std::wstring& str() const { return m_text; }
-  std::wstring_view view() const { return m_text; }
+  operator const wchar_t*() const { return str().c_str(); }  // NOLINT
+  const wchar_t* c_str() const { return str().c_str(); }
+  const std::wstring& str() const { return m_block != nullptr ? m_block->text : EmptyText(); }
+  std::wstring_view view() const { return str(); }
 
-  int GetLength() const { return static_cast<int>(m_text.size()); }
-  bool IsEmpty() const { return m_text.empty(); }
-  void Empty() { m_text.clear(); }
+  int GetLength() const { return static_cast<int>(str().size()); }
+  bool IsEmpty() const { return str().empty(); }
+  void Empty() { Drop(); }
   wchar_t GetAt(int index) const;  // 0 when out of range
 
   // 0 when equal; negative or positive like wcscmp.
@@ -44,7 +74,7 @@ class FND_API V_LStringW {
   V_LStringW& AddLeft(const V_LStringW& text);
   V_LStringW& Append(const V_LStringW& text);
   V_LStringW& operator+=(const V_LStringW& text) { return Append(text); }
-  V_LStringW& operator+=(wchar_t c) { m_text += c; return *this; }
+  V_LStringW& operator+=(wchar_t c) { Writable() += c; return *this; }
 
   // First position of text (or character) at or after start, or -1.
   int Find(const V_LStringW& text, int start = 0) const;
@@ -74,20 +104,46 @@ class FND_API V_LStringW {
   std::vector<std::uint8_t> ToUtf16LE() const;
   static V_LStringW FromUtf16LE(const std::uint8_t* data, std::size_t byteCount);
 
-  friend bool operator==(const V_LStringW& a, const V_LStringW& b) { return a.m_text == b.m_text; }
-  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.m_text == (b ? b : L""); }
+  friend bool operator==(const V_LStringW& a, const V_LStringW& b) {
+    return a.m_block == b.m_block || a.str() == b.str();
+  }
+  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.str() == (b ? b : L""); }
   friend std::strong_ordering operator<=>(const V_LStringW& a, const V_LStringW& b) {
-    return a.m_text.compare(b.m_text) <=> 0;
+    return a.str().compare(b.str()) <=> 0;
   }
-  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return V_LStringW(a.m_text + b.m_text); }
-  friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) { return V_LStringW(a.m_text + (b ? b : L"")); }
+  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return V_LStringW(a.str() + b.str()); }
+  friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) { return V_LStringW(a.str() + (b ? b : L"")); }
   friend V_LStringW operator+(const wchar_t* a, const V_LStringW& b) {
-    return V_LStringW(std::wstring(a ? a : L"") + b.m_text);
+    return V_LStringW(std::wstring(a ? a : L"") + b.str());
   }
-  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return V_LStringW(a.m_text + b); }
+  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return V_LStringW(a.str() + b); }
 
  private:
-  std::wstring m_text;
+  // One text shared by every copy; never changed while more than one copy holds it.
+  struct Block {
+    explicit Block(std::wstring t) noexcept : refs(1), text(std::move(t)) {}
+    std::atomic<int> refs;
+    std::wstring text;
+  };
+
+  static Block* NewBlock(std::wstring text);
+  static void FreeBlock(Block* block) noexcept;
+  static const std::wstring& EmptyText() noexcept;
+  void Drop() noexcept {
+    if (m_block == nullptr) return;
+    // The only holder need not count down: no other copy can reach the block.
+    if (m_block->refs.load(std::memory_order_acquire) == 1 ||
+        m_block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      FreeBlock(m_block);
+    }
+    m_block = nullptr;
+  }
+  // The text for changing in place: a block of this string's own (the text copied when shared).
+  std::wstring& Writable();
+  // Replaces the whole text (a shared block is left to its other holders).
+  void Assign(std::wstring text);
+
+  Block* m_block = nullptr;  // null for the empty text
 };
 
 FND_API V_LStringW MakeString(const wchar_t* text);

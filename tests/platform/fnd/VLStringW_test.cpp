@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "fnd/VExchange.h"
+#include "fnd/XValues.h"
 
 namespace {
 
@@ -324,4 +331,225 @@ TEST(VLStringW, OrderingAndHashAgreeWithEquality) {
   s += L'b';
   s += V_LStringW(L"c");
   EXPECT_EQ(s + L'd', L"abcd");
+}
+
+// --- copies share their text -------------------------------------------------------------------
+
+static_assert(sizeof(V_LStringW) == sizeof(void*), "a string is one pointer");
+
+namespace {
+
+struct Change {
+  const char* name;
+  std::function<void(V_LStringW&)> apply;
+  const wchar_t* result;  // of L" Glas Waerme "
+};
+
+// Every member that changes a string, applied to L" Glas Waerme ".
+std::vector<Change> Changes() {
+  return {
+      {"MakeLower", [](V_LStringW& s) { s.MakeLower(); }, L" glas waerme "},
+      {"MakeUpper", [](V_LStringW& s) { s.MakeUpper(); }, L" GLAS WAERME "},
+      {"AddLeft", [](V_LStringW& s) { s.AddLeft(L"Iso"); }, L"Iso Glas Waerme "},
+      {"Append", [](V_LStringW& s) { s.Append(L"x"); }, L" Glas Waerme x"},
+      {"+= text", [](V_LStringW& s) { s += V_LStringW(L"yz"); }, L" Glas Waerme yz"},
+      {"+= character", [](V_LStringW& s) { s += L'!'; }, L" Glas Waerme !"},
+      {"Empty", [](V_LStringW& s) { s.Empty(); }, L""},
+      {"Replace text", [](V_LStringW& s) { EXPECT_EQ(s.Replace(L"Glas", L"Scheibe"), 1); }, L" Scheibe Waerme "},
+      {"Replace character", [](V_LStringW& s) { EXPECT_EQ(s.Replace(L' ', L'_'), 3); }, L"_Glas_Waerme_"},
+      {"TrimLeft", [](V_LStringW& s) { s.TrimLeft(); }, L"Glas Waerme "},
+      {"TrimRight", [](V_LStringW& s) { s.TrimRight(); }, L" Glas Waerme"},
+      {"Trim", [](V_LStringW& s) { s.Trim(); }, L"Glas Waerme"},
+      {"Format", [](V_LStringW& s) { s.Format(20, L"%d-%ls", 4, L"16"); }, L"4-16"},
+      {"SetInt", [](V_LStringW& s) { s.SetInt(-42); }, L"-42"},
+      {"SetReal", [](V_LStringW& s) { s.SetReal(1.5, 2); }, L"1.50"},
+      {"assignment", [](V_LStringW& s) { s = V_LStringW(L"neu"); }, L"neu"},
+      {"assignment of a literal", [](V_LStringW& s) { s = L"Luft"; }, L"Luft"},
+      {"move assignment", [](V_LStringW& s) { V_LStringW t(L"Gas"); s = std::move(t); }, L"Gas"},
+      {"assignment of the empty text", [](V_LStringW& s) { s = V_LStringW(); }, L""},
+  };
+}
+
+const wchar_t* const kText = L" Glas Waerme ";
+
+}  // namespace
+
+TEST(VLStringWSharing, AChangedCopyLeavesTheOriginalAsItWas) {
+  for (const Change& c : Changes()) {
+    SCOPED_TRACE(c.name);
+    V_LStringW original(kText);
+    const wchar_t* before = original.c_str();
+    V_LStringW copy = original;
+    c.apply(copy);
+    EXPECT_EQ(copy, c.result);
+    EXPECT_EQ(original, kText);
+    EXPECT_EQ(original.c_str(), before);  // the original's text was neither moved nor rewritten
+    EXPECT_EQ(std::wcscmp(before, kText), 0);
+  }
+}
+
+TEST(VLStringWSharing, AChangedOriginalLeavesItsCopiesAsTheyWere) {
+  for (const Change& c : Changes()) {
+    SCOPED_TRACE(c.name);
+    V_LStringW original(kText);
+    V_LStringW copy = original;
+    const V_LStringW copyOfCopy = copy;  // three holders of one text
+    const wchar_t* copied = copy.c_str();
+    c.apply(original);
+    EXPECT_EQ(original, c.result);
+    EXPECT_EQ(copy, kText);
+    EXPECT_EQ(copyOfCopy, kText);
+    EXPECT_EQ(copy.c_str(), copied);
+  }
+}
+
+TEST(VLStringWSharing, PartsAndValuesMadeFromAStringAreIndependentOfIt) {
+  struct Case {
+    const char* name;
+    std::function<V_LStringW(const V_LStringW&)> make;
+  };
+  const Case cases[] = {
+      {"Mid(0)", [](const V_LStringW& s) { return s.Mid(0); }},
+      {"Mid(0, all)", [](const V_LStringW& s) { return s.Mid(0, 100); }},
+      {"Left(all)", [](const V_LStringW& s) { return s.Left(100); }},
+      {"Right(all)", [](const V_LStringW& s) { return s.Right(100); }},
+      {"empty + s", [](const V_LStringW& s) { return V_LStringW().Append(s); }},
+      {"AddLeft to empty", [](const V_LStringW& s) { return V_LStringW().AddLeft(s); }},
+      {"X_String", [](const V_LStringW& s) { return X_String(s).Get(); }},
+      {"exchange value", [](const V_LStringW& s) { return V_ExchangeValue(L"t", X_String(s)).GetStringValue(); }},
+      {"exchange value clone", [](const V_LStringW& s) {
+         const V_ExchangeValue value(L"t", X_String(s));
+         std::unique_ptr<V_ExchangeItem> clone(value.Clone());
+         return clone->GetExchangeValue()->GetStringValue();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    V_LStringW source(kText);
+    V_LStringW made = c.make(source);
+    EXPECT_EQ(made, kText);
+    made.MakeUpper();
+    EXPECT_EQ(source, kText);
+    source.Replace(L'G', L'g');
+    EXPECT_EQ(made, L" GLAS WAERME ");
+  }
+  // A text value in an exchange item keeps its text when the nullable value it came from changes.
+  X_String field(V_LStringW(L"Floatglas"));
+  const V_ExchangeValue value(L"langbez", field);
+  field = V_LStringW(L"ESG");
+  EXPECT_EQ(value.GetStringValue(), L"Floatglas");
+  EXPECT_EQ(field.Get(), L"ESG");
+}
+
+TEST(VLStringWSharing, AStringChangedByItsOwnText) {
+  V_LStringW s(L"ab");
+  V_LStringW keep = s;
+  s.Append(s);
+  EXPECT_EQ(s, L"abab");
+  s.AddLeft(s);
+  EXPECT_EQ(s, L"abababab");
+  s += s;
+  EXPECT_EQ(s.GetLength(), 16);
+  EXPECT_EQ(s.Replace(s, keep), 1);
+  EXPECT_EQ(s, L"ab");
+  s = s;  // NOLINT: self-assignment keeps the text
+  EXPECT_EQ(s, L"ab");
+  V_LStringW& alias = s;
+  s = std::move(alias);
+  EXPECT_EQ(s, L"ab");
+  EXPECT_EQ(keep, L"ab");
+}
+
+TEST(VLStringWSharing, ACopysTextStaysValidWhileTheCopyIsUnchanged) {
+  V_LStringW copy;
+  const wchar_t* text = nullptr;
+  {
+    V_LStringW original(std::wstring(L"Zweischeiben-Isolierglas"));
+    copy = original;
+    text = copy.c_str();
+    original.Append(L" mit Gas");
+    original.MakeUpper();
+    EXPECT_EQ(original, L"ZWEISCHEIBEN-ISOLIERGLAS MIT GAS");
+  }  // the original is gone
+  EXPECT_EQ(copy.c_str(), text);
+  EXPECT_EQ(static_cast<const wchar_t*>(copy), text);
+  EXPECT_EQ(std::wcscmp(text, L"Zweischeiben-Isolierglas"), 0);  // read freed memory would fail here under ASan
+  const std::wstring& whole = copy.str();
+  V_LStringW other = copy;
+  other.Empty();
+  EXPECT_EQ(whole, L"Zweischeiben-Isolierglas");
+}
+
+TEST(VLStringWSharing, EmptyAndMovedFromStrings) {
+  const V_LStringW empty;
+  ASSERT_NE(empty.c_str(), nullptr);
+  EXPECT_EQ(empty.c_str()[0], L'\0');
+  EXPECT_TRUE(empty.str().empty());
+  EXPECT_EQ(empty.GetLength(), 0);
+  EXPECT_EQ(empty, V_LStringW(L""));
+  EXPECT_EQ(empty, V_LStringW(std::wstring()));
+  EXPECT_EQ(empty, V_LStringW(std::wstring_view()));
+  EXPECT_EQ(std::hash<V_LStringW>()(empty), std::hash<std::wstring>()(std::wstring()));
+  EXPECT_EQ(empty.Mid(0).GetAt(0), L'\0');
+
+  V_LStringW source(L"Glas");
+  V_LStringW moved(std::move(source));
+  EXPECT_EQ(moved, L"Glas");
+  EXPECT_TRUE(source.IsEmpty());  // NOLINT: a moved-from string is empty and usable
+  EXPECT_EQ(source.c_str()[0], L'\0');
+  source += L"neu";
+  EXPECT_EQ(source, L"neu");
+  V_LStringW target(L"alt");
+  target = std::move(source);
+  EXPECT_EQ(target, L"neu");
+  EXPECT_TRUE(source.IsEmpty());  // NOLINT
+  EXPECT_EQ(moved, L"Glas");
+
+  // Changes that leave no text make the empty string, equal to every other empty one.
+  const std::function<void(V_LStringW&)> toEmpty[] = {
+      [](V_LStringW& s) { s.Trim(); },
+      [](V_LStringW& s) { s.TrimLeft(); },
+      [](V_LStringW& s) { s.TrimRight(); },
+      [](V_LStringW& s) { s.Replace(L"  ", L""); },
+      [](V_LStringW& s) { s.Format(0, L"%ls", L"x"); },
+      [](V_LStringW& s) { s.Empty(); },
+  };
+  for (const auto& change : toEmpty) {
+    V_LStringW blank(L"  ");
+    const V_LStringW shared = blank;
+    change(blank);
+    EXPECT_TRUE(blank.IsEmpty());
+    EXPECT_EQ(blank, empty);
+    EXPECT_EQ(blank.c_str()[0], L'\0');
+    EXPECT_EQ(shared, L"  ");
+    blank.Append(L"a");
+    EXPECT_EQ(blank, L"a");
+  }
+}
+
+TEST(VLStringWSharing, CopiesMadeAndDroppedInManyThreads) {
+  const V_LStringW shared(std::wstring(L"Isolierglas Zweifach W\u00e4rmeschutz"));
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 20000;
+  std::vector<std::vector<V_LStringW>> handed(kThreads);  // copies made in one thread, dropped in another
+  for (auto& h : handed) h.assign(kRounds, shared);
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<V_LStringW> mine;
+      for (int i = 0; i < kRounds; ++i) {
+        mine.push_back(shared);
+        V_LStringW changed = mine.back();
+        if (i % 3 == 0) changed.MakeUpper();
+        else if (i % 3 == 1) changed += L'x';
+        if (mine.back() != shared || (changed == shared) != (i % 3 == 2)) ++wrong[t];
+        if (i % 2 == 0) mine.pop_back();
+      }
+      handed[(t + 1) % kThreads].clear();  // copies another thread made
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
+  EXPECT_EQ(shared, L"Isolierglas Zweifach W\u00e4rmeschutz");
 }
