@@ -68,7 +68,8 @@ constexpr const char* kUsage =
     "  --app-path DIR     \"s_apppath\" of every service 14 request that has none\n"
     "  --db NAME          \"s_conname\" of every service 14 request that has none; \"s_apppath\"\n"
     "                     then defaults to --app-path or the current directory\n"
-    "  --lib PATH         the library to load (default: libOrvan32U.so beside this program)\n"
+    "  --lib PATH         the library to load (default: libOrvan32U.so beside this program,\n"
+    "                     or in the library folder of an installed one)\n"
     "  --pretty           indent the output\n"
     "  --help             this text\n"
     "\n"
@@ -206,7 +207,13 @@ std::string DefaultLibraryPath() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return "libOrvan32U.so";
-  return (self.parent_path() / "libOrvan32U.so").string();
+  const std::filesystem::path beside = self.parent_path() / "libOrvan32U.so";
+#ifdef ORVAN_INSTALLED_LIBDIR
+  // An installed program: the library lies in the library folder, not beside it.
+  const std::filesystem::path installed = self.parent_path() / ORVAN_INSTALLED_LIBDIR / "libOrvan32U.so";
+  if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec)) return installed.string();
+#endif
+  return beside.string();
 }
 
 class Library {
