@@ -1,8 +1,9 @@
-// The generic business-object services 19 to 26 through the provider on a real SQLite file: reading
-// one object by kid and by short name, finding by example, the exists test, lists narrowed by
-// supplier and class name, selections, short and full export, the list cache (served while the
-// table is unchanged, read again after a write of another workspace, emptied by service 15), and the
-// writes with their time-stamp rows, including every refused write leaving the database as it was.
+// The generic business-object services 19 to 26 through the provider on a real database of either
+// backend: reading one object by kid and by short name, finding by example, the exists test, lists
+// narrowed by supplier and class name, selections, short and full export, the list cache (served
+// while the table is unchanged, read again after a write of another workspace, emptied by service
+// 15), and the writes with their time-stamp rows, including every refused write leaving the
+// database as it was.
 #include "service/VBOServiceAgent.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ class Lists : public GenericServices {
  protected:
   void SetUp() override {
     GenericServices::SetUp();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     supplierA = Insert(kLieferant, SupplierBo(L"A"));
     supplierB = Insert(kLieferant, SupplierBo(L"B"));
     auto* archived = RuleBo(L"Isolier", supplierA, L"A-ISO-2");

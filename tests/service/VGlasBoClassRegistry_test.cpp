@@ -165,7 +165,7 @@ class Acceptance : public BoServices {
  protected:
   void SetUp() override {
     BoServices::SetUp();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     supplier = Insert(kLieferant, SupplierBo(L"SUP"));
     for (const V_GlasBoClass& row : V_GlasBoClassRegistry::Classes()) {
       if (row.classNr != kLieferant) stored[row.classNr] = Insert(row.classNr, SampleBo(row.classNr, 0));
