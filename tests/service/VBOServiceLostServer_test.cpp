@@ -38,10 +38,12 @@ class LostServer : public BoServices {
     return false;
   }
 
-  // The calls of the table below on the supplier `kid`: each answers true on a connected database.
-  Answer Run(int service, const V_ID& kid, const wchar_t* kurzBez) {
+  // The calls of the table below on the supplier `kid` of that short name (`kurzBez`: the new one of
+  // an insert or update): each answers true on a connected database.
+  Answer Run(int service, const V_ID& kid, const std::wstring& stored, const wchar_t* kurzBez) {
     switch (service) {
       case 21: return Call(21, Request(kLieferant).Kid(kid));
+      case 22: return Call(22, Request(kLieferant).Item(SupplierBo(stored.c_str())));
       case 19: return Call(19, Request(kLieferant));
       case 23: return Call(23, Request(kLieferant).Item(SupplierBo(kurzBez, V_KidFactory::GetNewKid())));
       case 24: return Call(24, Request(kLieferant).Kid(kid).Item(SupplierBo(kurzBez, kid)));
@@ -61,7 +63,8 @@ TEST_P(LostServer, TheNextCallCarriesTheServersErrorAndTheOneAfterWorks) {
     bool answers;       // "b_ret" of the call after the loss
   };
   const Case cases[] = {
-      {21, false, false}, {19, false, true}, {19, true, true}, {23, true, false}, {24, false, false}, {25, true, false},
+      {21, false, false}, {22, false, false}, {19, false, true},
+      {19, true, true},   {23, true, false},  {24, false, false}, {25, true, false},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -75,15 +78,15 @@ TEST_P(LostServer, TheNextCallCarriesTheServersErrorAndTheOneAfterWorks) {
     const int before = CountRows(L"GLAS_LIEFERANT");
     EndSessions();
 
-    Answer lost = Run(c.service, kid, (name + L"-LOST").c_str());
+    Answer lost = Run(c.service, kid, name, (name + L"-LOST").c_str());
     EXPECT_EQ(lost.Ok(), c.answers) << lost.error.ToText().ToUtf8();
     EXPECT_TRUE(SaysTheServerEnded(lost)) << lost.error.ToText().ToUtf8();
-    EXPECT_EQ(CountRows(L"GLAS_LIEFERANT"), before) << "a refused call changed the rows";
+    EXPECT_EQ(CountRows(L"GLAS_LIEFERANT"), before) << "the call after the loss changed the rows";
     if (c.service == 19) {
       EXPECT_EQ(static_cast<int>(lost.ListeKids().size()), before);
     }
 
-    Answer again = Run(c.service, kid, (name + L"-AGAIN").c_str());
+    Answer again = Run(c.service, kid, name, (name + L"-AGAIN").c_str());
     EXPECT_TRUE(again.Ok()) << again.error.ToText().ToUtf8();
     EXPECT_TRUE(again.error.IsEmpty()) << again.error.ToText().ToUtf8();
   }
