@@ -1,6 +1,7 @@
-// Helpers of the generic-service tests: a provider with a real SQLite database in a temporary
-// folder (opened with service 14, tables registered with service 17), requests built value by value,
-// the exchange items of the classes under test, and readers of the replies.
+// Helpers of the generic-service tests: a provider with a real database on either backend (an SQLite
+// file in a temporary folder, or a database of its own on the PostgreSQL test server that
+// ORVAN_TEST_PG names; opened with service 14, tables registered with service 17), requests built
+// value by value, the exchange items of the classes under test, and readers of the replies.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "service/VGlasBoTableTimeStamp.h"
 #include "service/VOrvanServiceImpl.h"
 #include "service/VOrvanServiceProvider.h"
+#include "../support/PgTestDatabase.h"
 
 namespace bo_test {
 
@@ -168,22 +170,38 @@ inline V_ExchangeItemClass* GlassProductBo(const wchar_t* className, const V_ID&
   return bo;
 }
 
-// A provider with an open database: bo.db in a temporary folder, opened by user 7, every table of
-// this build registered.
-class BoServices : public ::testing::Test {
+// The backends a service test runs on, as the parameter of its fixture: "sqlite" and "postgres".
+inline ::testing::internal::ParamGenerator<std::string> Backends() {
+  return ::testing::Values(std::string("sqlite"), std::string("postgres"));
+}
+
+// Runs the tests of a fixture derived from BoServices on both backends.
+#define BO_ON_BOTH_BACKENDS(fixture) INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::bo_test::Backends(), \
+                                                               [](const auto& backend) { return backend.param; })
+
+// A provider with an open database of the backend the parameter names: bo.db in a temporary folder,
+// or a database made for the test on the PostgreSQL test server (skipped when none is named); opened
+// by user 7, every table of this build registered.
+class BoServices : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     ReleaseAll();
     char pattern[] = "/tmp/orvan-bo-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder = pattern;
+    if (IsPostgres()) {
+      if (orvantest::PgTestServer() == nullptr) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
+      pg = std::make_unique<orvantest::PgTestDatabase>("orvan_bo");
+      ASSERT_FALSE(pg->ConnInfo().empty());
+    }
     V_Error error;
     ASSERT_TRUE(InitOrvan(error));
     provider = V_OrvanServiceImpl::GetInstance();
-    Open();
+    if (openOnSetUp) Open();
   }
   void TearDown() override {
     ReleaseAll();
+    pg.reset();
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
@@ -192,12 +210,22 @@ class BoServices : public ::testing::Test {
     while (V_OrvanServiceImpl::HasInstance()) ReleaseOrvan();
   }
 
-  void Open() {
+  bool IsPostgres() const { return GetParam() == "postgres"; }
+  // Service 14's connection name and application path of the test's database (on PostgreSQL the
+  // path only says where the connection log goes, as a host's application folder does).
+  std::string ConName() const { return IsPostgres() ? pg->ConnInfo() : std::string("bo.db"); }
+  std::string AppPath() const { return folder.string(); }
+  // A complete request of service 14 for the test's database, opened by user.
+  Request OpenRequest(std::int64_t user = 7) const {
     Request open;
-    open.Value(L"s_conname", X_String(V_LStringW(L"bo.db")))
-        .Value(L"s_apppath", X_String(V_LStringW::FromUtf8(folder.string())))
-        .Value(L"u_id", X_Id(V_ID(7)));
-    Answer opened = Call(14, open);
+    open.Value(L"s_conname", X_String(V_LStringW::FromUtf8(ConName())))
+        .Value(L"s_apppath", X_String(V_LStringW::FromUtf8(AppPath())))
+        .Value(L"u_id", X_Id(V_ID(user)));
+    return open;
+  }
+
+  void Open() {
+    Answer opened = Call(14, OpenRequest());
     ASSERT_TRUE(opened.Ok()) << opened.error.ToText().ToUtf8();
     Answer registered = Call(17, Request());
     ASSERT_TRUE(registered.Ok()) << registered.error.ToText().ToUtf8();
@@ -243,9 +271,10 @@ class BoServices : public ::testing::Test {
   }
 
   IWorkSpace* Workspace() const { return provider->GetWorkSpace(); }
-  std::string DbFile() const { return (folder / "bo.db").string(); }
 
+  bool openOnSetUp = true;  // false: the test opens the database itself
   fs::path folder;
+  std::unique_ptr<orvantest::PgTestDatabase> pg;  // on PostgreSQL
   V_OrvanServiceProvider* provider = nullptr;
 };
 

@@ -1,8 +1,9 @@
-// The generic business-object services 19 to 26 through the provider on a real SQLite file: reading
-// one object by kid and by short name, finding by example, the exists test, lists narrowed by
-// supplier and class name, selections, short and full export, the list cache (served while the
-// table is unchanged, read again after a write of another workspace, emptied by service 15), and the
-// writes with their time-stamp rows, including every refused write leaving the database as it was.
+// The generic business-object services 19 to 26 through the provider on a real database of either
+// backend: reading one object by kid and by short name, finding by example, the exists test, lists
+// narrowed by supplier and class name, selections, short and full export, the list cache (served
+// while the table is unchanged, read again after a write of another workspace, emptied by service
+// 15), and the writes with their time-stamp rows, including every refused write leaving the
+// database as it was.
 #include "service/VBOServiceAgent.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ V_ArchiveRef Archive(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(new 
 
 // --- service 21: one object by kid or short name ------------------------------------------------
 
-TEST_F(GenericServices, GetByKidAnswersTheFullExportThenTrue) {
+TEST_P(GenericServices, GetByKidAnswersTheFullExportThenTrue) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"ISO-4", V_ID(), L"Isolierglas 4 mm"));
   Answer answer = Call(21, Request(kStandardProdukt).Kid(kid));
   ASSERT_TRUE(answer.Ok());
@@ -113,7 +114,7 @@ TEST_F(GenericServices, GetByKidAnswersTheFullExportThenTrue) {
   EXPECT_TRUE(answer.error.IsEmpty());
 }
 
-TEST_F(GenericServices, GetTakesTheKidFirstThenTheShortName) {
+TEST_P(GenericServices, GetTakesTheKidFirstThenTheShortName) {
   const V_ID iso = Insert(kStandardProdukt, ProductBo(L"ISO"));
   const V_ID sun = Insert(kStandardProdukt, ProductBo(L"SUN"));
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"GLASCO"));
@@ -157,7 +158,7 @@ TEST_F(GenericServices, GetTakesTheKidFirstThenTheShortName) {
 }
 
 // Of several objects with the same short name the first by sort column, then by kid, is answered.
-TEST_F(GenericServices, ShortNameShared_AnswersTheLowestKidEveryTime) {
+TEST_P(GenericServices, ShortNameShared_AnswersTheLowestKidEveryTime) {
   const V_ID high(900000002);
   const V_ID low(900000001);
   ASSERT_TRUE(Call(23, Request(kStandardProdukt).Item(ProductBo(L"TWIN", high, L"second"))).Ok());
@@ -170,7 +171,7 @@ TEST_F(GenericServices, ShortNameShared_AnswersTheLowestKidEveryTime) {
 }
 
 // A class whose key is the kid alone never looks a short name up.
-TEST_F(GenericServices, KidOnlyGroupIgnoresTheShortName) {
+TEST_P(GenericServices, KidOnlyGroupIgnoresTheShortName) {
   Insert(kStandardProdukt, ProductBo(L"ISO"));
   Request request(kStandardProdukt);
   request.Text(L"kurzbez", L"ISO");
@@ -183,7 +184,7 @@ TEST_F(GenericServices, KidOnlyGroupIgnoresTheShortName) {
 }
 
 // A get reads the object again: a change written by another workspace is seen at once.
-TEST_F(GenericServices, GetReadsTheStoredRowEveryTime) {
+TEST_P(GenericServices, GetReadsTheStoredRowEveryTime) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"ISO", V_ID(), L"old"));
   ASSERT_EQ(Text(Call(21, Request(kStandardProdukt).Kid(kid)).Bo(), L"langbez"), L"old");
   ChangeBehindTheBack(L"UPDATE GLAS_GLASUSERPRODUKT SET GUP_LANGBEZ = 'new'");
@@ -192,7 +193,7 @@ TEST_F(GenericServices, GetReadsTheStoredRowEveryTime) {
 
 // --- services 22, 20, 26: by example ---------------------------------------------------------------
 
-TEST_F(GenericServices, FindAnswersTheObjectMatchingTheExample) {
+TEST_P(GenericServices, FindAnswersTheObjectMatchingTheExample) {
   const V_ID iso = Insert(kStandardProdukt, ProductBo(L"ISO", V_ID(), L"Iso"));
   Insert(kStandardProdukt, ProductBo(L"SUN", V_ID(), L"Sun"));
   auto* example = new V_ExchangeItemClass(L"bo");
@@ -209,7 +210,7 @@ TEST_F(GenericServices, FindAnswersTheObjectMatchingTheExample) {
   EXPECT_TRUE(missing.error.IsEmpty());
 }
 
-TEST_F(GenericServices, ExampleOfAnotherVersionFindsNothingAndSaysWhy) {
+TEST_P(GenericServices, ExampleOfAnotherVersionFindsNothingAndSaysWhy) {
   Insert(kStandardProdukt, ProductBo(L"ISO"));
   for (int service : {20, 22, 26}) {
     SCOPED_TRACE(service);
@@ -223,7 +224,7 @@ TEST_F(GenericServices, ExampleOfAnotherVersionFindsNothingAndSaysWhy) {
   }
 }
 
-TEST_F(GenericServices, ListByExampleAnswersEveryMatchInFull) {
+TEST_P(GenericServices, ListByExampleAnswersEveryMatchInFull) {
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"SUP"));
   auto* withArchive = RuleBo(L"Klasse", supplier, L"R1");
   withArchive->AddValue(L"archiv", X_Blob(Archive({1, 2, 3})));
@@ -249,7 +250,7 @@ TEST_F(GenericServices, ListByExampleAnswersEveryMatchInFull) {
   EXPECT_EQ(empty.Liste()->GetCount(), 0);
 }
 
-TEST_F(GenericServices, ExistsLooksAtEveryMatchButTheGivenKid) {
+TEST_P(GenericServices, ExistsLooksAtEveryMatchButTheGivenKid) {
   const V_ID a = Insert(kStandardProdukt, ProductBo(L"DUP", V_ID(), L"same"));
   const V_ID b = Insert(kStandardProdukt, ProductBo(L"DUP", V_ID(), L"same"));
   const V_ID single = Insert(kStandardProdukt, ProductBo(L"ONE", V_ID(), L"only"));
@@ -280,7 +281,7 @@ class Lists : public GenericServices {
  protected:
   void SetUp() override {
     GenericServices::SetUp();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     supplierA = Insert(kLieferant, SupplierBo(L"A"));
     supplierB = Insert(kLieferant, SupplierBo(L"B"));
     auto* archived = RuleBo(L"Isolier", supplierA, L"A-ISO-2");
@@ -295,7 +296,7 @@ class Lists : public GenericServices {
   V_ID supplierA, supplierB, aIso1, aIso2, aSun, bIso;
 };
 
-TEST_F(Lists, WholeListSortedByShortNameInShortForm) {
+TEST_P(Lists, WholeListSortedByShortNameInShortForm) {
   Answer all = List(kProduktRegel);
   ASSERT_TRUE(all.Ok());
   EXPECT_EQ(all.Keys(), (std::vector<std::wstring>{L"liste", L"b_ret"}));
@@ -311,7 +312,7 @@ TEST_F(Lists, WholeListSortedByShortNameInShortForm) {
   EXPECT_EQ(archived->GetItemValue(L"archiv")->GetBlobValue()->Bytes(), (std::vector<std::uint8_t>{9, 8, 7}));
 }
 
-TEST_F(Lists, NarrowedBySupplierAndClassNameEachUnderAKeyOfItsOwn) {
+TEST_P(Lists, NarrowedBySupplierAndClassNameEachUnderAKeyOfItsOwn) {
   struct Case {
     const char* what;
     const wchar_t* className;  // null: absent
@@ -343,7 +344,7 @@ TEST_F(Lists, NarrowedBySupplierAndClassNameEachUnderAKeyOfItsOwn) {
 }
 
 // A class without a supplier column answers its whole list for any supplier, under a key of its own.
-TEST_F(Lists, SupplierOfAClassWithoutSupplierColumnOnlyJoinsTheKey) {
+TEST_P(Lists, SupplierOfAClassWithoutSupplierColumnOnlyJoinsTheKey) {
   auto* layout = new V_ExchangeItemClass(L"bo");
   layout->AddValue(L"kurzbez", X_String(V_LStringW(L"L1")));
   layout->AddValue(L"langbez", X_String(V_LStringW(L"Layout")));
@@ -360,7 +361,7 @@ TEST_F(Lists, SupplierOfAClassWithoutSupplierColumnOnlyJoinsTheKey) {
   EXPECT_NE(Cache().GetListe(L"GLAS_DRUCKTEXTAUFBAU", L"", Workspace()), nullptr);
 }
 
-TEST_F(Lists, SelectionKeepsListOrderAndExportsInFull) {
+TEST_P(Lists, SelectionKeepsListOrderAndExportsInFull) {
   struct Case {
     const char* what;
     std::vector<V_ID> selected;
@@ -384,7 +385,7 @@ TEST_F(Lists, SelectionKeepsListOrderAndExportsInFull) {
   }
 }
 
-TEST_F(Lists, CachedListIsServedWhileTheTableIsUnchanged) {
+TEST_P(Lists, CachedListIsServedWhileTheTableIsUnchanged) {
   ASSERT_EQ(List(kProduktRegel).ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
   ChangeBehindTheBack(L"UPDATE GLAS_PRODUKTREGEL SET GPR_LANGBEZ = 'changed'");
   // No time-stamp row moved: the cached list is answered, not the table.
@@ -397,7 +398,7 @@ TEST_F(Lists, CachedListIsServedWhileTheTableIsUnchanged) {
   EXPECT_EQ(List(kProduktRegel).ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
 }
 
-TEST_F(Lists, ACallerChangingItsCachedAnswerChangesNoOtherAnswer) {
+TEST_P(Lists, ACallerChangingItsCachedAnswerChangesNoOtherAnswer) {
   Answer first = List(kProduktRegel);
   Answer second = List(kProduktRegel);  // from the cache
   ASSERT_TRUE(second.Ok());
@@ -419,7 +420,7 @@ TEST_F(Lists, ACallerChangingItsCachedAnswerChangesNoOtherAnswer) {
   EXPECT_EQ(third.ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
 }
 
-TEST_F(Lists, WriteThroughAnotherWorkspaceMakesTheCachedListStale) {
+TEST_P(Lists, WriteThroughAnotherWorkspaceMakesTheCachedListStale) {
   ASSERT_EQ(List(kProduktRegel).ListeKids().size(), 4u);
   ASSERT_EQ(Call(19, Request(kProduktRegel).Text(L"classname", L"Isolier")).ListeKids().size(), 3u);
   // Another workspace of the process writes through the service body.
@@ -436,7 +437,7 @@ TEST_F(Lists, WriteThroughAnotherWorkspaceMakesTheCachedListStale) {
   EXPECT_EQ(Call(19, Request(kProduktRegel).Text(L"classname", L"Isolier")).ListeKids().size(), 4u);
 }
 
-TEST_F(Lists, TableWithoutTimeStampRowIsReadEveryTime) {
+TEST_P(Lists, TableWithoutTimeStampRowIsReadEveryTime) {
   ASSERT_FALSE(Stamps(kRuleTable).empty());
   ChangeBehindTheBack(L"DELETE FROM GLAS_TABLETIMESTAMP");
   List(kProduktRegel);
@@ -444,7 +445,7 @@ TEST_F(Lists, TableWithoutTimeStampRowIsReadEveryTime) {
   EXPECT_EQ(List(kProduktRegel).ListeTexts(L"langbez")[0], L"changed");
 }
 
-TEST_F(Lists, ServiceFifteenEmptiesTheCache) {
+TEST_P(Lists, ServiceFifteenEmptiesTheCache) {
   List(kProduktRegel);
   Call(19, Request(kProduktRegel).Value(L"id_lieferant", X_Id(supplierA)));
   ASSERT_NE(Cache().GetQueryWorkSpace(Workspace()), nullptr);
@@ -465,7 +466,7 @@ TEST_F(Lists, ServiceFifteenEmptiesTheCache) {
 
 // --- writes --------------------------------------------------------------------------------------
 
-TEST_F(GenericServices, InsertStoresTheObjectAndStampsItsTable) {
+TEST_P(GenericServices, InsertStoresTheObjectAndStampsItsTable) {
   // Without a kid: stored under a new one; the reply carries none.
   Answer inserted = Call(23, Request(kStandardProdukt).Item(ProductBo(L"NEW")));
   ASSERT_TRUE(inserted.Ok());
@@ -494,7 +495,7 @@ TEST_F(GenericServices, InsertStoresTheObjectAndStampsItsTable) {
   EXPECT_GT(after[0].written, stamps[0].written);
 }
 
-TEST_F(GenericServices, UpdateWritesTheItemAndStampsTheTable) {
+TEST_P(GenericServices, UpdateWritesTheItemAndStampsTheTable) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"OLD", V_ID(), L"old text"));
   const V_DateTime before = Stamps(kProductTable).at(0).written;
   Answer updated = Call(24, Request(kStandardProdukt).Kid(kid).Item(ProductBo(L"NEW", kid, L"new text")));
@@ -513,7 +514,7 @@ TEST_F(GenericServices, UpdateWritesTheItemAndStampsTheTable) {
   EXPECT_EQ(StoredProduct(kid)->GetKurzBez(), L"NEWER");
 }
 
-TEST_F(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) {
+TEST_P(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"GONE"));
   const V_DateTime inserted = Stamps(kProductTable).at(0).tableTime;
   const V_DateTime before = V_DateTime::GetActualDateTime();
@@ -532,7 +533,7 @@ TEST_F(GenericServices, DeleteRemovesTheRowAndStampsTheTableWithTheCurrentTime) 
 }
 
 // A write the database refuses answers false with the reason, and nothing is stored or stamped.
-TEST_F(GenericServices, RefusedInsertsLeaveNothingBehind) {
+TEST_P(GenericServices, RefusedInsertsLeaveNothingBehind) {
   const V_ID existing = Insert(kStandardProdukt, ProductBo(L"KEEP", V_ID(), L"kept"));
   const V_DateTime stamped = Stamps(kProductTable).at(0).written;
   Insert(kLieferant, SupplierBo(L"UNIQUE"));
@@ -581,7 +582,7 @@ TEST_F(GenericServices, RefusedInsertsLeaveNothingBehind) {
 }
 
 // A refused update leaves the row, the workspace's object and the time stamp as they were.
-TEST_F(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
+TEST_P(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"MINE", V_ID(), L"mine"));
   const V_ID foreign = Insert(kStandardProdukt, ProductBo(L"OTHER", V_ID(), L"other"));
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"SUP"));
@@ -637,7 +638,7 @@ TEST_F(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
   EXPECT_EQ(Stamps(kProductTable).at(0).written, stamped);
 }
 
-TEST_F(GenericServices, RefusedDeletesLeaveTheRow) {
+TEST_P(GenericServices, RefusedDeletesLeaveTheRow) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"STAY"));
   const V_DateTime stamped = Stamps(kProductTable).at(0).written;
   EXPECT_FALSE(Call(25, Request(kLieferant).Kid(kid)).Ok());       // another class's number
@@ -650,7 +651,7 @@ TEST_F(GenericServices, RefusedDeletesLeaveTheRow) {
 }
 
 // A refused commit ends the transaction: nothing is stored and the next write works.
-TEST_F(GenericServices, FailedCommitOfTheObjectStoresNothing) {
+TEST_P(GenericServices, FailedCommitOfTheObjectStoresNothing) {
   V_DbTestHooks::SetCommitVeto([] { return true; });
   EXPECT_FALSE(Call(23, Request(kStandardProdukt).Item(ProductBo(L"VETO"))).Ok());
   V_DbTestHooks::SetCommitVeto(nullptr);
@@ -662,16 +663,23 @@ TEST_F(GenericServices, FailedCommitOfTheObjectStoresNothing) {
 }
 
 // When only the time-stamp write fails, the object stays stored and "b_ret" says false.
-TEST_F(GenericServices, FailedTimeStampWriteAnswersFalseOverAStoredObject) {
-  ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
-                      L"BEGIN SELECT RAISE(ABORT, 'no stamps today'); END");
+TEST_P(GenericServices, FailedTimeStampWriteAnswersFalseOverAStoredObject) {
+  if (IsPostgres()) {
+    ChangeBehindTheBack(L"CREATE FUNCTION refuse_stamps() RETURNS trigger LANGUAGE plpgsql "
+                        L"AS 'BEGIN RAISE EXCEPTION ''no stamps today''; END'");
+    ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
+                        L"FOR EACH ROW EXECUTE FUNCTION refuse_stamps()");
+  } else {
+    ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
+                        L"BEGIN SELECT RAISE(ABORT, 'no stamps today'); END");
+  }
   EXPECT_FALSE(Call(23, Request(kStandardProdukt).Item(ProductBo(L"HALF"))).Ok());
   EXPECT_FALSE(Workspace()->IsInTransaction());
   EXPECT_EQ(CountRows(kProductTable), 1);
   EXPECT_TRUE(Stamps(kProductTable).empty());
 }
 
-TEST_F(GenericServices, WritesAfterAListMakeTheNextListReadTheTable) {
+TEST_P(GenericServices, WritesAfterAListMakeTheNextListReadTheTable) {
   const V_ID first = Insert(kStandardProdukt, ProductBo(L"A", V_ID(), L"a"));
   ASSERT_EQ(List(kStandardProdukt).ListeKids(), std::vector<V_ID>{first});
   const V_ID second = Insert(kStandardProdukt, ProductBo(L"B", V_ID(), L"b"));
@@ -681,5 +689,8 @@ TEST_F(GenericServices, WritesAfterAListMakeTheNextListReadTheTable) {
   ASSERT_TRUE(Call(25, Request(kStandardProdukt).Kid(second)).Ok());
   EXPECT_EQ(List(kStandardProdukt).ListeKids(), std::vector<V_ID>{first});
 }
+
+BO_ON_BOTH_BACKENDS(GenericServices);
+BO_ON_BOTH_BACKENDS(Lists);
 
 }  // namespace

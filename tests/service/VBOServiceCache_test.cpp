@@ -31,7 +31,7 @@ class ServiceCache : public BoServices {
 // "V_GlasProduktVorlage700" with supplier 1 and "V_GlasProduktVorlage" with supplier 7001 read
 // alike when class name and supplier are joined without a separator; each is answered its own list,
 // whichever is asked first, from the table and then from the cache.
-TEST_F(ServiceCache, RequestsWhoseKeyPartsRunTogetherAnswerTheirOwnLists) {
+TEST_P(ServiceCache, RequestsWhoseKeyPartsRunTogetherAnswerTheirOwnLists) {
   const V_ID plain = Insert(kProduktRegel, RuleBo(L"V_GlasProduktVorlage", V_ID(7001), L"PLAIN"));
   const V_ID other = Insert(kProduktRegel, RuleBo(L"V_GlasProduktVorl", V_ID(17001), L"OTHER"));
   struct Request19 {
@@ -67,7 +67,7 @@ TEST_F(ServiceCache, RequestsWhoseKeyPartsRunTogetherAnswerTheirOwnLists) {
 // 3,000 inserts in a burst, each its own call of service 23: the last row's stamp is the clock's
 // (within a generous 50 ms: this is no timing of speed, the stamps once ran seconds ahead), and
 // the list read next is kept and answered from the cache on the call after it.
-TEST_F(ServiceCache, ListReadRightAfterABurstOfInsertsIsAnsweredFromTheCacheNext) {
+TEST_P(ServiceCache, ListReadRightAfterABurstOfInsertsIsAnsweredFromTheCacheNext) {
   constexpr int kInserts = 3000;
   V_ID last;
   for (int i = 0; i < kInserts; ++i) {
@@ -92,5 +92,7 @@ TEST_F(ServiceCache, ListReadRightAfterABurstOfInsertsIsAnsweredFromTheCacheNext
   Insert(kStandardProdukt, ProductBo(L"C"));
   EXPECT_EQ(Call(19, Request(kStandardProdukt)).ListeTexts(L"langbez")[0], L"behind the back");
 }
+
+BO_ON_BOTH_BACKENDS(ServiceCache);
 
 }  // namespace

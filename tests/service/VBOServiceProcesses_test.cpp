@@ -1,4 +1,4 @@
-// The generic services with other processes on the same database file: a list cached here is read
+// The generic services with other processes on the same database: a list cached here is read
 // again after another host process wrote the table, and time-stamp writers racing in several
 // processes leave one row per table.
 //
@@ -35,15 +35,15 @@ std::int64_t WallMs() {
 
 // --- the children ---------------------------------------------------------------------------------
 
-// "insert FOLDER KURZBEZ": a host process inserting one standard product through services 14, 17,
-// 23 and 15.
-int InsertProduct(const std::string& folder, const std::string& kurzBez) {
+// "insert CONNAME APPPATH KURZBEZ": a host process inserting one standard product through services
+// 14, 17, 23 and 15.
+int InsertProduct(const std::string& conName, const std::string& appPath, const std::string& kurzBez) {
   V_Error error;
   if (!InitOrvan(error)) return 10;
   IOrvan* orvan = VGetOrvanServiceProvider();
   V_ExchangeItemClass open(L"request");
-  open.AddValue(L"s_conname", X_String(V_LStringW(L"bo.db")));
-  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(folder)));
+  open.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(conName)));
+  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(appPath)));
   open.AddValue(L"u_id", X_Id(V_ID(8)));
   std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
   std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
@@ -59,11 +59,11 @@ int InsertProduct(const std::string& folder, const std::string& kurzBez) {
   return code;
 }
 
-// "stamp FOLDER START COUNT": from the wall-clock millisecond START on, records a change of the
-// tables T0 .. T(COUNT-1); the exit code is the number of failed writes.
-int StampTables(const std::string& folder, std::int64_t start, int count) {
+// "stamp CONNAME APPPATH START COUNT": from the wall-clock millisecond START on, records a change of
+// the tables T0 .. T(COUNT-1); the exit code is the number of failed writes.
+int StampTables(const std::string& conName, const std::string& appPath, std::int64_t start, int count) {
   std::unique_ptr<IDataBase> db(VCreateDataBase());
-  if (!db->Open(L"bo.db", V_LStringW::FromUtf8(folder), L"", false)) return 100;
+  if (!db->Open(V_LStringW::FromUtf8(conName), V_LStringW::FromUtf8(appPath), L"", false)) return 100;
   V_WorkSpace workspace;
   workspace.SetCurUser(V_ID(9));
   if (!workspace.ConnectTo(db.get())) return 101;
@@ -99,8 +99,10 @@ class ChildTask : public ::testing::Environment {
       }
     }
     int code = 99;
-    if (args.size() == 3 && args[0] == "insert") code = InsertProduct(args[1], args[2]);
-    if (args.size() == 4 && args[0] == "stamp") code = StampTables(args[1], std::stoll(args[2]), std::stoi(args[3]));
+    if (args.size() == 4 && args[0] == "insert") code = InsertProduct(args[1], args[2], args[3]);
+    if (args.size() == 5 && args[0] == "stamp") {
+      code = StampTables(args[1], args[2], std::stoll(args[3]), std::stoi(args[4]));
+    }
     ::_exit(code);
   }
 };
@@ -133,14 +135,14 @@ int ExitCode(pid_t pid) {
 
 class Processes : public BoServices {};
 
-TEST_F(Processes, ListCachedHereIsReadAgainAfterAnotherProcessWrote) {
+TEST_P(Processes, ListCachedHereIsReadAgainAfterAnotherProcessWrote) {
   const V_ID mine = Insert(kStandardProdukt, ProductBo(L"HERE"));
   AwaitStampsInThePast();
   Answer before = Call(19, Request(kStandardProdukt));
   ASSERT_EQ(before.ListeKids(), std::vector<V_ID>{mine});
   ASSERT_EQ(Call(19, Request(kStandardProdukt)).ListeKids(), std::vector<V_ID>{mine});  // from the cache
 
-  ASSERT_EQ(ExitCode(StartChild({"insert", folder.string(), "THERE"})), 0);
+  ASSERT_EQ(ExitCode(StartChild({"insert", ConName(), AppPath(), "THERE"})), 0);
 
   Answer after = Call(19, Request(kStandardProdukt));
   EXPECT_EQ(after.ListeTexts(L"kurzbez"), (std::vector<std::wstring>{L"HERE", L"THERE"}));
@@ -148,7 +150,7 @@ TEST_F(Processes, ListCachedHereIsReadAgainAfterAnotherProcessWrote) {
 
 // The other process's clock runs an hour behind: its write is seen all the same, since the cache
 // asks whether the table's stamp row still holds what it held, not whether it lies before a time.
-TEST_F(Processes, ListCachedHereIsReadAgainAfterAProcessWithASlowerClockWrote) {
+TEST_P(Processes, ListCachedHereIsReadAgainAfterAProcessWithASlowerClockWrote) {
   const V_ID mine = Insert(kStandardProdukt, ProductBo(L"HERE"));
   // The list is read a little after the write, so that a rule comparing times would be fooled by
   // the other process's stamps, which stay before the read.
@@ -158,7 +160,7 @@ TEST_F(Processes, ListCachedHereIsReadAgainAfterAProcessWithASlowerClockWrote) {
   ASSERT_NE(V_BOServiceAgent::Instance()->GetListenHelper().GetListe(L"GLAS_GLASUSERPRODUKT", L"", Workspace()),
             nullptr);
 
-  ASSERT_EQ(ExitCode(StartChild({"insert", folder.string(), "THERE"}, "-3600000")), 0);
+  ASSERT_EQ(ExitCode(StartChild({"insert", ConName(), AppPath(), "THERE"}, "-3600000")), 0);
 
   Answer after = Call(19, Request(kStandardProdukt).Flag(L"alldata", true));
   ASSERT_EQ(after.ListeTexts(L"kurzbez"), (std::vector<std::wstring>{L"HERE", L"THERE"}));
@@ -174,14 +176,14 @@ TEST_F(Processes, ListCachedHereIsReadAgainAfterAProcessWithASlowerClockWrote) {
   EXPECT_LT(stamps[1].GetMilliseconds(), stamps[0].GetMilliseconds() - 50 * 60 * 1000);
 }
 
-TEST_F(Processes, RacingTimeStampWritersLeaveOneRowPerTable) {
-  ASSERT_TRUE(Call(15, Request()).Ok());  // the children open the file themselves
+TEST_P(Processes, RacingTimeStampWritersLeaveOneRowPerTable) {
+  ASSERT_TRUE(Call(15, Request()).Ok());  // the children open the database themselves
   constexpr int kChildren = 4;
   constexpr int kTables = 25;
   const std::int64_t start = WallMs() + 400;
   std::vector<pid_t> children;
   for (int i = 0; i < kChildren; ++i) {
-    children.push_back(StartChild({"stamp", folder.string(), std::to_string(start), std::to_string(kTables)}));
+    children.push_back(StartChild({"stamp", ConName(), AppPath(), std::to_string(start), std::to_string(kTables)}));
   }
   for (pid_t child : children) EXPECT_EQ(ExitCode(child), 0) << "failed writes of a child";
 
@@ -195,5 +197,7 @@ TEST_F(Processes, RacingTimeStampWritersLeaveOneRowPerTable) {
     EXPECT_EQ(rows->GetAnzahl(), 1) << "T" << i;
   }
 }
+
+BO_ON_BOTH_BACKENDS(Processes);
 
 }  // namespace

@@ -29,7 +29,7 @@ class RequestItems : public BoServices {
 
 // An Int32 or a String where the kid belongs is refused like every other mistyped key: the class
 // reports "kid" (the handler adds nothing), nothing is stored and no new kid is handed out for it.
-TEST_F(RequestItems, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
+TEST_P(RequestItems, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"KEEP", V_ID(), L"kept"));
   const std::string before = Stored(kStandardProdukt, kid);
   struct Case {
@@ -67,7 +67,7 @@ TEST_F(RequestItems, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
 
 // An update whose "bo" carries an invalid kid (or a null one) is stored under the request's "kid":
 // the object is never re-keyed by what "bo" holds.
-TEST_F(RequestItems, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks) {
+TEST_P(RequestItems, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"OLD", V_ID(), L"old"));
   struct Case {
     const char* what;
@@ -95,7 +95,7 @@ TEST_F(RequestItems, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks)
 // An example whose key holds a value of another type finds nothing and matches nothing: services
 // 20, 22 and 26 answer false with the class's one report, where a search by the type's default
 // ('' for "kurzbez") would have answered some other row.
-TEST_F(RequestItems, AMistypedExampleIsRefusedByTheSearches) {
+TEST_P(RequestItems, AMistypedExampleIsRefusedByTheSearches) {
   Insert(kStandardProdukt, ProductBo(L""));
   for (int service : {20, 22, 26}) {
     SCOPED_TRACE(service);
@@ -109,17 +109,13 @@ TEST_F(RequestItems, AMistypedExampleIsRefusedByTheSearches) {
   }
 }
 
-// A database opened again (here: the same file after service 15, in a provider whose database object
+// A database opened again (here: the same database after service 15, in a provider whose database object
 // is new) knows no table until service 17 has registered the definitions: every generic service on a
 // class says so in one entry and answers false; after service 17 the stored rows are there.
-TEST_F(RequestItems, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
+TEST_P(RequestItems, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"FIRST"));
   ASSERT_TRUE(Call(15, Request()).Ok());
-  Request open;
-  open.Value(L"s_conname", X_String(V_LStringW(L"bo.db")))
-      .Value(L"s_apppath", X_String(V_LStringW::FromUtf8(folder.string())))
-      .Value(L"u_id", X_Id(V_ID(7)));
-  ASSERT_TRUE(Call(14, open).Ok());
+  ASSERT_TRUE(Call(14, OpenRequest()).Ok());
 
   // The request of each service: "classnr", then "kid" when valid, then "bo" when given.
   auto make = [](int classNr, const V_ID& kid, bool withBo) {
@@ -157,5 +153,7 @@ TEST_F(RequestItems, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
   ASSERT_TRUE(listed.Ok()) << listed.error.ToText().ToUtf8();
   EXPECT_EQ(listed.ListeKids(), std::vector<V_ID>{supplier});
 }
+
+BO_ON_BOTH_BACKENDS(RequestItems);
 
 }  // namespace

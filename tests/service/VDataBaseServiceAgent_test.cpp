@@ -1,6 +1,7 @@
-// Services 14, 15 and 16 on real SQLite files in a temporary folder, through the provider's
-// dispatch as a host calls them: opening, closing, the required values, the version id, the
-// connection log and its password masking, reopening while open, and the provider's end.
+// Services 14, 15 and 16 through the provider's dispatch as a host calls them, on both backends:
+// opening, closing, the required values, the version id, the connection log. On SQLite files only:
+// the file made, reopening while open and the provider's end (seen in the WAL file), the log's
+// password masking and failed opens (connection names of their own), and a log that can't be written.
 #include "service/VDataBaseServiceAgent.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BoServiceTestSupport.h"
 #include "dbl/IWorkSpace.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
@@ -39,22 +41,10 @@ std::string ReadAll(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class DataBaseServices : public ::testing::Test {
+// The provider without an open database, on the backend the parameter names.
+class DataBaseServices : public bo_test::BoServices {
  protected:
-  void SetUp() override {
-    while (V_OrvanServiceImpl::HasInstance()) ReleaseOrvan();
-    char pattern[] = "/tmp/orvan-db-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-    V_Error error;
-    ASSERT_TRUE(InitOrvan(error));
-    provider = V_OrvanServiceImpl::GetInstance();
-  }
-  void TearDown() override {
-    while (V_OrvanServiceImpl::HasInstance()) ReleaseOrvan();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
+  DataBaseServices() { openOnSetUp = false; }
 
   Answer Call(int service, V_ExchangeItemClass* request) {
     Answer answer;
@@ -62,13 +52,21 @@ class DataBaseServices : public ::testing::Test {
     return answer;
   }
 
-  // A complete open request for the file `name` below the folder.
-  std::unique_ptr<V_ExchangeItemClass> OpenRequest(const std::wstring& name = L"test.db") {
+  // A complete open request of user 5 for the connection name below the folder.
+  std::unique_ptr<V_ExchangeItemClass> OpenRequest(const std::wstring& name, const std::string& appPath) {
     auto request = std::make_unique<V_ExchangeItemClass>(L"request");
     request->AddValue(L"s_conname", X_String(V_LStringW(name)));
-    request->AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(folder.string())));
+    request->AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(appPath)));
     request->AddValue(L"u_id", X_Id(V_ID(5)));
     return request;
+  }
+  // The same for the file `name` in the folder.
+  std::unique_ptr<V_ExchangeItemClass> OpenRequest(const std::wstring& name) {
+    return OpenRequest(name, folder.string());
+  }
+  // The same for the test's database.
+  std::unique_ptr<V_ExchangeItemClass> OpenRequest() {
+    return OpenRequest(V_LStringW::FromUtf8(ConName()).str(), AppPath());
   }
 
   static bool Result(const Answer& a) {
@@ -81,12 +79,12 @@ class DataBaseServices : public ::testing::Test {
   }
 
   fs::path LogFile() const { return folder / "logs" / "OrvanLog.txt"; }
-
-  fs::path folder;
-  V_OrvanServiceProvider* provider = nullptr;
 };
 
-TEST_F(DataBaseServices, OpenAcknowledgeCloseOnANewFile) {
+// The tests that look at SQLite's files or name connections of their own.
+class DataBaseFiles : public DataBaseServices {};
+
+TEST_P(DataBaseServices, OpenAcknowledgeCloseOnANewDatabase) {
   EXPECT_EQ(provider->GetWorkSpace(), nullptr);
   auto request = OpenRequest();
   Answer opened = Call(14, request.get());
@@ -96,8 +94,10 @@ TEST_F(DataBaseServices, OpenAcknowledgeCloseOnANewFile) {
   ASSERT_NE(provider->GetWorkSpace(), nullptr);
   EXPECT_EQ(provider->GetWorkSpace()->GetCurUser(), V_ID(5));
   EXPECT_NE(provider->DatabaseMember(), nullptr);
-  EXPECT_TRUE(fs::exists(folder / "test.db"));
-  EXPECT_EQ(ReadAll(folder / "test.db").substr(0, 16), std::string("SQLite format 3\0", 16));
+  if (!IsPostgres()) {
+    EXPECT_TRUE(fs::exists(folder / "bo.db"));
+    EXPECT_EQ(ReadAll(folder / "bo.db").substr(0, 16), std::string("SQLite format 3\0", 16));
+  }
 
   EXPECT_TRUE(Result(Call(16, nullptr)));
 
@@ -115,7 +115,7 @@ TEST_F(DataBaseServices, OpenAcknowledgeCloseOnANewFile) {
   EXPECT_EQ(provider->GetWorkSpace(), nullptr);
 }
 
-TEST_F(DataBaseServices, ServicesThatNeedTheDatabaseRefuseAfterClose) {
+TEST_P(DataBaseServices, ServicesThatNeedTheDatabaseRefuseAfterClose) {
   auto request = OpenRequest();
   ASSERT_TRUE(Result(Call(14, request.get())));
   ASSERT_TRUE(Result(Call(15, nullptr)));
@@ -127,7 +127,7 @@ TEST_F(DataBaseServices, ServicesThatNeedTheDatabaseRefuseAfterClose) {
 
 // Each required value missing, null, mistyped, and for "u_id" an invalid kid: only "b_ret" false,
 // one missing-value key naming it, nothing opened, the version id as it was.
-TEST_F(DataBaseServices, MissingRequiredValuesOpenNothing) {
+TEST_P(DataBaseServices, MissingRequiredValuesOpenNothing) {
   struct Case {
     const char* what;
     const wchar_t* name;
@@ -174,7 +174,7 @@ TEST_F(DataBaseServices, MissingRequiredValuesOpenNothing) {
   }
 }
 
-TEST_F(DataBaseServices, VersionIdIsTakenFromEveryReadRequest) {
+TEST_P(DataBaseServices, VersionIdIsTakenFromEveryReadRequest) {
   auto request = OpenRequest();
   request->AddValue(L"s_versionid", X_String(L"server-1"));
   ASSERT_TRUE(Result(Call(14, request.get())));
@@ -191,7 +191,7 @@ TEST_F(DataBaseServices, VersionIdIsTakenFromEveryReadRequest) {
   EXPECT_EQ(provider->VersionIdMember(), L"server-2");
 }
 
-TEST_F(DataBaseServices, FailedOpenLeavesNoConnection) {
+TEST_P(DataBaseFiles, FailedOpenLeavesNoConnection) {
   for (const wchar_t* name : {L"postgresql://someone@nowhere/db", L"no/such/folder/x.db"}) {
     SCOPED_TRACE(V_LStringW(name).ToUtf8());
     auto request = OpenRequest(name);
@@ -205,7 +205,7 @@ TEST_F(DataBaseServices, FailedOpenLeavesNoConnection) {
 }
 
 // Opening while a connection is open closes the old one first, with the list cache emptied.
-TEST_F(DataBaseServices, OpenWhileOpenClosesTheOldConnectionFirst) {
+TEST_P(DataBaseFiles, OpenWhileOpenClosesTheOldConnectionFirst) {
   auto first = OpenRequest(L"first.db");
   ASSERT_TRUE(Result(Call(14, first.get())));
   V_BOServiceAgent::ReleaseInstance(false);
@@ -219,7 +219,7 @@ TEST_F(DataBaseServices, OpenWhileOpenClosesTheOldConnectionFirst) {
 }
 
 // A refused reopen request leaves the open connection alone.
-TEST_F(DataBaseServices, RefusedOpenKeepsTheOpenConnection) {
+TEST_P(DataBaseServices, RefusedOpenKeepsTheOpenConnection) {
   auto request = OpenRequest();
   ASSERT_TRUE(Result(Call(14, request.get())));
   IWorkSpace* workspace = provider->GetWorkSpace();
@@ -232,16 +232,16 @@ TEST_F(DataBaseServices, RefusedOpenKeepsTheOpenConnection) {
 }
 
 // The last ReleaseOrvan with a connection still open closes it as service 15 does.
-TEST_F(DataBaseServices, DestroyingTheProviderClosesAnOpenConnection) {
+TEST_P(DataBaseFiles, DestroyingTheProviderClosesAnOpenConnection) {
   auto request = OpenRequest();
   ASSERT_TRUE(Result(Call(14, request.get())));
-  EXPECT_TRUE(fs::exists(folder / "test.db-wal"));
+  EXPECT_TRUE(fs::exists(folder / "bo.db-wal"));
   V_BOServiceAgent::ReleaseInstance(false);
   ReleaseOrvan();
   provider = nullptr;
   EXPECT_FALSE(V_OrvanServiceImpl::HasInstance());
   EXPECT_TRUE(V_BOServiceAgent::HasInstance());
-  EXPECT_FALSE(fs::exists(folder / "test.db-wal"));  // the last connection to the file is gone
+  EXPECT_FALSE(fs::exists(folder / "bo.db-wal"));  // the last connection to the file is gone
 }
 
 std::string WithoutTimeStamp(const std::string& line) {
@@ -249,7 +249,7 @@ std::string WithoutTimeStamp(const std::string& line) {
   return line.size() >= 24 ? line.substr(24) : line;
 }
 
-TEST_F(DataBaseServices, ConnectionLogHasTheSixLinesAndNoVersionId) {
+TEST_P(DataBaseServices, ConnectionLogHasTheSixLinesAndNoVersionId) {
   auto request = OpenRequest();
   request->AddValue(L"s_versionid", X_String(L"secret-business-server"));
   request->AddValue(L"b_logservices", X_Bool(true));
@@ -261,8 +261,8 @@ TEST_F(DataBaseServices, ConnectionLogHasTheSixLinesAndNoVersionId) {
   const std::string prefix = "V_DataBaseServiceAgent::OpenDatabase() at ";
   ASSERT_EQ(first.substr(0, prefix.size()), prefix);
   EXPECT_EQ(first.size(), prefix.size() + 23) << first;  // the date and time
-  EXPECT_EQ(WithoutTimeStamp(lines[1]), "  CONNECTIONNAME = test.db");
-  EXPECT_EQ(WithoutTimeStamp(lines[2]), "  APPLICATIONPATH = " + folder.string());
+  EXPECT_EQ(WithoutTimeStamp(lines[1]), "  CONNECTIONNAME = " + ConName());
+  EXPECT_EQ(WithoutTimeStamp(lines[2]), "  APPLICATIONPATH = " + AppPath());
   EXPECT_EQ(WithoutTimeStamp(lines[3]), "  USERID = 5");
   EXPECT_EQ(WithoutTimeStamp(lines[4]), "  SAVEMODE = True");
   EXPECT_EQ(WithoutTimeStamp(lines[5]), "  LOGINASADMIN = False");
@@ -274,7 +274,7 @@ TEST_F(DataBaseServices, ConnectionLogHasTheSixLinesAndNoVersionId) {
   EXPECT_EQ(ReadLines(LogFile()).size(), 12u);
 }
 
-TEST_F(DataBaseServices, LogOnlyForATrueBool) {
+TEST_P(DataBaseServices, LogOnlyForATrueBool) {
   struct Case {
     const char* what;
     std::function<void(V_ExchangeItemClass&)> set;
@@ -297,10 +297,10 @@ TEST_F(DataBaseServices, LogOnlyForATrueBool) {
   }
 }
 
-TEST_F(DataBaseServices, PasswordInTheConnectionNameIsMaskedInTheLog) {
+TEST_P(DataBaseFiles, PasswordInTheConnectionNameIsMaskedInTheLog) {
   auto request = OpenRequest(L"host=dbserver user=glas password=hunter2 dbname=glas");
   request->AddValue(L"b_logservices", X_Bool(true));
-  EXPECT_FALSE(Result(Call(14, request.get())));  // no PostgreSQL in this build; the log is written first
+  EXPECT_FALSE(Result(Call(14, request.get())));  // no such server; the log is written first
   const std::string log = ReadAll(LogFile());
   EXPECT_NE(log.find("  CONNECTIONNAME = host=dbserver user=glas password=*** dbname=glas"), std::string::npos)
       << log;
@@ -308,7 +308,7 @@ TEST_F(DataBaseServices, PasswordInTheConnectionNameIsMaskedInTheLog) {
 }
 
 // The log never follows a link, and a log that cannot be written does not stop the open.
-TEST_F(DataBaseServices, UnwritableOrLinkedLogIsIgnored) {
+TEST_P(DataBaseFiles, UnwritableOrLinkedLogIsIgnored) {
   fs::create_directories(folder / "logs");
   const fs::path target = folder / "elsewhere.txt";
   { std::ofstream(target) << "untouched\n"; }
@@ -327,6 +327,10 @@ TEST_F(DataBaseServices, UnwritableOrLinkedLogIsIgnored) {
   EXPECT_TRUE(Result(b));
   EXPECT_TRUE(b.error.IsEmpty());
 }
+
+BO_ON_BOTH_BACKENDS(DataBaseServices);
+INSTANTIATE_TEST_SUITE_P(Backends, DataBaseFiles, ::testing::Values(std::string("sqlite")),
+                         [](const auto& backend) { return backend.param; });
 
 TEST(MaskConnectionName, HidesPasswordsAndNothingElse) {
   const std::vector<std::pair<std::wstring, std::wstring>> cases = {

@@ -20,7 +20,7 @@ using Product = V_GlasBO_GlasStandardProdukt;
 
 class Factory : public BoServices {};
 
-TEST_F(Factory, ItemForStoringAlwaysCarriesAValidKid) {
+TEST_P(Factory, ItemForStoringAlwaysCarriesAValidKid) {
   struct Case {
     const char* what;
     std::function<void(V_ExchangeItemClass&)> kid;
@@ -45,7 +45,7 @@ TEST_F(Factory, ItemForStoringAlwaysCarriesAValidKid) {
   }
 }
 
-TEST_F(Factory, UnreadableItemsMakeNothing) {
+TEST_P(Factory, UnreadableItemsMakeNothing) {
   V_ExchangeItemClass newer(L"bo");
   newer.AddVersionEntry(2);
   V_ExchangeItemSequence sequence(L"bo");
@@ -60,7 +60,7 @@ TEST_F(Factory, UnreadableItemsMakeNothing) {
   }
 }
 
-TEST_F(Factory, TransientExampleHasNoKidNoWorkspaceAndSortsByItsColumn) {
+TEST_P(Factory, TransientExampleHasNoKidNoWorkspaceAndSortsByItsColumn) {
   Insert(kStandardProdukt, ProductBo(L"B"));
   Insert(kStandardProdukt, ProductBo(L"A"));
   Insert(kStandardProdukt, ProductBo(L"C"));
@@ -80,7 +80,7 @@ TEST_F(Factory, TransientExampleHasNoKidNoWorkspaceAndSortsByItsColumn) {
   }
 }
 
-TEST_F(Factory, NewAndGivenKidCreators) {
+TEST_P(Factory, NewAndGivenKidCreators) {
   std::unique_ptr<Product> fresh(V_GlasBOFactory::CreateNew<Product>(Workspace()));
   EXPECT_TRUE(fresh->GetKid().IsValid());
   EXPECT_EQ(fresh->GetWorkSpace(), Workspace());
@@ -100,7 +100,7 @@ TEST_F(Factory, NewAndGivenKidCreators) {
   EXPECT_TRUE(row->GetTableTime().IsNull());
 }
 
-TEST_F(Factory, CreatorsByFactoryKeyMakeThatClass) {
+TEST_P(Factory, CreatorsByFactoryKeyMakeThatClass) {
   const V_GlasBoClass* creators = V_GlasBOFactory::Creators(L"Lieferant");
   ASSERT_NE(creators, nullptr);
   std::unique_ptr<V_ExchangeItemClass> bo(SupplierBo(L"SUP"));
@@ -127,5 +127,7 @@ TEST(FactoryInstance, IsOneRegisteredFactoryUntilReleased) {
   std::unique_ptr<Product> made(local.CreateTransient<Product>(bo.get(), true));
   EXPECT_NE(made, nullptr);
 }
+
+BO_ON_BOTH_BACKENDS(Factory);
 
 }  // namespace

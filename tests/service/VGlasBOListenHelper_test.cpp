@@ -50,7 +50,7 @@ class ListCache : public BoServices {
 
 // Valid exactly while the row still holds the stamp the list was kept with: an earlier or a later
 // stamp (a write since, whatever its clock) is stale.
-TEST_F(ListCache, ListIsValidExactlyWhileItsTableStillHoldsTheStampKeptWithIt) {
+TEST_P(ListCache, ListIsValidExactlyWhileItsTableStillHoldsTheStampKeptWithIt) {
   const V_DateTime written = Stamp();
   EXPECT_EQ(V_GlasBOListenHelper::GetTableStamp(kTable, Workspace()), written);
   struct Case {
@@ -79,7 +79,7 @@ TEST_F(ListCache, ListIsValidExactlyWhileItsTableStillHoldsTheStampKeptWithIt) {
   EXPECT_EQ(deletions, 6);
 }
 
-TEST_F(ListCache, WithoutATimeStampRowEveryListIsStale) {
+TEST_P(ListCache, WithoutATimeStampRowEveryListIsStale) {
   cache.AddListe(kTable, L"", new CountedList(deletions), V_DateTime::GetActualDateTime().AddMilliseconds(kDay));
   EXPECT_EQ(cache.GetListe(kTable, L"", Workspace()), nullptr);
   EXPECT_EQ(deletions, 1);
@@ -89,7 +89,7 @@ TEST_F(ListCache, WithoutATimeStampRowEveryListIsStale) {
   EXPECT_EQ(cache.GetListe(kTable, L"", nullptr), nullptr);
 }
 
-TEST_F(ListCache, WriteOfTheTableMakesEveryEntryOfItStaleAndNoOther) {
+TEST_P(ListCache, WriteOfTheTableMakesEveryEntryOfItStaleAndNoOther) {
   const V_DateTime written = Stamp();
   const V_DateTime otherWritten = Stamp(L"GLAS_LIEFERANT");
   auto* plain = new CountedList(deletions);
@@ -112,7 +112,7 @@ TEST_F(ListCache, WriteOfTheTableMakesEveryEntryOfItStaleAndNoOther) {
   EXPECT_EQ(deletions, 2);
 }
 
-TEST_F(ListCache, CacheOwnsWhatItKeeps) {
+TEST_P(ListCache, CacheOwnsWhatItKeeps) {
   const V_DateTime later = Stamp();
   auto* first = new CountedList(deletions);
   cache.AddListe(kTable, L"", first, later);
@@ -140,7 +140,7 @@ TEST_F(ListCache, CacheOwnsWhatItKeeps) {
 }
 
 // Service 19 and the paged services never share an entry, though table and extra key agree.
-TEST_F(ListCache, KeyFamiliesAreSeparate) {
+TEST_P(ListCache, KeyFamiliesAreSeparate) {
   const V_DateTime later = Stamp();
   auto* listed = new CountedList(deletions);
   auto* paged = new CountedList(deletions);
@@ -178,7 +178,7 @@ TEST(ListCacheKeys, JoinedKeyAndFilterKey) {
   EXPECT_EQ(keys.size(), 8u);
 }
 
-TEST_F(ListCache, QueryWorkspaceIsOneCopyUntilReleased) {
+TEST_P(ListCache, QueryWorkspaceIsOneCopyUntilReleased) {
   IWorkSpace* copy = cache.GetQueryWorkSpace(Workspace());
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, Workspace());
@@ -195,7 +195,7 @@ TEST_F(ListCache, QueryWorkspaceIsOneCopyUntilReleased) {
   EXPECT_TRUE(fresh->IsConnected());
 }
 
-TEST_F(ListCache, TimeStampWriterInsertsOneRowPerTableThenUpdatesIt) {
+TEST_P(ListCache, TimeStampWriterInsertsOneRowPerTableThenUpdatesIt) {
   auto rows = [this](const wchar_t* table) {
     std::unique_ptr<IWorkSpace> reader(Workspace()->CreateCopy());
     V_GlasBO_TableTimeStamp example;
@@ -242,7 +242,7 @@ TEST_F(ListCache, TimeStampWriterInsertsOneRowPerTableThenUpdatesIt) {
 }
 
 // One row per table name: the index refuses a second row, and the writer updates the one there is.
-TEST_F(ListCache, SecondRowOfATableIsRefusedAndTheWriterUpdatesTheFirst) {
+TEST_P(ListCache, SecondRowOfATableIsRefusedAndTheWriterUpdatesTheFirst) {
   V_GlasBO_TableTimeStamp* foreign = V_GlasBOFactory::CreateNewTableTimeStamp(Workspace());
   foreign->SetChangedTableName(kTable);
   foreign->SetTableTime(V_DateTime(2020, 1, 1));
@@ -265,5 +265,7 @@ TEST_F(ListCache, SecondRowOfATableIsRefusedAndTheWriterUpdatesTheFirst) {
   EXPECT_TRUE(error.IsEmpty()) << error.ToText().ToUtf8();
   EXPECT_EQ(foreign->GetTableTime().Get(), V_DateTime(2025, 2, 3));
 }
+
+BO_ON_BOTH_BACKENDS(ListCache);
 
 }  // namespace

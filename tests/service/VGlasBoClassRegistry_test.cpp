@@ -165,7 +165,7 @@ class Acceptance : public BoServices {
  protected:
   void SetUp() override {
     BoServices::SetUp();
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure() || IsSkipped()) return;
     supplier = Insert(kLieferant, SupplierBo(L"SUP"));
     for (const V_GlasBoClass& row : V_GlasBoClassRegistry::Classes()) {
       if (row.classNr != kLieferant) stored[row.classNr] = Insert(row.classNr, SampleBo(row.classNr, 0));
@@ -228,7 +228,7 @@ class Acceptance : public BoServices {
   std::map<int, V_ID> stored;
 };
 
-TEST_F(Acceptance, EachServiceServesExactlyTheNumbersItAccepts) {
+TEST_P(Acceptance, EachServiceServesExactlyTheNumbersItAccepts) {
   int seed = 1;
   // Deleting last, so that the other services find the stored objects.
   for (int service : {19, 20, 21, 22, 26, 23, 24, 25}) {
@@ -245,7 +245,7 @@ TEST_F(Acceptance, EachServiceServesExactlyTheNumbersItAccepts) {
   }
 }
 
-TEST_F(Acceptance, ClassNumberThatIsMissingOrNotAnInt32IsReported) {
+TEST_P(Acceptance, ClassNumberThatIsMissingOrNotAnInt32IsReported) {
   const V_ID product = stored[kStandardProdukt];
   std::vector<std::unique_ptr<X_DataType>> wrong;
   wrong.push_back(std::make_unique<X_String>(V_LStringW(L"22")));
@@ -270,7 +270,7 @@ TEST_F(Acceptance, ClassNumberThatIsMissingOrNotAnInt32IsReported) {
 }
 
 // Services that take a "bo" refuse a request without one before they read "classnr".
-TEST_F(Acceptance, ServicesThatNeedABoRefuseWithoutOneSilently) {
+TEST_P(Acceptance, ServicesThatNeedABoRefuseWithoutOneSilently) {
   for (int service : {20, 22, 23, 24, 26}) {
     SCOPED_TRACE(service);
     Request request;  // no "classnr" either
@@ -282,7 +282,7 @@ TEST_F(Acceptance, ServicesThatNeedABoRefuseWithoutOneSilently) {
 }
 
 // The services of the supplier and product subsystem are not in this build.
-TEST_F(Acceptance, ShortNameListAndPagedServicesAreNotAvailable) {
+TEST_P(Acceptance, ShortNameListAndPagedServicesAreNotAvailable) {
   for (int service : {27, 45, 46}) {
     SCOPED_TRACE(service);
     Answer answer = Call(service, Request(13));
@@ -291,5 +291,7 @@ TEST_F(Acceptance, ShortNameListAndPagedServicesAreNotAvailable) {
                                                              L" is not available in this build"});
   }
 }
+
+BO_ON_BOTH_BACKENDS(Acceptance);
 
 }  // namespace

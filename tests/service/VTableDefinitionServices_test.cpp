@@ -113,7 +113,7 @@ class RecordingDataBase : public IDataBase {
 
 class TableDefinitions : public BoServices {};
 
-TEST_F(TableDefinitions, RegisterHandsEveryDefinitionOnceInItsOrder) {
+TEST_P(TableDefinitions, RegisterHandsEveryDefinitionOnceInItsOrder) {
   RecordingDataBase recording(provider->DatabaseMember());
   IDataBase* database = &recording;
   IWorkSpace* workspace = Workspace();
@@ -135,7 +135,7 @@ TEST_F(TableDefinitions, RegisterHandsEveryDefinitionOnceInItsOrder) {
   EXPECT_TRUE(error.IsEmpty());
 }
 
-TEST_F(TableDefinitions, NameArchiveHoldsTheTablesInOrderAndNoView) {
+TEST_P(TableDefinitions, NameArchiveHoldsTheTablesInOrderAndNoView) {
   Answer answer = Call(18, Request());
   ASSERT_TRUE(answer.Ok());
   EXPECT_EQ(answer.Keys(), (std::vector<std::wstring>{L"b_ret", L"contdeflist"}));
@@ -160,7 +160,7 @@ TEST_F(TableDefinitions, NameArchiveHoldsTheTablesInOrderAndNoView) {
   }
 }
 
-TEST_F(TableDefinitions, NameArchiveNeedsNoDatabase) {
+TEST_P(TableDefinitions, NameArchiveNeedsNoDatabase) {
   ASSERT_TRUE(Call(15, Request()).Ok());
   Answer answer = Call(18, Request());
   EXPECT_TRUE(answer.Ok());
@@ -169,5 +169,7 @@ TEST_F(TableDefinitions, NameArchiveNeedsNoDatabase) {
   EXPECT_FALSE(registered.Ok());
   EXPECT_EQ(registered.ErrorTexts(), std::vector<std::wstring>{L"no database open"});
 }
+
+BO_ON_BOTH_BACKENDS(TableDefinitions);
 
 }  // namespace
