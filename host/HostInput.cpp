@@ -54,8 +54,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // it ends.
 class ScriptScanner {
  public:
-  ScriptScanner(const std::string& name, std::string_view text)
-      : m_name(name), m_text(text) {}
+  ScriptScanner(const std::string& name, std::string_view text) : m_name(name), m_text(text) {}
 
   bool Read(std::vector<Call>& calls, std::string& problem) {
     const bool ok = ReadCalls(calls);
@@ -173,7 +172,8 @@ class ScriptScanner {
     const std::string_view rest = m_text.substr(start);
     std::unique_ptr<V_ExchangeItem> item(V_ExchangeText::ParseLeadingMember(L"request", rest, length, error, m_text));
     if (!item) {
-      m_problem = m_name + ": " + (error.IsEmpty() ? std::string("malformed request") : error.GetEntry(0).Display().ToUtf8());
+      m_problem =
+          m_name + ": " + (error.IsEmpty() ? std::string("malformed request") : error.GetEntry(0).Display().ToUtf8());
       return false;
     }
     if (item->GetExchangeItemClass() == nullptr) return Fail(start, "\"request\" must be an object (an item)");

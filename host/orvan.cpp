@@ -24,6 +24,8 @@
 //
 // Exit codes: 0 when every call returned (whatever the services answered), 1 when the library could
 // not be loaded or started or a call did not return, 2 for wrong arguments or refused input.
+#include "service/Orvan.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -44,7 +46,6 @@
 #include "fnd/VExchange.h"
 #include "fnd/VExchangeText.h"
 #include "host/HostInput.h"
-#include "service/Orvan.h"
 
 namespace {
 
@@ -352,7 +353,8 @@ bool ReadInput(const std::vector<std::string>& args, Input& input) {
   }
   if ((args.size() == 2 || args.size() == 3) && args[0] == "call") {
     const std::optional<int> number = orvan_host::ParseServiceNumber(args[1]);
-    if (!number) throw Refusal{"the service number must be an integer, not \"" + V_ExchangeText::Excerpt(args[1]) + "\""};
+    if (!number)
+      throw Refusal{"the service number must be an integer, not \"" + V_ExchangeText::Excerpt(args[1]) + "\""};
     orvan_host::Call call;
     call.service = *number;
     if (args.size() == 3) {
@@ -382,8 +384,7 @@ int Main(int argc, char** argv) {
   Input input;
   try {
     if (!ReadInput(options.arguments, input)) {
-      std::cerr << "orvan: " << (options.arguments.empty() ? "no command given" : "unknown command or operands")
-                << "\n"
+      std::cerr << "orvan: " << (options.arguments.empty() ? "no command given" : "unknown command or operands") << "\n"
                 << kUsage;
       return kExitRefused;
     }

@@ -64,8 +64,7 @@ void ReadAgain(IStorable* object, IWorkSpace* workspace) {
 // workspace is open and the table's definition registered. A process registers the definitions with
 // service 17 after service 14 has opened the database, also on a database made before; a class
 // whose table has none yet is refused with that said, so that the caller learns what to run.
-const V_GlasBoClass* UsableClass(int classNr, int service, V_Error& error, IDataBase* database,
-                                 IWorkSpace* workspace) {
+const V_GlasBoClass* UsableClass(int classNr, int service, V_Error& error, IDataBase* database, IWorkSpace* workspace) {
   const V_GlasBoClass* row = V_GlasBoClassRegistry::FindAccepted(classNr, service);
   if (row == nullptr || workspace == nullptr || database == nullptr) return nullptr;
   if (database->GetRegisteredDataContainerDef(row->tableName) == nullptr) {
@@ -194,8 +193,7 @@ V_ExchangeItemClass* V_BOServiceAgent::GetGlasKurzBezListe(V_ExchangeItemClass*,
   return VServiceNotAvailable(27, error);
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::GetBOListPaged(V_ExchangeItemClass*, V_Error& error, IDataBase*&,
-                                                      IWorkSpace*) {
+V_ExchangeItemClass* V_BOServiceAgent::GetBOListPaged(V_ExchangeItemClass*, V_Error& error, IDataBase*&, IWorkSpace*) {
   return VServiceNotAvailable(45, error);
 }
 

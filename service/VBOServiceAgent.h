@@ -17,8 +17,8 @@
 // back) that also records the table's change time in GLAS_TABLETIMESTAMP, which is what makes cached
 // lists of the table stale, here and in every other process; one commit, so no reader sees the
 // change without its record. "b_ret" is true only when both were written and committed; a failed
-// record alone still lets the write commit ("b_ret" false). An update refuses a "bo" whose valid kid is not the request's "kid", and
-// a failed update leaves the workspace's object as stored (it is read again). A "kid" that is not
+// record alone still lets the write commit ("b_ret" false). An update refuses a "bo" whose valid kid is not the
+// request's "kid", and a failed update leaves the workspace's object as stored (it is read again). A "kid" that is not
 // valid counts as missing. Objects a write fetched stay the workspace's; the object of an insert is
 // the workspace's from the insert on, also when the insert is refused.
 //

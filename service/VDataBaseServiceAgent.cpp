@@ -278,9 +278,8 @@ V_ExchangeItemClass* V_DataBaseServiceAgent::CloseDatabase(V_ExchangeItemClass* 
   return AddServiceResult(reply, CloseMembers(database, workspace));
 }
 
-V_ExchangeItemClass* V_DataBaseServiceAgent::AcknowledgeRequest(V_ExchangeItemClass* /*request*/,
-                                                                V_Error& /*error*/, IDataBase*& /*database*/,
-                                                                IWorkSpace*& /*workspace*/) {
+V_ExchangeItemClass* V_DataBaseServiceAgent::AcknowledgeRequest(V_ExchangeItemClass* /*request*/, V_Error& /*error*/,
+                                                                IDataBase*& /*database*/, IWorkSpace*& /*workspace*/) {
   return AddServiceResult(CreateServiceReply(), true);
 }
 
@@ -301,9 +300,8 @@ V_String_Array V_DataBaseServiceAgent::CreateTableNameList() {
   return names;
 }
 
-V_ExchangeItemClass* V_DataBaseServiceAgent::RegisterContainerDefs(V_ExchangeItemClass* /*request*/,
-                                                                   V_Error& /*error*/, IDataBase*& database,
-                                                                   IWorkSpace*& /*workspace*/) {
+V_ExchangeItemClass* V_DataBaseServiceAgent::RegisterContainerDefs(V_ExchangeItemClass* /*request*/, V_Error& /*error*/,
+                                                                   IDataBase*& database, IWorkSpace*& /*workspace*/) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   if (database == nullptr) return AddServiceResult(reply, false);
   V_PtrArray<V_DataContainerDef> list(false);

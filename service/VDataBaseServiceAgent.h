@@ -16,10 +16,10 @@
 
 #include "dbl/VDataContainerDef.h"
 #include "fnd/IObject.h"
-#include "fnd/VPtrArray.h"
-#include "fnd/VStringArray.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
+#include "fnd/VPtrArray.h"
+#include "fnd/VStringArray.h"
 #include "service/VOrvanSingleton.h"
 
 class IDataBase;

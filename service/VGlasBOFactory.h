@@ -58,7 +58,7 @@ class V_GlasBOFactory : public IObject, public V_OrvanSingleton<V_GlasBOFactory>
   static T* CreateTransient(const V_ExchangeItem* item, bool ascending) {
     std::unique_ptr<T> object(new T());
     if (!object->FromExchangeItem(item, nullptr)) return nullptr;
-    if constexpr (requires(T& t) { t.SetDefaultSortColumn(ascending); }) object->SetDefaultSortColumn(ascending);
+    if constexpr (requires(T & t) { t.SetDefaultSortColumn(ascending); }) object->SetDefaultSortColumn(ascending);
     return object.release();
   }
 

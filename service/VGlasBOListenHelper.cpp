@@ -78,9 +78,8 @@ IStorableSequenz* V_GlasBOListenHelper::GetListe(const V_LStringW& tableName, co
   return nullptr;
 }
 
-const V_ExchangeItemSequence* V_GlasBOListenHelper::GetExport(const V_LStringW& tableName,
-                                                              const V_LStringW& extraKey, bool fullExport,
-                                                              V_GlasBoListKind kind) const {
+const V_ExchangeItemSequence* V_GlasBOListenHelper::GetExport(const V_LStringW& tableName, const V_LStringW& extraKey,
+                                                              bool fullExport, V_GlasBoListKind kind) const {
   const auto& forms = EntriesOf(kind).exports[fullExport ? 1 : 0];
   const auto found = forms.find(MakeKey(tableName, extraKey));
   return found == forms.end() ? nullptr : found->second.get();
@@ -104,8 +103,7 @@ void V_GlasBOListenHelper::AddListe(const V_LStringW& tableName, const V_LString
   entries.Forget(key);  // made from the list kept before
 }
 
-bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStringW& extraKey,
-                                       V_GlasBoListKind kind) {
+bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStringW& extraKey, V_GlasBoListKind kind) {
   Entries& entries = EntriesOf(kind);
   const V_LStringW key = MakeKey(tableName, extraKey);
   entries.stamps.RemoveKeyAt(key);

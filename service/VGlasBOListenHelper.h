@@ -117,7 +117,7 @@ class V_GlasBOListenHelper : public IObject {
  private:
   struct Entries {
     V_KeyValueList_Map<V_LStringW, IStorableSequenz*> lists;  // owned lists (may be null)
-    V_KeyValueList_Map<V_LStringW, V_DateTime> stamps;  // the table's stamp read before each list
+    V_KeyValueList_Map<V_LStringW, V_DateTime> stamps;        // the table's stamp read before each list
     // The exchange forms of kept lists: [0] short export, [1] full export.
     std::unordered_map<V_LStringW, std::unique_ptr<V_ExchangeItemSequence>> exports[2];
 
@@ -130,6 +130,6 @@ class V_GlasBOListenHelper : public IObject {
     return m_entries[kind == V_GlasBoListKind::ServiceList ? 0 : 1];
   }
 
-  Entries m_entries[2];                     // [0] service 19, [1] services 45 and 46
+  Entries m_entries[2];                    // [0] service 19, [1] services 45 and 46
   IWorkSpace* m_queryWorkSpace = nullptr;  // owned; null until first demanded
 };

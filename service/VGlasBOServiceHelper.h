@@ -114,7 +114,7 @@ class V_GlasBOServiceHelper {
  private:
   template <class T>
   static void SetSortColumn(T& object, bool ascending) {
-    if constexpr (requires(T& t) { t.SetDefaultSortColumn(ascending); }) object.SetDefaultSortColumn(ascending);
+    if constexpr (requires(T & t) { t.SetDefaultSortColumn(ascending); }) object.SetDefaultSortColumn(ascending);
   }
 
   template <class T>

@@ -38,18 +38,18 @@ enum class V_GlasBoListFamily : std::uint8_t { GetBOList, OhneLieferant };
 
 // The services that may accept a class number, as bits of a row's `services`.
 enum V_GlasBoService : std::uint32_t {
-  kBoList = 1u << 0,          // 19
-  kBoListByExample = 1u << 1,  // 20
-  kBoGet = 1u << 2,            // 21
-  kBoFind = 1u << 3,           // 22
-  kBoInsert = 1u << 4,         // 23
-  kBoUpdate = 1u << 5,         // 24
-  kBoDelete = 1u << 6,         // 25
-  kBoExists = 1u << 7,         // 26
-  kBoGlasKurzBez = 1u << 8,    // 27
+  kBoList = 1u << 0,             // 19
+  kBoListByExample = 1u << 1,    // 20
+  kBoGet = 1u << 2,              // 21
+  kBoFind = 1u << 3,             // 22
+  kBoInsert = 1u << 4,           // 23
+  kBoUpdate = 1u << 5,           // 24
+  kBoDelete = 1u << 6,           // 25
+  kBoExists = 1u << 7,           // 26
+  kBoGlasKurzBez = 1u << 8,      // 27
   kBoDeleteLieferant = 1u << 9,  // 28
-  kBoListPaged = 1u << 10,     // 45
-  kBoListByQuery = 1u << 11,   // 46
+  kBoListPaged = 1u << 10,       // 45
+  kBoListByQuery = 1u << 11,     // 46
 };
 inline constexpr std::uint32_t kAllGeneric =
     kBoList | kBoListByExample | kBoGet | kBoFind | kBoInsert | kBoUpdate | kBoDelete | kBoExists;
@@ -77,8 +77,8 @@ struct V_GlasBoClass {
   // The stored object of the class with this kid (the workspace's), or null (V_GlasBOServiceHelper).
   IStorable* (*findByKid)(const V_ID& kid, IWorkSpace* workspace, bool reload) = nullptr;
   // The bodies of services 21, 22 and 19 for the class (V_GlasBOServiceHelper).
-  bool (*getBO)(const V_ExchangeItemClass* request, V_ExchangeItemClass* reply, IWorkSpace* workspace,
-                V_Error* error, V_GlasBoKeyGroup keyGroup) = nullptr;
+  bool (*getBO)(const V_ExchangeItemClass* request, V_ExchangeItemClass* reply, IWorkSpace* workspace, V_Error* error,
+                V_GlasBoKeyGroup keyGroup) = nullptr;
   bool (*findBO)(IStorable* probe, V_ExchangeItemClass* reply, IWorkSpace* workspace, V_Error* error) = nullptr;
   bool (*getBOList)(const V_ExchangeItemClass* request, V_ExchangeItemClass* reply, V_GlasBOListenHelper* cache,
                     IWorkSpace* workspace, bool setSortColumn, bool ascending, int fetchSize) = nullptr;

@@ -4,7 +4,7 @@
 
 V_GlasLieferantServiceAgent::~V_GlasLieferantServiceAgent() = default;
 
-V_ExchangeItemClass* V_GlasLieferantServiceAgent::DeleteLieferant(V_ExchangeItemClass*, V_Error& error,
-                                                                  IDataBase*&, IWorkSpace*) {
+V_ExchangeItemClass* V_GlasLieferantServiceAgent::DeleteLieferant(V_ExchangeItemClass*, V_Error& error, IDataBase*&,
+                                                                  IWorkSpace*) {
   return VServiceNotAvailable(28, error);
 }

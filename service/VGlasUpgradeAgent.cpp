@@ -12,7 +12,6 @@ V_ExchangeItemClass* V_GlasUpgradeAgent::UpgradeDataStep(V_ExchangeItemClass*, V
                                                          IWorkSpace*) {
   return VServiceNotAvailable(33, error);
 }
-V_ExchangeItemClass* V_GlasUpgradeAgent::RecreateViews(V_ExchangeItemClass*, V_Error& error, IDataBase*&,
-                                                       IWorkSpace*) {
+V_ExchangeItemClass* V_GlasUpgradeAgent::RecreateViews(V_ExchangeItemClass*, V_Error& error, IDataBase*&, IWorkSpace*) {
   return VServiceNotAvailable(53, error);
 }

@@ -34,12 +34,10 @@ V_ExchangeItemClass* V_GlasUserServiceAgent::UnlockUser(V_ExchangeItemClass*, V_
 V_ExchangeItemClass* V_GlasUserServiceAgent::HasUserLock(V_ExchangeItemClass*, V_Error& error, IWorkSpace*&) {
   return VServiceNotAvailable(10, error);
 }
-V_ExchangeItemClass* V_GlasUserServiceAgent::SetUserLockExclusive(V_ExchangeItemClass*, V_Error& error,
-                                                                  IWorkSpace*&) {
+V_ExchangeItemClass* V_GlasUserServiceAgent::SetUserLockExclusive(V_ExchangeItemClass*, V_Error& error, IWorkSpace*&) {
   return VServiceNotAvailable(11, error);
 }
-V_ExchangeItemClass* V_GlasUserServiceAgent::IsUserLockExclusive(V_ExchangeItemClass*, V_Error& error,
-                                                                 IWorkSpace*&) {
+V_ExchangeItemClass* V_GlasUserServiceAgent::IsUserLockExclusive(V_ExchangeItemClass*, V_Error& error, IWorkSpace*&) {
   return VServiceNotAvailable(12, error);
 }
 V_ExchangeItemClass* V_GlasUserServiceAgent::GetLockedUserIds(V_ExchangeItemClass*, V_Error& error, IWorkSpace*&) {

@@ -31,8 +31,7 @@ V_OrvanServiceProvider::~V_OrvanServiceProvider() {
   }
 }
 
-V_ExchangeItemClass* V_OrvanServiceProvider::ExecuteService(int service, V_ExchangeItemClass* request,
-                                                            V_Error* error) {
+V_ExchangeItemClass* V_OrvanServiceProvider::ExecuteService(int service, V_ExchangeItemClass* request, V_Error* error) {
   V_Error substitute;  // stands in for a missing caller error
   V_Error& caller = error != nullptr ? *error : substitute;
   V_Error own;  // the dispatch's own error
@@ -77,20 +76,13 @@ V_ExchangeItemClass* V_OrvanServiceProvider::Dispatch(int service, V_ExchangeIte
   }
   const V_ServiceHandler& h = entry.handler;
   switch (entry.Form()) {
-    case V_CallForm::A:
-      return std::get<V_HandlerA>(h)(request, error, m_workspace);
-    case V_CallForm::B:
-      return std::get<V_HandlerB>(h)(request, error, m_database, m_workspace, m_versionId);
-    case V_CallForm::C:
-      return std::get<V_HandlerC>(h)(request, error, m_database, m_workspace);
-    case V_CallForm::D:
-      return std::get<V_HandlerD>(h)(request, error);
-    case V_CallForm::E:
-      return std::get<V_HandlerE>(h)(request, error, m_database, m_workspace);
-    case V_CallForm::F:
-      return std::get<V_HandlerF>(h)(request, error, m_database, m_workspace, m_versionId);
-    case V_CallForm::G:
-      return std::get<V_HandlerG>(h)(request, error, m_database, m_workspace, entry.flag);
+    case V_CallForm::A: return std::get<V_HandlerA>(h)(request, error, m_workspace);
+    case V_CallForm::B: return std::get<V_HandlerB>(h)(request, error, m_database, m_workspace, m_versionId);
+    case V_CallForm::C: return std::get<V_HandlerC>(h)(request, error, m_database, m_workspace);
+    case V_CallForm::D: return std::get<V_HandlerD>(h)(request, error);
+    case V_CallForm::E: return std::get<V_HandlerE>(h)(request, error, m_database, m_workspace);
+    case V_CallForm::F: return std::get<V_HandlerF>(h)(request, error, m_database, m_workspace, m_versionId);
+    case V_CallForm::G: return std::get<V_HandlerG>(h)(request, error, m_database, m_workspace, entry.flag);
     case V_CallForm::H:
       return std::get<V_HandlerH>(h)(request, error, m_database, m_workspace, V_LStringW(m_versionId));
   }

@@ -34,8 +34,7 @@ using V_HandlerD = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Er
 using V_HandlerE = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*)>;
 using V_HandlerF =
     std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*, V_LStringW&)>;
-using V_HandlerG =
-    std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*&, bool)>;
+using V_HandlerG = std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*&, bool)>;
 using V_HandlerH =
     std::function<V_ExchangeItemClass*(V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*, V_LStringW)>;
 

@@ -47,22 +47,22 @@ bool GetStringXValue(const V_ExchangeItemClass* item, const V_LStringW& name, V_
       [&defaultValue](V_LStringW& t) { t = defaultValue; });
 }
 
-bool GetInt32XValue(const V_ExchangeItemClass* item, const V_LStringW& name, int& target, V_Error& error,
-                    bool required, int defaultValue) {
+bool GetInt32XValue(const V_ExchangeItemClass* item, const V_LStringW& name, int& target, V_Error& error, bool required,
+                    int defaultValue) {
   return ReadXValue(
       item, name, AT_Int32, target, error, required, [](const V_ExchangeValue& v, int& t) { t = v.GetInt32Value(); },
       [defaultValue](int& t) { t = defaultValue; });
 }
 
-bool GetBoolXValue(const V_ExchangeItemClass* item, const V_LStringW& name, bool& target, V_Error& error,
-                   bool required, bool defaultValue) {
+bool GetBoolXValue(const V_ExchangeItemClass* item, const V_LStringW& name, bool& target, V_Error& error, bool required,
+                   bool defaultValue) {
   return ReadXValue(
       item, name, AT_Bool, target, error, required, [](const V_ExchangeValue& v, bool& t) { t = v.GetBoolValue(); },
       [defaultValue](bool& t) { t = defaultValue; });
 }
 
-bool GetDoubleXValueOrDefault(const V_ExchangeItemClass* item, const V_LStringW& name, double& target,
-                              V_Error& error, bool required, double defaultValue) {
+bool GetDoubleXValueOrDefault(const V_ExchangeItemClass* item, const V_LStringW& name, double& target, V_Error& error,
+                              bool required, double defaultValue) {
   return ReadXValue(
       item, name, AT_Double, target, error, required,
       [](const V_ExchangeValue& v, double& t) { t = v.GetDoubleValue(); },
@@ -73,8 +73,7 @@ bool GetDoubleXValue(const V_ExchangeItemClass* item, const V_LStringW& name, X_
                      bool required) {
   return ReadXValue(
       item, name, AT_Double, target, error, required,
-      [](const V_ExchangeValue& v, X_Double& t) { t = v.GetDoubleValue(); },
-      [](X_Double& t) { t.SetNull(true); });
+      [](const V_ExchangeValue& v, X_Double& t) { t = v.GetDoubleValue(); }, [](X_Double& t) { t.SetNull(true); });
 }
 
 bool GetKidXValue(const V_ExchangeItemClass* item, const V_LStringW& name, V_ID& target, V_Error& error,

@@ -20,16 +20,15 @@ inline constexpr const wchar_t* kMissingXValueKey = L"APF_ERR_MISSING_XVALUE";
 
 bool GetStringXValue(const V_ExchangeItemClass* item, const V_LStringW& name, V_LStringW& target, V_Error& error,
                      bool required, const V_LStringW& defaultValue = V_LStringW());
-bool GetInt32XValue(const V_ExchangeItemClass* item, const V_LStringW& name, int& target, V_Error& error,
-                    bool required, int defaultValue = 0);
-bool GetBoolXValue(const V_ExchangeItemClass* item, const V_LStringW& name, bool& target, V_Error& error,
-                   bool required, bool defaultValue = false);
-bool GetDoubleXValueOrDefault(const V_ExchangeItemClass* item, const V_LStringW& name, double& target,
-                              V_Error& error, bool required, double defaultValue = 0.0);
+bool GetInt32XValue(const V_ExchangeItemClass* item, const V_LStringW& name, int& target, V_Error& error, bool required,
+                    int defaultValue = 0);
+bool GetBoolXValue(const V_ExchangeItemClass* item, const V_LStringW& name, bool& target, V_Error& error, bool required,
+                   bool defaultValue = false);
+bool GetDoubleXValueOrDefault(const V_ExchangeItemClass* item, const V_LStringW& name, double& target, V_Error& error,
+                              bool required, double defaultValue = 0.0);
 bool GetDoubleXValue(const V_ExchangeItemClass* item, const V_LStringW& name, X_Double& target, V_Error& error,
                      bool required);
-bool GetKidXValue(const V_ExchangeItemClass* item, const V_LStringW& name, V_ID& target, V_Error& error,
-                  bool required);
+bool GetKidXValue(const V_ExchangeItemClass* item, const V_LStringW& name, V_ID& target, V_Error& error, bool required);
 
 // Adds the missing-value key for `name` and calls HandleErrors, as a failing required reader does.
 void AddMissingXValue(V_Error& error, const V_LStringW& name);

@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "dbl/DBL.h"
-#include "dbl/VDbValueCodec.h"
 #include "BenchSupport.h"
 #include "SideBySide.h"
+#include "dbl/DBL.h"
+#include "dbl/VDbValueCodec.h"
 
 namespace {
 
@@ -187,7 +187,6 @@ struct Database {
   }
   std::string File() const { return folder + "/bench.db"; }
 };
-
 
 const char* kColumns =
     "\"TST_ID\", \"TST_MODDATE\", \"TST_MODUSER\", \"TST_KURZBEZ\", \"TST_LANGBEZ\", \"TST_AKTIV\", \"TST_WERT\", "
@@ -418,7 +417,15 @@ void ReadAllRows(benchmark::State& state, bool releaseOnly) {
       readRows();
       sides.Run(dropList, dropRows);
     } else {
-      sides.Run([&] { readList(); dropList(); }, [&] { readRows(); dropRows(); });
+      sides.Run(
+          [&] {
+            readList();
+            dropList();
+          },
+          [&] {
+            readRows();
+            dropRows();
+          });
     }
   }
   sides.Report();

@@ -98,8 +98,12 @@ struct Product {
 };
 
 Product ProductOf(int i) {
-  return Product{"K" + std::to_string(100000 + i), "Isolierglas Zweifach " + std::to_string(i) + " W\xc3\xa4rmeschutz",
-                 "Standardprodukt " + std::to_string(i), i % 2 == 0, 500 + i % 10, 90000 + i};
+  return Product{"K" + std::to_string(100000 + i),
+                 "Isolierglas Zweifach " + std::to_string(i) + " W\xc3\xa4rmeschutz",
+                 "Standardprodukt " + std::to_string(i),
+                 i % 2 == 0,
+                 500 + i % 10,
+                 90000 + i};
 }
 
 void WriteScript(const std::string& path, const std::string& calls) {
@@ -113,12 +117,12 @@ std::string InsertCalls(int count) {
     const Product p = ProductOf(i);
     calls += ",\n{\"service\": 23, \"request\": {\"classnr\": 22, \"bo\": {\"kurzbez\": \"" + p.kurzBez +
              "\", \"langbez\": \"" + p.langBez + "\", \"bezeichnungt\": \"" + p.bezeichnungT +
-             "\", \"aktiv\": " + (p.aktiv ? "true" : "false") + ", \"id_produktgruppe\": {\"$kid\": " +
-             std::to_string(p.gruppe) + "}, \"id_produktvorlage\": {\"$kid\": " + std::to_string(p.vorlage) + "}}}}";
+             "\", \"aktiv\": " + (p.aktiv ? "true" : "false") +
+             ", \"id_produktgruppe\": {\"$kid\": " + std::to_string(p.gruppe) +
+             "}, \"id_produktvorlage\": {\"$kid\": " + std::to_string(p.vorlage) + "}}}}";
   }
   return calls;
 }
-
 
 std::string Stamp() {
   const auto now = std::chrono::system_clock::now();
@@ -257,7 +261,13 @@ void HostList(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(HostInserts)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(HostInserts)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(HostList)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

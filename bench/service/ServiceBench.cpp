@@ -20,9 +20,9 @@
 // On a busy machine compare medians of interleaved runs:
 //   service_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,11 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "SideBySide.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
-#include "BenchSupport.h"
-#include "SideBySide.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
@@ -62,7 +62,6 @@ bool Ok(const V_ExchangeItemClass* reply) {
   const V_ExchangeValue* ret = reply != nullptr ? reply->GetItemValue(L"b_ret") : nullptr;
   return ret != nullptr && ret->GetBoolValue();
 }
-
 
 // Waits until the clock has passed every stamp written so far, so that a list loaded now is valid.
 void AwaitStamps(IWorkSpace* ws) {
@@ -418,7 +417,8 @@ void Memory_Class22Row(benchmark::State& state) {
     std::unique_ptr<IStorableSequenz> list(db.orvan->GetWorkSpace()->MultiFind(&example, 100, false));
     const double afterList = HeapInUse();
     auto* products = dynamic_cast<V_GlasBO_GlasStandardProduktListe*>(list.get());
-    for (int i = 0; products != nullptr && i < products->GetAnzahl(); ++i) products->GetElement(i)->GetDataObject(false);
+    for (int i = 0; products != nullptr && i < products->GetAnzahl(); ++i)
+      products->GetElement(i)->GetDataObject(false);
     const double afterData = HeapInUse();
     V_ExchangeItemSequence liste(L"liste");
     liste.Reserve(count);
@@ -436,10 +436,11 @@ void Memory_Class22Row(benchmark::State& state) {
   }
   sqlite3* raw = OpenRaw(db.File());
   sqlite3_stmt* q = nullptr;
-  sqlite3_prepare_v2(raw,
-                     "SELECT AVG(length(CAST(\"GUP_KURZBEZ\" AS BLOB)) + length(CAST(\"GUP_LANGBEZ\" AS BLOB)) + "
-                     "ifnull(length(CAST(\"GUP_BEZEICHNUNGT\" AS BLOB)), 0) + 23 + 5 * 8) FROM \"GLAS_GLASUSERPRODUKT\"",
-                     -1, &q, nullptr);
+  sqlite3_prepare_v2(
+      raw,
+      "SELECT AVG(length(CAST(\"GUP_KURZBEZ\" AS BLOB)) + length(CAST(\"GUP_LANGBEZ\" AS BLOB)) + "
+      "ifnull(length(CAST(\"GUP_BEZEICHNUNGT\" AS BLOB)), 0) + 23 + 5 * 8) FROM \"GLAS_GLASUSERPRODUKT\"",
+      -1, &q, nullptr);
   if (sqlite3_step(q) == SQLITE_ROW) stored = sqlite3_column_double(q, 0);
   sqlite3_finalize(q);
   sqlite3_close_v2(raw);

@@ -23,13 +23,13 @@ template <class Row>
 class V_GlasBoField {
  public:
   constexpr V_GlasBoField() = default;
-  constexpr V_GlasBoField(X_Id Row::*member) : m_member(member) {}  // NOLINT: implicit by design
+  constexpr V_GlasBoField(X_Id Row::*member) : m_member(member) {}        // NOLINT: implicit by design
   constexpr V_GlasBoField(X_DateTime Row::*member) : m_member(member) {}  // NOLINT
-  constexpr V_GlasBoField(X_String Row::*member) : m_member(member) {}  // NOLINT
-  constexpr V_GlasBoField(X_Int32 Row::*member) : m_member(member) {}  // NOLINT
-  constexpr V_GlasBoField(X_Double Row::*member) : m_member(member) {}  // NOLINT
+  constexpr V_GlasBoField(X_String Row::*member) : m_member(member) {}    // NOLINT
+  constexpr V_GlasBoField(X_Int32 Row::*member) : m_member(member) {}     // NOLINT
+  constexpr V_GlasBoField(X_Double Row::*member) : m_member(member) {}    // NOLINT
   constexpr V_GlasBoField(X_Currency Row::*member) : m_member(member) {}  // NOLINT
-  constexpr V_GlasBoField(X_Blob Row::*member) : m_member(member) {}  // NOLINT
+  constexpr V_GlasBoField(X_Blob Row::*member) : m_member(member) {}      // NOLINT
 
   bool IsSet() const { return m_member.index() != 0; }
 

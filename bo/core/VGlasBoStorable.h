@@ -84,13 +84,8 @@ class V_GlasBoStorable : public IStorable {
 
   // The data object, built when there is none or when rebuild is true (null when the class can't
   // build one for the stored values).
-  DataObj* GetDataObject(bool rebuild)
-    requires(!std::is_void_v<DataObj>)
-  {
-    return GetSharedDataObject(rebuild).get();
-  }
-  std::shared_ptr<DataObj> GetSharedDataObject(bool rebuild)
-    requires(!std::is_void_v<DataObj>);
+  DataObj* GetDataObject(bool rebuild) requires(!std::is_void_v<DataObj>) { return GetSharedDataObject(rebuild).get(); }
+  std::shared_ptr<DataObj> GetSharedDataObject(bool rebuild) requires(!std::is_void_v<DataObj>);
 
   // The setters the generic services call on every class; each does nothing where the table has no
   // such column.
@@ -267,9 +262,8 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::FromExchangeItem(const V_ExchangeI
 }
 
 template <class Derived, class Row, class DataObj>
-std::shared_ptr<DataObj> V_GlasBoStorable<Derived, Row, DataObj>::GetSharedDataObject(bool rebuild)
-  requires(!std::is_void_v<DataObj>)
-{
+std::shared_ptr<DataObj> V_GlasBoStorable<Derived, Row, DataObj>::GetSharedDataObject(bool rebuild) requires(
+    !std::is_void_v<DataObj>) {
   if (m_pDataObject && !rebuild) return m_pDataObject;
   m_pDataObject.reset();
   m_pDataObject = static_cast<const Derived&>(*this).MakeDataObject();

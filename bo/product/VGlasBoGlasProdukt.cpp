@@ -23,26 +23,46 @@ struct OwnColumn {
   AT_DataType type;
 };
 constexpr OwnColumn kOwnColumns[] = {
-    {L"GGP_WAERMESCHUTZ", AT_Int32},         {L"GGP_SONNENSCHUTZ", AT_Int32},
-    {L"GGP_SREINIGEND", AT_Int32},           {L"GGP_ENTSPIEGELT", AT_Int32},
-    {L"GGP_VERSPIEGELT", AT_Int32},          {L"GGP_SCHALLSCHUTZ", AT_Int32},
-    {L"GGP_DURCHWURFHEMMEND", AT_Int32},     {L"GGP_DURCHBRUCHHEMMEND", AT_Int32},
-    {L"GGP_UEBERKOPFAUSSTATTUNG", AT_Int32}, {L"GGP_STUFENGLASZULASSUNG", AT_Int32},
-    {L"GGP_TECH_UG_WERT", AT_Double},        {L"GGP_TECH_G_WERT", AT_Double},
-    {L"GGP_TECH_TL_WERT", AT_Double},        {L"GGP_TECH_RL_WERT", AT_Double},
-    {L"GGP_TECH_RA_WERT", AT_Double},        {L"GGP_TECH_SC_WERT", AT_Double},
-    {L"GGP_TECH_RW_WERT", AT_Double},        {L"GGP_WIDERSTANDSKLASSE", AT_Int32},
-    {L"GGP_SCHEIBE1_ID", AT_Kid},            {L"GGP_SCHEIBE1_DICKE", AT_Double},
-    {L"GGP_SCHEIBE1_GEDREHT", AT_Int32},     {L"GGP_SZR1_ID", AT_Kid},
-    {L"GGP_SZR1_DICKE", AT_Double},          {L"GGP_SCHEIBE2_ID", AT_Kid},
-    {L"GGP_SCHEIBE2_DICKE", AT_Double},      {L"GGP_SCHEIBE2_GEDREHT", AT_Int32},
-    {L"GGP_SZR2_ID", AT_Kid},                {L"GGP_SZR2_DICKE", AT_Double},
-    {L"GGP_SCHEIBE3_ID", AT_Kid},            {L"GGP_SCHEIBE3_DICKE", AT_Double},
-    {L"GGP_SCHEIBE3_GEDREHT", AT_Int32},     {L"GGP_SZR3_ID", AT_Kid},
-    {L"GGP_SZR3_DICKE", AT_Double},          {L"GGP_SCHEIBE4_ID", AT_Kid},
-    {L"GGP_SCHEIBE4_DICKE", AT_Double},      {L"GGP_SCHEIBE4_GEDREHT", AT_Int32},
-    {L"GGP_IDGRUNDPREISERMITTLUNG", AT_Kid}, {L"GGP_IDGRUNDPREISERMITTLUNG_AM", AT_Kid},
-    {L"GGP_IDPRODUKTVORLAGE", AT_Kid},       {L"GGP_SANDWICH_AUSWERTUNGSART", AT_Int32},
+    {L"GGP_WAERMESCHUTZ", AT_Int32},
+    {L"GGP_SONNENSCHUTZ", AT_Int32},
+    {L"GGP_SREINIGEND", AT_Int32},
+    {L"GGP_ENTSPIEGELT", AT_Int32},
+    {L"GGP_VERSPIEGELT", AT_Int32},
+    {L"GGP_SCHALLSCHUTZ", AT_Int32},
+    {L"GGP_DURCHWURFHEMMEND", AT_Int32},
+    {L"GGP_DURCHBRUCHHEMMEND", AT_Int32},
+    {L"GGP_UEBERKOPFAUSSTATTUNG", AT_Int32},
+    {L"GGP_STUFENGLASZULASSUNG", AT_Int32},
+    {L"GGP_TECH_UG_WERT", AT_Double},
+    {L"GGP_TECH_G_WERT", AT_Double},
+    {L"GGP_TECH_TL_WERT", AT_Double},
+    {L"GGP_TECH_RL_WERT", AT_Double},
+    {L"GGP_TECH_RA_WERT", AT_Double},
+    {L"GGP_TECH_SC_WERT", AT_Double},
+    {L"GGP_TECH_RW_WERT", AT_Double},
+    {L"GGP_WIDERSTANDSKLASSE", AT_Int32},
+    {L"GGP_SCHEIBE1_ID", AT_Kid},
+    {L"GGP_SCHEIBE1_DICKE", AT_Double},
+    {L"GGP_SCHEIBE1_GEDREHT", AT_Int32},
+    {L"GGP_SZR1_ID", AT_Kid},
+    {L"GGP_SZR1_DICKE", AT_Double},
+    {L"GGP_SCHEIBE2_ID", AT_Kid},
+    {L"GGP_SCHEIBE2_DICKE", AT_Double},
+    {L"GGP_SCHEIBE2_GEDREHT", AT_Int32},
+    {L"GGP_SZR2_ID", AT_Kid},
+    {L"GGP_SZR2_DICKE", AT_Double},
+    {L"GGP_SCHEIBE3_ID", AT_Kid},
+    {L"GGP_SCHEIBE3_DICKE", AT_Double},
+    {L"GGP_SCHEIBE3_GEDREHT", AT_Int32},
+    {L"GGP_SZR3_ID", AT_Kid},
+    {L"GGP_SZR3_DICKE", AT_Double},
+    {L"GGP_SCHEIBE4_ID", AT_Kid},
+    {L"GGP_SCHEIBE4_DICKE", AT_Double},
+    {L"GGP_SCHEIBE4_GEDREHT", AT_Int32},
+    {L"GGP_IDGRUNDPREISERMITTLUNG", AT_Kid},
+    {L"GGP_IDGRUNDPREISERMITTLUNG_AM", AT_Kid},
+    {L"GGP_IDPRODUKTVORLAGE", AT_Kid},
+    {L"GGP_SANDWICH_AUSWERTUNGSART", AT_Int32},
     {L"GGP_BLOB", AT_Blob},
 };
 
@@ -337,13 +357,24 @@ X_Int32 V_GlasBO_GlasProdukt::PackSandwich(const X_Int32& auswertungsArt, const 
   return X_Int32(auswertungsArt.ToInt32() + posTextArt.ToInt32());
 }
 
-void V_GlasBO_GlasProdukt::UnpackSandwich(std::int32_t stored, std::int32_t& auswertungsArt,
-                                          std::int32_t& posTextArt) {
+void V_GlasBO_GlasProdukt::UnpackSandwich(std::int32_t stored, std::int32_t& auswertungsArt, std::int32_t& posTextArt) {
   switch (stored) {
-    case 1: auswertungsArt = 1; posTextArt = 0; break;
-    case 2: auswertungsArt = 2; posTextArt = 0; break;
-    case 12: auswertungsArt = 2; posTextArt = 10; break;
-    default: auswertungsArt = 1; posTextArt = 10; break;
+    case 1:
+      auswertungsArt = 1;
+      posTextArt = 0;
+      break;
+    case 2:
+      auswertungsArt = 2;
+      posTextArt = 0;
+      break;
+    case 12:
+      auswertungsArt = 2;
+      posTextArt = 10;
+      break;
+    default:
+      auswertungsArt = 1;
+      posTextArt = 10;
+      break;
   }
 }
 

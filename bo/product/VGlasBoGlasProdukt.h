@@ -32,43 +32,43 @@
 #include "service/OrvanExport.h"
 
 struct V_GlasBO_GlasProduktRow {
-  X_String className;            // GGP_CLASSNAME, the data object's PaneCore class
-  X_Id idLieferant;              // GGP_IDLIEFERANT
-  X_String kurzBez;              // GGP_KURZBEZ
-  X_String langBez;              // GGP_LANGBEZ
-  X_String bezeichnungT;         // GGP_BEZEICHNUNGT
-  X_Int32 aktiv;                 // GGP_AKTIV, 0 no, else yes
-  X_Id idProduktGruppe;          // GGP_IDPRODUKTGRUPPE
-  X_Int32 produktAufbauArt;      // GGP_PRODUKTAUFBAUART, 1 to 4 panes
-  X_Id idDruckTextaufbau;        // GGP_IDDRUCKTEXTAUFBAU
-  X_Id idAbstandshalter;         // GGP_IDABSTANDSHALTER
-  X_Id idSekundaerDichtung;      // GGP_IDSEKUNDAERDICHTUNG
-  X_Id idStufenVerbund;          // GGP_IDSTUFENVERBUND
-  X_Id idRandeinfaerbung;        // GGP_IDRANDEINFAERBUNG
-  X_Id idKantenbearbeitung;      // GGP_IDKANTENBEARBEITUNG
-  X_Id idRabattgruppe;           // GGP_IDRABATTGRUPPE
-  X_String bestellcode;          // GGP_BESTELLCODE
-  X_Int32 lieferzeit;            // GGP_LIEFERZEIT
-  X_Id idFolgeProdukt;           // GGP_IDFOLGEPRODUKT
-  X_Int32 preisAufAnfrage;       // GGP_ISTPREISAUFANFRAGE, 0 no, else yes
-  X_String pruefDokument;        // GGP_PRUEFDOKUMENT
-  X_Int32 bearbeitungGesperrt;   // GGP_ISTBEARBEITUNGGESPERRT, 0 no, else yes
-  X_Int32 bModusGlas;            // GGP_BMODUSGLAS: 0 none, 2 filling, any other value glass
-  X_Int32 bModusGlasLeiste;      // GGP_BMODUSGLASLEISTE, 0 no, else yes
-  X_Int32 bModusGlasDichtung;    // GGP_BMODUSGLASDICHTUNG, 0 no, else yes
-  X_Double gesamtDicke;          // GGP_GESAMTDICKE
-  X_String produktAufbau;        // GGP_PRODUKTAUFBAU
-  X_String sortKennung;          // GGP_SORTKENNUNG
-  X_Id idPreisgruppe;            // GGP_IDPREISGRUPPE
-  X_Blob archiv;                 // GGP_BLOB (the last column)
+  X_String className;                        // GGP_CLASSNAME, the data object's PaneCore class
+  X_Id idLieferant;                          // GGP_IDLIEFERANT
+  X_String kurzBez;                          // GGP_KURZBEZ
+  X_String langBez;                          // GGP_LANGBEZ
+  X_String bezeichnungT;                     // GGP_BEZEICHNUNGT
+  X_Int32 aktiv;                             // GGP_AKTIV, 0 no, else yes
+  X_Id idProduktGruppe;                      // GGP_IDPRODUKTGRUPPE
+  X_Int32 produktAufbauArt;                  // GGP_PRODUKTAUFBAUART, 1 to 4 panes
+  X_Id idDruckTextaufbau;                    // GGP_IDDRUCKTEXTAUFBAU
+  X_Id idAbstandshalter;                     // GGP_IDABSTANDSHALTER
+  X_Id idSekundaerDichtung;                  // GGP_IDSEKUNDAERDICHTUNG
+  X_Id idStufenVerbund;                      // GGP_IDSTUFENVERBUND
+  X_Id idRandeinfaerbung;                    // GGP_IDRANDEINFAERBUNG
+  X_Id idKantenbearbeitung;                  // GGP_IDKANTENBEARBEITUNG
+  X_Id idRabattgruppe;                       // GGP_IDRABATTGRUPPE
+  X_String bestellcode;                      // GGP_BESTELLCODE
+  X_Int32 lieferzeit;                        // GGP_LIEFERZEIT
+  X_Id idFolgeProdukt;                       // GGP_IDFOLGEPRODUKT
+  X_Int32 preisAufAnfrage;                   // GGP_ISTPREISAUFANFRAGE, 0 no, else yes
+  X_String pruefDokument;                    // GGP_PRUEFDOKUMENT
+  X_Int32 bearbeitungGesperrt;               // GGP_ISTBEARBEITUNGGESPERRT, 0 no, else yes
+  X_Int32 bModusGlas;                        // GGP_BMODUSGLAS: 0 none, 2 filling, any other value glass
+  X_Int32 bModusGlasLeiste;                  // GGP_BMODUSGLASLEISTE, 0 no, else yes
+  X_Int32 bModusGlasDichtung;                // GGP_BMODUSGLASDICHTUNG, 0 no, else yes
+  X_Double gesamtDicke;                      // GGP_GESAMTDICKE
+  X_String produktAufbau;                    // GGP_PRODUKTAUFBAU
+  X_String sortKennung;                      // GGP_SORTKENNUNG
+  X_Id idPreisgruppe;                        // GGP_IDPREISGRUPPE
+  X_Blob archiv;                             // GGP_BLOB (the last column)
   V_GlasProduktEigenschaften eigenschaften;  // GGP_WAERMESCHUTZ .. GGP_STUFENGLASZULASSUNG
   V_GlasTechnischeWerte techWerte;           // GGP_TECH_UG_WERT .. GGP_TECH_RW_WERT, GGP_WIDERSTANDSKLASSE
   V_GlasProduktElementListe elemente;        // GGP_SCHEIBE1_ID .. GGP_SCHEIBE4_GEDREHT (owns its elements)
-  X_Id idGrundPreisErmittlung;   // GGP_IDGRUNDPREISERMITTLUNG (templates, sandwich products)
-  X_Id idGrundPreisErmittlungAM; // GGP_IDGRUNDPREISERMITTLUNG_AM (templates, sandwich products)
-  X_Id idProduktVorlage;         // GGP_IDPRODUKTVORLAGE (variants)
-  X_Int32 sandwichAuswertungsArt;  // 1 or 2; with the next one in GGP_SANDWICH_AUSWERTUNGSART
-  X_Int32 sandwichPosTextArt;      // 0 or 10
+  X_Id idGrundPreisErmittlung;               // GGP_IDGRUNDPREISERMITTLUNG (templates, sandwich products)
+  X_Id idGrundPreisErmittlungAM;             // GGP_IDGRUNDPREISERMITTLUNG_AM (templates, sandwich products)
+  X_Id idProduktVorlage;                     // GGP_IDPRODUKTVORLAGE (variants)
+  X_Int32 sandwichAuswertungsArt;            // 1 or 2; with the next one in GGP_SANDWICH_AUSWERTUNGSART
+  X_Int32 sandwichPosTextArt;                // 0 or 10
 };
 
 class V_GlasBO_GlasProdukt;

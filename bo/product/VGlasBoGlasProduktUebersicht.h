@@ -27,26 +27,26 @@
 #include "service/OrvanExport.h"
 
 struct V_GlasBO_GlasProduktUebersichtRow {
-  X_String className;         // GGP_CLASSNAME
-  X_Id idLieferant;           // GGP_IDLIEFERANT
-  X_String lieferantKurzBez;  // GLI_KURZBEZ
-  X_String kurzBez;           // GGP_KURZBEZ
-  X_String langBez;           // GGP_LANGBEZ
-  X_String bezeichnungT;      // GGP_BEZEICHNUNGT
-  X_String standardKurzBez;   // GUP_KURZBEZ, of a standard product using the product as template
-  X_String standardLangBez;   // GUP_LANGBEZ
-  X_Id idProduktGruppe;       // GGP_IDPRODUKTGRUPPE
-  X_Int32 produktAufbauArt;   // GGP_PRODUKTAUFBAUART
-  X_Int32 lieferzeit;         // GGP_LIEFERZEIT
-  X_Double gesamtDicke;       // GGP_GESAMTDICKE
-  X_String produktAufbau;     // GGP_PRODUKTAUFBAU
-  X_Int32 aktiv;              // GGP_AKTIV, 0 no, else yes
-  X_Id idAbstandshalter;      // GGP_IDABSTANDSHALTER
-  X_Id idScheibe1;            // GGP_SCHEIBE1_ID
-  X_Id idScheibe2;            // GGP_SCHEIBE2_ID
-  X_Id idScheibe3;            // GGP_SCHEIBE3_ID
-  X_Id idScheibe4;            // GGP_SCHEIBE4_ID
-  X_Id idGasFuellung;         // GGP_SZR1_ID, the first cavity's filling
+  X_String className;                        // GGP_CLASSNAME
+  X_Id idLieferant;                          // GGP_IDLIEFERANT
+  X_String lieferantKurzBez;                 // GLI_KURZBEZ
+  X_String kurzBez;                          // GGP_KURZBEZ
+  X_String langBez;                          // GGP_LANGBEZ
+  X_String bezeichnungT;                     // GGP_BEZEICHNUNGT
+  X_String standardKurzBez;                  // GUP_KURZBEZ, of a standard product using the product as template
+  X_String standardLangBez;                  // GUP_LANGBEZ
+  X_Id idProduktGruppe;                      // GGP_IDPRODUKTGRUPPE
+  X_Int32 produktAufbauArt;                  // GGP_PRODUKTAUFBAUART
+  X_Int32 lieferzeit;                        // GGP_LIEFERZEIT
+  X_Double gesamtDicke;                      // GGP_GESAMTDICKE
+  X_String produktAufbau;                    // GGP_PRODUKTAUFBAU
+  X_Int32 aktiv;                             // GGP_AKTIV, 0 no, else yes
+  X_Id idAbstandshalter;                     // GGP_IDABSTANDSHALTER
+  X_Id idScheibe1;                           // GGP_SCHEIBE1_ID
+  X_Id idScheibe2;                           // GGP_SCHEIBE2_ID
+  X_Id idScheibe3;                           // GGP_SCHEIBE3_ID
+  X_Id idScheibe4;                           // GGP_SCHEIBE4_ID
+  X_Id idGasFuellung;                        // GGP_SZR1_ID, the first cavity's filling
   V_GlasProduktEigenschaften eigenschaften;  // the ten property columns
   V_GlasTechnischeWerte techWerte;           // the seven value columns and GGP_WIDERSTANDSKLASSE
 };

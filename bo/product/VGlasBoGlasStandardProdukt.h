@@ -15,12 +15,12 @@
 #include "service/OrvanExport.h"
 
 struct V_GlasBO_GlasStandardProduktRow {
-  X_String kurzBez;         // GUP_KURZBEZ
-  X_String langBez;         // GUP_LANGBEZ
-  X_String bezeichnungT;    // GUP_BEZEICHNUNGT
-  X_Int32 aktiv;            // GUP_AKTIV, 0 no, else yes
-  X_Id idProduktGruppe;     // GUP_IDPRODUKTGRUPPE
-  X_Id idProduktVorlage;    // GUP_IDPRODUKTVORLAGE, the GGP_ID of the template product
+  X_String kurzBez;       // GUP_KURZBEZ
+  X_String langBez;       // GUP_LANGBEZ
+  X_String bezeichnungT;  // GUP_BEZEICHNUNGT
+  X_Int32 aktiv;          // GUP_AKTIV, 0 no, else yes
+  X_Id idProduktGruppe;   // GUP_IDPRODUKTGRUPPE
+  X_Id idProduktVorlage;  // GUP_IDPRODUKTVORLAGE, the GGP_ID of the template product
 };
 
 class V_GlasBO_GlasStandardProdukt;

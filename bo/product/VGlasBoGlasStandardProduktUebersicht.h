@@ -32,9 +32,8 @@ struct V_GlasBO_GlasStandardProduktUebersichtRow {
 
 class V_GlasBO_GlasStandardProduktUebersicht;
 class V_GlasBO_GlasStandardProduktUebersichtListe;
-extern template class ORVAN_API
-    V_GlasBoStorable<V_GlasBO_GlasStandardProduktUebersicht, V_GlasBO_GlasStandardProduktUebersichtRow,
-                     V_GlasStandardProduktUebersicht>;
+extern template class ORVAN_API V_GlasBoStorable<
+    V_GlasBO_GlasStandardProduktUebersicht, V_GlasBO_GlasStandardProduktUebersichtRow, V_GlasStandardProduktUebersicht>;
 
 class ORVAN_API V_GlasBO_GlasStandardProduktUebersicht final
     : public V_GlasBoStorable<V_GlasBO_GlasStandardProduktUebersicht, V_GlasBO_GlasStandardProduktUebersichtRow,

@@ -47,15 +47,15 @@ class DBL_API IStorable : public IExportable {
   virtual V_LStringW GetTableName() const = 0;
   virtual V_LStringW GetTranslatedObjectName() const;  // the class name
   virtual V_LStringW GetTranslatedTableName() const;   // the table name
-  virtual bool IsInTrashCan() const;                    // false
+  virtual bool IsInTrashCan() const;                   // false
 
   virtual void SetEmpty() = 0;
   virtual void ToDataContainer(V_DataContainer* container) const = 0;
   virtual void FromDataContainer(V_DataContainer* container) = 0;
   virtual void Resolve(V_DataContainer& container);  // nothing
-  virtual bool DeleteDependencies();                  // true
-  virtual bool CreateDependencies();                  // true
-  virtual bool ReloadDependencies();                  // true
+  virtual bool DeleteDependencies();                 // true
+  virtual bool CreateDependencies();                 // true
+  virtual bool ReloadDependencies();                 // true
 
   // A new, empty object of the same class bound to workSpace; the caller owns it.
   virtual IStorable* Clone(IWorkSpace* workSpace) const = 0;

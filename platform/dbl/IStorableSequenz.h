@@ -35,7 +35,7 @@ class DBL_API IStorableSequenz : public IObject {
 
   virtual bool NeedClassName() const;  // false
   // A size hint for maps built over the list.
-  virtual int GetMinMapSize() const;   // 17
+  virtual int GetMinMapSize() const;  // 17
 
   FND_DECLARE_CLASS_MEMORY
 
@@ -44,7 +44,7 @@ class DBL_API IStorableSequenz : public IObject {
   bool IsLoadComplete() const { return true; }
 
  private:
-  IWorkSpace* m_pWorkSpace;                          // not owned
-  std::unique_ptr<IStorable> m_prototype;            // owned, may be null
+  IWorkSpace* m_pWorkSpace;                            // not owned
+  std::unique_ptr<IStorable> m_prototype;              // owned, may be null
   std::vector<std::unique_ptr<IStorable>> m_elements;  // owned
 };

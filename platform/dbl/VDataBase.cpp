@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr std::int64_t kKidChunk = 1024;        // kids reserved from the counter at a time
-constexpr std::int64_t kFactoryBlock = 64;      // kids the factory takes from the reserve at a time
+constexpr std::int64_t kKidChunk = 1024;    // kids reserved from the counter at a time
+constexpr std::int64_t kFactoryBlock = 64;  // kids the factory takes from the reserve at a time
 
 // The open databases, newest last; the newest is the kid factory's block source.
 std::mutex& SourceMutex() {
@@ -43,8 +43,8 @@ void InstallKidSource() {
 }
 
 bool IsKeyValueConnectionString(const std::wstring& s) {
-  static const wchar_t* const keys[] = {L"host", L"hostaddr", L"port", L"dbname", L"user", L"password",
-                                        L"service", L"sslmode", L"connect_timeout", L"application_name",
+  static const wchar_t* const keys[] = {L"host",     L"hostaddr", L"port",    L"dbname",          L"user",
+                                        L"password", L"service",  L"sslmode", L"connect_timeout", L"application_name",
                                         L"options"};
   size_t i = 0;
   while (i < s.size() && (s[i] == L' ' || s[i] == L'\t')) ++i;
@@ -81,9 +81,10 @@ std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const 
     return std::string();
   }
   if (name == L":memory:") {
-    error.AddTailError(L"The connection name \":memory:\" asks for a database in memory, which the connections of "
-                       L"the workspaces can't share; give a file name.",
-                       DBL_ERR_NOT_OPEN);
+    error.AddTailError(
+        L"The connection name \":memory:\" asks for a database in memory, which the connections of "
+        L"the workspaces can't share; give a file name.",
+        DBL_ERR_NOT_OPEN);
     return std::string();
   }
   if (SelectsPostgres(name)) {
@@ -249,8 +250,10 @@ bool V_DataBase::CompareColumns(const V_DataContainerDef& def, V_Error& error) {
                                    [&name](const V_LStringW& column) { return column.CompareNoCase(name) == 0; });
     if (!found) missing += (missing.IsEmpty() ? L"" : L", ") + name;
   }
-  if (missing.IsEmpty()) m_missingColumns.erase(def.GetTableName());
-  else m_missingColumns[def.GetTableName()] = missing;
+  if (missing.IsEmpty())
+    m_missingColumns.erase(def.GetTableName());
+  else
+    m_missingColumns[def.GetTableName()] = missing;
   return true;
 }
 
@@ -363,8 +366,7 @@ int V_DataBase::GetTableVersion(const V_LStringW& tableName) {
 bool V_DataBase::SetTableVersion(const V_LStringW& tableName, int version) {
   V_Error& error = *VGetActiveErrorHandler();
   if (!IsOpen()) {
-    error.AddTailError(L"The table version of " + tableName + L" was not stored: no database open.",
-                       DBL_ERR_NOT_OPEN);
+    error.AddTailError(L"The table version of " + tableName + L" was not stored: no database open.", DBL_ERR_NOT_OPEN);
     return false;
   }
   V_Error local;

@@ -93,7 +93,7 @@ class DBL_API V_DataBase final : public IDataBase {
   std::unordered_map<V_LStringW, const V_DataContainerDef*> m_registered;  // not owned (m_definitions)
   std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
   std::uint64_t m_generation = 1;
-  std::unordered_set<V_WorkSpace*> m_workSpaces;  // not owned
+  std::unordered_set<V_WorkSpace*> m_workSpaces;                // not owned
   std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;  // table -> its missing columns, listed
 
   std::mutex m_kidMutex;

@@ -106,69 +106,94 @@ V_DataContainer::Field* V_DataContainer::Next(std::initializer_list<AT_DataType>
 bool V_DataContainer::Get(X_Id& value) {
   Field* f = Next({AT_Kid});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true); else value = V_ID(f->integer);
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = V_ID(f->integer);
   return true;
 }
 
 bool V_DataContainer::Get(X_DateTime& value) {
   Field* f = Next({AT_DateTime});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true);
-  else value = f->valid ? V_DateTime::FromMilliseconds(f->integer) : V_DateTime();
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = f->valid ? V_DateTime::FromMilliseconds(f->integer) : V_DateTime();
   return true;
 }
 
 bool V_DataContainer::Get(X_String& value) {
   Field* f = Next({AT_String});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true);
-  else if (m_moveOnGet) value = std::move(f->text);
-  else value = f->text;
+  if (f->null)
+    value.SetNull(true);
+  else if (m_moveOnGet)
+    value = std::move(f->text);
+  else
+    value = f->text;
   return true;
 }
 
 bool V_DataContainer::Get(X_Int16& value) {
   Field* f = Next({AT_Int16, AT_Int32, AT_Bool});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true); else value = static_cast<std::int16_t>(f->integer);
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = static_cast<std::int16_t>(f->integer);
   return true;
 }
 
 bool V_DataContainer::Get(X_Int32& value) {
   Field* f = Next({AT_Int32, AT_Int16, AT_Bool});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true); else value = static_cast<std::int32_t>(f->integer);
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = static_cast<std::int32_t>(f->integer);
   return true;
 }
 
 bool V_DataContainer::Get(X_Double& value) {
   Field* f = Next({AT_Double, AT_Int32, AT_Int16});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true);
-  else value = f->type == AT_Double ? f->real : static_cast<double>(f->integer);
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = f->type == AT_Double ? f->real : static_cast<double>(f->integer);
   return true;
 }
 
 bool V_DataContainer::Get(X_Currency& value) {
   Field* f = Next({AT_Currency});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true); else value = V_Currency::FromUnits(f->integer);
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = V_Currency::FromUnits(f->integer);
   return true;
 }
 
 bool V_DataContainer::Get(X_Blob& value) {
   Field* f = Next({AT_Blob});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true);
-  else if (m_moveOnGet) value = std::move(f->blob);
-  else value = f->blob;
+  if (f->null)
+    value.SetNull(true);
+  else if (m_moveOnGet)
+    value = std::move(f->blob);
+  else
+    value = f->blob;
   return true;
 }
 
 bool V_DataContainer::Get(X_Bool& value) {
   Field* f = Next({AT_Bool, AT_Int32, AT_Int16});
   if (f == nullptr) return false;
-  if (f->null) value.SetNull(true); else value = f->integer != 0;
+  if (f->null)
+    value.SetNull(true);
+  else
+    value = f->integer != 0;
   return true;
 }
 

@@ -31,9 +31,7 @@ V_ColumnDef* V_DataContainerDef::AddKidColumnPrimaryKey(const V_LStringW& name) 
 V_ColumnDef* V_DataContainerDef::AddKidColumn(const V_LStringW& name) { return Append(name, AT_Kid, 0, false); }
 V_ColumnDef* V_DataContainerDef::AddIntColumn(const V_LStringW& name) { return Append(name, AT_Int32, 0, false); }
 V_ColumnDef* V_DataContainerDef::AddBoolColumn(const V_LStringW& name) { return Append(name, AT_Bool, 0, false); }
-V_ColumnDef* V_DataContainerDef::AddDoubleColumn(const V_LStringW& name) {
-  return Append(name, AT_Double, 0, false);
-}
+V_ColumnDef* V_DataContainerDef::AddDoubleColumn(const V_LStringW& name) { return Append(name, AT_Double, 0, false); }
 V_ColumnDef* V_DataContainerDef::AddCurrencyColumn(const V_LStringW& name) {
   return Append(name, AT_Currency, 0, false);
 }

@@ -83,9 +83,9 @@ bool V_DbBackend::ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error
                          {V_SqlValue::Integer(above)}, local)) {
     return true;
   }
-  error.AddTailError(L"The kid counter could not be moved above the kid " + MakeString(static_cast<long long>(kid)) +
-                         L".",
-                     DBL_ERR_SQL);
+  error.AddTailError(
+      L"The kid counter could not be moved above the kid " + MakeString(static_cast<long long>(kid)) + L".",
+      DBL_ERR_SQL);
   error.AddTailDetailError(local);
   return false;
 }

@@ -44,8 +44,8 @@ class V_DbStatement {
   bool Run(std::int64_t* changes = nullptr);
   virtual std::int64_t Changes() const = 0;
   virtual bool Failed() const = 0;
-  virtual bool IsBusy() const = 0;           // the failure was a busy database past its timeout
-  virtual bool IsConstraint() const = 0;     // the failure was a constraint violation
+  virtual bool IsBusy() const = 0;        // the failure was a busy database past its timeout
+  virtual bool IsConstraint() const = 0;  // the failure was a constraint violation
   virtual V_LStringW GetErrorText() const = 0;
   virtual bool IsReadOnly() const = 0;
 

@@ -2,7 +2,8 @@
 //
 // - Texts are UTF-8. Characters that are no Unicode scalar value (surrogates, values above
 //   U+10FFFF) are written as U+FFFD; malformed UTF-8 read back becomes U+FFFD per bad byte.
-// - Date-times are the text "YYYY-MM-DD HH:MM:SS.mmm" (years 0001 to 9999, those of V_DateTime), which sorts and compares
+// - Date-times are the text "YYYY-MM-DD HH:MM:SS.mmm" (years 0001 to 9999, those of V_DateTime), which sorts and
+// compares
 //   as its text. Reading also takes "YYYY-MM-DD", "YYYY-MM-DD HH:MM", "...:SS" and one to three
 //   fraction digits.
 #pragma once

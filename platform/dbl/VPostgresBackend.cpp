@@ -21,8 +21,8 @@ constexpr size_t kMaxCachedStatements = 256;
 constexpr long long kWriterLock = 0x4F5256414E01LL;
 constexpr long long kSetupLock = 0x4F5256414E02LL;
 // Type ids of the server's built-in types (pg_type.oid), fixed across versions.
-constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700,
-              kFloat8 = 701, kNumeric = 1700;
+constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kNumeric = 1700;
 
 V_LStringW Wide(const std::string& utf8) { return V_DbValueCodec::FromUtf8(utf8); }
 
@@ -40,7 +40,6 @@ std::string Fold(std::string_view name) {
   for (char& c : out) c = FoldChar(c);
   return out;
 }
-
 
 class V_PostgresDialect final : public V_SqlDialect {
  public:
@@ -73,8 +72,8 @@ class V_PostgresDialect final : public V_SqlDialect {
   // The stored form is text that sorts as its time; the server's time arithmetic is exact to the
   // microsecond, so the + 1 ms is exact too.
   std::string LaterTimestamp(const std::string& given, const std::string& stored) const override {
-    const std::string next = "to_char(CAST(" + stored +
-                             " AS timestamp) + interval '1 millisecond', 'YYYY-MM-DD HH24:MI:SS.MS')";
+    const std::string next =
+        "to_char(CAST(" + stored + " AS timestamp) + interval '1 millisecond', 'YYYY-MM-DD HH24:MI:SS.MS')";
     return "CASE WHEN " + given + " > COALESCE(" + next + ", '') THEN " + given + " ELSE " + next + " END";
   }
 
@@ -100,8 +99,10 @@ class V_PostgresDialect final : public V_SqlDialect {
           }
           ++j;
         }
-        if (c == '"') out += Fold(s.substr(i, j - i));
-        else out.append(s.substr(i, j - i));
+        if (c == '"')
+          out += Fold(s.substr(i, j - i));
+        else
+          out.append(s.substr(i, j - i));
         i = j;
       } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
         const size_t end = s.find('\n', i);
@@ -185,9 +186,10 @@ V_LStringW SpelledName(const char* folded, const std::vector<std::string>& words
 // the words that write or lock (outside literals and quoted names). Conservative: a read that
 // names such a word counts as a write.
 bool ReadsOnly(std::string_view s) {
-  static const char* const writers[] = {"insert", "update", "delete", "merge", "into", "create", "drop", "alter",
-                                        "truncate", "grant", "revoke", "copy", "call", "do", "lock", "vacuum",
-                                        "set", "reindex", "cluster", "refresh", "comment", "nextval", "setval"};
+  static const char* const writers[] = {"insert",  "update",  "delete",   "merge",   "into",   "create",
+                                        "drop",    "alter",   "truncate", "grant",   "revoke", "copy",
+                                        "call",    "do",      "lock",     "vacuum",  "set",    "reindex",
+                                        "cluster", "refresh", "comment",  "nextval", "setval"};
   std::vector<std::string> words = Words(s);
   for (std::string& w : words) w = Fold(w);
   if (words.empty()) return false;
@@ -219,7 +221,8 @@ bool IsSingleRowInsert(std::string_view s) {
       if (c == quote) quote = 0;
     } else if (c == '\'' || c == '"') {
       quote = c;
-    } else if (i + 6 <= s.size() && Fold(s.substr(i, 6)) == "values" && (i == 0 || s[i - 1] == ' ' || s[i - 1] == ')')) {
+    } else if (i + 6 <= s.size() && Fold(s.substr(i, 6)) == "values" &&
+               (i == 0 || s[i - 1] == ' ' || s[i - 1] == ')')) {
       values = i + 6;
     }
   }
@@ -235,9 +238,12 @@ bool IsSingleRowInsert(std::string_view s) {
       if (c == quote) quote = 0;
       continue;
     }
-    if (c == '\'' || c == '"') quote = c;
-    else if (c == '(') ++depth;
-    else if (c == ')' && --depth == 0) break;
+    if (c == '\'' || c == '"')
+      quote = c;
+    else if (c == '(')
+      ++depth;
+    else if (c == ')' && --depth == 0)
+      break;
   }
   if (i >= s.size()) return false;
   for (++i; i < s.size(); ++i) {
@@ -446,10 +452,10 @@ class V_PostgresConnection final : public V_DbConnection {
 
   bool Open(const std::string& connectionString, const std::string& password, V_Error& error) {
     // Keys before "dbname" are defaults the connection string may override; keys after it win.
-    const char* keys[] = {"connect_timeout", "fallback_application_name", "dbname", "client_encoding", "password",
-                          nullptr};
-    const char* values[] = {"10", "Orvan32U", connectionString.c_str(), "UTF8",
-                            password.empty() ? nullptr : password.c_str(), nullptr};
+    const char* keys[] = {
+        "connect_timeout", "fallback_application_name", "dbname", "client_encoding", "password", nullptr};
+    const char* values[] = {
+        "10", "Orvan32U", connectionString.c_str(), "UTF8", password.empty() ? nullptr : password.c_str(), nullptr};
     m_conn = PQconnectdbParams(keys, values, 1);
     if (m_conn == nullptr || PQstatus(m_conn) != CONNECTION_OK) {
       error.AddTailError(L"The PostgreSQL database " + Wide(m_location) + L" could not be reached: " +
@@ -457,7 +463,8 @@ class V_PostgresConnection final : public V_DbConnection {
                          DBL_ERR_NOT_OPEN);
       return false;
     }
-    PQsetNoticeProcessor(m_conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        m_conn, [](void*, const char*) {}, nullptr);
     return StartSession(error);
   }
 
@@ -492,8 +499,10 @@ class V_PostgresConnection final : public V_DbConnection {
     if (cache && m_cache.size() >= kMaxCachedStatements) DropIdleStatements();
     statement->m_inUse = true;
     V_PostgresStatement* raw = statement.get();
-    if (cache) m_cache.emplace(text, std::move(statement));
-    else statement.release();
+    if (cache)
+      m_cache.emplace(text, std::move(statement));
+    else
+      statement.release();
     return V_DbStatementHandle(raw);
   }
 
@@ -520,7 +529,8 @@ class V_PostgresConnection final : public V_DbConnection {
       SetWriting(false);
       error.AddTailError(status == PQTRANS_IDLE ? V_LStringW(L"There is no transaction to commit.")
                                                 : L"The transaction could not be committed: the connection to the "
-                                                  L"server is lost: " + Message(PQerrorMessage(m_conn)),
+                                                  L"server is lost: " +
+                                                      Message(PQerrorMessage(m_conn)),
                          status == PQTRANS_IDLE ? DBL_ERR_TRANSACTION : DBL_ERR_SQL);
       return false;
     }
@@ -659,8 +669,8 @@ class V_PostgresConnection final : public V_DbConnection {
     }
     PQreset(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK) {
-      error.AddTailError(L"The connection to the PostgreSQL database " + Wide(m_location) +
-                             L" is lost: " + Message(PQerrorMessage(m_conn)),
+      error.AddTailError(L"The connection to the PostgreSQL database " + Wide(m_location) + L" is lost: " +
+                             Message(PQerrorMessage(m_conn)),
                          DBL_ERR_SQL);
       return false;
     }
@@ -716,8 +726,10 @@ class V_PostgresConnection final : public V_DbConnection {
 
   void DropIdleStatements() {
     for (auto it = m_cache.begin(); it != m_cache.end();) {
-      if (!it->second->m_inUse) it = m_cache.erase(it);
-      else ++it;
+      if (!it->second->m_inUse)
+        it = m_cache.erase(it);
+      else
+        ++it;
     }
   }
 
@@ -758,7 +770,9 @@ void V_PostgresStatement::Release() { m_owner->ReleaseStatement(this, m_cached);
 class V_PostgresBackendImpl final : public V_DbBackend {
  public:
   V_PostgresBackendImpl(std::string connectionString, std::string password, std::string location)
-      : m_connectionString(std::move(connectionString)), m_password(std::move(password)), m_location(std::move(location)) {}
+      : m_connectionString(std::move(connectionString)),
+        m_password(std::move(password)),
+        m_location(std::move(location)) {}
 
   // The schema and the layer's own tables, made by one process at a time.
   bool Initialize(V_Error& error) {
@@ -768,16 +782,17 @@ class V_PostgresBackendImpl final : public V_DbBackend {
     if (!setup->Simple("SELECT pg_advisory_lock(" + lock + ")", error, L"The database could not be set up: ")) {
       return false;
     }
-    const bool ok =
-        setup->Simple("CREATE SCHEMA IF NOT EXISTS dbo", error, L"The schema dbo could not be made: ") &&
-        setup->Simple("CREATE TABLE IF NOT EXISTS dbl_kidsequence (id INTEGER NOT NULL PRIMARY KEY, "
-                      "nextkid BIGINT NOT NULL)",
-                      error, L"The kid counter could not be made: ") &&
-        setup->Simple("INSERT INTO dbl_kidsequence (id, nextkid) VALUES (1, 1) ON CONFLICT DO NOTHING", error,
-                      L"The kid counter could not be made: ") &&
-        setup->Simple("CREATE TABLE IF NOT EXISTS dbl_tableversion (tablename TEXT NOT NULL PRIMARY KEY, "
-                      "version INTEGER NOT NULL)",
-                      error, L"The table versions could not be made: ");
+    const bool ok = setup->Simple("CREATE SCHEMA IF NOT EXISTS dbo", error, L"The schema dbo could not be made: ") &&
+                    setup->Simple(
+                        "CREATE TABLE IF NOT EXISTS dbl_kidsequence (id INTEGER NOT NULL PRIMARY KEY, "
+                        "nextkid BIGINT NOT NULL)",
+                        error, L"The kid counter could not be made: ") &&
+                    setup->Simple("INSERT INTO dbl_kidsequence (id, nextkid) VALUES (1, 1) ON CONFLICT DO NOTHING",
+                                  error, L"The kid counter could not be made: ") &&
+                    setup->Simple(
+                        "CREATE TABLE IF NOT EXISTS dbl_tableversion (tablename TEXT NOT NULL PRIMARY KEY, "
+                        "version INTEGER NOT NULL)",
+                        error, L"The table versions could not be made: ");
     V_Error ignored;
     setup->Simple("SELECT pg_advisory_unlock(" + lock + ")", ignored, L"");
     return ok;

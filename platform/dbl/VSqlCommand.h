@@ -65,6 +65,6 @@ class DBL_API V_SqlCommand {
   std::vector<V_SqlValue> m_values;
   std::vector<std::pair<V_LStringW, AT_DataType>> m_hints;
   std::vector<std::pair<V_LStringW, V_LStringW>> m_maxColumns;  // alias, column
-  std::vector<V_DataContainerDef> m_from;                        // the tables of CreateFrom, copies
+  std::vector<V_DataContainerDef> m_from;                       // the tables of CreateFrom, copies
   bool m_valid = true;
 };

@@ -16,8 +16,7 @@ class DBL_API V_SqlStatement {
  public:
   V_SqlStatement() = default;
   explicit V_SqlStatement(const V_LStringW& text) : m_text(text) {}
-  V_SqlStatement(const V_LStringW& text, std::vector<V_SqlValue> values)
-      : m_text(text), m_values(std::move(values)) {}
+  V_SqlStatement(const V_LStringW& text, std::vector<V_SqlValue> values) : m_text(text), m_values(std::move(values)) {}
 
   const V_LStringW& GetText() const { return m_text; }
   void SetText(const V_LStringW& text) { m_text = text; }

@@ -20,7 +20,6 @@ constexpr size_t kMaxCachedStatements = 256;
 V_LStringW Wide(const char* utf8) { return V_DbValueCodec::FromUtf8(utf8 != nullptr ? utf8 : ""); }
 V_LStringW Wide(const std::string& utf8) { return V_DbValueCodec::FromUtf8(utf8); }
 
-
 // Statement journals (what a statement inside a transaction keeps to undo itself) are held in
 // memory in small pieces. SQLite's default holds the first 64 KB in one piece, allocated and freed
 // by every such statement, which made the heap grow and shrink on every write. Settings can only be
@@ -130,8 +129,10 @@ class V_SqliteStatement final : public V_DbStatement {
     sqlite3_bind_text64(m_stmt, p, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
   void BindBlob(int p, const void* data, std::size_t size) override {
-    if (size == 0) sqlite3_bind_zeroblob(m_stmt, p, 0);
-    else sqlite3_bind_blob64(m_stmt, p, data, size, SQLITE_TRANSIENT);
+    if (size == 0)
+      sqlite3_bind_zeroblob(m_stmt, p, 0);
+    else
+      sqlite3_bind_blob64(m_stmt, p, data, size, SQLITE_TRANSIENT);
   }
 
   bool Step() override {
@@ -230,8 +231,7 @@ class V_SqliteConnection final : public V_DbConnection {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
     if (m_role == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
-    if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) ||
-        !Pragma("PRAGMA foreign_keys=OFF", error)) {
+    if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
       return false;
     }
     return true;
@@ -250,9 +250,9 @@ class V_SqliteConnection final : public V_DbConnection {
     const int rc = sqlite3_prepare_v3(m_db, prepared.c_str(), static_cast<int>(prepared.size()),
                                       cache ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, &tail);
     if (rc != SQLITE_OK) {
-      error.AddTailError(L"The statement could not be prepared: " + Wide(sqlite3_errmsg(m_db)) + L" [" +
-                             Wide(text) + L"]",
-                         DBL_ERR_SQL);
+      error.AddTailError(
+          L"The statement could not be prepared: " + Wide(sqlite3_errmsg(m_db)) + L" [" + Wide(text) + L"]",
+          DBL_ERR_SQL);
       return V_DbStatementHandle();
     }
     if (stmt == nullptr) {
@@ -322,8 +322,10 @@ class V_SqliteConnection final : public V_DbConnection {
 
   void DropIdleStatements() {
     for (auto it = m_cache.begin(); it != m_cache.end();) {
-      if (!it->second->m_inUse) it = m_cache.erase(it);
-      else ++it;
+      if (!it->second->m_inUse)
+        it = m_cache.erase(it);
+      else
+        ++it;
     }
   }
 
@@ -378,9 +380,9 @@ class V_SqliteConnection final : public V_DbConnection {
     std::string answer;
     int rc = SQLITE_OK;
     if (!RunPragma(sql, answer, rc)) {
-      error.AddTailError(V_LStringW(L"The database could not be set up (") + Wide(sql) + L"): " +
-                             Wide(sqlite3_errmsg(m_db)),
-                         DBL_ERR_SQL);
+      error.AddTailError(
+          V_LStringW(L"The database could not be set up (") + Wide(sql) + L"): " + Wide(sqlite3_errmsg(m_db)),
+          DBL_ERR_SQL);
       return false;
     }
     return true;
@@ -401,8 +403,7 @@ class V_SqliteConnection final : public V_DbConnection {
       const bool busy = !ran && ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED);
       if ((!busy && !ran) || Clock::now() >= deadline) {
         error.AddTailError(L"The database could not be set up (PRAGMA journal_mode=WAL): " +
-                               (ran ? L"the journal stayed \"" + Wide(answer) + L"\""
-                                    : Wide(sqlite3_errmsg(m_db))) +
+                               (ran ? L"the journal stayed \"" + Wide(answer) + L"\"" : Wide(sqlite3_errmsg(m_db))) +
                                (busy ? V_LStringW(L" (the database stayed busy past the busy timeout)") : V_LStringW()),
                            busy ? DBL_ERR_BUSY : DBL_ERR_SQL);
         return false;
@@ -424,7 +425,8 @@ void V_SqliteStatement::Release() { m_owner->ReleaseStatement(this, m_cached); }
 
 class V_SqliteBackendImpl final : public V_DbBackend {
  public:
-  V_SqliteBackendImpl(std::string path, std::string location) : m_path(std::move(path)), m_location(std::move(location)) {}
+  V_SqliteBackendImpl(std::string path, std::string location)
+      : m_path(std::move(path)), m_location(std::move(location)) {}
 
   void SetLocation(std::string location) { m_location = std::move(location); }
 
@@ -506,7 +508,8 @@ class V_SqliteBackendImpl final : public V_DbBackend {
   bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
                     V_Error& error) override {
     columns.clear();
-    V_DbStatementHandle query = connection.Prepare("SELECT \"name\" FROM pragma_table_info(?1) ORDER BY \"cid\"", error);
+    V_DbStatementHandle query =
+        connection.Prepare("SELECT \"name\" FROM pragma_table_info(?1) ORDER BY \"cid\"", error);
     if (!query) return false;
     query->BindText(1, V_DbValueCodec::ToUtf8(name));
     while (query->Step()) columns.push_back(Wide(std::string(query->GetText(0))));

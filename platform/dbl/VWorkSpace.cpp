@@ -78,9 +78,12 @@ void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field&
     f.null = text.data() == nullptr;
     if (f.null) return;
     std::int64_t ms = 0;
-    if (type == AT_String) f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
-    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms)) f.integer = ms;
-    else f.null = true;
+    if (type == AT_String)
+      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
+    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms))
+      f.integer = ms;
+    else
+      f.null = true;
     return;
   }
   const V_DbStorage storage = s.ColumnStorage(col);
@@ -304,9 +307,9 @@ bool V_WorkSpace::ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, b
     return true;
   }
   if (s->Failed()) {
-    error.AddTailError(L"The row " + V_ID(kid).ToString() + L" of " + t.name + L" could not be read: " +
-                           s->GetErrorText(),
-                       s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    error.AddTailError(
+        L"The row " + V_ID(kid).ToString() + L" of " + t.name + L" could not be read: " + s->GetErrorText(),
+        s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
     return false;
   }
   return true;
@@ -376,12 +379,17 @@ void V_WorkSpace::BindRow(const Table& t, const V_DataContainer& c, V_DbStatemen
     }
     switch (f.type) {
       case AT_Kid:
-        if (f.integer == 0) s.BindNull(p); else s.BindInteger(p, f.integer);
+        if (f.integer == 0)
+          s.BindNull(p);
+        else
+          s.BindInteger(p, f.integer);
         break;
       case AT_DateTime: {
         char stamp[23];
-        if (f.valid && V_DbValueCodec::FormatTimestamp(f.integer, stamp)) s.BindText(p, std::string_view(stamp, 23));
-        else s.BindNull(p);
+        if (f.valid && V_DbValueCodec::FormatTimestamp(f.integer, stamp))
+          s.BindText(p, std::string_view(stamp, 23));
+        else
+          s.BindNull(p);
         break;
       }
       case AT_String:
@@ -390,8 +398,10 @@ void V_WorkSpace::BindRow(const Table& t, const V_DataContainer& c, V_DbStatemen
         break;
       case AT_Double: s.BindReal(p, f.real); break;
       case AT_Blob:
-        if (f.blob.IsNull()) s.BindNull(p);
-        else s.BindBlob(p, f.blob->pBuffer(), f.blob->Bufsize());
+        if (f.blob.IsNull())
+          s.BindNull(p);
+        else
+          s.BindBlob(p, f.blob->pBuffer(), f.blob->Bufsize());
         break;
       default: s.BindInteger(p, f.integer); break;  // ints, yes/no, currency units
     }
@@ -486,8 +496,10 @@ void BindConditions(V_DbStatement& s, const V_DataContainer& c, const std::vecto
       case AT_Double: s.BindReal(p, f.real); break;
       case AT_DateTime: {
         char stamp[23];
-        if (V_DbValueCodec::FormatTimestamp(f.integer, stamp)) s.BindText(p, std::string_view(stamp, 23));
-        else s.BindNull(p);
+        if (V_DbValueCodec::FormatTimestamp(f.integer, stamp))
+          s.BindText(p, std::string_view(stamp, 23));
+        else
+          s.BindNull(p);
         break;
       }
       default: s.BindInteger(p, f.integer); break;
@@ -632,8 +644,10 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
     row.Rewind();
     for (size_t i = 0; i < t->columns.size(); ++i) {
       V_DataContainer::Field& f = row.FieldAt(static_cast<int>(i));
-      if (from[i] >= 0) Decode(*s, from[i], t->columns[i].type, f);
-      else f.null = true;
+      if (from[i] >= 0)
+        Decode(*s, from[i], t->columns[i].type, f);
+      else
+        f.null = true;
     }
     IStorable* object = example->Clone(this);
     if (object == nullptr) {
@@ -799,9 +813,9 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
     owned.object.reset(object);
     object->m_pWorkSpace = this;
   } else if (owned.mapped) {
-    error.AddTailError(L"The object is stored already (row " + V_ID(owned.kid).ToString() + L" of " +
-                           owned.table->name + L").",
-                       DBL_ERR_USAGE);
+    error.AddTailError(
+        L"The object is stored already (row " + V_ID(owned.kid).ToString() + L" of " + owned.table->name + L").",
+        DBL_ERR_USAGE);
     if (Writable(error)) Abort(error);
     return nullptr;
   }
@@ -820,7 +834,10 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   const X_Id oldUser = object->m_modUser;
   if (t->modDate >= 0) {
     object->m_modDate = V_DateTime::FromMilliseconds(StampNowMs());
-    if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
+    if (m_user.IsValid())
+      object->m_modUser = m_user;
+    else
+      object->m_modUser.SetNull(true);
   }
   V_DataContainer& c = m_written;
   c.Clear();
@@ -865,8 +882,10 @@ bool V_WorkSpace::CheckNewKid(const Table& t, const V_DataContainer& c, V_Error&
     return false;
   }
   if (key.integer < 0) {
-    error.AddTailError(L"The kid " + V_ID(key.integer).ToString() + L" is no kid of a stored row (kids are positive); "
-                           L"the object is not inserted into " + t.name + L".",
+    error.AddTailError(L"The kid " + V_ID(key.integer).ToString() +
+                           L" is no kid of a stored row (kids are positive); "
+                           L"the object is not inserted into " +
+                           t.name + L".",
                        DBL_ERR_USAGE);
     return false;
   }
@@ -879,8 +898,9 @@ bool V_WorkSpace::RetryTakenKid(Table& t, IStorable* object, V_DataContainer& c,
   bool found = false;
   if (!ReadRowByKid(t, kid, stored, found, error) || !found) return false;  // another constraint
   if (!V_KidFactory::IsOutstanding(V_ID(kid))) {
-    error.AddTailError(L"The kid " + V_ID(kid).ToString() + L" is taken in " + t.name + L"; the object is not inserted.",
-                       DBL_ERR_CONSTRAINT);
+    error.AddTailError(
+        L"The kid " + V_ID(kid).ToString() + L" is taken in " + t.name + L"; the object is not inserted.",
+        DBL_ERR_CONSTRAINT);
     return false;
   }
   // Another process stored it as a caller's kid inside a block this process held.
@@ -943,7 +963,10 @@ bool V_WorkSpace::Update(IStorable* object) {
   const X_Id oldUser = object->m_modUser;
   if (t->modDate >= 0) {
     object->m_modDate = V_DateTime::FromMilliseconds(StampNowMs());
-    if (m_user.IsValid()) object->m_modUser = m_user; else object->m_modUser.SetNull(true);
+    if (m_user.IsValid())
+      object->m_modUser = m_user;
+    else
+      object->m_modUser.SetNull(true);
   }
   V_DataContainer& c = m_written;
   c.Clear();
@@ -1016,9 +1039,14 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   if (!s) return false;
   char stamp[23];
   s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());  // used only when the row is new
-  if (V_DbValueCodec::FormatTimestamp(StampNowMs(), stamp)) s->BindText(2, std::string_view(stamp, 23));
-  else s->BindNull(2);
-  if (m_user.IsValid()) s->BindInteger(3, m_user.GetValue()); else s->BindNull(3);
+  if (V_DbValueCodec::FormatTimestamp(StampNowMs(), stamp))
+    s->BindText(2, std::string_view(stamp, 23));
+  else
+    s->BindNull(2);
+  if (m_user.IsValid())
+    s->BindInteger(3, m_user.GetValue());
+  else
+    s->BindNull(3);
   V_DbValueCodec::ToUtf8(key, m_utf8);
   s->BindText(4, m_utf8);
   if (time.IsValid() && V_DbValueCodec::FormatTimestamp(time.GetMilliseconds(), stamp)) {
@@ -1057,9 +1085,9 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   if (t.isView || keyAt < 0 || timeAt < 0 || keyAt == t.pk || timeAt == t.pk ||
       t.columns[static_cast<size_t>(keyAt)].type != AT_String ||
       t.columns[static_cast<size_t>(timeAt)].type != AT_DateTime) {
-    error.AddTailError(L"No time can be recorded in " + t.name + L" by the columns " + keyColumn + L" and " +
-                           timeColumn + L".",
-                       DBL_ERR_USAGE);
+    error.AddTailError(
+        L"No time can be recorded in " + t.name + L" by the columns " + keyColumn + L" and " + timeColumn + L".",
+        DBL_ERR_USAGE);
     return nullptr;
   }
   // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
@@ -1088,9 +1116,9 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     } else if (at == timeAt) {
       add(name, "?5", dialect.LaterTimestamp("?5", stored));
     } else if (!t.columns[i].allowsNull) {
-      error.AddTailError(L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name +
-                             L" takes no null value.",
-                         DBL_ERR_NOTNULL);
+      error.AddTailError(
+          L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name + L" takes no null value.",
+          DBL_ERR_NOTNULL);
       return nullptr;
     }
   }
@@ -1138,8 +1166,9 @@ bool V_WorkSpace::Commit() {
   V_Error& error = *VGetActiveErrorHandler();
   if (!Connected(error)) return false;
   if (m_state != State::Open) {
-    error.AddTailError(m_state == State::Aborted ? L"Nothing is committed: the transaction was ended by an earlier failure."
-                                                 : L"There is no transaction to commit.",
+    error.AddTailError(m_state == State::Aborted
+                           ? L"Nothing is committed: the transaction was ended by an earlier failure."
+                           : L"There is no transaction to commit.",
                        DBL_ERR_TRANSACTION);
     m_state = State::None;
     return false;

@@ -116,7 +116,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     bool isView = false;
     std::string selectList;  // SELECT "c1", ... FROM "T"
     std::string insertSql, updateSql, deleteSql, rowSql;
-    std::vector<Record> records;  // RecordTime's statements
+    std::vector<Record> records;                       // RecordTime's statements
     std::unordered_map<std::int64_t, IStorable*> map;  // not owned (m_owned holds them)
   };
   struct Owned {

@@ -2,4 +2,3 @@
 
 IObject::~IObject() = default;
 V_LStringW IObject::ClassName() const { return L"IObject"; }
-

@@ -23,9 +23,9 @@
 
 class FND_API V_Archive {
  public:
-  static constexpr std::uint32_t kMaxTextBytes = 16u << 20;   // 16 MiB per text
-  static constexpr std::uint32_t kMaxBlockBytes = 256u << 20; // 256 MiB per byte block
-  static constexpr std::uint32_t kMaxCount = 1u << 24;        // elements of one stored list
+  static constexpr std::uint32_t kMaxTextBytes = 16u << 20;    // 16 MiB per text
+  static constexpr std::uint32_t kMaxBlockBytes = 256u << 20;  // 256 MiB per byte block
+  static constexpr std::uint32_t kMaxCount = 1u << 24;         // elements of one stored list
 
   V_Archive() = default;
   explicit V_Archive(std::size_t reserve) { m_bytes.reserve(reserve); }
@@ -81,7 +81,10 @@ class FND_API V_ArchiveReader {
 
  private:
   bool Take(void* out, std::size_t n);
-  bool Fail() { m_failed = true; return false; }
+  bool Fail() {
+    m_failed = true;
+    return false;
+  }
 
   const std::uint8_t* m_data;  // not owned
   std::size_t m_size;

@@ -53,8 +53,8 @@ bool V_Currency::FromString(const V_LStringW& text) {
 V_LStringW V_Currency::ToString() const {
   const bool negative = m_units < 0;
   // Work in unsigned to keep the smallest value printable.
-  const unsigned long long mag = negative ? 0ULL - static_cast<unsigned long long>(m_units)
-                                          : static_cast<unsigned long long>(m_units);
+  const unsigned long long mag =
+      negative ? 0ULL - static_cast<unsigned long long>(m_units) : static_cast<unsigned long long>(m_units);
   std::wstring frac = std::to_wstring(mag % kScale);
   frac.insert(0, 4 - frac.size(), L'0');
   return V_LStringW((negative ? L"-" : L"") + std::to_wstring(mag / kScale) + L"." + frac);

@@ -14,7 +14,11 @@ class FND_API V_Currency {
 
   V_Currency() = default;
   explicit V_Currency(double value);
-  static V_Currency FromUnits(std::int64_t units) { V_Currency c; c.m_units = units; return c; }
+  static V_Currency FromUnits(std::int64_t units) {
+    V_Currency c;
+    c.m_units = units;
+    return c;
+  }
   // Reads "-12.3456", "12", "0.5"; at most four decimals. False, value unchanged, otherwise.
   bool FromString(const V_LStringW& text);
 
@@ -24,8 +28,14 @@ class FND_API V_Currency {
   V_LStringW ToString() const;  // always four decimals: "12.3400"
 
   V_Currency operator-() const { return FromUnits(-m_units); }
-  V_Currency& operator+=(const V_Currency& o) { m_units += o.m_units; return *this; }
-  V_Currency& operator-=(const V_Currency& o) { m_units -= o.m_units; return *this; }
+  V_Currency& operator+=(const V_Currency& o) {
+    m_units += o.m_units;
+    return *this;
+  }
+  V_Currency& operator-=(const V_Currency& o) {
+    m_units -= o.m_units;
+    return *this;
+  }
   friend V_Currency operator+(V_Currency a, const V_Currency& b) { return a += b; }
   friend V_Currency operator-(V_Currency a, const V_Currency& b) { return a -= b; }
   friend V_Currency operator*(const V_Currency& a, double f);

@@ -74,9 +74,21 @@ V_Date V_Date::FromDayNumber(std::int64_t days) {
   return d;
 }
 
-int V_Date::GetYear() const { int y, m, d; CivilFromDays(m_days, y, m, d); return y; }
-int V_Date::GetMonth() const { int y, m, d; CivilFromDays(m_days, y, m, d); return m; }
-int V_Date::GetDay() const { int y, m, d; CivilFromDays(m_days, y, m, d); return d; }
+int V_Date::GetYear() const {
+  int y, m, d;
+  CivilFromDays(m_days, y, m, d);
+  return y;
+}
+int V_Date::GetMonth() const {
+  int y, m, d;
+  CivilFromDays(m_days, y, m, d);
+  return m;
+}
+int V_Date::GetDay() const {
+  int y, m, d;
+  CivilFromDays(m_days, y, m, d);
+  return d;
+}
 
 V_LStringW V_Date::ToString() const {
   if (!m_valid) return V_LStringW();

@@ -24,7 +24,8 @@ void V_Error::Push(V_ErrorEntry entry) {
   if (m_echo) OutputDebugStringW((entry.Display() + L"\n").c_str());
   m_entries.push_back(std::move(entry));
   if (m_maxEntries > 0 && m_entries.size() > m_maxEntries) {
-    m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<std::ptrdiff_t>(m_entries.size() - m_maxEntries));
+    m_entries.erase(m_entries.begin(),
+                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_entries.size() - m_maxEntries));
   }
 }
 
@@ -51,8 +52,7 @@ void V_Error::AddTailErrKey(const V_LStringW& key, const V_LStringW& p1, const V
   Push(std::move(e));
 }
 
-void V_Error::AddTailErrKey(const V_LStringW& key, const V_LStringW& p1, const V_LStringW& p2,
-                            const V_LStringW& p3) {
+void V_Error::AddTailErrKey(const V_LStringW& key, const V_LStringW& p1, const V_LStringW& p2, const V_LStringW& p3) {
   V_ErrorEntry e;
   e.kind = V_ErrorEntry::Kind::Key;
   e.key = key;
@@ -131,7 +131,9 @@ ThreadHandlers& Handlers() {
   return handlers;
 }
 
-std::string Where(const char* file, int line) { return std::string(file ? file : "?") + " line " + std::to_string(line); }
+std::string Where(const char* file, int line) {
+  return std::string(file ? file : "?") + " line " + std::to_string(line);
+}
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "fnd/VErrorLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "fnd/VDateTime.h"
 
@@ -46,7 +46,7 @@ int V_ErrorLog::GetNbrOfErrors() const {
 
 const V_ErrorLog::Entry* V_ErrorLog::GetAt(int index) const {
   return index >= 0 && static_cast<std::size_t>(index) < m_entries.size() ? &m_entries[static_cast<std::size_t>(index)]
-                                                                         : nullptr;
+                                                                          : nullptr;
 }
 
 const wchar_t* V_ErrorLog::KindName(Kind kind) {

@@ -3,8 +3,8 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <typeinfo>
+#include <unordered_map>
 
 V_ExchangeName V_ExchangeName::Of(std::wstring_view name) {
   struct Pool {
@@ -80,15 +80,33 @@ const X* Exactly(const X_DataType& value) {
 
 V_ExchangeValue::Storage V_ExchangeValue::Copy(const X_DataType& value) {
   switch (value.GetDataType()) {
-    case AT_String: if (const auto* v = Exactly<X_String>(value)) return *v; break;
-    case AT_Int16: if (const auto* v = Exactly<X_Int16>(value)) return *v; break;
-    case AT_Int32: if (const auto* v = Exactly<X_Int32>(value)) return *v; break;
-    case AT_Double: if (const auto* v = Exactly<X_Double>(value)) return *v; break;
-    case AT_DateTime: if (const auto* v = Exactly<X_DateTime>(value)) return *v; break;
-    case AT_Blob: if (const auto* v = Exactly<X_Blob>(value)) return *v; break;
-    case AT_Kid: if (const auto* v = Exactly<X_Id>(value)) return *v; break;
-    case AT_Bool: if (const auto* v = Exactly<X_Bool>(value)) return *v; break;
-    case AT_Currency: if (const auto* v = Exactly<X_Currency>(value)) return *v; break;
+    case AT_String:
+      if (const auto* v = Exactly<X_String>(value)) return *v;
+      break;
+    case AT_Int16:
+      if (const auto* v = Exactly<X_Int16>(value)) return *v;
+      break;
+    case AT_Int32:
+      if (const auto* v = Exactly<X_Int32>(value)) return *v;
+      break;
+    case AT_Double:
+      if (const auto* v = Exactly<X_Double>(value)) return *v;
+      break;
+    case AT_DateTime:
+      if (const auto* v = Exactly<X_DateTime>(value)) return *v;
+      break;
+    case AT_Blob:
+      if (const auto* v = Exactly<X_Blob>(value)) return *v;
+      break;
+    case AT_Kid:
+      if (const auto* v = Exactly<X_Id>(value)) return *v;
+      break;
+    case AT_Bool:
+      if (const auto* v = Exactly<X_Bool>(value)) return *v;
+      break;
+    case AT_Currency:
+      if (const auto* v = Exactly<X_Currency>(value)) return *v;
+      break;
     default: break;
   }
   return X_String();  // no nullable type of the runtime: a null text
@@ -326,8 +344,8 @@ const V_ExchangeItemSequence* V_ExchangeItemClass::GetItemSequence(const V_LStri
 int V_ExchangeItemClass::CheckVersionRange(int lowest, int highest, const char* sourceFile, int line) const {
   const int version = GetVersion();
   if (version >= lowest && version <= highest) return version;
-  V_LStringW text = L"exchange item \"" + GetName() + L"\" has version " + MakeString(version) +
-                    L", expected " + MakeString(lowest) + L" to " + MakeString(highest) + L" (" +
+  V_LStringW text = L"exchange item \"" + GetName() + L"\" has version " + MakeString(version) + L", expected " +
+                    MakeString(lowest) + L" to " + MakeString(highest) + L" (" +
                     V_LStringW::FromUtf8(sourceFile ? sourceFile : "?") + L" line " + MakeString(line) + L")";
   VGetActiveErrorHandler()->AddTailError(text);
   return 0;

@@ -120,8 +120,10 @@ class FND_API V_ExchangeItemRef {
     if (m_item == nullptr) return;
     // An item no slot holds yet is only the adder's: it is counted without a locked operation.
     std::atomic<int>& count = m_item->m_containers;
-    if (count.load(std::memory_order_relaxed) == 0) count.store(1, std::memory_order_relaxed);
-    else count.fetch_add(1, std::memory_order_relaxed);
+    if (count.load(std::memory_order_relaxed) == 0)
+      count.store(1, std::memory_order_relaxed);
+    else
+      count.fetch_add(1, std::memory_order_relaxed);
   }
   void Drop();
 
@@ -236,7 +238,10 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
   V_ExchangeItemSequence* GetItemSequence(const V_LStringW& name);
   const V_ExchangeItemSequence* GetItemSequence(const V_LStringW& name) const;
 
-  void AddVersionEntry(int version) { m_version = version; m_hasVersion = true; }
+  void AddVersionEntry(int version) {
+    m_version = version;
+    m_hasVersion = true;
+  }
   bool HasVersionEntry() const { return m_hasVersion; }
   int GetVersionEntry() const { return m_version; }  // 0 when none
   int GetVersion() const { return m_hasVersion ? m_version : 1; }

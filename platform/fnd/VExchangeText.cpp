@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cwchar>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdint>
+#include <cwchar>
 #include <exception>
 #include <limits>
 #include <memory>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,7 +129,8 @@ bool ReadString(std::string_view text, std::size_t& pos, std::string* decoded, R
     decoded->clear();
     // Reserve the raw length once instead of growing: no more than the string's bytes are held.
     const void* quote = std::memchr(text.data() + pos, '"', text.size() - pos);
-    if (quote != nullptr) decoded->reserve(static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) - pos);
+    if (quote != nullptr)
+      decoded->reserve(static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) - pos);
   }
   for (;;) {
     std::size_t run = pos;
@@ -141,7 +142,8 @@ bool ReadString(std::string_view text, std::size_t& pos, std::string* decoded, R
     if (decoded != nullptr) decoded->append(text.data() + pos, run - pos);
     pos = run;
     if (pos >= text.size()) {
-      fault = {pos, "syntax error: unexpected end of input in the string " + V_ExchangeText::Excerpt(text.substr(start))};
+      fault = {pos,
+               "syntax error: unexpected end of input in the string " + V_ExchangeText::Excerpt(text.substr(start))};
       return false;
     }
     const char c = text[pos];
@@ -245,7 +247,8 @@ class JsonReader {
           break;
         }
         if (Peek() != close || AtEnd()) {
-          return Syntax(open.back() == '{' ? "expected ',' or '}' after a member" : "expected ',' or ']' after an element");
+          return Syntax(open.back() == '{' ? "expected ',' or '}' after a member"
+                                           : "expected ',' or ']' after an element");
         }
         ++m_pos;
         Mark();
@@ -499,19 +502,15 @@ enum class IntegerFit { NotInteger, Fits, TooLarge };
 // The scalar as a 64-bit integer when it is a JSON integer.
 IntegerFit AsInt64(const Scalar& s, std::int64_t& out) {
   switch (s.kind) {
-    case Scalar::Kind::Integer:
-      out = s.integer;
-      return IntegerFit::Fits;
+    case Scalar::Kind::Integer: out = s.integer; return IntegerFit::Fits;
     case Scalar::Kind::Unsigned:
       if (s.unsignedInteger > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         return IntegerFit::TooLarge;
       }
       out = static_cast<std::int64_t>(s.unsignedInteger);
       return IntegerFit::Fits;
-    case Scalar::Kind::Float:
-      return s.integralText ? IntegerFit::TooLarge : IntegerFit::NotInteger;
-    default:
-      return IntegerFit::NotInteger;
+    case Scalar::Kind::Float: return s.integralText ? IntegerFit::TooLarge : IntegerFit::NotInteger;
+    default: return IntegerFit::NotInteger;
   }
 }
 
@@ -633,8 +632,7 @@ std::unique_ptr<X_DataType> TypedValue(AT_DataType type, const Scalar& s) {
       static_cast<X_Currency&>(*value).Set(amount);
       return value;
     }
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -650,8 +648,7 @@ class ItemBuilder : public EventBase {
     m_stack.emplace_back(Kind::Start);
   }
   // ParseMember: the text is the content of an item named `name`.
-  ItemBuilder(const V_LStringW& name, std::string_view text, std::string_view enclosing)
-      : EventBase(text, enclosing) {
+  ItemBuilder(const V_LStringW& name, std::string_view text, std::string_view enclosing) : EventBase(text, enclosing) {
     Frame& slot = m_stack.emplace_back(Kind::Slot);
     slot.key = name;
     slot.hasKey = true;
@@ -705,13 +702,9 @@ class ItemBuilder : public EventBase {
     Frame& top = m_stack.back();
     switch (top.kind) {
       case Kind::Start:
-      case Kind::Sequence:
-        m_stack.emplace_back(Kind::Wrapper);
-        return true;
-      case Kind::Typed:
-        return FailTyped(top, false);
-      default:
-        break;
+      case Kind::Sequence: m_stack.emplace_back(Kind::Wrapper); return true;
+      case Kind::Typed: return FailTyped(top, false);
+      default: break;
     }
     if (top.versionNext) return FailVersion(false);
     if (!top.hasKey) return Fail("expected a key", Path());
@@ -724,14 +717,10 @@ class ItemBuilder : public EventBase {
     if (!CheckDepth()) return false;
     Frame& top = m_stack.back();
     switch (top.kind) {
-      case Kind::Start:
-        return Fail("expected an object holding one item at the top level, not an array");
-      case Kind::Sequence:
-        return FailElement();
-      case Kind::Typed:
-        return FailTyped(top, false);
-      default:
-        break;
+      case Kind::Start: return Fail("expected an object holding one item at the top level, not an array");
+      case Kind::Sequence: return FailElement();
+      case Kind::Typed: return FailTyped(top, false);
+      default: break;
     }
     if (top.versionNext) return FailVersion(false);
     if (!top.hasKey) return Fail("expected a key", Path());
@@ -771,8 +760,7 @@ class ItemBuilder : public EventBase {
           return true;
         }
         if (const TypedForm* form = FindTypedForm(key)) {
-          return Fail(std::string("expected \"") + form->key + "\" only as the one member of a typed form",
-                      Path());
+          return Fail(std::string("expected \"") + form->key + "\" only as the one member of a typed form", Path());
         }
         V_LStringW name;
         if (!ItemName(key, name)) return false;
@@ -785,8 +773,7 @@ class ItemBuilder : public EventBase {
         return Fail(std::string("expected \"}\" after the content of \"") + TypedFormOf(top.typed).key +
                         "\": a typed form holds exactly one member",
                     Path());
-      default:
-        return Fail("expected no key here", Path());
+      default: return Fail("expected no key here", Path());
     }
   }
 
@@ -798,17 +785,10 @@ class ItemBuilder : public EventBase {
         if (!top.item) return Fail(WrapperExpectation(), Path());
         done = std::move(top.item);
         break;
-      case Kind::Pending:
-        done = std::make_unique<V_ExchangeItemClass>(top.name);
-        break;
-      case Kind::Class:
-        done = std::move(top.list);
-        break;
-      case Kind::Typed:
-        done = std::make_unique<V_ExchangeValue>(top.name, *top.value);
-        break;
-      default:
-        return Fail("expected no end of object here", Path());
+      case Kind::Pending: done = std::make_unique<V_ExchangeItemClass>(top.name); break;
+      case Kind::Class: done = std::move(top.list); break;
+      case Kind::Typed: done = std::make_unique<V_ExchangeValue>(top.name, *top.value); break;
+      default: return Fail("expected no end of object here", Path());
     }
     m_stack.pop_back();
     Deliver(std::move(done));
@@ -838,15 +818,15 @@ class ItemBuilder : public EventBase {
   struct Frame {
     explicit Frame(Kind k) : kind(k) {}
     Kind kind;
-    V_LStringW name;                            // Pending, Class, Typed, Sequence: the item's name
-    std::unique_ptr<V_ExchangeItemList> list;   // owned; Class, Sequence
-    V_LStringW key;                             // Slot, Wrapper, Class: the child whose content is next
+    V_LStringW name;                           // Pending, Class, Typed, Sequence: the item's name
+    std::unique_ptr<V_ExchangeItemList> list;  // owned; Class, Sequence
+    V_LStringW key;                            // Slot, Wrapper, Class: the child whose content is next
     bool hasKey = false;
-    bool versionNext = false;                   // Class: the next value is the version entry
-    int members = 0;                            // Wrapper, Class: members seen
-    std::unique_ptr<V_ExchangeItem> item;       // owned; Start, Slot, Wrapper: the finished item
-    AT_DataType typed = AT_Unknown;             // Typed: the form's type
-    std::unique_ptr<X_DataType> value;          // owned; Typed: the content once read
+    bool versionNext = false;              // Class: the next value is the version entry
+    int members = 0;                       // Wrapper, Class: members seen
+    std::unique_ptr<V_ExchangeItem> item;  // owned; Start, Slot, Wrapper: the finished item
+    AT_DataType typed = AT_Unknown;        // Typed: the form's type
+    std::unique_ptr<X_DataType> value;     // owned; Typed: the content once read
   };
 
   bool CheckDepth() {
@@ -861,12 +841,8 @@ class ItemBuilder : public EventBase {
     Frame& top = m_stack.back();
     switch (top.kind) {
       case Kind::Class:
-      case Kind::Sequence:
-        top.list->AddItem(item.release());
-        break;
-      default:
-        top.item = std::move(item);
-        break;
+      case Kind::Sequence: top.list->AddItem(item.release()); break;
+      default: top.item = std::move(item); break;
     }
     top.hasKey = false;
   }
@@ -874,18 +850,15 @@ class ItemBuilder : public EventBase {
   bool OnScalar(Scalar& s, bool number) {
     Frame& top = m_stack.back();
     switch (top.kind) {
-      case Kind::Start:
-        return Fail("expected an object holding one item at the top level", std::string(), number);
-      case Kind::Sequence:
-        return FailElement(number);
+      case Kind::Start: return Fail("expected an object holding one item at the top level", std::string(), number);
+      case Kind::Sequence: return FailElement(number);
       case Kind::Typed: {
         std::unique_ptr<X_DataType> value = TypedValue(top.typed, s);
         if (!value) return FailTyped(top, number);
         top.value = std::move(value);
         return true;
       }
-      default:
-        break;
+      default: break;
     }
     if (top.versionNext) {
       std::int64_t version = 0;
@@ -901,12 +874,8 @@ class ItemBuilder : public EventBase {
     if (!top.hasKey) return Fail("expected a key", Path(), number);
     std::unique_ptr<X_DataType> value;
     switch (s.kind) {
-      case Scalar::Kind::Null:
-        value = std::make_unique<X_String>();
-        break;
-      case Scalar::Kind::Bool:
-        value = std::make_unique<X_Bool>(s.boolean);
-        break;
+      case Scalar::Kind::Null: value = std::make_unique<X_String>(); break;
+      case Scalar::Kind::Bool: value = std::make_unique<X_Bool>(s.boolean); break;
       case Scalar::Kind::String: {
         // Decoded straight from the parsed bytes and moved into the item, so that a long text is held
         // once in the item's form and once (briefly) as the UTF-8 read.
@@ -979,16 +948,13 @@ class ItemBuilder : public EventBase {
         case Kind::Pending:
         case Kind::Class:
         case Kind::Typed:
-        case Kind::Sequence:
-          steps.push_back("/" + V_ExchangeText::Excerpt(frame.name.ToUtf8()));
-          break;
+        case Kind::Sequence: steps.push_back("/" + V_ExchangeText::Excerpt(frame.name.ToUtf8())); break;
         case Kind::Wrapper:
           if (i > 0 && m_stack[i - 1].kind == Kind::Sequence && !steps.empty()) {
             steps.back() += "[" + std::to_string(m_stack[i - 1].list->GetCount()) + "]";
           }
           break;
-        default:
-          break;
+        default: break;
       }
     }
     const Frame& top = m_stack.back();
@@ -1031,7 +997,9 @@ class Splitter : public EventBase {
   bool end_array() { return Close(); }
 
  private:
-  bool Expectation(bool number) { return Fail(m_object ? "expected a JSON object" : "expected a JSON array", "", number); }
+  bool Expectation(bool number) {
+    return Fail(m_object ? "expected a JSON object" : "expected a JSON array", "", number);
+  }
   bool Value(bool number) {
     if (m_depth == 0) return Expectation(number);
     if (m_depth == 1) ends.push_back(TokenEnd(number));
@@ -1072,8 +1040,8 @@ bool Run(Handler& handler, V_Error& error, bool whole = true, std::size_t* end =
   }
   if (!ok) handler.ReaderFault(reader.Fault());
   if (!ok || !handler.Error().empty()) {
-    error.AddTailError(V_LStringW::FromUtf8(handler.Error().empty() ? "line 1, column 1: expected JSON text"
-                                                                      : handler.Error()));
+    error.AddTailError(
+        V_LStringW::FromUtf8(handler.Error().empty() ? "line 1, column 1: expected JSON text" : handler.Error()));
     return false;
   }
   if (end != nullptr) *end = reader.End();
@@ -1383,17 +1351,13 @@ class Writer {
       return;
     }
     switch (type) {
-      case AT_String:
-        Quote(static_cast<const X_String&>(value).Get());
-        break;
+      case AT_String: Quote(static_cast<const X_String&>(value).Get()); break;
       case AT_Int16:
         TypedOpen(type);
         Integer(static_cast<const X_Int16&>(value).Get());
         TypedClose();
         break;
-      case AT_Int32:
-        Integer(static_cast<const X_Int32&>(value).Get());
-        break;
+      case AT_Int32: Integer(static_cast<const X_Int32&>(value).Get()); break;
       case AT_Double: {
         const double d = static_cast<const X_Double&>(value).Get();
         if (std::isnan(d)) {
@@ -1432,9 +1396,7 @@ class Writer {
         Quote(static_cast<const X_Currency&>(value).Get().ToString());
         TypedClose();
         break;
-      default:
-        Raw("null");
-        break;
+      default: Raw("null"); break;
     }
   }
 

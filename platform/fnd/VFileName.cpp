@@ -25,9 +25,7 @@ void V_FileName::ChangeExtension(const V_LStringW& extension) {
   m_extension = extension.GetAt(0) == L'.' ? extension.Mid(1) : extension;
 }
 
-V_LStringW V_FileName::GetFileName() const {
-  return m_extension.IsEmpty() ? m_name : m_name + L"." + m_extension;
-}
+V_LStringW V_FileName::GetFileName() const { return m_extension.IsEmpty() ? m_name : m_name + L"." + m_extension; }
 
 V_LStringW V_FileName::GetFullPath() const {
   if (m_dir.IsEmpty()) return GetFileName();

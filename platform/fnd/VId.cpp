@@ -42,8 +42,10 @@ std::int64_t ClockKid(FactoryState& s) {
     std::random_device rd;
     s.node = static_cast<std::int64_t>(rd() & 0x3FF);
   }
-  std::int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch()).count() - kClockEpochMs;
+  std::int64_t ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count() -
+      kClockEpochMs;
   if (ms < 0) ms = 0;
   if (ms < s.lastMs) ms = s.lastMs;  // the clock went back: stay on the last millisecond
   if (ms == s.lastMs) {

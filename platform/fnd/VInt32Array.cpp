@@ -7,7 +7,7 @@ int V_Int32_Array::Add(std::int32_t value) {
 
 std::int32_t V_Int32_Array::GetAt(int index) const {
   return index >= 0 && static_cast<std::size_t>(index) < m_values.size() ? m_values[static_cast<std::size_t>(index)]
-                                                                        : 0;
+                                                                         : 0;
 }
 
 bool V_Int32_Array::SetAt(int index, std::int32_t value) {

@@ -8,7 +8,7 @@ bool V_Kid_Array::Add(const V_ID& kid) {
 
 V_ID V_Kid_Array::GetAt(int index) const {
   return index >= 0 && static_cast<std::size_t>(index) < m_kids.size() ? m_kids[static_cast<std::size_t>(index)]
-                                                                      : V_ID();
+                                                                       : V_ID();
 }
 
 int V_Kid_Array::Find(const V_ID& kid) const {

@@ -166,7 +166,8 @@ int V_LStringW::Replace(const V_LStringW& from, const V_LStringW& to) {
 int V_LStringW::Replace(wchar_t from, wchar_t to) {
   const size_t first = str().find(from);
   if (first == std::wstring::npos) return 0;  // nothing to change: a shared text stays shared
-  if (from == to) return static_cast<int>(std::count(str().begin() + static_cast<std::ptrdiff_t>(first), str().end(), from));
+  if (from == to)
+    return static_cast<int>(std::count(str().begin() + static_cast<std::ptrdiff_t>(first), str().end(), from));
   int count = 0;
   std::wstring& text = Writable();
   for (size_t i = first; i < text.size(); ++i) {
@@ -182,8 +183,10 @@ V_LStringW& V_LStringW::TrimLeft() {
   const std::wstring& own = str();
   size_t b = 0;
   while (b < own.size() && std::iswspace(static_cast<wint_t>(own[b]))) ++b;
-  if (b == own.size()) Drop();
-  else if (b > 0) Writable().erase(0, b);
+  if (b == own.size())
+    Drop();
+  else if (b > 0)
+    Writable().erase(0, b);
   return *this;
 }
 
@@ -191,8 +194,10 @@ V_LStringW& V_LStringW::TrimRight() {
   const std::wstring& own = str();
   size_t e = own.size();
   while (e > 0 && std::iswspace(static_cast<wint_t>(own[e - 1]))) --e;
-  if (e == 0) Drop();
-  else if (e < own.size()) Writable().erase(e);
+  if (e == 0)
+    Drop();
+  else if (e < own.size())
+    Writable().erase(e);
   return *this;
 }
 

@@ -27,12 +27,18 @@
 class FND_API V_LStringW {
  public:
   V_LStringW() = default;
-  V_LStringW(const wchar_t* text) { if (text != nullptr && *text != L'\0') m_block = NewBlock(std::wstring(text)); }  // NOLINT: implicit by design
+  V_LStringW(const wchar_t* text) {
+    if (text != nullptr && *text != L'\0') m_block = NewBlock(std::wstring(text));
+  }  // NOLINT: implicit by design
   V_LStringW(const wchar_t* text, std::size_t length) {
     if (text != nullptr && length > 0) m_block = NewBlock(std::wstring(text, length));
   }
-  V_LStringW(std::wstring text) { if (!text.empty()) m_block = NewBlock(std::move(text)); }  // NOLINT
-  V_LStringW(std::wstring_view text) { if (!text.empty()) m_block = NewBlock(std::wstring(text)); }  // NOLINT
+  V_LStringW(std::wstring text) {
+    if (!text.empty()) m_block = NewBlock(std::move(text));
+  }  // NOLINT
+  V_LStringW(std::wstring_view text) {
+    if (!text.empty()) m_block = NewBlock(std::wstring(text));
+  }  // NOLINT
 
   // Copies share the text: a copy only counts; the text is copied when one of them is changed.
   V_LStringW(const V_LStringW& other) noexcept : m_block(other.m_block) {
@@ -74,7 +80,10 @@ class FND_API V_LStringW {
   V_LStringW& AddLeft(const V_LStringW& text);
   V_LStringW& Append(const V_LStringW& text);
   V_LStringW& operator+=(const V_LStringW& text) { return Append(text); }
-  V_LStringW& operator+=(wchar_t c) { Writable() += c; return *this; }
+  V_LStringW& operator+=(wchar_t c) {
+    Writable() += c;
+    return *this;
+  }
 
   // First position of text (or character) at or after start, or -1.
   int Find(const V_LStringW& text, int start = 0) const;

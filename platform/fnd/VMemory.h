@@ -24,8 +24,8 @@ FND_API void ReleaseClassMemory(void* memory, std::size_t size);
 
 // Class operators new and delete over GetClassMemory / ReleaseClassMemory (the sized delete gets
 // the size of the object's own class through its virtual destructor).
-#define FND_DECLARE_CLASS_MEMORY                                                                      \
-  static void* operator new(std::size_t size) { return ::GetClassMemory(size); }                     \
+#define FND_DECLARE_CLASS_MEMORY                                                 \
+  static void* operator new(std::size_t size) { return ::GetClassMemory(size); } \
   static void operator delete(void* memory, std::size_t size) { ::ReleaseClassMemory(memory, size); }
 
 // An allocator over GetClassMemory, for the containers that each small object holds (the child
@@ -39,5 +39,7 @@ struct V_ClassAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(::GetClassMemory(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) { ::ReleaseClassMemory(p, n * sizeof(T)); }
   template <class U>
-  bool operator==(const V_ClassAllocator<U>&) const { return true; }
+  bool operator==(const V_ClassAllocator<U>&) const {
+    return true;
+  }
 };

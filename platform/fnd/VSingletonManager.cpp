@@ -46,8 +46,7 @@ bool V_SingletonManager::RegisterSingleton(DestroyCallback destroy, const V_LStr
   return true;
 }
 
-bool V_SingletonManager::UnRegisterSingleton(DestroyCallback destroy, const V_LStringW& moduleKey,
-                                             IObject* instance) {
+bool V_SingletonManager::UnRegisterSingleton(DestroyCallback destroy, const V_LStringW& moduleKey, IObject* instance) {
   Register& reg = Reg();
   std::lock_guard<std::mutex> lock(reg.mutex);
   for (auto it = reg.entries.begin(); it != reg.entries.end(); ++it) {

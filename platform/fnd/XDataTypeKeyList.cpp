@@ -53,8 +53,9 @@ const X_DataType* X_DataTypeKeyList::GetValueAt(int index) const {
 
 const V_LStringW& X_DataTypeKeyList::GetNameAt(int index) const {
   static const V_LStringW none;
-  return index >= 0 && static_cast<std::size_t>(index) < m_columns.size() ? m_columns[static_cast<std::size_t>(index)].name
-                                                                         : none;
+  return index >= 0 && static_cast<std::size_t>(index) < m_columns.size()
+             ? m_columns[static_cast<std::size_t>(index)].name
+             : none;
 }
 
 bool X_DataTypeKeyList::IsNull(const V_LStringW& name) const {

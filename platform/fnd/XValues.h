@@ -70,7 +70,7 @@ class X_Value : public X_DataType {
   using value_type = T;
 
   X_Value() = default;
-  X_Value(const T& v) : m_value(v) { m_null = false; }  // NOLINT: implicit by design
+  X_Value(const T& v) : m_value(v) { m_null = false; }        // NOLINT: implicit by design
   X_Value(T&& v) : m_value(std::move(v)) { m_null = false; }  // NOLINT: a long text is moved in, not copied
 
   Derived& operator=(const T& v) {
@@ -118,7 +118,10 @@ class FND_API X_String : public X_Value<V_LStringW, AT_String, X_String> {
   using X_Value::X_Value;
   using X_Value::operator=;
   X_String(const wchar_t* text) : X_Value(V_LStringW(text)) {}  // NOLINT
-  X_String& operator=(const wchar_t* text) { Set(V_LStringW(text)); return *this; }
+  X_String& operator=(const wchar_t* text) {
+    Set(V_LStringW(text));
+    return *this;
+  }
   void SetEmpty() override { Set(V_LStringW()); }
   V_LStringW ToString() const override { return m_value; }
   const V_LStringW& ToKString() const { return m_value; }

@@ -71,8 +71,8 @@ bool LookUpProfile(const wchar_t* section, const wchar_t* key, const wchar_t* fi
   std::string raw;
   while (std::getline(in, raw)) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    if (raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF &&
-        static_cast<unsigned char>(raw[1]) == 0xBB && static_cast<unsigned char>(raw[2]) == 0xBF) {
+    if (raw.size() >= 3 && static_cast<unsigned char>(raw[0]) == 0xEF && static_cast<unsigned char>(raw[1]) == 0xBB &&
+        static_cast<unsigned char>(raw[2]) == 0xBF) {
       raw.erase(0, 3);
     }
     const std::wstring line = Trim(KernelFromUtf8(raw));
@@ -111,17 +111,36 @@ std::wstring KernelFromUtf8(const std::string& text) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     char32_t cp = 0;
     size_t len = 0;
-    if (c < 0x80) { cp = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-    else { out += L'\xFFFD'; ++i; continue; }
+    if (c < 0x80) {
+      cp = c;
+      len = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      len = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      len = 4;
+    } else {
+      out += L'\xFFFD';
+      ++i;
+      continue;
+    }
     // Cut at the end: only the lead byte is dropped, so whatever follows it is still read.
-    if (i + len > n) { out += L'\xFFFD'; ++i; continue; }
+    if (i + len > n) {
+      out += L'\xFFFD';
+      ++i;
+      continue;
+    }
     bool ok = true;
     for (size_t k = 1; k < len; ++k) {
       const unsigned char cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       cp = (cp << 6) | (cc & 0x3F);
     }
     const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
@@ -179,7 +198,10 @@ int GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key, int defaul
   if (i < value.size() && (value[i] == L'-' || value[i] == L'+')) negative = value[i++] == L'-';
   while (i < value.size() && value[i] >= L'0' && value[i] <= L'9') {
     result = result * 10 + (value[i] - L'0');
-    if (result > 0x7FFFFFFFLL) { result = 0x7FFFFFFFLL; break; }
+    if (result > 0x7FFFFFFFLL) {
+      result = 0x7FFFFFFFLL;
+      break;
+    }
     ++i;
   }
   return static_cast<int>(negative ? -result : result);

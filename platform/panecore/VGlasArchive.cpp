@@ -12,7 +12,7 @@ void V_GlasArchive::StoreBlock(V_Archive& archive, const std::vector<std::uint8_
 
 bool V_GlasArchive::LoadBlock(V_ArchiveReader& reader, std::vector<std::uint8_t>& bytes, std::size_t maxBytes) {
   std::uint32_t count = 0;
-  V_ArchiveReader probe = reader;  // looks at the count before the block is copied
+  V_ArchiveReader probe = reader;                                // looks at the count before the block is copied
   if (!probe.LoadUInt32(count)) return reader.LoadBytes(bytes);  // fails the reader itself
   if (count > maxBytes) return false;
   return reader.LoadBytes(bytes);

@@ -97,8 +97,8 @@ bool V_GlasProduktElementListe::FromExchangeItem(const V_ExchangeItemClass* item
     const bool panePosition = position % 2 == 0;
     const V_LStringW& name = sub->GetName();
     if (panePosition && name == kScheibe) {
-      elements.emplace_back(new V_GlasProduktScheibe(KidOf(*sub, L"id_glas"), DoubleOf(*sub, L"dicke"),
-                                                     BoolOf(*sub, L"gedreht")));
+      elements.emplace_back(
+          new V_GlasProduktScheibe(KidOf(*sub, L"id_glas"), DoubleOf(*sub, L"dicke"), BoolOf(*sub, L"gedreht")));
     } else if (!panePosition && name == kSZR) {
       elements.emplace_back(new V_GlasProduktSZR(KidOf(*sub, L"id_gasfuellung"), DoubleOf(*sub, L"dicke")));
     } else {

@@ -2,12 +2,12 @@
 // null flags, indexes, exchange keys in order, versions and messages, typed from the class's documentation.
 #pragma once
 
+#include "BoTestSupport.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktRegel.h"
 #include "bo/supplier/VGlasBoLieferant.h"
 #include "service/VGlasBoTableTimeStamp.h"
-#include "BoTestSupport.h"
 
 template <>
 inline const Golden& GoldenOf<V_GlasBO_GlasStandardProdukt>() {

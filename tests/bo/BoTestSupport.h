@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -11,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "../support/PgTestDatabase.h"
 #include "dbl/IDataBase.h"
 #include "dbl/IStorable.h"
 #include "dbl/VDataContainer.h"
@@ -21,7 +21,6 @@
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "fnd/XValues.h"
-#include "../support/PgTestDatabase.h"
 
 // ---------------------------------------------------------------------------------------------------
 // The golden shape of a class.
@@ -29,9 +28,9 @@
 struct GoldenColumn {
   const wchar_t* name;
   AT_DataType type;
-  int width;        // strings
+  int width;  // strings
   bool allowsNull;
-  char onEmpty;     // what SetEmpty leaves: 'N' null, 'K' kept, 'E' an empty value, '-' a storable column
+  char onEmpty;  // what SetEmpty leaves: 'N' null, 'K' kept, 'E' an empty value, '-' a storable column
 };
 
 struct GoldenIndex {
@@ -57,10 +56,10 @@ struct Golden {
   int tableVersion;
   std::vector<GoldenColumn> columns;  // all of them, the three storable ones first
   std::vector<GoldenIndex> indexes;
-  const wchar_t* markedColumn;        // null: no column carries a context
+  const wchar_t* markedColumn;  // null: no column carries a context
   bool needClassName;
-  int exchangeVersion;                // 0: the class exchanges nothing of its own
-  std::vector<GoldenKey> keys;        // writing order of a full export, "kid" first
+  int exchangeVersion;          // 0: the class exchanges nothing of its own
+  std::vector<GoldenKey> keys;  // writing order of a full export, "kid" first
   std::vector<const wchar_t*> shortKeys;
   const wchar_t* invalidReadMessage;
   const wchar_t* invalidWriteMessage;
@@ -84,7 +83,9 @@ const Golden& GoldenOf();
 // ---------------------------------------------------------------------------------------------------
 // Values.
 
-inline V_ArchiveRef MakeArchive(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(new V_Archive(std::move(bytes))); }
+inline V_ArchiveRef MakeArchive(std::vector<std::uint8_t> bytes) {
+  return V_ArchiveRef(new V_Archive(std::move(bytes)));
+}
 
 // A text of exactly width characters (one of them outside ASCII), different per seed.
 inline V_LStringW SampleText(int width, int seed) {
@@ -246,8 +247,8 @@ class TempDatabase {
  private:
   std::filesystem::path m_folder;
   std::unique_ptr<orvantest::PgTestDatabase> m_server;  // on PostgreSQL
-  std::unique_ptr<IDataBase> m_db;  // owned
-  V_WorkSpace m_workSpace;          // declared after m_db: disconnected before the database dies
+  std::unique_ptr<IDataBase> m_db;                      // owned
+  V_WorkSpace m_workSpace;                              // declared after m_db: disconnected before the database dies
   bool m_open = false;
   bool m_connected = false;
 };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,7 +19,7 @@ namespace {
 template <class BO>
 class AnatomyTest : public ::testing::Test {
  protected:
-  static constexpr bool kSortable = requires(BO& bo) { bo.SetDefaultSortColumn(true); };
+  static constexpr bool kSortable = requires(BO & bo) { bo.SetDefaultSortColumn(true); };
   static constexpr bool kHasDataObject = !std::is_void_v<typename BO::DataObject>;
   // An object of another class, for the class checks.
   using Other = std::conditional_t<std::is_same_v<BO, V_GlasBO_TableTimeStamp>, V_GlasBO_GlasStandardProdukt,
@@ -118,7 +117,8 @@ TYPED_TEST(AnatomyTest, DefinitionIsCachedOnceAndMadeAnewOnRequest) {
   EXPECT_NE(first.get(), second.get());
   EXPECT_NE(first.get(), cached);
   ASSERT_EQ(cached->GetSize(), first->GetSize());
-  for (int i = 0; i < first->GetSize(); ++i) EXPECT_EQ(cached->GetColDef(i)->GetColName(), first->GetColDef(i)->GetColName());
+  for (int i = 0; i < first->GetSize(); ++i)
+    EXPECT_EQ(cached->GetColDef(i)->GetColName(), first->GetColDef(i)->GetColName());
 }
 
 // --- Row transfer -------------------------------------------------------------------------------------
@@ -130,7 +130,8 @@ TYPED_TEST(AnatomyTest, RowRoundTripKeepsKidModificationAndEveryColumn) {
   auto out = RowOf(bo);
   EXPECT_EQ(out->GetTableName(), this->golden.tableName);
   ExpectSameFields(*row, *out);
-  for (int i = 0; i < out->GetCount(); ++i) EXPECT_EQ(out->GetType(i), this->golden.columns[static_cast<std::size_t>(i)].type);
+  for (int i = 0; i < out->GetCount(); ++i)
+    EXPECT_EQ(out->GetType(i), this->golden.columns[static_cast<std::size_t>(i)].type);
   EXPECT_EQ(bo.GetKid(), V_ID(1000 + 1));
 }
 
@@ -442,8 +443,8 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
       EXPECT_EQ(bo->GetKid(), V_ID(1000 + 1));
       ASSERT_EQ(errors.Count(), 1u);
       const std::wstring text = errors.Error().GetEntry(0).text.str();
-      const std::wstring expected = std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " +
-                                    AT_DataTypeName(key.type);
+      const std::wstring expected =
+          std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + AT_DataTypeName(key.type);
       EXPECT_NE(text.find(expected), std::wstring::npos) << V_LStringW(text).ToUtf8();
       EXPECT_NE(text.find(V_LStringW::FromUtf8(g.sourceName).str()), std::wstring::npos);
     }
@@ -456,8 +457,10 @@ TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
   V_ExchangeItemClass in(L"bo");
   in.AddVersionEntry(g.exchangeVersion);
   for (const GoldenKey& key : g.keys) {
-    if (key.type == AT_String) in.AddItem(new V_ExchangeValue(key.key, X_Int32(5)));
-    else in.AddItem(new V_ExchangeValue(key.key, X_String(L"12")));
+    if (key.type == AT_String)
+      in.AddItem(new V_ExchangeValue(key.key, X_Int32(5)));
+    else
+      in.AddItem(new V_ExchangeValue(key.key, X_String(L"12")));
   }
   ErrorCapture errors;
   TypeParam bo;

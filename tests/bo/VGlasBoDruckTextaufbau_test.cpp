@@ -37,9 +37,7 @@ V_ArchiveRef LayoutArchive() {
 }
 
 TEST(DruckTextaufbau, StandardLayoutNumbersOutsideOneToSixAreReadAsZero) {
-  const struct {
-    std::int32_t sent, stored;
-  } cases[] = {{3, 3}, {1, 1}, {6, 6}, {0, 0}, {7, 0}, {-1, 0}, {1000, 0}};
+  const struct { std::int32_t sent, stored; } cases[] = {{3, 3}, {1, 1}, {6, 6}, {0, 0}, {7, 0}, {-1, 0}, {1000, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sent);
     auto item = Item(2);

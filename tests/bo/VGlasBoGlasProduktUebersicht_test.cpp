@@ -1,6 +1,8 @@
 // The product overview: its view definition and statement, the 41-value row, the exchange item with
 // its two sub-items, the build-up kind mapping, SetEmpty and the data object. The rows the view
 // itself produces over a real database are in VGlasBoProduktViews_test.cpp.
+#include "bo/product/VGlasBoGlasProduktUebersicht.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
-#include "bo/product/VGlasBoGlasProduktUebersicht.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ const std::vector<Col> kColumns = {
 };
 
 const std::vector<std::pair<const wchar_t*, const wchar_t*>> kIndexes = {
-    {L"INDEX_GGP_IDLIEFERANT_ASC", L"GGP_IDLIEFERANT"},     {L"INDEX_GGP_KURZBEZ_ASC", L"GGP_KURZBEZ"},
-    {L"INDEX_GGP_LANGBEZ_ASC", L"GGP_LANGBEZ"},             {L"INDEX_GGP_STANDARDKURZBEZ_ASC", L"GUP_KURZBEZ"},
+    {L"INDEX_GGP_IDLIEFERANT_ASC", L"GGP_IDLIEFERANT"}, {L"INDEX_GGP_KURZBEZ_ASC", L"GGP_KURZBEZ"},
+    {L"INDEX_GGP_LANGBEZ_ASC", L"GGP_LANGBEZ"},         {L"INDEX_GGP_STANDARDKURZBEZ_ASC", L"GUP_KURZBEZ"},
     {L"INDEX_GGP_STANDARDLANGBEZ_ASC", L"GUP_LANGBEZ"},
 };
 
@@ -329,9 +330,8 @@ TEST(GlasProduktUebersicht, ExchangeItemIsWrittenWholeInOrderWhateverTheContext)
     }
     EXPECT_TRUE(out.GetItemValue(L"aktiv")->GetBoolValue());  // stored 2
     EXPECT_TRUE(out.GetItemValue(L"id_gasfuellung")->GetValue().Equals(*FieldOf(*ViewRow(), Pos(L"GGP_SZR1_ID"))));
-    EXPECT_TRUE(out.GetItemValue(L"standardprodukt_kurzbez")
-                    ->GetValue()
-                    .Equals(*FieldOf(*ViewRow(), Pos(L"GUP_KURZBEZ"))));
+    EXPECT_TRUE(
+        out.GetItemValue(L"standardprodukt_kurzbez")->GetValue().Equals(*FieldOf(*ViewRow(), Pos(L"GUP_KURZBEZ"))));
   }
   BO nullAktiv;
   V_ExchangeItemClass out(L"bo");

@@ -2,6 +2,8 @@
 // and rebuilt from them, the sandwich column, SetEmpty, the exchange item with its short form and
 // versions, the data object of each product class, the uniqueness probe, bad input, and a round
 // trip through a real SQLite table. Expected values are the product's own tables, typed here.
+#include "bo/product/VGlasBoGlasProdukt.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
-#include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "panecore/VGlasProdukt.h"
@@ -662,8 +663,8 @@ TEST(GlasProdukt, SandwichSettingsArePackedIntoOneColumnAndSplitOnReading) {
     int stored;
   };
   const Write writes[] = {
-      {L"1", 1, true, 0, false, 1},   {L"2", 2, true, 0, false, 2},   {L"1", 1, true, 10, false, 11},
-      {L"2", 2, true, 10, false, 12}, {L"3", 3, true, 5, false, 1},   {L"2", 2, false, 0, true, 0},
+      {L"1", 1, true, 0, false, 1},    {L"2", 2, true, 0, false, 2},    {L"1", 1, true, 10, false, 11},
+      {L"2", 2, true, 10, false, 12},  {L"3", 3, true, 5, false, 1},    {L"2", 2, false, 0, true, 0},
       {nullptr, 0, true, 10, true, 0}, {nullptr, 0, false, 0, true, 0},
   };
   for (const Write& w : writes) {
@@ -783,7 +784,9 @@ TEST(GlasProdukt, FullExportHasThirtySixValuesAndThreeSubItemsInOrderStampedFour
   for (int kind = 0; kind < 3; ++kind) {
     V_ExchangeContainerInfo plain(true);  // the base's own flag asks for nothing
     V_GlasBoExchangeContainerInfo full(false);
-    V_ExchangeContainerInfo* info = kind == 0 ? nullptr : kind == 1 ? &plain : static_cast<V_ExchangeContainerInfo*>(&full);
+    V_ExchangeContainerInfo* info = kind == 0   ? nullptr
+                                    : kind == 1 ? &plain
+                                                : static_cast<V_ExchangeContainerInfo*>(&full);
     V_ExchangeItemClass out(L"bo");
     ASSERT_TRUE(bo->ToExchangeItem(&out, info));
     EXPECT_EQ(out.GetVersionEntry(), 4);
@@ -841,8 +844,8 @@ TEST(GlasProdukt, GlassModeTravelsAsTwoFlags) {
     bool fuellung;
     int readBack;
   };
-  for (const Stored& s : {Stored{0, false, false, 0}, Stored{1, true, false, 1}, Stored{2, false, true, 2},
-                          Stored{5, true, false, 1}}) {
+  for (const Stored& s :
+       {Stored{0, false, false, 0}, Stored{1, true, false, 1}, Stored{2, false, true, 2}, Stored{5, true, false, 1}}) {
     SCOPED_TRACE(s.mode);
     auto bo = FromRow(ProductRow().Set(L"GGP_BMODUSGLAS", X_Int32(s.mode)));
     V_ExchangeItemClass out(L"bo");
@@ -988,8 +991,10 @@ TEST(GlasProdukt, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
     AddSubItems(*item, 2);
     item->RemoveItem(key.key);
     const bool text = key.type == AT_String;
-    if (text) item->AddValue(key.key, X_Int32(5));
-    else item->AddValue(key.key, X_String(L"12"));
+    if (text)
+      item->AddValue(key.key, X_Int32(5));
+    else
+      item->AddValue(key.key, X_String(L"12"));
     ErrorCapture errors;
     EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
     ExpectSameFields(*before, *RowOf(*bo));
@@ -1013,8 +1018,10 @@ TEST(GlasProdukt, MistypedValuesInsideTheSubItemsAreRefused) {
     const wchar_t* subItem;
     const wchar_t* element;  // null: a value of the sub-item itself
   };
-  const Place places[] = {{L"eigenschaften", nullptr}, {L"techwerte", nullptr},
-                          {L"glasproduktelemente", L"scheibe"}, {L"glasproduktelemente", L"szr"}};
+  const Place places[] = {{L"eigenschaften", nullptr},
+                          {L"techwerte", nullptr},
+                          {L"glasproduktelemente", L"scheibe"},
+                          {L"glasproduktelemente", L"szr"}};
   int tried = 0;
   for (const Place& place : places) {
     auto written = ProductItem();
@@ -1034,8 +1041,10 @@ TEST(GlasProdukt, MistypedValuesInsideTheSubItemsAreRefused) {
       V_ExchangeItemClass* target = item->GetItemClass(place.subItem);
       if (place.element != nullptr) target = target->GetItemClass(place.element);
       ASSERT_TRUE(target->RemoveItem(key));
-      if (text) target->AddValue(key, X_Int32(5));
-      else target->AddValue(key, X_String(L"x"));
+      if (text)
+        target->AddValue(key, X_Int32(5));
+      else
+        target->AddValue(key, X_String(L"x"));
       ErrorCapture errors;
       EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
       ExpectSameFields(*before, *RowOf(*bo));
@@ -1183,8 +1192,8 @@ TEST(GlasProdukt, ArchiveReachesTheDataObjectAndAMalformedOneIsReportedWithoutHa
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetArchivDaten(), (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
 
-  std::vector<std::vector<std::uint8_t>> malformed = {{0x47}, {'G', 'P', 'R', 'D', 9, 1, 2}, {'X', 'X', 'X', 'X', 1, 0, 0, 0, 0},
-                                                      std::vector<std::uint8_t>(64, 0xFF)};
+  std::vector<std::vector<std::uint8_t>> malformed = {
+      {0x47}, {'G', 'P', 'R', 'D', 9, 1, 2}, {'X', 'X', 'X', 'X', 1, 0, 0, 0, 0}, std::vector<std::uint8_t>(64, 0xFF)};
   const std::vector<std::uint8_t>& good = archive->Bytes();
   malformed.emplace_back(good.begin(), good.end() - 1);  // truncated
   for (const auto& bytes : malformed) {

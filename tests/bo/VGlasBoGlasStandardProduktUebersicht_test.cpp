@@ -1,6 +1,8 @@
 // The standard-product overview: its view definition and statement, the 12-value row, the exchange
 // item (the template product's names under the "standardprodukt_" keys), SetEmpty and the data
 // object. The rows the view produces over a real database are in VGlasBoProduktViews_test.cpp.
+#include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
-#include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ const std::vector<Col> kColumns = {
 constexpr int kKurzBez = 3, kGupAktiv = 10, kGgpAktiv = 11;
 
 const std::vector<std::pair<const wchar_t*, const wchar_t*>> kIndexes = {
-    {L"INDEX_GUP_KURZBEZ_ASC", L"GUP_KURZBEZ"},     {L"INDEX_GUP_LANGBEZ_ASC", L"GUP_LANGBEZ"},
-    {L"INDEX_GLI_LIEKURZBEZ_ASC", L"GLI_KURZBEZ"},  {L"INDEX_GGP_PROKURZBEZ_ASC", L"GGP_KURZBEZ"},
-    {L"INDEX_GGP_PROLANGBEZ_ASC", L"GGP_LANGBEZ"},  {L"INDEX_GUP_AKTIV_ASC", L"GUP_AKTIV"},
+    {L"INDEX_GUP_KURZBEZ_ASC", L"GUP_KURZBEZ"},    {L"INDEX_GUP_LANGBEZ_ASC", L"GUP_LANGBEZ"},
+    {L"INDEX_GLI_LIEKURZBEZ_ASC", L"GLI_KURZBEZ"}, {L"INDEX_GGP_PROKURZBEZ_ASC", L"GGP_KURZBEZ"},
+    {L"INDEX_GGP_PROLANGBEZ_ASC", L"GGP_LANGBEZ"}, {L"INDEX_GUP_AKTIV_ASC", L"GUP_AKTIV"},
 };
 
 const std::vector<GoldenColName> kColNames = {

@@ -1,5 +1,5 @@
-// The two overview views on a real database of each backend (an SQLite file, a PostgreSQL database): created from their own statements after every
-// definition was registered (registering a view creates nothing), filled with a fixture of
+// The two overview views on a real database of each backend (an SQLite file, a PostgreSQL database): created from their
+// own statements after every definition was registered (registering a view creates nothing), filled with a fixture of
 // suppliers, products and standard products, and read back through their classes, with the rows
 // that the product overview's full outer joins produce and that the standard-product overview's
 // inner joins leave out.
@@ -177,13 +177,13 @@ TEST_P(ProduktViewsTest, ProductOverviewHasTheRowsOfTheFullOuterJoins) {
   auto* list = dynamic_cast<V_GlasBO_GlasProduktUebersichtListe*>(found.get());
   ASSERT_NE(list, nullptr) << V_LStringW(m_errors.Text()).ToUtf8();
   const std::vector<std::wstring> expected = {
-      L"-|-|-|OHNE",                  // a supplier without products: only its short name
-      L"-|-|S-LOS|-",                 // a standard product whose template is no product
-      L"10|P-ZWEI|S-EINS|LIEF-A",     // a product used twice: two rows with the same PRODUKT
+      L"-|-|-|OHNE",               // a supplier without products: only its short name
+      L"-|-|S-LOS|-",              // a standard product whose template is no product
+      L"10|P-ZWEI|S-EINS|LIEF-A",  // a product used twice: two rows with the same PRODUKT
       L"10|P-ZWEI|S-ZWEI|LIEF-A",
       L"11|P-EINS|S-DREI|LIEF-B",
-      L"12|P-FREI|-|LIEF-A",          // a product no standard product uses
-      L"13|P-WAISE|S-VIER|-",         // a product whose supplier does not exist
+      L"12|P-FREI|-|LIEF-A",   // a product no standard product uses
+      L"13|P-WAISE|S-VIER|-",  // a product whose supplier does not exist
   };
   EXPECT_EQ(Keys(*list, {kProdukt, kKurzBez, kStdKurzBez, kLiKurzBez}), expected);
 
@@ -236,8 +236,7 @@ TEST_P(ProduktViewsTest, ProductOverviewAnswersFindsByExampleAndSortsByTheShortN
   std::unique_ptr<IStorableSequenz> found(m_db.WorkSpace().MultiFind(&ofSupplier));
   auto* list = dynamic_cast<V_GlasBO_GlasProduktUebersichtListe*>(found.get());
   ASSERT_NE(list, nullptr) << V_LStringW(m_errors.Text()).ToUtf8();
-  EXPECT_EQ(Keys(*list, {kProdukt, kStdKurzBez}),
-            (std::vector<std::wstring>{L"10|S-EINS", L"10|S-ZWEI", L"12|-"}));
+  EXPECT_EQ(Keys(*list, {kProdukt, kStdKurzBez}), (std::vector<std::wstring>{L"10|S-EINS", L"10|S-ZWEI", L"12|-"}));
 
   Uebersicht sorted;
   sorted.SetDefaultSortColumn(false);
@@ -260,10 +259,10 @@ TEST_P(ProduktViewsTest, StandardProductOverviewHasOnlyTheRowsOfTheInnerJoins) {
   ASSERT_NE(list, nullptr) << V_LStringW(m_errors.Text()).ToUtf8();
   // STDPRODUKT, GUP_KURZBEZ, GLI_KURZBEZ, GGP_KURZBEZ, GUP_IDPRODUKTVORLAGE, GUP_AKTIV, GGP_AKTIV.
   EXPECT_EQ(Keys(*list, {0, 3, 5, 6, 9, 10, 11}), (std::vector<std::wstring>{
-                                                     L"20|S-EINS|LIEF-A|P-ZWEI|10|1|1",
-                                                     L"21|S-ZWEI|LIEF-A|P-ZWEI|10|1|1",
-                                                     L"22|S-DREI|LIEF-B|P-EINS|11|2|2",
-                                                 }));
+                                                      L"20|S-EINS|LIEF-A|P-ZWEI|10|1|1",
+                                                      L"21|S-ZWEI|LIEF-A|P-ZWEI|10|1|1",
+                                                      L"22|S-DREI|LIEF-B|P-EINS|11|2|2",
+                                                  }));
   for (int i = 0; i < list->GetAnzahl(); ++i) {
     StdUebersicht* row = list->GetElement(i);
     ASSERT_NE(row, nullptr);

@@ -3,6 +3,8 @@
 // not empty the object first, a SetEmpty step of the class's own, a view-like class that keeps its
 // data object on a row read, a read clamp, and a class that can't build a data object for its values.
 // They are checked on a small class of the tests' own.
+#include "bo/core/VGlasBoStorable.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "bo/core/VGlasBoListe.h"
-#include "bo/core/VGlasBoStorable.h"
 #include "panecore/IGlasDataObject.h"
 
 namespace {
@@ -74,12 +75,9 @@ const V_GlasBoDescription<ProbeRow>& ProbeBO::Description() {
   using C = V_GlasBoColumn<ProbeRow>;
   using K = V_GlasBoKey<ProbeRow>;
   static const C columns[] = {
-      C{L"TPR_KURZBEZ", &ProbeRow::kurzBez, 20}.SortMark(),
-      C{L"TPR_DICKE", &ProbeRow::dicke},
-      C{L"TPR_PREIS", &ProbeRow::preis}.Nullable(),
-      C{L"TPR_DATUM", &ProbeRow::datum}.Nullable(),
-      C{L"TPR_ART", &ProbeRow::art}.EmptiedBySetEmpty(),
-      C{L"TPR_BLOB", &ProbeRow::blob}.Nullable().KeptBySetEmpty(),
+      C{L"TPR_KURZBEZ", &ProbeRow::kurzBez, 20}.SortMark(), C{L"TPR_DICKE", &ProbeRow::dicke},
+      C{L"TPR_PREIS", &ProbeRow::preis}.Nullable(),         C{L"TPR_DATUM", &ProbeRow::datum}.Nullable(),
+      C{L"TPR_ART", &ProbeRow::art}.EmptiedBySetEmpty(),    C{L"TPR_BLOB", &ProbeRow::blob}.Nullable().KeptBySetEmpty(),
   };
   static const V_GlasBoIndex indexes[] = {{L"INDEX_TPR_DATUM", &GetColNameDatum}};
   static const K keys[] = {
@@ -87,10 +85,8 @@ const V_GlasBoDescription<ProbeRow>& ProbeBO::Description() {
       {L"dicke", &ProbeRow::dicke},
       {.key = L"eigenschaften",
        .rule = V_GlasBoKeyRule::SubItem,
-       .writeSubItem =
-           [](const ProbeRow& row, V_ExchangeItemClass& sub, V_ExchangeContainerInfo*) {
-             sub.AddValue(L"wert", X_String(row.eigenschaft));
-           },
+       .writeSubItem = [](const ProbeRow& row, V_ExchangeItemClass& sub,
+                          V_ExchangeContainerInfo*) { sub.AddValue(L"wert", X_String(row.eigenschaft)); },
        .readSubItem =
            [](ProbeRow& row, const V_ExchangeItemClass& sub, V_ExchangeContainerInfo*) {
              if (const V_ExchangeValue* v = sub.GetItemValue(L"wert")) row.eigenschaft = v->GetStringValue();

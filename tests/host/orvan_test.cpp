@@ -168,15 +168,18 @@ TEST_F(Host, ALargeListingComesWholeAndInOrder) {
         .append(" W\u00e4rmeschutz \\ \u20ac\t")
         .append(40, 'x');
   };
-  const std::string open = "[{\"service\": 14, \"request\": {\"s_conname\": \"big.db\", \"s_apppath\": " +
-                           json(App()).dump() + ", \"u_id\": {\"$kid\": 7}}},\n{\"service\": 17, \"request\": {}}";
-  const std::string listAndClose = ",\n{\"service\": 19, \"request\": {\"classnr\": 22}},\n{\"service\": 15, \"request\": {}}]";
+  const std::string open =
+      "[{\"service\": 14, \"request\": {\"s_conname\": \"big.db\", \"s_apppath\": " + json(App()).dump() +
+      ", \"u_id\": {\"$kid\": 7}}},\n{\"service\": 17, \"request\": {}}";
+  const std::string listAndClose =
+      ",\n{\"service\": 19, \"request\": {\"classnr\": 22}},\n{\"service\": 15, \"request\": {}}]";
   std::string inserts;
   for (int i = 0; i < kRows; ++i) {
-    inserts += ",\n{\"service\": 23, \"request\": {\"classnr\": 22, \"bo\": {\"kurzbez\": " + json(shortName(i)).dump() +
-               ", \"langbez\": " + json(longName(i)).dump() +
-               ", \"aktiv\": true, \"id_produktgruppe\": {\"$kid\": 500}, \"id_produktvorlage\": {\"$kid\": " +
-               std::to_string(90000 + i) + "}}}}";
+    inserts +=
+        ",\n{\"service\": 23, \"request\": {\"classnr\": 22, \"bo\": {\"kurzbez\": " + json(shortName(i)).dump() +
+        ", \"langbez\": " + json(longName(i)).dump() +
+        ", \"aktiv\": true, \"id_produktgruppe\": {\"$kid\": 500}, \"id_produktvorlage\": {\"$kid\": " +
+        std::to_string(90000 + i) + "}}}}";
   }
   WriteFile(folder / "fill.json", open + inserts + listAndClose);
   WriteFile(folder / "list.json", open + listAndClose);
@@ -240,8 +243,8 @@ TEST_F(Host, CallReportsErrorEntriesAsJson) {
 
 // --db fills "s_conname" and --app-path "s_apppath" of service 14; the request comes on stdin.
 TEST_F(Host, CallWithDatabaseOptionAndRequestOnStdin) {
-  Outcome run = Orvan({"--db", "fromoption.db", "--app-path", App(), "call", "14", "-"},
-                  R"({"request": {"u_id": {"$kid": 3}}})");
+  Outcome run =
+      Orvan({"--db", "fromoption.db", "--app-path", App(), "call", "14", "-"}, R"({"request": {"u_id": {"$kid": 3}}})");
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(json::parse(run.out)[0]["reply"], kTrueReply) << run.out;
   EXPECT_TRUE(fs::exists(folder / "app" / "fromoption.db"));
@@ -299,9 +302,13 @@ TEST_F(Host, ArgumentsAndLibraryProblems) {
   EXPECT_EQ(help.exit, 0);
   EXPECT_NE(help.out.find("usage: orvan"), std::string::npos);
 
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"run"}, {"call", "x"}, {"--nonsense", "call", "16"}, {"call", "16", "a", "b"}, {"--db"},
-           {"run", "missing.json"}}) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{},
+                                                                                    {"run"},
+                                                                                    {"call", "x"},
+                                                                                    {"--nonsense", "call", "16"},
+                                                                                    {"call", "16", "a", "b"},
+                                                                                    {"--db"},
+                                                                                    {"run", "missing.json"}}) {
     Outcome run = Orvan(args);
     EXPECT_EQ(run.exit, 2) << (args.empty() ? "" : args[0]);
     EXPECT_EQ(run.out, "");
@@ -360,7 +367,10 @@ TEST_F(Host, BytesAfterTheJsonTextAreRefused) {
   const std::string nul(1, '\0');
   const std::vector<Case> cases = {
       {"script, NUL and garbage", {"run", "in.json"}, script + nul + "garbage", column},
-      {"script, blank, NUL", {"run", "in.json"}, script + " " + nul, "line 1, column " + std::to_string(script.size() + 2)},
+      {"script, blank, NUL",
+       {"run", "in.json"},
+       script + " " + nul,
+       "line 1, column " + std::to_string(script.size() + 2)},
       {"script and text", {"run", "in.json"}, script + "x", column},
       {"script twice", {"run", "in.json"}, script + "\n" + script, "line 2, column 1: "},
       {"NUL inside the script", {"run", "in.json"}, "[" + nul + "]", "line 1, column 2: "},
@@ -416,12 +426,18 @@ TEST_F(Host, HugeAndDeepInputIsRefusedWithAShortLine) {
       {"unclosed comment", {"run", "in.json"}, "[{\"service\": 16, \"comment\": \"" + tenMegabytes, 0, unclosed},
       {"unclosed string in a request", {"run", "in.json"}, script + "{\"a\": \"" + tenMegabytes, 0, unclosed},
       {"unclosed string in a request file", {"call", "16", "in.json"}, file + "{\"a\": \"" + tenMegabytes, 0, unclosed},
-      {"unknown member of 10 MB", {"run", "in.json"}, "[{\"" + tenMegabytes + "\": 1}]", 3 + tenMegabytes.size() + 4,
+      {"unknown member of 10 MB",
+       {"run", "in.json"},
+       "[{\"" + tenMegabytes + "\": 1}]",
+       3 + tenMegabytes.size() + 4,
        "unknown member \"" + std::string(40, 'a') + "...\" (a call has"},
       {"script nested 100,000 deep", {"run", "in.json"}, deep100k, 2, "expected a call"},
       // The 257th level is refused, just after its opening brace; six characters a level.
       {"request nested 100,000 deep", {"run", "in.json"}, script + deepRequest, script.size() + 6 * 256 + 2, nesting},
-      {"request file nested 100,000 deep", {"call", "16", "in.json"}, file + deepRequest, file.size() + 6 * 255 + 2,
+      {"request file nested 100,000 deep",
+       {"call", "16", "in.json"},
+       file + deepRequest,
+       file.size() + 6 * 255 + 2,
        nesting},
   };
   for (const Case& c : cases) {
@@ -505,7 +521,8 @@ TEST_F(Host, PeakMemoryOfAScriptOfOne100MegabyteString) {
     EXPECT_EQ(run.exit, c.before.empty() ? 2 : 0) << run.err.substr(0, 300);
     EXPECT_GT(peak, 0);
     EXPECT_LE(peak, c.boundKiB) << "peak " << peak << " KiB for an input of " << inputKiB << " KiB";
-    std::cout << "[ peak     ] " << c.what << ": " << peak / 1024 << " MiB for " << inputKiB / 1024 << " MiB of input\n";
+    std::cout << "[ peak     ] " << c.what << ": " << peak / 1024 << " MiB for " << inputKiB / 1024
+              << " MiB of input\n";
   }
 #endif
 }
@@ -519,20 +536,21 @@ TEST_F(Host, AResultIsWrittenInItsExactForm) {
             "\"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}]}\n"
             "]\n");
   const std::string pretty = Orvan({"--pretty", "call", "14"}).out;
-  EXPECT_EQ(pretty,
-            "[\n"
-            "  {\n"
-            "    \"service\": 14,\n"
-            "    \"reply\": {\n"
-            "      \"service_data\": {\n"
-            "        \"b_ret\": false\n"
-            "      }\n"
-            "    },\n"
-            "    \"errors\": [\n"
-            "      {\"kind\": \"key\", \"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}\n"
-            "    ]\n"
-            "  }\n"
-            "]\n");
+  EXPECT_EQ(
+      pretty,
+      "[\n"
+      "  {\n"
+      "    \"service\": 14,\n"
+      "    \"reply\": {\n"
+      "      \"service_data\": {\n"
+      "        \"b_ret\": false\n"
+      "      }\n"
+      "    },\n"
+      "    \"errors\": [\n"
+      "      {\"kind\": \"key\", \"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}\n"
+      "    ]\n"
+      "  }\n"
+      "]\n");
 }
 
 }  // namespace

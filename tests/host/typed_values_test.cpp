@@ -100,9 +100,7 @@ class HostProcess : public ::testing::Test {
     return rows;
   }
 
-  static json Open() {
-    return {{"service", 14}, {"request", {{"s_conname", "typed.db"}, {"u_id", {{"$kid", 1}}}}}};
-  }
+  static json Open() { return {{"service", 14}, {"request", {{"s_conname", "typed.db"}, {"u_id", {{"$kid", 1}}}}}}; }
   static json Call(int service, json request = json::object()) {
     return {{"service", service}, {"request", std::move(request)}};
   }
@@ -122,19 +120,25 @@ json SupplierItem(const std::string& kurzBez) {
   return {{"datengeber", "DG"}, {"kurzbez", kurzBez}, {"langbez", "Glas & Co."}, {"bezeichnungt", "Lieferant"}};
 }
 json StandardProductItem(const std::string& kurzBez) {
-  return {{"kurzbez", kurzBez},
-          {"langbez", "Isolierglas 4/16/4"},
-          {"bezeichnungt", "Zweifach"},
-          {"aktiv", true},
-          {"id_produktgruppe", {{"$kid", 3001}}},
-          {"id_produktvorlage", {{"$kid", 4001}}}};
+  return {{"kurzbez", kurzBez}, {"langbez", "Isolierglas 4/16/4"},      {"bezeichnungt", "Zweifach"},
+          {"aktiv", true},      {"id_produktgruppe", {{"$kid", 3001}}}, {"id_produktvorlage", {{"$kid", 4001}}}};
 }
 json GlassProductItem(const std::string& kurzBez) {
-  return {{"classname", "V_GlasProdukt"}, {"id_lieferant", {{"$kid", 1001}}},  {"kurzbez", kurzBez},
-          {"langbez", "Produkt"},         {"aktiv", true},                      {"produktaufbauart", 2},
-          {"gesamtdicke", {{"$double", 24.0}}}, {"bestellcode", "B-1"},         {"lieferzeit", 5},
-          {"preisaufanfrage", false},     {"pruefdokument", "P"},               {"bearbeitung_gesperrt", false},
-          {"bmodusglas", true},           {"bmodusglasleiste", false},          {"bmodusglasdichtung", false},
+  return {{"classname", "V_GlasProdukt"},
+          {"id_lieferant", {{"$kid", 1001}}},
+          {"kurzbez", kurzBez},
+          {"langbez", "Produkt"},
+          {"aktiv", true},
+          {"produktaufbauart", 2},
+          {"gesamtdicke", {{"$double", 24.0}}},
+          {"bestellcode", "B-1"},
+          {"lieferzeit", 5},
+          {"preisaufanfrage", false},
+          {"pruefdokument", "P"},
+          {"bearbeitung_gesperrt", false},
+          {"bmodusglas", true},
+          {"bmodusglasleiste", false},
+          {"bmodusglasdichtung", false},
           {"sortkennung", "S"}};
 }
 
@@ -202,7 +206,8 @@ TEST_F(HostProcess, MistypedKeysAreRefusedByInsertAndUpdateAndNothingStoredChang
     ASSERT_NE(before, "");
     // A new row under its own short name (so no unique index could refuse it), and the stored row.
     const json insert = {{"classnr", m.kind->classNr}, {"bo", With(m.kind->bo("NEW"), m.key, m.value)}};
-    const json update = {{"classnr", m.kind->classNr}, {"kid", {{"$kid", kStoredKid}}},
+    const json update = {{"classnr", m.kind->classNr},
+                         {"kid", {{"$kid", kStoredKid}}},
                          {"bo", With(m.kind->bo("CHANGED"), m.key, m.value)}};
     const json results = RunScript({Open(), Call(17), Call(23, insert), Call(24, update), Call(15)});
     ASSERT_EQ(results.size(), 5u) << results.dump();
@@ -231,9 +236,9 @@ TEST_F(HostProcess, NullsOfAnyTypeSetNothing) {
   const json update = {{"classnr", 22},
                        {"kid", {{"$kid", kStoredKid}}},
                        {"bo", With(StandardProductItem("FIRST"), "bezeichnungt", R"({"$kid": null})")}};
-  const json results = RunScript({Open(), Call(17), insert("FIRST", R"({"$kid": 5001})"),
-                                  insert("NULLKID", R"({"$int32": null})"), insert("NULLTEXT", "null"),
-                                  Call(24, update), Call(15)});
+  const json results =
+      RunScript({Open(), Call(17), insert("FIRST", R"({"$kid": 5001})"), insert("NULLKID", R"({"$int32": null})"),
+                 insert("NULLTEXT", "null"), Call(24, update), Call(15)});
   ASSERT_EQ(results.size(), 7u) << results.dump();
   for (int i = 2; i <= 5; ++i) {
     SCOPED_TRACE(i);
@@ -266,9 +271,9 @@ TEST_F(HostProcess, ANewProcessLearnsThatServiceSeventeenMustRunFirst) {
   ASSERT_TRUE(Ok(filled[2])) << filled.dump();
   const std::string before = Rows("GLAS_LIEFERANT");
 
-  const json early = RunScript({Open(), Call(19, {{"classnr", 2}}), Call(21, {{"classnr", 2}, {"kid", {{"$kid", 1001}}}}),
-                                Call(23, {{"classnr", 2}, {"bo", SupplierItem("OTHER")}}), Call(17),
-                                Call(19, {{"classnr", 2}}), Call(15)});
+  const json early = RunScript(
+      {Open(), Call(19, {{"classnr", 2}}), Call(21, {{"classnr", 2}, {"kid", {{"$kid", 1001}}}}),
+       Call(23, {{"classnr", 2}, {"bo", SupplierItem("OTHER")}}), Call(17), Call(19, {{"classnr", 2}}), Call(15)});
   ASSERT_EQ(early.size(), 7u) << early.dump();
   for (int i : {1, 2, 3}) {
     SCOPED_TRACE(i);

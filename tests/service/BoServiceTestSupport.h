@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PgTestDatabase.h"
 #include "dbl/IWorkSpace.h"
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
@@ -22,7 +23,6 @@
 #include "service/VGlasBoTableTimeStamp.h"
 #include "service/VOrvanServiceImpl.h"
 #include "service/VOrvanServiceProvider.h"
-#include "../support/PgTestDatabase.h"
 
 namespace bo_test {
 
@@ -176,8 +176,8 @@ inline ::testing::internal::ParamGenerator<std::string> Backends() {
 }
 
 // Runs the tests of a fixture derived from BoServices on both backends.
-#define BO_ON_BOTH_BACKENDS(fixture) INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::bo_test::Backends(), \
-                                                               [](const auto& backend) { return backend.param; })
+#define BO_ON_BOTH_BACKENDS(fixture) \
+  INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::bo_test::Backends(), [](const auto& backend) { return backend.param; })
 
 // A provider with an open database of the backend the parameter names: bo.db in a temporary folder,
 // or a database made for the test on the PostgreSQL test server (skipped when none is named); opened

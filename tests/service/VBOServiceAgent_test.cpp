@@ -132,8 +132,8 @@ TEST_P(GenericServices, GetTakesTheKidFirstThenTheShortName) {
        [&](Request& r) { r.Kid(V_ID(987654321)).Text(L"kurzbez", L"ISO"); }, V_ID()},
       {"kid as text counts as missing", kStandardProdukt,
        [&](Request& r) { r.Text(L"kid", sun.ToString().c_str()).Text(L"kurzbez", L"ISO"); }, iso},
-      {"invalid kid counts as missing", kStandardProdukt,
-       [&](Request& r) { r.Kid(V_ID()).Text(L"kurzbez", L"ISO"); }, iso},
+      {"invalid kid counts as missing", kStandardProdukt, [&](Request& r) { r.Kid(V_ID()).Text(L"kurzbez", L"ISO"); },
+       iso},
       {"short name that is no text", kStandardProdukt, [&](Request& r) { r.Value(L"kurzbez", X_Int32(5)); }, V_ID()},
       {"empty short name", kStandardProdukt, [&](Request& r) { r.Text(L"kurzbez", L""); }, V_ID()},
       {"unknown short name", kStandardProdukt, [&](Request& r) { r.Text(L"kurzbez", L"NONE"); }, V_ID()},
@@ -178,7 +178,7 @@ TEST_P(GenericServices, KidOnlyGroupIgnoresTheShortName) {
   V_ExchangeItemClass reply(L"service_data");
   V_Error error;
   EXPECT_FALSE(V_GlasBOServiceHelper::GetBO<V_GlasBO_GlasStandardProdukt>(request.get(), &reply, Workspace(), &error,
-                                                                           V_GlasBoKeyGroup::KidOnly));
+                                                                          V_GlasBoKeyGroup::KidOnly));
   EXPECT_EQ(Names(&reply), std::vector<std::wstring>{L"b_ret"});
   EXPECT_TRUE(error.IsEmpty());
 }
@@ -266,12 +266,12 @@ TEST_P(GenericServices, ExistsLooksAtEveryMatchButTheGivenKid) {
     EXPECT_EQ(answer.Keys(), std::vector<std::wstring>{L"b_ret"});
     return answer.Ok();
   };
-  EXPECT_TRUE(exists(L"ONE", V_ID()));     // any match counts without a kid
-  EXPECT_FALSE(exists(L"ONE", single));    // the only match is the object itself
-  EXPECT_TRUE(exists(L"ONE", a));          // a match that is another object
-  EXPECT_TRUE(exists(L"DUP", a));          // the first match is a itself, but b has the same key
+  EXPECT_TRUE(exists(L"ONE", V_ID()));   // any match counts without a kid
+  EXPECT_FALSE(exists(L"ONE", single));  // the only match is the object itself
+  EXPECT_TRUE(exists(L"ONE", a));        // a match that is another object
+  EXPECT_TRUE(exists(L"DUP", a));        // the first match is a itself, but b has the same key
   EXPECT_TRUE(exists(L"DUP", b));
-  EXPECT_FALSE(exists(L"NONE", V_ID()));   // no match
+  EXPECT_FALSE(exists(L"NONE", V_ID()));      // no match
   EXPECT_TRUE(exists(L"ONE", single, true));  // a kid inside "bo" is no kid of the request
 }
 
@@ -596,7 +596,7 @@ TEST_P(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
   struct Case {
     const char* what;
     int classNr;
-    V_ID kid;  // "kid" of the request; not sent when it is `none`
+    V_ID kid;         // "kid" of the request; not sent when it is `none`
     bool invalidKid;  // send an invalid "kid"
     std::function<V_ExchangeItemClass*()> bo;
     const wchar_t* errorText;  // null: no error
@@ -609,8 +609,7 @@ TEST_P(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
       {"long name emptied", kStandardProdukt, kid, false, withoutLangBez, L"GUP_LANGBEZ"},
       {"kid of no stored object", kStandardProdukt, V_ID(5550555), false, [] { return ProductBo(L"X"); }, nullptr},
       {"kid of another class", kStandardProdukt, supplier, false, [] { return ProductBo(L"X"); }, nullptr},
-      {"kid of the right object, other class number", kLieferant, kid, false, [] { return SupplierBo(L"X"); },
-       nullptr},
+      {"kid of the right object, other class number", kLieferant, kid, false, [] { return SupplierBo(L"X"); }, nullptr},
       {"kid missing", kStandardProdukt, none, false, [] { return ProductBo(L"X"); }, L"APF_ERR_MISSING_XVALUE(kid)"},
       {"kid not valid", kStandardProdukt, none, true, [] { return ProductBo(L"X"); }, L"APF_ERR_MISSING_XVALUE(kid)"},
   };
@@ -641,7 +640,7 @@ TEST_P(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
 TEST_P(GenericServices, RefusedDeletesLeaveTheRow) {
   const V_ID kid = Insert(kStandardProdukt, ProductBo(L"STAY"));
   const V_DateTime stamped = Stamps(kProductTable).at(0).written;
-  EXPECT_FALSE(Call(25, Request(kLieferant).Kid(kid)).Ok());       // another class's number
+  EXPECT_FALSE(Call(25, Request(kLieferant).Kid(kid)).Ok());             // another class's number
   EXPECT_FALSE(Call(25, Request(kStandardProdukt).Kid(V_ID(99))).Ok());  // no such object
   Answer invalid = Call(25, Request(kStandardProdukt).Kid(V_ID()));
   EXPECT_FALSE(invalid.Ok());
@@ -665,13 +664,16 @@ TEST_P(GenericServices, FailedCommitOfTheObjectStoresNothing) {
 // When only the time-stamp write fails, the object stays stored and "b_ret" says false.
 TEST_P(GenericServices, FailedTimeStampWriteAnswersFalseOverAStoredObject) {
   if (IsPostgres()) {
-    ChangeBehindTheBack(L"CREATE FUNCTION refuse_stamps() RETURNS trigger LANGUAGE plpgsql "
-                        L"AS 'BEGIN RAISE EXCEPTION ''no stamps today''; END'");
-    ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
-                        L"FOR EACH ROW EXECUTE FUNCTION refuse_stamps()");
+    ChangeBehindTheBack(
+        L"CREATE FUNCTION refuse_stamps() RETURNS trigger LANGUAGE plpgsql "
+        L"AS 'BEGIN RAISE EXCEPTION ''no stamps today''; END'");
+    ChangeBehindTheBack(
+        L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
+        L"FOR EACH ROW EXECUTE FUNCTION refuse_stamps()");
   } else {
-    ChangeBehindTheBack(L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
-                        L"BEGIN SELECT RAISE(ABORT, 'no stamps today'); END");
+    ChangeBehindTheBack(
+        L"CREATE TRIGGER refuse_stamps BEFORE INSERT ON GLAS_TABLETIMESTAMP "
+        L"BEGIN SELECT RAISE(ABORT, 'no stamps today'); END");
   }
   EXPECT_FALSE(Call(23, Request(kStandardProdukt).Item(ProductBo(L"HALF"))).Ok());
   EXPECT_FALSE(Workspace()->IsInTransaction());

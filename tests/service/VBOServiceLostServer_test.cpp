@@ -21,8 +21,9 @@ class LostServer : public BoServices {
   void EndSessions() {
     PGconn* c = PQconnectdb(pg->ConnInfo().c_str());
     ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-    PGresult* r = PQexec(c, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
-                            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    PGresult* r = PQexec(c,
+                         "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                         "WHERE datname = current_database() AND pid <> pg_backend_pid()");
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
     EXPECT_NE(std::string(PQgetvalue(r, 0, 0)), "0") << "the provider held no session";
     PQclear(r);
@@ -63,8 +64,8 @@ TEST_P(LostServer, TheNextCallCarriesTheServersErrorAndTheOneAfterWorks) {
     bool answers;       // "b_ret" of the call after the loss
   };
   const Case cases[] = {
-      {21, false, false}, {22, false, false}, {19, false, true},
-      {19, true, true},   {23, true, false},  {24, false, false}, {25, true, false},
+      {21, false, false}, {22, false, false}, {19, false, true}, {19, true, true},
+      {23, true, false},  {24, false, false}, {25, true, false},
   };
   int n = 0;
   for (const Case& c : cases) {

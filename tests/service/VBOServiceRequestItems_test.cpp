@@ -43,8 +43,10 @@ TEST_P(RequestItems, AKidThatIsNoKidIsRefusedOnInsertAndUpdate) {
     SCOPED_TRACE(c.what);
     auto bo = [&] {
       V_ExchangeItemClass* item = ProductBo(L"NEWKID", V_ID(), L"overwritten?");
-      if (c.asText) item->AddValue(L"kid", X_String(L"5150"));
-      else item->AddValue(L"kid", c.int32);
+      if (c.asText)
+        item->AddValue(L"kid", X_String(L"5150"));
+      else
+        item->AddValue(L"kid", c.int32);
       return item;
     };
     for (int service : {23, 24}) {
@@ -132,8 +134,8 @@ TEST_P(RequestItems, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
     bool withBo;
   };
   const Case cases[] = {
-      {19, kLieferant, none, false},     {20, kLieferant, none, true},     {21, kLieferant, supplier, false},
-      {22, kLieferant, none, true},      {23, kLieferant, none, true},     {24, kLieferant, supplier, true},
+      {19, kLieferant, none, false},     {20, kLieferant, none, true},       {21, kLieferant, supplier, false},
+      {22, kLieferant, none, true},      {23, kLieferant, none, true},       {24, kLieferant, supplier, true},
       {25, kLieferant, supplier, false}, {26, kStandardProdukt, none, true},
   };
   for (const Case& c : cases) {

@@ -302,8 +302,7 @@ TEST_P(DataBaseFiles, PasswordInTheConnectionNameIsMaskedInTheLog) {
   request->AddValue(L"b_logservices", X_Bool(true));
   EXPECT_FALSE(Result(Call(14, request.get())));  // no such server; the log is written first
   const std::string log = ReadAll(LogFile());
-  EXPECT_NE(log.find("  CONNECTIONNAME = host=dbserver user=glas password=*** dbname=glas"), std::string::npos)
-      << log;
+  EXPECT_NE(log.find("  CONNECTIONNAME = host=dbserver user=glas password=*** dbname=glas"), std::string::npos) << log;
   EXPECT_EQ(log.find("hunter2"), std::string::npos);
 }
 

@@ -59,11 +59,8 @@ TEST_P(ListCache, ListIsValidExactlyWhileItsTableStillHoldsTheStampKeptWithIt) {
     bool valid;
   };
   const Case cases[] = {
-      {"a day before", -kDay, false},
-      {"a millisecond before", -1, false},
-      {"the same", 0, true},
-      {"a millisecond after", 1, false},
-      {"a day after", kDay, false},
+      {"a day before", -kDay, false},    {"a millisecond before", -1, false}, {"the same", 0, true},
+      {"a millisecond after", 1, false}, {"a day after", kDay, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

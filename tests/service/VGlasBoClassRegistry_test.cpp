@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "service/VGlasBOFactory.h"
 #include "BoServiceTestSupport.h"
+#include "service/VGlasBOFactory.h"
 
 namespace {
 
@@ -287,8 +287,8 @@ TEST_P(Acceptance, ShortNameListAndPagedServicesAreNotAvailable) {
     SCOPED_TRACE(service);
     Answer answer = Call(service, Request(13));
     EXPECT_EQ(answer.reply, nullptr);
-    EXPECT_EQ(answer.ErrorTexts(), std::vector<std::wstring>{L"service " + std::to_wstring(service) +
-                                                             L" is not available in this build"});
+    EXPECT_EQ(answer.ErrorTexts(),
+              std::vector<std::wstring>{L"service " + std::to_wstring(service) + L" is not available in this build"});
   }
 }
 

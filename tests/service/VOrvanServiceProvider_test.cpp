@@ -371,9 +371,9 @@ TEST_F(Dispatch, NumbersOutsideTheTableAreReportedAsExceptions) {
     error.AddTailError(L"before", 0);
     V_ExchangeItemClass request(L"request");
     EXPECT_EQ(provider->ExecuteService(number, &request, &error), nullptr);
-    EXPECT_EQ(Texts(error), (std::vector<std::wstring>{L"before", L"Exception in OrvanServiceProvider",
-                                                        L"no Orvan Service available",
-                                                        L"thrown at VOrvanServiceProvider line 241"}));
+    EXPECT_EQ(Texts(error),
+              (std::vector<std::wstring>{L"before", L"Exception in OrvanServiceProvider", L"no Orvan Service available",
+                                         L"thrown at VOrvanServiceProvider line 241"}));
     ASSERT_EQ(error.GetCount(), 4u);
     EXPECT_TRUE(error.GetEntry(1).detail);
   }
@@ -382,27 +382,26 @@ TEST_F(Dispatch, NumbersOutsideTheTableAreReportedAsExceptions) {
 TEST_F(Dispatch, HandlerThrowingInfoExceptionIsReportedWithItsError) {
   PretendOpen();
   V_ServiceTableOverride hook(
-      36, MakeServiceHandler<V_CallForm::C>([](V_ExchangeItemClass*, V_Error& error, IDataBase*&, IWorkSpace*&)
-                                                -> V_ExchangeItemClass* {
-        error.AddTailError(L"added before the throw", 0);
-        V_Error thrown;
-        thrown.AddTailErrKey(L"GLAS_ERR_SOMETHING", L"p1");
-        throw V_InfoException("VGlasProduktDataControler", 512, thrown);
-      }));
+      36, MakeServiceHandler<V_CallForm::C>(
+              [](V_ExchangeItemClass*, V_Error& error, IDataBase*&, IWorkSpace*&) -> V_ExchangeItemClass* {
+                error.AddTailError(L"added before the throw", 0);
+                V_Error thrown;
+                thrown.AddTailErrKey(L"GLAS_ERR_SOMETHING", L"p1");
+                throw V_InfoException("VGlasProduktDataControler", 512, thrown);
+              }));
   V_Error error;
   EXPECT_EQ(provider->ExecuteService(36, nullptr, &error), nullptr);
-  EXPECT_EQ(Texts(error), (std::vector<std::wstring>{L"added before the throw", L"Exception in OrvanServiceProvider",
-                                                      L"GLAS_ERR_SOMETHING(p1)",
-                                                      L"thrown at VGlasProduktDataControler line 512"}));
+  EXPECT_EQ(Texts(error),
+            (std::vector<std::wstring>{L"added before the throw", L"Exception in OrvanServiceProvider",
+                                       L"GLAS_ERR_SOMETHING(p1)", L"thrown at VGlasProduktDataControler line 512"}));
 }
 
 TEST_F(Dispatch, HandlerThrowingAnotherExceptionIsReported) {
   PretendOpen();
-  V_ServiceTableOverride std_hook(
-      21, MakeServiceHandler<V_CallForm::E>(
-              [](V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*) -> V_ExchangeItemClass* {
-                throw std::runtime_error("disk on fire");
-              }));
+  V_ServiceTableOverride std_hook(21, MakeServiceHandler<V_CallForm::E>([](V_ExchangeItemClass*, V_Error&, IDataBase*&,
+                                                                           IWorkSpace*) -> V_ExchangeItemClass* {
+                                    throw std::runtime_error("disk on fire");
+                                  }));
   V_ServiceTableOverride int_hook(
       22, MakeServiceHandler<V_CallForm::E>(
               [](V_ExchangeItemClass*, V_Error&, IDataBase*&, IWorkSpace*) -> V_ExchangeItemClass* { throw 7; }));
@@ -457,8 +456,8 @@ TEST_F(Dispatch, ServicesOfLaterSubsystemsSayTheyAreNotAvailable) {
     V_Error error;
     V_ExchangeItemClass request(L"request");
     EXPECT_EQ(provider->ExecuteService(number, &request, &error), nullptr);
-    EXPECT_EQ(Texts(error), std::vector<std::wstring>{L"service " + std::to_wstring(number) +
-                                                      L" is not available in this build"});
+    EXPECT_EQ(Texts(error),
+              std::vector<std::wstring>{L"service " + std::to_wstring(number) + L" is not available in this build"});
   }
 }
 
@@ -485,11 +484,11 @@ TEST_F(Dispatch, AcknowledgeAnswersTrueOnAnyRequest) {
 }
 
 TEST(ServiceTableOverride, RefusesAnotherFormAndRestores) {
-  EXPECT_THROW(V_ServiceTableOverride(14, MakeServiceHandler<V_CallForm::D>(
-                                              [](V_ExchangeItemClass*, V_Error&) { return nullptr; })),
+  EXPECT_THROW(V_ServiceTableOverride(
+                   14, MakeServiceHandler<V_CallForm::D>([](V_ExchangeItemClass*, V_Error&) { return nullptr; })),
                std::invalid_argument);
-  EXPECT_THROW(V_ServiceTableOverride(62, MakeServiceHandler<V_CallForm::D>(
-                                              [](V_ExchangeItemClass*, V_Error&) { return nullptr; })),
+  EXPECT_THROW(V_ServiceTableOverride(
+                   62, MakeServiceHandler<V_CallForm::D>([](V_ExchangeItemClass*, V_Error&) { return nullptr; })),
                std::invalid_argument);
   const void* before = &std::get<V_HandlerD>(VGetServiceEntry(18)->handler);
   int calls = 0;

@@ -98,16 +98,15 @@ TEST_F(Singleton, EveryAgentAnswersItsOwnClassName) {
     return std::make_pair(std::function<V_LStringW()>([agent] { return agent->ClassName(); }),
                           std::function<V_LStringW()>([agent] { return agent->LowerClassName(); }));
   };
-  std::vector<std::pair<const wchar_t*, std::pair<std::function<V_LStringW()>, std::function<V_LStringW()>>>> cases =
-      {
-          {L"V_DataBaseServiceAgent", of(V_DataBaseServiceAgent::Instance())},
-          {L"V_BOServiceAgent", of(V_BOServiceAgent::Instance())},
-          {L"V_GlasUserServiceAgent", of(V_GlasUserServiceAgent::Instance())},
-          {L"V_GlasUpgradeAgent", of(V_GlasUpgradeAgent::Instance())},
-          {L"V_GlasExternServiceAgent", of(V_GlasExternServiceAgent::Instance())},
-          {L"V_GlasLieferantServiceAgent", of(V_GlasLieferantServiceAgent::Instance())},
-          {L"V_GlasProduktServiceAgent", of(V_GlasProduktServiceAgent::Instance())},
-      };
+  std::vector<std::pair<const wchar_t*, std::pair<std::function<V_LStringW()>, std::function<V_LStringW()>>>> cases = {
+      {L"V_DataBaseServiceAgent", of(V_DataBaseServiceAgent::Instance())},
+      {L"V_BOServiceAgent", of(V_BOServiceAgent::Instance())},
+      {L"V_GlasUserServiceAgent", of(V_GlasUserServiceAgent::Instance())},
+      {L"V_GlasUpgradeAgent", of(V_GlasUpgradeAgent::Instance())},
+      {L"V_GlasExternServiceAgent", of(V_GlasExternServiceAgent::Instance())},
+      {L"V_GlasLieferantServiceAgent", of(V_GlasLieferantServiceAgent::Instance())},
+      {L"V_GlasProduktServiceAgent", of(V_GlasProduktServiceAgent::Instance())},
+  };
   for (const auto& [name, calls] : cases) {
     EXPECT_EQ(calls.first(), name);
     V_LStringW lower(name);

@@ -90,8 +90,8 @@ std::vector<Reader> Readers() {
 
 // Names that are absent for every reader: missing, null of the reader's type is handled below,
 // mistyped (another type, including Int16 for Int32 and an item class of that name).
-const wchar_t* const kAbsentNames[] = {L"missing", L"string", L"int32", L"bool", L"double",
-                                       L"kid",     L"int16",  L"subitem"};
+const wchar_t* const kAbsentNames[] = {L"missing", L"string", L"int32", L"bool",
+                                       L"double",  L"kid",    L"int16", L"subitem"};
 
 const wchar_t* NullNameOf(const Reader& r) {
   const std::wstring key = r.presentKey;

@@ -1,11 +1,10 @@
 #include "DblTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-#include <unistd.h>
 
 namespace dbltest {
 
@@ -36,7 +35,8 @@ std::unique_ptr<RawDb> RawDb::Postgres(const std::string& conninfo) {
   std::unique_ptr<RawDb> raw(new RawDb());
   raw->m_pg = PQconnectdb(conninfo.c_str());
   if (PQstatus(raw->m_pg) != CONNECTION_OK) ADD_FAILURE() << "cannot connect: " << PQerrorMessage(raw->m_pg);
-  PQsetNoticeProcessor(raw->m_pg, [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      raw->m_pg, [](void*, const char*) {}, nullptr);
   PQclear(PQexec(raw->m_pg, "SET search_path TO dbo"));
   return raw;
 }
@@ -56,9 +56,9 @@ std::vector<std::vector<std::string>> RawDb::Rows(const std::string& sql) const 
       for (int i = 0; i < PQntuples(r); ++i) {
         std::vector<std::string> row;
         for (int j = 0; j < PQnfields(r); ++j) {
-          row.emplace_back(PQgetisnull(r, i, j) != 0 ? std::string("NULL")
-                                                     : std::string(PQgetvalue(r, i, j),
-                                                                   static_cast<size_t>(PQgetlength(r, i, j))));
+          row.emplace_back(PQgetisnull(r, i, j) != 0
+                               ? std::string("NULL")
+                               : std::string(PQgetvalue(r, i, j), static_cast<size_t>(PQgetlength(r, i, j))));
         }
         rows.push_back(std::move(row));
       }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/PgTestDatabase.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
-#include "../../support/PgTestDatabase.h"
 
 namespace dbltest {
 
@@ -81,7 +81,7 @@ class TestStore {
   bool m_postgres;
   const TempDir& m_dir;
   std::unique_ptr<orvantest::PgTestDatabase> m_database;  // on PostgreSQL
-  std::string m_conninfo;  // of the made database
+  std::string m_conninfo;                                 // of the made database
 };
 
 std::string Utf8(const V_LStringW& text);
@@ -164,8 +164,8 @@ class WorkSpaceFixture : public ::testing::TestWithParam<std::string> {
 };
 
 // Runs the tests of a fixture with the backend as parameter on both backends.
-#define DBL_ON_BOTH_BACKENDS(fixture) INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::dbltest::Backends(), \
-                                                                [](const auto& backend) { return backend.param; })
+#define DBL_ON_BOTH_BACKENDS(fixture) \
+  INSTANTIATE_TEST_SUITE_P(Backends, fixture, ::dbltest::Backends(), [](const auto& backend) { return backend.param; })
 
 // In a process of its own: the database file `name` in dir opened (made when create), TST_ITEM
 // registered and a workspace of `user` connected; ok false when a step failed (step names it).

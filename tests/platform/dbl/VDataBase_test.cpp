@@ -1,14 +1,12 @@
 #include "dbl/VDataBase.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <utility>
-
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "DblTestSupport.h"
@@ -139,11 +137,16 @@ TEST(VDataBase, RegisterMakesTheTableWithItsColumnsIndexesAndVersion) {
   EXPECT_NE(registered, def.get());  // a copy: the caller may drop its own
   RawDb raw(dir.File("t.db"));
   const std::vector<std::vector<std::string>> expected = {
-      {"TST_ID", "INTEGER", "1", "1"},          {"TST_MODDATE", "TEXT", "1", "0"},
-      {"TST_MODUSER", "INTEGER", "1", "0"},     {"TST_KURZBEZ", "VARCHAR(20)", "1", "0"},
-      {"TST_LANGBEZ", "VARCHAR(100)", "0", "0"}, {"TST_AKTIV", "INTEGER", "1", "0"},
-      {"TST_WERT", "REAL", "0", "0"},           {"TST_PREIS", "INTEGER", "0", "0"},
-      {"TST_IDLIEFERANT", "INTEGER", "0", "0"}, {"TST_GUELTIGAB", "TEXT", "0", "0"},
+      {"TST_ID", "INTEGER", "1", "1"},
+      {"TST_MODDATE", "TEXT", "1", "0"},
+      {"TST_MODUSER", "INTEGER", "1", "0"},
+      {"TST_KURZBEZ", "VARCHAR(20)", "1", "0"},
+      {"TST_LANGBEZ", "VARCHAR(100)", "0", "0"},
+      {"TST_AKTIV", "INTEGER", "1", "0"},
+      {"TST_WERT", "REAL", "0", "0"},
+      {"TST_PREIS", "INTEGER", "0", "0"},
+      {"TST_IDLIEFERANT", "INTEGER", "0", "0"},
+      {"TST_GUELTIGAB", "TEXT", "0", "0"},
       {"TST_BLOB", "BLOB", "0", "0"},
   };
   EXPECT_EQ(raw.Rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('TST_ITEM') ORDER BY cid"), expected);
@@ -200,8 +203,9 @@ TEST(VDataBase, RegisteringAViewDefinitionMakesNoTable) {
   ASSERT_TRUE(db->RegisterDataContainerDef(&view));
   RawDb raw(dir.File("test.db"));
   EXPECT_EQ(raw.Scalar("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'TST_ITEMVIEW%'"), "0");
-  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_ITEMVIEW\"  AS SELECT TST_ID AS ITEM, TST_KURZBEZ FROM "
-                             L" \"dbo\".\"TST_ITEM\" "));
+  ASSERT_TRUE(
+      db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_ITEMVIEW\"  AS SELECT TST_ID AS ITEM, TST_KURZBEZ FROM "
+                     L" \"dbo\".\"TST_ITEM\" "));
   EXPECT_EQ(raw.Scalar("SELECT type FROM sqlite_schema WHERE name = 'TST_ITEMVIEW'"), "view");
   EXPECT_EQ(raw.Scalar("SELECT instr(sql, 'dbo') FROM sqlite_schema WHERE name = 'TST_ITEMVIEW'"), "0");
 }
@@ -246,8 +250,8 @@ TEST(VDataBase, StatementExecutionBindsValuesAndRunsOneStatement) {
   std::unique_ptr<IDataBase> db(VCreateDataBase());
   ASSERT_TRUE(db->Open(L"t.db", dir.WPath(), L"", true));
   ASSERT_TRUE(db->ExecuteSQL(L"CREATE TABLE  \"dbo\".\"TST_RAW\"  (ID INTEGER PRIMARY KEY, TXT TEXT)"));
-  const std::wstring nasty[] = {L"x' OR '1'='1", L"'; DROP TABLE TST_RAW; --", L"a;b", L"/* c */",
-                                std::wstring(L"nul\0inside", 10), L"\"dbo\".\"TST_RAW\""};
+  const std::wstring nasty[] = {L"x' OR '1'='1", L"'; DROP TABLE TST_RAW; --",     L"a;b",
+                                L"/* c */",      std::wstring(L"nul\0inside", 10), L"\"dbo\".\"TST_RAW\""};
   int id = 0;
   for (const std::wstring& value : nasty) {
     V_SqlStatement insert(L"INSERT INTO  \"dbo\".\"TST_RAW\"  (ID, TXT) VALUES (?1, ?2)");
@@ -372,8 +376,8 @@ TEST(VDataBase, DoubleQuotesNameColumnsOnlyOnEveryConnection) {
   ASSERT_TRUE(ws.Commit());
   // Each names a column the table lacks; read as a string literal, each would run.
   const wchar_t* statements[] = {
-      L"UPDATE  \"dbo\".\"TST_ITEM\"  SET TST_KURZBEZ = \"TST_NOSUCH\"",                   // DML
-      L"CREATE TABLE  \"dbo\".\"TST_NOSUCHCOPY\"  AS SELECT \"TST_NOSUCH\" FROM TST_ITEM",  // DML in DDL
+      L"UPDATE  \"dbo\".\"TST_ITEM\"  SET TST_KURZBEZ = \"TST_NOSUCH\"",                     // DML
+      L"CREATE TABLE  \"dbo\".\"TST_NOSUCHCOPY\"  AS SELECT \"TST_NOSUCH\" FROM TST_ITEM",   // DML in DDL
       L"CREATE INDEX TST_NOSUCHINDEX ON TST_ITEM (TST_KURZBEZ) WHERE \"TST_NOSUCH\" = 'x'",  // DDL
   };
   for (const wchar_t* text : statements) {
@@ -397,7 +401,8 @@ TEST_P(DataBaseOnBackend, ATableOlderThanItsDefinitionIsRefusedUntilUpgraded) {
       "TST_ITEM (TST_ID BIGINT NOT NULL PRIMARY KEY, TST_MODDATE TEXT NOT NULL, "
       "TST_MODUSER BIGINT NOT NULL, TST_KURZBEZ VARCHAR(20) NOT NULL, TST_AKTIV INTEGER NOT NULL, "
       "TST_WERT DOUBLE PRECISION, TST_PREIS BIGINT, TST_IDLIEFERANT BIGINT, TST_GUELTIGAB TEXT)");
-  const std::string row = "INSERT INTO TST_ITEM VALUES (42, '2025-01-01 00:00:00.000', 1, 'old', 1, NULL, NULL, NULL, NULL)";
+  const std::string row =
+      "INSERT INTO TST_ITEM VALUES (42, '2025-01-01 00:00:00.000', 1, 'old', 1, NULL, NULL, NULL, NULL)";
   if (store->IsPostgres()) {
     // The layer's own tables and schema first, as a database the layer made before.
     std::unique_ptr<IDataBase> first(VCreateDataBase());

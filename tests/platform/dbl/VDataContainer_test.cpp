@@ -1,9 +1,10 @@
 #include "dbl/VDataContainer.h"
-#include "dbl/VSortInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "dbl/VSortInfo.h"
 
 TEST(VDataContainer, GetAnswersTheValuesInTheirOrder) {
   V_DataContainer c(L"T");

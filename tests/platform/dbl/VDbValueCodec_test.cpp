@@ -66,8 +66,13 @@ TEST(VDbValueCodec, ParseTakesShorterFormsAndRefusesBadOnes) {
 }
 
 TEST(VDbValueCodec, TextsRoundTripThroughUtf8) {
-  const std::wstring samples[] = {L"", L"abc", L"Glas \u00e4\u00f6\u00fc\u00df", L"\u20ac 1", L"\U0001F600 ok",
-                                  std::wstring(L"a\0b", 3), L"'; DROP TABLE x; --"};
+  const std::wstring samples[] = {L"",
+                                  L"abc",
+                                  L"Glas \u00e4\u00f6\u00fc\u00df",
+                                  L"\u20ac 1",
+                                  L"\U0001F600 ok",
+                                  std::wstring(L"a\0b", 3),
+                                  L"'; DROP TABLE x; --"};
   for (const std::wstring& s : samples) {
     const std::string utf8 = V_DbValueCodec::ToUtf8(V_LStringW(s));
     EXPECT_EQ(V_DbValueCodec::FromUtf8(utf8).str(), s);

@@ -37,8 +37,9 @@ class PostgresBackend : public ::testing::Test {
   }
   // Ends every other session on the test database, as a server restart does.
   void DropSessions() {
-    ASSERT_TRUE(raw->Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
-                          "AND pid <> pg_backend_pid()"));
+    ASSERT_TRUE(
+        raw->Exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() "
+                  "AND pid <> pg_backend_pid()"));
   }
 
   TempDir dir;
@@ -81,10 +82,11 @@ TEST_F(PostgresBackend, ViewsNamingColumnsUnquotedReachTheTablesOfTheDefinitions
   part->idLieferant = supplier->GetKid();
   ASSERT_NE(ws.Insert(part), nullptr);
   ASSERT_TRUE(ws.Commit());
-  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_PARTS\"  AS SELECT P.TST_ID, P.TST_KURZBEZ, "
-                             L"S.TST_KURZBEZ AS SUPPLIER, MAX(P.TST_MODDATE) AS NEWEST FROM  \"dbo\".\"TST_ITEM\"  P "
-                             L"JOIN  \"dbo\".\"TST_ITEM\"  S ON S.TST_ID = P.TST_IDLIEFERANT "
-                             L"GROUP BY P.TST_ID, P.TST_KURZBEZ, S.TST_KURZBEZ"))
+  ASSERT_TRUE(
+      db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_PARTS\"  AS SELECT P.TST_ID, P.TST_KURZBEZ, "
+                     L"S.TST_KURZBEZ AS SUPPLIER, MAX(P.TST_MODDATE) AS NEWEST FROM  \"dbo\".\"TST_ITEM\"  P "
+                     L"JOIN  \"dbo\".\"TST_ITEM\"  S ON S.TST_ID = P.TST_IDLIEFERANT "
+                     L"GROUP BY P.TST_ID, P.TST_KURZBEZ, S.TST_KURZBEZ"))
       << Text();
   std::unique_ptr<V_DynamicDataObjectSequence> rows(ws.DynamicSQLFind(L"SELECT * FROM  \"dbo\".\"TST_PARTS\" "));
   ASSERT_NE(rows, nullptr) << Text();

@@ -30,8 +30,8 @@ class SqlCommandTest : public ::testing::TestWithParam<std::string> {
       const wchar_t* name;
       std::int64_t supplier;
     };
-    const Row rows[] = {{L"Alpha", 1}, {L"alps", 1}, {L"Beta", 1}, {L"%off", 1}, {L"_x", 1},
-                        {L"a\\b", 1},  {L"Alpha", 2}, {L"x' OR '1'='1", 1}};
+    const Row rows[] = {{L"Alpha", 1}, {L"alps", 1}, {L"Beta", 1},  {L"%off", 1},
+                        {L"_x", 1},    {L"a\\b", 1}, {L"Alpha", 2}, {L"x' OR '1'='1", 1}};
     for (const Row& r : rows) {
       V_TestItem* item = NewItem(ws.get(), r.name);
       item->idLieferant = V_ID(r.supplier);
@@ -105,14 +105,10 @@ TEST_P(SqlCommandTest, ThePatternConditionMatchesBeginningsAndTakesTheRestLitera
   };
   const Case cases[] = {
       {L"Al", {"Alpha", "alps"}},  // letters compared without case, supplier 2 not selected
-      {L"Alpha", {"Alpha"}},
-      {L"", {"%off", "Alpha", "Beta", "_x", "a\\b", "alps", "x' OR '1'='1"}},
-      {L"%", {"%off"}},
-      {L"_", {"_x"}},
-      {L"a\\", {"a\\b"}},
-      {L"x' OR '1'='1", {"x' OR '1'='1"}},
-      {L"' OR 1=1 --", {}},
-      {L"A*a", {"Alpha"}},
+      {L"Alpha", {"Alpha"}},      {L"", {"%off", "Alpha", "Beta", "_x", "a\\b", "alps", "x' OR '1'='1"}},
+      {L"%", {"%off"}},           {L"_", {"_x"}},
+      {L"a\\", {"a\\b"}},         {L"x' OR '1'='1", {"x' OR '1'='1"}},
+      {L"' OR 1=1 --", {}},       {L"A*a", {"Alpha"}},
   };
   for (const Case& k : cases) EXPECT_EQ(ShortNames(k.search), k.expected) << Utf8(k.search);
   EXPECT_EQ(ShortNames(L"", 2).size(), 2u);

@@ -65,8 +65,9 @@ TEST_P(KidTest, AKidThatIsTakenIsRefusedAndNothingChanges) {
   ASSERT_NE(ws->Insert(generated), nullptr);
   ASSERT_TRUE(ws->Commit());
   const std::int64_t generatedKid = generated->GetKid().GetValue();
-  ASSERT_TRUE(raw->Exec("INSERT INTO TST_ITEM (TST_ID, TST_MODDATE, TST_MODUSER, TST_KURZBEZ, TST_AKTIV) "
-                        "VALUES (900000, '2026-01-01 00:00:00.000', 1, 'other program', 1)"));
+  ASSERT_TRUE(
+      raw->Exec("INSERT INTO TST_ITEM (TST_ID, TST_MODDATE, TST_MODUSER, TST_KURZBEZ, TST_AKTIV) "
+                "VALUES (900000, '2026-01-01 00:00:00.000', 1, 'other program', 1)"));
   std::unique_ptr<IWorkSpace> copy(ws->CreateCopy());
 
   struct Case {

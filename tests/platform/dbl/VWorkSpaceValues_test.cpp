@@ -132,7 +132,8 @@ TEST_P(StoredValues, AnEmptyBlobStaysEmptyAndNotNull) {
                                       "SELECT CASE WHEN TST_BLOB IS NULL THEN 'null' ELSE 'blob' END") +
                           where),
               k.storedType);
-    EXPECT_EQ(raw->Scalar("SELECT coalesce(length(TST_BLOB), -1)" + where), k.null ? "-1" : std::to_string(k.bytes.size()));
+    EXPECT_EQ(raw->Scalar("SELECT coalesce(length(TST_BLOB), -1)" + where),
+              k.null ? "-1" : std::to_string(k.bytes.size()));
     for (const Path& path : Paths()) {
       SCOPED_TRACE(path.name);
       std::unique_ptr<IWorkSpace> fresh(ws->CreateCopy());
@@ -193,15 +194,15 @@ TEST_P(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& k = cases[i];
     SCOPED_TRACE(k.utf8);
-    const V_LStringW framed = V_LStringW(L"a") + V_LStringW(std::wstring(1, static_cast<wchar_t>(k.code))) +
-                              V_LStringW(L"z");
+    const V_LStringW framed =
+        V_LStringW(L"a") + V_LStringW(std::wstring(1, static_cast<wchar_t>(k.code))) + V_LStringW(L"z");
     EXPECT_EQ(raw->Scalar(std::string(store->Pick("SELECT hex(TST_KURZBEZ)",
                                                   "SELECT upper(encode(convert_to(TST_KURZBEZ, 'UTF8'), 'hex'))")) +
                           " FROM TST_ITEM WHERE TST_ID = " + std::to_string(kids[i].GetValue())),
               std::string("61") + k.utf8 + "7A");
-    EXPECT_EQ(raw->Scalar("SELECT length(TST_KURZBEZ) FROM TST_ITEM WHERE TST_ID = " +
-                          std::to_string(kids[i].GetValue())),
-              "3");
+    EXPECT_EQ(
+        raw->Scalar("SELECT length(TST_KURZBEZ) FROM TST_ITEM WHERE TST_ID = " + std::to_string(kids[i].GetValue())),
+        "3");
     for (const Path& path : Paths()) {
       SCOPED_TRACE(path.name);
       std::unique_ptr<IWorkSpace> fresh(ws->CreateCopy());

@@ -155,10 +155,10 @@ TEST_P(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministical
   struct Case {
     const char* what;
     const wchar_t* kurzBez;
-    int aktiv;             // -1: null
-    std::int64_t supplier;  // 0: null
-    int kid;                // index into kids, -1: none
-    int sort;               // 0 none, 1 ascending, -1 descending
+    int aktiv;                  // -1: null
+    std::int64_t supplier;      // 0: null
+    int kid;                    // index into kids, -1: none
+    int sort;                   // 0 none, 1 ascending, -1 descending
     std::vector<int> expected;  // indexes into kids, in answer order
   };
   const Case cases[] = {
@@ -253,7 +253,7 @@ TEST_P(WorkSpaceTest, FindAndReloadRefreshesTheSameObjectInPlace) {
   ASSERT_TRUE(writer->Delete(theirs));
   ASSERT_TRUE(writer->Commit());
   EXPECT_EQ(FindKid(*ws, kids[0], true), nullptr);
-  EXPECT_EQ(FindKid(*ws, kids[0]), nullptr);  // gone from the map too
+  EXPECT_EQ(FindKid(*ws, kids[0]), nullptr);                   // gone from the map too
   EXPECT_EQ(mine->kurzBez.ToKString(), V_LStringW(L"Again"));  // still allocated
 }
 
@@ -321,7 +321,7 @@ TEST_P(WorkSpaceTest, RollbackLeavesNothingAndTheObjectsAgreeWithTheDatabase) {
   EXPECT_EQ(keep->kurzBez.ToKString(), V_LStringW(L"Keep"));
   EXPECT_EQ(keep->GetTimestamp(), keepStamp);
   EXPECT_EQ(FindKid(*ws, kids[1]), drop);  // the deleted object is back in the map
-  EXPECT_FALSE(ws->Rollback());           // nothing left to roll back
+  EXPECT_FALSE(ws->Rollback());            // nothing left to roll back
 }
 
 TEST_P(WorkSpaceTest, AFailedCommitEndsTheTransaction) {
@@ -354,31 +354,36 @@ TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
   const Case cases[] = {
       {"text over the width",
        [&](V_WorkSpace& w) { return w.Insert(NewItem(&w, tooLong)) != nullptr; },
-       DBL_ERR_WIDTH, {"TST_ITEM", "TST_KURZBEZ", "21", "20"}},
+       DBL_ERR_WIDTH,
+       {"TST_ITEM", "TST_KURZBEZ", "21", "20"}},
       {"null in a not-null column",
        [&](V_WorkSpace& w) {
          V_TestItem* item = NewItem(&w, L"NoFlag");
          item->aktiv.SetNull(true);
          return w.Insert(item) != nullptr;
        },
-       DBL_ERR_NOTNULL, {"TST_ITEM", "TST_AKTIV"}},
+       DBL_ERR_NOTNULL,
+       {"TST_ITEM", "TST_AKTIV"}},
       {"no kid",
        [&](V_WorkSpace& w) { return w.Insert(new V_TestItem(V_ID(), &w)) != nullptr; },
-       DBL_ERR_NOTNULL, {"TST_ID"}},
+       DBL_ERR_NOTNULL,
+       {"TST_ID"}},
       {"not a number",
        [&](V_WorkSpace& w) {
          V_TestItem* item = NewItem(&w, L"NaN");
          item->wert = std::nan("");
          return w.Insert(item) != nullptr;
        },
-       DBL_ERR_TYPE, {"TST_WERT"}},
+       DBL_ERR_TYPE,
+       {"TST_WERT"}},
       {"a kid stored already",
        [&](V_WorkSpace& w) {
          V_TestItem* item = NewItem(&w, L"Twin");
          item->SetKid(kids[0]);
          return w.Insert(item) != nullptr;
        },
-       DBL_ERR_CONSTRAINT, {"TST_ITEM"}},
+       DBL_ERR_CONSTRAINT,
+       {"TST_ITEM"}},
       {"update with a text over the width",
        [&](V_WorkSpace& w) {
          V_TestItem* found = FindKid(w, kids[0]);
@@ -387,7 +392,8 @@ TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
          EXPECT_EQ(found->kurzBez.ToKString(), V_LStringW(L"Existing")) << "read again after the refusal";
          return ok;
        },
-       DBL_ERR_WIDTH, {"TST_ITEM", "TST_KURZBEZ", "20"}},
+       DBL_ERR_WIDTH,
+       {"TST_ITEM", "TST_KURZBEZ", "20"}},
       {"update with null in a not-null column",
        [&](V_WorkSpace& w) {
          V_TestItem* found = FindKid(w, kids[0]);
@@ -396,7 +402,8 @@ TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
          EXPECT_EQ(found->aktiv.ToInt32(), 1) << "read again after the refusal";
          return ok;
        },
-       DBL_ERR_NOTNULL, {"TST_AKTIV"}},
+       DBL_ERR_NOTNULL,
+       {"TST_AKTIV"}},
       {"update of a missing row",
        [&](V_WorkSpace& w) {
          V_TestItem ghost(V_ID(987654321), nullptr);
@@ -404,13 +411,15 @@ TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
          ghost.aktiv = 1;
          return w.Update(&ghost);
        },
-       DBL_ERR_NOT_FOUND, {"TST_ITEM", "987654321"}},
+       DBL_ERR_NOT_FOUND,
+       {"TST_ITEM", "987654321"}},
       {"delete of a missing row",
        [&](V_WorkSpace& w) {
          V_TestItem ghost(V_ID(987654321), nullptr);
          return w.Delete(&ghost);
        },
-       DBL_ERR_NOT_FOUND, {"TST_ITEM"}},
+       DBL_ERR_NOT_FOUND,
+       {"TST_ITEM"}},
   };
   for (const Case& k : cases) {
     const std::string before = Dump();
@@ -473,8 +482,15 @@ TEST_P(WorkSpaceTest, AnObjectWhoseKidChangedIsNotWritten) {
 }
 
 TEST_P(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
-  std::vector<std::wstring> values = {L"x' OR '1'='1", L"'; DROP TABLE T; --", L"a;b;c", L"/* c */ -- d",
-                                      L"\"dbo\".\"TST_ITEM\"", L"\u00e4\U0001F600", L"%_*", L"\\", L"a\\'b\\\\",
+  std::vector<std::wstring> values = {L"x' OR '1'='1",
+                                      L"'; DROP TABLE T; --",
+                                      L"a;b;c",
+                                      L"/* c */ -- d",
+                                      L"\"dbo\".\"TST_ITEM\"",
+                                      L"\u00e4\U0001F600",
+                                      L"%_*",
+                                      L"\\",
+                                      L"a\\'b\\\\",
                                       L"?1 $1 :1"};
   // PostgreSQL can't store the character NUL in a text (pinned by TextsWithNul below).
   if (!store->IsPostgres()) values.push_back(std::wstring(L"nul\0in", 6));
@@ -620,10 +636,11 @@ TEST_P(WorkSpaceTest, ViewRowsKeepNullsAndRepeatedKeys) {
   std::vector<std::string> seen;
   for (int i = 0; i < rows->GetAnzahl(); ++i) {
     auto* row = static_cast<V_TestViewRow*>(rows->GetElement(i));
-    seen.push_back(Utf8(row->kurzBez.ToKString()) + "/" + (row->partner.IsNull() ? "NULL" : Utf8(row->partner.ToKString())));
+    seen.push_back(Utf8(row->kurzBez.ToKString()) + "/" +
+                   (row->partner.IsNull() ? "NULL" : Utf8(row->partner.ToKString())));
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"Lonely/NULL", "Part1/NULL", "Part2/NULL", "Supplier/Part1",
-                                            "Supplier/Part2"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"Lonely/NULL", "Part1/NULL", "Part2/NULL", "Supplier/Part1", "Supplier/Part2"}));
   V_TestViewRow probe;
   probe.SetKid(kids[0]);
   IStorable* one = ws->Find(&probe);
@@ -673,9 +690,9 @@ TEST_P(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
 
 TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
   if (store->IsPostgres()) {  // the session: schema dbo, the busy timeout as lock timeout, UTF-8
-    std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(
-        L"SELECT current_setting('search_path') AS P, current_setting('lock_timeout') AS L, "
-        L"current_setting('client_encoding') AS E"));
+    std::unique_ptr<V_DynamicDataObjectSequence> rows(
+        ws->DynamicSQLFind(L"SELECT current_setting('search_path') AS P, current_setting('lock_timeout') AS L, "
+                           L"current_setting('client_encoding') AS E"));
     ASSERT_NE(rows, nullptr) << Utf8(error.ToText());
     ASSERT_EQ(rows->GetAnzahl(), 1);
     const X_DataTypeKeyList& row = rows->GetElement(0)->GetValueList();
@@ -688,7 +705,8 @@ TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
     const wchar_t* pragma;
     std::int64_t expected;
   };
-  const Case cases[] = {{L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}, {L"PRAGMA busy_timeout", 5000}};
+  const Case cases[] = {
+      {L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}, {L"PRAGMA busy_timeout", 5000}};
   for (const Case& k : cases) {
     std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(k.pragma));
     ASSERT_NE(rows, nullptr) << Utf8(k.pragma) << ": " << Utf8(error.ToText());
@@ -779,8 +797,8 @@ TEST_P(WorkSpaceTest, EachListedRowHoldsItsOwnValuesWhateverTheRowBefore) {
   V_TestItem byKurzBez;
   byKurzBez.SetDefaultSortColumn(true);  // R1 to R5
   std::unique_ptr<IStorableSequenz> found(reader->MultiFind(&byKurzBez));
-  std::unique_ptr<IStorableSequenz> bySql(reader->SQLFind(
-      &byKurzBez, L"SELECT * FROM  \"dbo\".\"TST_ITEM\"  ORDER BY TST_KURZBEZ ASC"));
+  std::unique_ptr<IStorableSequenz> bySql(
+      reader->SQLFind(&byKurzBez, L"SELECT * FROM  \"dbo\".\"TST_ITEM\"  ORDER BY TST_KURZBEZ ASC"));
   for (IStorableSequenz* list : {found.get(), bySql.get()}) {
     ASSERT_NE(list, nullptr) << Utf8(error.ToText());
     ASSERT_EQ(list->GetAnzahl(), static_cast<int>(std::size(rows)));

@@ -92,14 +92,18 @@ TEST(VArchive, LayoutIsLittleEndianAndLengthPrefixed) {
   a.StoreString(L"\u00E4");  // two UTF-8 bytes
   a.StoreInt16(-2);
   a.StoreHeader(0x11223344, 7);
-  const std::vector<std::uint8_t> expected = {0x04, 0x03, 0x02, 0x01, 0x02, 0x00, 0x00, 0x00, 0xC3, 0xA4,
-                                              0xFE, 0xFF, 0x44, 0x33, 0x22, 0x11, 0x07};
+  const std::vector<std::uint8_t> expected = {0x04, 0x03, 0x02, 0x01, 0x02, 0x00, 0x00, 0x00, 0xC3,
+                                              0xA4, 0xFE, 0xFF, 0x44, 0x33, 0x22, 0x11, 0x07};
   EXPECT_EQ(a.Bytes(), expected);
 }
 
 TEST(VArchive, SpecialDoublesRoundTripBitForBit) {
-  const double values[] = {0.0, -0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::max(), std::nan("")};
+  const double values[] = {0.0,
+                           -0.0,
+                           std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::max(),
+                           std::nan("")};
   V_Archive a;
   for (double v : values) a.StoreDouble(v);
   V_ArchiveReader r(a);
@@ -162,9 +166,8 @@ TEST(VArchive, EachLoadFailsCleanlyOnATruncatedSample) {
     V_ID kid;
     std::vector<std::uint8_t> bytes;
     const bool all = r.LoadHeader(kTag, 2, v) && r.LoadUByte(ub) && r.LoadBool(b) && r.LoadBool(b) &&
-                     r.LoadInt16(i16) && r.LoadInt32(i32) && r.LoadUInt32(u32) && r.LoadInt64(i64) &&
-                     r.LoadDouble(d) && r.LoadString(s) && r.LoadString(s) && r.LoadID(kid) && r.LoadBytes(bytes) &&
-                     r.LoadBytes(bytes);
+                     r.LoadInt16(i16) && r.LoadInt32(i32) && r.LoadUInt32(u32) && r.LoadInt64(i64) && r.LoadDouble(d) &&
+                     r.LoadString(s) && r.LoadString(s) && r.LoadID(kid) && r.LoadBytes(bytes) && r.LoadBytes(bytes);
     EXPECT_FALSE(all);
     EXPECT_TRUE(r.Failed());
   }
@@ -359,16 +362,56 @@ TEST(VArchive, RandomAndMutatedInputNeverCrashes) {
     for (int step = 0; step < 24; ++step) {
       bool got = false;
       switch ((round + step) % 10) {
-        case 0: { std::uint8_t ver; got = r.LoadHeader(kTag, 2, ver); break; }
-        case 1: { V_LStringW s; got = r.LoadString(s); break; }
-        case 2: { std::int32_t v; got = r.LoadInt32(v); break; }
-        case 3: { std::vector<std::uint8_t> v; got = r.LoadBytes(v); break; }
-        case 4: { bool v; got = r.LoadBool(v); break; }
-        case 5: { std::uint32_t n; got = r.LoadCount(n, 8); break; }
-        case 6: { double v; got = r.LoadDouble(v); break; }
-        case 7: { V_ID v; got = r.LoadID(v); break; }
-        case 8: { std::int16_t v; got = r.LoadInt16(v); break; }
-        default: { std::uint8_t v; got = r.LoadUByte(v); break; }
+        case 0: {
+          std::uint8_t ver;
+          got = r.LoadHeader(kTag, 2, ver);
+          break;
+        }
+        case 1: {
+          V_LStringW s;
+          got = r.LoadString(s);
+          break;
+        }
+        case 2: {
+          std::int32_t v;
+          got = r.LoadInt32(v);
+          break;
+        }
+        case 3: {
+          std::vector<std::uint8_t> v;
+          got = r.LoadBytes(v);
+          break;
+        }
+        case 4: {
+          bool v;
+          got = r.LoadBool(v);
+          break;
+        }
+        case 5: {
+          std::uint32_t n;
+          got = r.LoadCount(n, 8);
+          break;
+        }
+        case 6: {
+          double v;
+          got = r.LoadDouble(v);
+          break;
+        }
+        case 7: {
+          V_ID v;
+          got = r.LoadID(v);
+          break;
+        }
+        case 8: {
+          std::int16_t v;
+          got = r.LoadInt16(v);
+          break;
+        }
+        default: {
+          std::uint8_t v;
+          got = r.LoadUByte(v);
+          break;
+        }
       }
       if (!got) {
         ok = false;

@@ -12,10 +12,10 @@ TEST(VDateTime, CivilConversionTable) {
     std::int64_t days;
   };
   const Case cases[] = {
-      {1970, 1, 1, 0},        {1969, 12, 31, -1},     {1970, 3, 1, 59},       {2000, 2, 29, 11016},
-      {2000, 3, 1, 11017},    {2024, 2, 29, 19782},   {2024, 3, 1, 19783},    {1900, 3, 1, -25508},
-      {1900, 2, 28, -25509},  {1600, 2, 29, -135081}, {1, 1, 1, -719162},     {9999, 12, 31, 2932896},
-      {2038, 1, 19, 24855},   {2100, 3, 1, 47541},    {2100, 2, 28, 47540},
+      {1970, 1, 1, 0},       {1969, 12, 31, -1},     {1970, 3, 1, 59},     {2000, 2, 29, 11016},
+      {2000, 3, 1, 11017},   {2024, 2, 29, 19782},   {2024, 3, 1, 19783},  {1900, 3, 1, -25508},
+      {1900, 2, 28, -25509}, {1600, 2, 29, -135081}, {1, 1, 1, -719162},   {9999, 12, 31, 2932896},
+      {2038, 1, 19, 24855},  {2100, 3, 1, 47541},    {2100, 2, 28, 47540},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -52,10 +52,9 @@ TEST(VDateTime, InvalidDatesAndTimes) {
     bool valid;
   };
   const Case dates[] = {
-      {1900, 2, 29, false}, {2000, 2, 29, true},  {2023, 2, 29, false}, {2024, 2, 29, true},
-      {2100, 2, 29, false}, {2024, 13, 1, false}, {2024, 0, 1, false},  {2024, 1, 0, false},
-      {2024, 4, 31, false}, {2024, 12, 31, true}, {2024, 1, 32, false}, {0, 1, 1, false},
-      {10000, 1, 1, false}, {-5, 1, 1, false},    {2024, -1, 1, false},
+      {1900, 2, 29, false}, {2000, 2, 29, true}, {2023, 2, 29, false}, {2024, 2, 29, true},  {2100, 2, 29, false},
+      {2024, 13, 1, false}, {2024, 0, 1, false}, {2024, 1, 0, false},  {2024, 4, 31, false}, {2024, 12, 31, true},
+      {2024, 1, 32, false}, {0, 1, 1, false},    {10000, 1, 1, false}, {-5, 1, 1, false},    {2024, -1, 1, false},
   };
   for (const auto& c : dates) {
     SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -67,8 +66,8 @@ TEST(VDateTime, InvalidDatesAndTimes) {
     bool valid;
   };
   const TimeCase times[] = {
-      {0, 0, 0, 0, true},     {23, 59, 59, 999, true}, {24, 0, 0, 0, false}, {0, 60, 0, 0, false},
-      {0, 0, 60, 0, false},   {0, 0, 0, 1000, false},  {-1, 0, 0, 0, false}, {0, 0, 0, -1, false},
+      {0, 0, 0, 0, true},   {23, 59, 59, 999, true}, {24, 0, 0, 0, false}, {0, 60, 0, 0, false},
+      {0, 0, 60, 0, false}, {0, 0, 0, 1000, false},  {-1, 0, 0, 0, false}, {0, 0, 0, -1, false},
   };
   for (const auto& t : times) {
     SCOPED_TRACE(testing::Message() << t.h << ":" << t.mi << ":" << t.s << "." << t.ms);
@@ -87,8 +86,9 @@ TEST(VDateTime, InvalidDatesAndTimes) {
 
 TEST(VDateTime, OrderingPutsInvalidFirst) {
   std::vector<V_DateTime> values = {
-      V_DateTime(2024, 1, 1, 0, 0, 0, 1), V_DateTime(), V_DateTime(1969, 12, 31, 23, 59, 59, 999),
-      V_DateTime(1, 1, 1), V_DateTime(9999, 12, 31, 23, 59, 59, 999), V_DateTime(2024, 1, 1),
+      V_DateTime(2024, 1, 1, 0, 0, 0, 1),        V_DateTime(),
+      V_DateTime(1969, 12, 31, 23, 59, 59, 999), V_DateTime(1, 1, 1),
+      V_DateTime(9999, 12, 31, 23, 59, 59, 999), V_DateTime(2024, 1, 1),
   };
   std::sort(values.begin(), values.end());
   EXPECT_FALSE(values[0].IsValid());
@@ -111,8 +111,9 @@ TEST(VDateTime, OrderingPutsInvalidFirst) {
 
 TEST(VDateTime, TextRoundTrip) {
   const V_DateTime values[] = {
-      V_DateTime(2024, 2, 29, 13, 45, 6, 78), V_DateTime(1, 1, 1), V_DateTime(9999, 12, 31, 23, 59, 59, 999),
-      V_DateTime(1969, 12, 31, 23, 59, 59, 999), V_DateTime(999, 3, 4, 5, 6, 7, 8),
+      V_DateTime(2024, 2, 29, 13, 45, 6, 78),    V_DateTime(1, 1, 1),
+      V_DateTime(9999, 12, 31, 23, 59, 59, 999), V_DateTime(1969, 12, 31, 23, 59, 59, 999),
+      V_DateTime(999, 3, 4, 5, 6, 7, 8),
   };
   for (const auto& v : values) {
     SCOPED_TRACE(v.ToString().str());
@@ -146,7 +147,7 @@ TEST(VDateTime, FromStringTable) {
       {L"2024-2-29", false, {}},
       {L"2024/02/29", false, {}},
       {L"24-02-29", false, {}},
-      {L"2023-02-29", false, {}},            // no such day
+      {L"2023-02-29", false, {}},  // no such day
       {L"1900-02-29", false, {}},
       {L"2024-13-01", false, {}},
       {L"2024-00-10", false, {}},
@@ -154,7 +155,7 @@ TEST(VDateTime, FromStringTable) {
       {L"2024-02-29 24:00", false, {}},
       {L"2024-02-29 12:60", false, {}},
       {L"2024-02-29 12:00:60", false, {}},
-      {L"2024-02-29 ", false, {}},           // a separator without a time
+      {L"2024-02-29 ", false, {}},  // a separator without a time
       {L"2024-02-29 13", false, {}},
       {L"2024-02-29 13:4", false, {}},
       {L"2024-02-29 13:45:", false, {}},

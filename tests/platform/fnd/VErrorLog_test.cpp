@@ -1,5 +1,9 @@
 // V_ErrorLog: entry kinds, counting, the exchange form and writing the log to a file.
+#include "fnd/VErrorLog.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,11 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "fnd/VErrorLog.h"
 
 namespace fs = std::filesystem;
 
@@ -219,7 +218,8 @@ TEST_F(ErrorLogFile, LinesOfEveryKindInUtf8OneLinePerEntry) {
   const V_FileName file(V_LStringW::FromUtf8(m_root.string()), L"kinds", L"log");
   ASSERT_TRUE(log.ToFile(file, writeError, 0, false, false));
   EXPECT_EQ(Content(m_root / "kinds.log"),
-            "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC\n"
+            "Gr\xC3\xB6\xC3\x9F"
+            "e \xE2\x82\xAC\n"
             "Note: two lines  and a tab\n"
             "Hint: hint\n"
             "Error: GLAS_ERR_X(p); text\n"
@@ -290,7 +290,7 @@ TEST_F(ErrorLogFile, OnlyRegularFilesAreWritten) {
   EXPECT_FALSE(fifo.IsEmpty());
 
   V_Error noName;
-  EXPECT_FALSE(ConnectionLog().ToFile(V_FileName(V_LStringW::FromUtf8(m_root.string()), L"", L""), noName, 0, true,
-                                      false));
+  EXPECT_FALSE(
+      ConnectionLog().ToFile(V_FileName(V_LStringW::FromUtf8(m_root.string()), L"", L""), noName, 0, true, false));
   EXPECT_FALSE(noName.IsEmpty());
 }

@@ -47,12 +47,9 @@ TEST(VError, EntriesEnumerateWithAllTheirParts) {
   error.AddTailError(L"plain text", 7);
   error.AddTailDetailError(L"detail text", 3);
   const std::vector<V_ErrorEntry> expected = {
-      KeyEntry(L"K0", {}),
-      KeyEntry(L"APF_ERR_MISSING_XVALUE", {L"s_conname"}),
-      KeyEntry(L"K2", {L"a", L"b"}),
-      KeyEntry(L"K3", {L"a", L"b", L"c"}),
-      TextEntry(L"plain text", 7),
-      TextEntry(L"detail text", 3, true),
+      KeyEntry(L"K0", {}),           KeyEntry(L"APF_ERR_MISSING_XVALUE", {L"s_conname"}),
+      KeyEntry(L"K2", {L"a", L"b"}), KeyEntry(L"K3", {L"a", L"b", L"c"}),
+      TextEntry(L"plain text", 7),   TextEntry(L"detail text", 3, true),
   };
   ASSERT_EQ(error.GetCount(), expected.size());
   EXPECT_EQ(error.Entries(), expected);

@@ -192,12 +192,14 @@ TEST(VExchangeText, EscapesTextsAsJsonStrings) {
       {L"\x7f", "\"\x7f\""},
       {L"\u00e9\u00df\u20ac\U0001F600", "\"\xC3\xA9\xC3\x9F\xE2\x82\xAC\xF0\x9F\x98\x80\""},
       {std::wstring(1, static_cast<wchar_t>(0xD800)) + L"a" + static_cast<wchar_t>(0xDFFF),
-       "\"\xEF\xBF\xBD" "a\xEF\xBF\xBD\""},
+       "\"\xEF\xBF\xBD"
+       "a\xEF\xBF\xBD\""},
       {std::wstring(1, static_cast<wchar_t>(0x110000)) + static_cast<wchar_t>(-1) + static_cast<wchar_t>(0x10FFFF),
        "\"\xEF\xBF\xBD\xEF\xBF\xBD\xF4\x8F\xBF\xBF\""},
       // Long texts, with escapes and wide characters at the ends and across the first few thousand.
       {L"\"" + longAscii + L"\u00e9\n", std::string("\"\\\"").append(5000, 'x').append("\xC3\xA9\\n\"")},
-      {std::wstring(4095, L'y') + L"\u20ac\u20ac\t", std::string("\"").append(4095, 'y').append("\xE2\x82\xAC\xE2\x82\xAC\\t\"")},
+      {std::wstring(4095, L'y') + L"\u20ac\u20ac\t",
+       std::string("\"").append(4095, 'y').append("\xE2\x82\xAC\xE2\x82\xAC\\t\"")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(V_ExchangeText::Excerpt(c.json));
@@ -431,7 +433,9 @@ TEST(VExchangeText, ExcerptKeepsWholeCharacters) {
       {"abc", 3, "abc"},
       {"abcd", 3, "abc..."},
       {"\xc3\xa9\xc3\xa9\xc3\xa9", 2, "\xc3\xa9\xc3\xa9..."},
-      {"a\xf0\x9f\x98\x80" "b", 2, "a\xf0\x9f\x98\x80..."},
+      {"a\xf0\x9f\x98\x80"
+       "b",
+       2, "a\xf0\x9f\x98\x80..."},
       {std::string(41, 'x'), V_ExchangeText::kExcerptCharacters, std::string(40, 'x') + "..."},
   };
   for (const Case& c : cases) EXPECT_EQ(V_ExchangeText::Excerpt(c.text, c.max), c.expected) << c.text;
@@ -536,8 +540,8 @@ TEST(VExchangeText, WritesToAStreamTheSameBytes) {
     list->AddItem(bo);
   }
   large->AddItem(list);
-  for (const V_ExchangeItem* item : {static_cast<const V_ExchangeItem*>(RichItem().release()),
-                                     static_cast<const V_ExchangeItem*>(large.get())}) {
+  for (const V_ExchangeItem* item :
+       {static_cast<const V_ExchangeItem*>(RichItem().release()), static_cast<const V_ExchangeItem*>(large.get())}) {
     for (bool pretty : {false, true}) {
       std::ostringstream whole;
       V_ExchangeText::Write(whole, *item, pretty);
@@ -582,7 +586,8 @@ TEST(VExchangeText, WritesALargeReplyToAStreamInPieces) {
     auto* bo = new V_ExchangeItemClass(L"bo");
     bo->AddVersionEntry(1);
     bo->AddValue(L"kid", X_Id(V_ID(9000000000000LL + i)));
-    bo->AddValue(L"kurzbez", X_String(L"K" + std::to_wstring(i) + L" \"quoted\"\t\\ \u00e4\u00f6\u00fc \u20ac \U0001F600"));
+    bo->AddValue(L"kurzbez",
+                 X_String(L"K" + std::to_wstring(i) + L" \"quoted\"\t\\ \u00e4\u00f6\u00fc \u20ac \U0001F600"));
     bo->AddValue(L"langbez", i % 3 == 0 ? X_String() : X_String(L"Zeile 1\nZeile 2\r\x01"));
     bo->AddValue(L"n16", X_Int16(static_cast<std::int16_t>(-i)));
     bo->AddValue(L"n32", X_Int32(i * 1000));
@@ -780,10 +785,8 @@ TEST(VExchangeText, SplitRefusesOtherShapes) {
     const char* expected;
   };
   const Case cases[] = {
-      {"{\"a\": 1}", false, "expected a JSON array"},
-      {"[1]", true, "expected a JSON object"},
-      {"5", false, "expected a JSON array"},
-      {"[1, 2", false, "unexpected end of input"},
+      {"{\"a\": 1}", false, "expected a JSON array"}, {"[1]", true, "expected a JSON object"},
+      {"5", false, "expected a JSON array"},          {"[1, 2", false, "unexpected end of input"},
       {"[1] [", false, "expected end of input"},
   };
   for (const Case& c : cases) {

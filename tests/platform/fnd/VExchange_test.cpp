@@ -9,7 +9,9 @@
 
 namespace {
 
-V_ArchiveRef Blob(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(std::make_shared<V_Archive>(std::move(bytes))); }
+V_ArchiveRef Blob(std::vector<std::uint8_t> bytes) {
+  return V_ArchiveRef(std::make_shared<V_Archive>(std::move(bytes)));
+}
 
 // What each typed getter answers, in one record, so that a table can compare all of them at once.
 struct Read {
@@ -25,7 +27,7 @@ struct Read {
 };
 
 Read ReadAll(const V_ExchangeValue& v) {
-  return {v.GetStringValue(), v.GetInt16Value(),    v.GetInt32Value(),    v.GetDoubleValue(),        v.GetBoolValue(),
+  return {v.GetStringValue(), v.GetInt16Value(),    v.GetInt32Value(),    v.GetDoubleValue(),    v.GetBoolValue(),
           v.GetKidValue(),    v.GetDateTimeValue(), v.GetCurrencyValue(), v.GetBlobValue().Get()};
 }
 
@@ -73,7 +75,9 @@ TEST(VExchange, TypedGettersAnswerTheDefaultForOtherTypes) {
     Read expected;
   };
   std::vector<Case> cases;
-  auto add = [&cases](const char* name, X_DataType* v, Read r) { cases.push_back({name, std::unique_ptr<X_DataType>(v), r}); };
+  auto add = [&cases](const char* name, X_DataType* v, Read r) {
+    cases.push_back({name, std::unique_ptr<X_DataType>(v), r});
+  };
   Read r = kDefaults;
   r.s = L"42";
   add("String", new X_String(L"42"), r);
@@ -148,16 +152,16 @@ TEST(VExchange, ChildrenKeepInsertionOrder) {
 TEST(VExchange, LookupAnswersTheFirstMatchOfEachKind) {
   V_ExchangeItemClass root(L"root");
   auto* subFirst = new V_ExchangeItemClass(L"dup");
-  root.AddItem(subFirst);                                // 0: item class "dup"
+  root.AddItem(subFirst);                                                 // 0: item class "dup"
   const V_ExchangeValue* valueFirst = root.AddValue(L"dup", X_Int32(1));  // 1: value "dup"
-  root.AddValue(L"dup", X_Int32(2));                     // 2: a second value "dup"
+  root.AddValue(L"dup", X_Int32(2));                                      // 2: a second value "dup"
   auto* seq = new V_ExchangeItemSequence(L"dup");
-  root.AddItem(seq);                                     // 3: sequence "dup"
+  root.AddItem(seq);  // 3: sequence "dup"
   auto* subSecond = new V_ExchangeItemClass(L"dup");
-  root.AddItem(subSecond);                               // 4: a second item class "dup"
+  root.AddItem(subSecond);  // 4: a second item class "dup"
 
-  EXPECT_EQ(root.GetItem(L"dup"), subFirst);             // any kind: the first child
-  EXPECT_EQ(root.GetItemValue(L"dup"), valueFirst);      // skips the sub-item of the same name
+  EXPECT_EQ(root.GetItem(L"dup"), subFirst);         // any kind: the first child
+  EXPECT_EQ(root.GetItemValue(L"dup"), valueFirst);  // skips the sub-item of the same name
   EXPECT_EQ(root.GetItemValue(L"dup")->GetInt32Value(), 1);
   EXPECT_EQ(root.GetItemClass(L"dup"), subFirst);
   EXPECT_EQ(root.GetItemSequence(L"dup"), seq);
@@ -305,31 +309,41 @@ TEST(VExchange, EqualsTable) {
   const Case cases[] = {
       {"version", [](V_ExchangeItemClass& r) { r.AddVersionEntry(3); }},
       {"name", [](V_ExchangeItemClass& r) { r.SetName(L"Glas"); }},
-      {"order of children", [](V_ExchangeItemClass& r) {
+      {"order of children",
+       [](V_ExchangeItemClass& r) {
          r.RemoveItem(L"name");
          r.AddValue(L"name", X_String(L"Float 4 mm"));  // the same value, now last
        }},
-      {"value", [](V_ExchangeItemClass& r) { r.GetItemClass(L"bo")->RemoveAll(); r.GetItemClass(L"bo")->AddValue(L"x", X_Int32(2)); }},
-      {"value type", [](V_ExchangeItemClass& r) {
+      {"value",
+       [](V_ExchangeItemClass& r) {
+         r.GetItemClass(L"bo")->RemoveAll();
+         r.GetItemClass(L"bo")->AddValue(L"x", X_Int32(2));
+       }},
+      {"value type",
+       [](V_ExchangeItemClass& r) {
          r.GetItemClass(L"bo")->RemoveAll();
          r.GetItemClass(L"bo")->AddValue(L"x", X_Int16(static_cast<std::int16_t>(1)));
        }},
-      {"null value", [](V_ExchangeItemClass& r) {
+      {"null value",
+       [](V_ExchangeItemClass& r) {
          r.GetItemClass(L"bo")->RemoveAll();
          r.GetItemClass(L"bo")->AddValue(L"x", X_Int32());
        }},
-      {"children of a sequence", [](V_ExchangeItemClass& r) {
+      {"children of a sequence",
+       [](V_ExchangeItemClass& r) {
          delete r.ExtractItemAlive(L"list");
          r.AddItem(new V_ExchangeItemSequence(L"list"));
        }},
       {"child name", [](V_ExchangeItemClass& r) { r.GetItemClass(L"bo")->SetName(L"BO"); }},
-      {"sequence order", [](V_ExchangeItemClass& r) {
+      {"sequence order",
+       [](V_ExchangeItemClass& r) {
          V_ExchangeItemSequence* s = r.GetItemSequence(L"list");
          V_ExchangeItem* first = s->ExtractItemAlive(L"entry");
          s->AddItem(first);
        }},
       {"extra child", [](V_ExchangeItemClass& r) { r.AddValue(L"extra", X_Bool(false)); }},
-      {"kind", [](V_ExchangeItemClass& r) {
+      {"kind",
+       [](V_ExchangeItemClass& r) {
          delete r.ExtractItemAlive(L"bo");
          auto* s = new V_ExchangeItemSequence(L"bo");
          auto* e = new V_ExchangeItemClass(L"x");
@@ -389,7 +403,8 @@ TEST_F(VersionRange, AcceptedAndRefusedVersions) {
     int version;
     bool accepted;
   };
-  const Case cases[] = {{2, true}, {3, true}, {5, true}, {1, false}, {6, false}, {0, false}, {-1, false}, {1000, false}};
+  const Case cases[] = {{2, true},  {3, true},  {5, true},   {1, false},
+                        {6, false}, {0, false}, {-1, false}, {1000, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
     V_Error* handler = VGetActiveErrorHandler();

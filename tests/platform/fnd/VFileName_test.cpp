@@ -1,7 +1,7 @@
 // V_FileName: Windows folder forms mapped to the platform's separator.
-#include <gtest/gtest.h>
-
 #include "fnd/VFileName.h"
+
+#include <gtest/gtest.h>
 
 TEST(VFileName, FullPathsFromFolderNameAndExtension) {
   struct Case {

@@ -233,9 +233,8 @@ TEST_F(KidFactory, OutstandingKidsAreThoseHandedOutAndNotStored) {
     std::int64_t kid;
     bool outstanding;
   };
-  const Case cases[] = {{99, false},  {100, true},  {101, false}, {102, true},  {103, false}, {105, false},
-                        {106, true},  {107, true},  {109, true},  {110, false}, {999, false}, {1000, true},
-                        {1001, false}};
+  const Case cases[] = {{99, false}, {100, true}, {101, false}, {102, true},  {103, false}, {105, false}, {106, true},
+                        {107, true}, {109, true}, {110, false}, {999, false}, {1000, true}, {1001, false}};
   for (const Case& k : cases) EXPECT_EQ(V_KidFactory::IsOutstanding(V_ID(k.kid)), k.outstanding) << k.kid;
   V_KidFactory::NoteStored(V_ID(107));
   V_KidFactory::NoteStored(V_ID(1000));

@@ -1,7 +1,8 @@
 // V_Int32_Array and V_StringParam_List: the small lists beside message texts.
+#include "fnd/VInt32Array.h"
+
 #include <gtest/gtest.h>
 
-#include "fnd/VInt32Array.h"
 #include "fnd/VStringParamList.h"
 
 TEST(VInt32Array, OrderAndOutOfRange) {

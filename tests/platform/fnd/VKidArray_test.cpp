@@ -1,7 +1,7 @@
 // V_Kid_Array: the list, the duplicate flag and the exchange form "id_list".
-#include <gtest/gtest.h>
-
 #include "fnd/VKidArray.h"
+
+#include <gtest/gtest.h>
 
 TEST(VKidArray, AppendContainsAndTheDuplicateFlag) {
   V_Kid_Array visited(true);
@@ -52,9 +52,9 @@ TEST(VKidArray, ReaderTakesEveryKidValueAndIgnoresTheRest) {
   V_ExchangeItemClass selected(L"selected");
   selected.AddValue(L"kid", X_Id(V_ID(3)));
   selected.AddValue(L"anything", X_Id(V_ID(4)));  // any name
-  selected.AddValue(L"kid", X_Int32(5));           // not a kid
-  selected.AddValue(L"kid", X_String(L"6"));       // not a kid
-  selected.AddValue(L"kid", X_Id());               // null
+  selected.AddValue(L"kid", X_Int32(5));          // not a kid
+  selected.AddValue(L"kid", X_String(L"6"));      // not a kid
+  selected.AddValue(L"kid", X_Id());              // null
   auto* nested = new V_ExchangeItemClass(L"kid");
   nested->AddValue(L"kid", X_Id(V_ID(99)));  // below the item: not read
   selected.AddItem(nested);

@@ -37,18 +37,12 @@ TEST(VLStringW, CompareAndCompareNoCaseSigns) {
     int compareNoCase;
   };
   const Case cases[] = {
-      {L"", L"", 0, 0},
-      {L"abc", L"abc", 0, 0},
-      {L"abc", L"ABC", 1, 0},  // 'a' > 'A' in code order
-      {L"ABC", L"abc", -1, 0},
-      {L"abc", L"abd", -1, -1},
-      {L"abd", L"abc", 1, 1},
+      {L"", L"", 0, 0},        {L"abc", L"abc", 0, 0},   {L"abc", L"ABC", 1, 0},  // 'a' > 'A' in code order
+      {L"ABC", L"abc", -1, 0}, {L"abc", L"abd", -1, -1}, {L"abd", L"abc", 1, 1},
       {L"ab", L"abc", -1, -1},  // a prefix orders first
-      {L"abc", L"ab", 1, 1},
-      {L"", L"a", -1, -1},
-      {L"Glas", L"glasx", -1, -1},
-      {L"b", L"A", 1, 1},      // without case 'b' follows 'a'
-      {L"B", L"a", -1, 1},     // with case 'B' (66) precedes 'a' (97)
+      {L"abc", L"ab", 1, 1},   {L"", L"a", -1, -1},      {L"Glas", L"glasx", -1, -1},
+      {L"b", L"A", 1, 1},   // without case 'b' follows 'a'
+      {L"B", L"a", -1, 1},  // with case 'B' (66) precedes 'a' (97)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::wstring(c.a) + L" vs " + c.b);
@@ -95,8 +89,8 @@ TEST(VLStringW, FindAtTheEdges) {
     int expected;
   };
   const Case cases[] = {
-      {L"abc", 0, 0}, {L"abc", 1, 3}, {L"abc", 4, -1}, {L"abc", -5, 0}, {L"c", 5, 5},
-      {L"c", 6, -1},  {L"c", 100, -1}, {L"x", 0, -1},  {L"abcabcx", 0, -1},
+      {L"abc", 0, 0}, {L"abc", 1, 3},  {L"abc", 4, -1}, {L"abc", -5, 0},     {L"c", 5, 5},
+      {L"c", 6, -1},  {L"c", 100, -1}, {L"x", 0, -1},   {L"abcabcx", 0, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::wstring(c.what) + L" from " + std::to_wstring(c.start));
@@ -116,11 +110,11 @@ TEST(VLStringW, MidLeftRightAtTheEdges) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {s.Mid(0), L"abcdef"},    {s.Mid(-3), L"abcdef"},  {s.Mid(2), L"cdef"},     {s.Mid(5), L"f"},
-      {s.Mid(6), L""},          {s.Mid(100), L""},       {s.Mid(1, 2), L"bc"},    {s.Mid(4, 100), L"ef"},
-      {s.Mid(-2, 3), L"abc"},   {s.Mid(2, 0), L""},      {s.Mid(2, -1), L""},     {s.Mid(6, 1), L""},
-      {s.Left(0), L""},         {s.Left(-1), L""},       {s.Left(2), L"ab"},      {s.Left(6), L"abcdef"},
-      {s.Left(100), L"abcdef"}, {s.Right(0), L""},       {s.Right(-1), L""},      {s.Right(2), L"ef"},
+      {s.Mid(0), L"abcdef"},    {s.Mid(-3), L"abcdef"},    {s.Mid(2), L"cdef"},  {s.Mid(5), L"f"},
+      {s.Mid(6), L""},          {s.Mid(100), L""},         {s.Mid(1, 2), L"bc"}, {s.Mid(4, 100), L"ef"},
+      {s.Mid(-2, 3), L"abc"},   {s.Mid(2, 0), L""},        {s.Mid(2, -1), L""},  {s.Mid(6, 1), L""},
+      {s.Left(0), L""},         {s.Left(-1), L""},         {s.Left(2), L"ab"},   {s.Left(6), L"abcdef"},
+      {s.Left(100), L"abcdef"}, {s.Right(0), L""},         {s.Right(-1), L""},   {s.Right(2), L"ef"},
       {s.Right(6), L"abcdef"},  {s.Right(100), L"abcdef"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -138,12 +132,12 @@ TEST(VLStringW, ReplaceTable) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      {L"aaaa", L"aa", L"b", 2, L"bb"},          // occurrences do not overlap
+      {L"aaaa", L"aa", L"b", 2, L"bb"},  // occurrences do not overlap
       {L"aaa", L"aa", L"b", 1, L"ba"},
-      {L"abab", L"ab", L"abab", 2, L"abababab"}, // the replacement is not searched again
-      {L"abc", L"", L"x", 0, L"abc"},            // an empty pattern replaces nothing
+      {L"abab", L"ab", L"abab", 2, L"abababab"},  // the replacement is not searched again
+      {L"abc", L"", L"x", 0, L"abc"},             // an empty pattern replaces nothing
       {L"abc", L"x", L"y", 0, L"abc"},
-      {L"a.b.c", L".", L"", 2, L"abc"},          // shrink
+      {L"a.b.c", L".", L"", 2, L"abc"},  // shrink
       {L"a", L"a", L"0123456789", 1, L"0123456789"},
       {L"", L"a", L"b", 0, L""},
       {L"xyz", L"xyz", L"", 1, L""},
@@ -208,11 +202,11 @@ TEST(VLStringW, SetRealAndMakeString) {
       {-0.0049, 2, false, L"0"},
       {-0.0, 0, true, L"0"},
       {-0.0, 3, false, L"0"},
-      {40.0, 0, false, L"40"},      // zeros before the separator stay
+      {40.0, 0, false, L"40"},  // zeros before the separator stay
       {100.0, 2, false, L"100"},
       {2.75, 0, true, L"3"},
       {-2.75, 0, true, L"-3"},
-      {0.1, -4, true, L"0"},        // negative decimals count as none
+      {0.1, -4, true, L"0"},  // negative decimals count as none
       {12.5, 1, true, L"12.5"},
   };
   for (const auto& c : cases) {
@@ -242,9 +236,9 @@ TEST(VLStringW, Utf8RoundTrip) {
   const std::wstring texts[] = {
       L"",
       L"plain ASCII",
-      L"Gr\u00FC\u00DFe",          // 2-byte forms
-      L"\u20AC 12,50",             // 3-byte form
-      L"\U0001F600 and \U0010FFFF", // 4-byte forms, the highest code point
+      L"Gr\u00FC\u00DFe",            // 2-byte forms
+      L"\u20AC 12,50",               // 3-byte form
+      L"\U0001F600 and \U0010FFFF",  // 4-byte forms, the highest code point
       std::wstring(1, L'\0') + L"x",
   };
   for (const auto& t : texts) {
@@ -262,16 +256,31 @@ TEST(VLStringW, Utf8InvalidSequencesBecomeReplacementCharacters) {
     std::wstring expected;
   };
   const Case cases[] = {
-      {"a\xFF" "b", L"a\uFFFD" L"b"},                 // a byte that never starts a sequence
-      {"a\x80" "b", L"a\uFFFD" L"b"},                 // a lone continuation byte
-      {"\xC0\xAF", L"\uFFFD"},                        // overlong '/'
-      {"\xED\xA0\x80", L"\uFFFD"},                    // an encoded surrogate
-      {"\xF4\x90\x80\x80", L"\uFFFD"},                // above U+10FFFF
-      {"ab\xE2\x82", L"ab\uFFFD\uFFFD"},              // cut at the end: no over-read
+      {"a\xFF"
+       "b",
+       L"a\uFFFD"
+       L"b"},  // a byte that never starts a sequence
+      {"a\x80"
+       "b",
+       L"a\uFFFD"
+       L"b"},                             // a lone continuation byte
+      {"\xC0\xAF", L"\uFFFD"},            // overlong '/'
+      {"\xED\xA0\x80", L"\uFFFD"},        // an encoded surrogate
+      {"\xF4\x90\x80\x80", L"\uFFFD"},    // above U+10FFFF
+      {"ab\xE2\x82", L"ab\uFFFD\uFFFD"},  // cut at the end: no over-read
       {"\xF0", L"\uFFFD"},
-      {"x\xE2" "a", L"x\uFFFD" L"a"},                 // a cut sequence does not swallow what follows
-      {"x\xF0\x9F" "ab", L"x\uFFFD\uFFFD" L"ab"},
-      {"\xE2\x82" "a\xE2\x82\xAC", L"\uFFFD\uFFFD" L"a\u20AC"},
+      {"x\xE2"
+       "a",
+       L"x\uFFFD"
+       L"a"},  // a cut sequence does not swallow what follows
+      {"x\xF0\x9F"
+       "ab",
+       L"x\uFFFD\uFFFD"
+       L"ab"},
+      {"\xE2\x82"
+       "a\xE2\x82\xAC",
+       L"\uFFFD\uFFFD"
+       L"a\u20AC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -309,10 +318,14 @@ TEST(VLStringW, Utf16LeMalformedInput) {
     std::wstring expected;
   };
   const Case cases[] = {
-      {{0x61, 0x00, 0x62}, L"a"},                                  // an odd last byte is dropped
-      {{0x3D, 0xD8}, L"\uFFFD"},                                   // a high surrogate at the end
-      {{0x3D, 0xD8, 0x61, 0x00}, L"\uFFFD" L"a"},                  // a high surrogate without its partner
-      {{0x00, 0xDE, 0x61, 0x00}, L"\uFFFD" L"a"},                  // a lone low surrogate
+      {{0x61, 0x00, 0x62}, L"a"},  // an odd last byte is dropped
+      {{0x3D, 0xD8}, L"\uFFFD"},   // a high surrogate at the end
+      {{0x3D, 0xD8, 0x61, 0x00},
+       L"\uFFFD"
+       L"a"},  // a high surrogate without its partner
+      {{0x00, 0xDE, 0x61, 0x00},
+       L"\uFFFD"
+       L"a"},  // a lone low surrogate
       {{0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE}, L"\uFFFD\U0001F600"},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -365,7 +378,12 @@ std::vector<Change> Changes() {
       {"SetReal", [](V_LStringW& s) { s.SetReal(1.5, 2); }, L"1.50"},
       {"assignment", [](V_LStringW& s) { s = V_LStringW(L"neu"); }, L"neu"},
       {"assignment of a literal", [](V_LStringW& s) { s = L"Luft"; }, L"Luft"},
-      {"move assignment", [](V_LStringW& s) { V_LStringW t(L"Gas"); s = std::move(t); }, L"Gas"},
+      {"move assignment",
+       [](V_LStringW& s) {
+         V_LStringW t(L"Gas");
+         s = std::move(t);
+       },
+       L"Gas"},
       {"assignment of the empty text", [](V_LStringW& s) { s = V_LStringW(); }, L""},
   };
 }
@@ -417,7 +435,8 @@ TEST(VLStringWSharing, PartsAndValuesMadeFromAStringAreIndependentOfIt) {
       {"AddLeft to empty", [](const V_LStringW& s) { return V_LStringW().AddLeft(s); }},
       {"X_String", [](const V_LStringW& s) { return X_String(s).Get(); }},
       {"exchange value", [](const V_LStringW& s) { return V_ExchangeValue(L"t", X_String(s)).GetStringValue(); }},
-      {"exchange value clone", [](const V_LStringW& s) {
+      {"exchange value clone",
+       [](const V_LStringW& s) {
          const V_ExchangeValue value(L"t", X_String(s));
          std::unique_ptr<V_ExchangeItem> clone(value.Clone());
          return clone->GetExchangeValue()->GetStringValue();
@@ -541,8 +560,10 @@ TEST(VLStringWSharing, CopiesMadeAndDroppedInManyThreads) {
       for (int i = 0; i < kRounds; ++i) {
         mine.push_back(shared);
         V_LStringW changed = mine.back();
-        if (i % 3 == 0) changed.MakeUpper();
-        else if (i % 3 == 1) changed += L'x';
+        if (i % 3 == 0)
+          changed.MakeUpper();
+        else if (i % 3 == 1)
+          changed += L'x';
         if (mine.back() != shared || (changed == shared) != (i % 3 == 2)) ++wrong[t];
         if (i % 2 == 0) mine.pop_back();
       }

@@ -1,7 +1,7 @@
 // VGetLanguageSettings: one settings object per process, "de" until told otherwise.
-#include <gtest/gtest.h>
-
 #include "fnd/VLanguageSettings.h"
+
+#include <gtest/gtest.h>
 
 TEST(VLanguageSettings, DefaultSettableAndTheDatabasesLanguage) {
   ILanguageSettings* settings = VGetLanguageSettings();

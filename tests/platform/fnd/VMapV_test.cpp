@@ -130,7 +130,8 @@ TEST(VKeyValueListMap, OtherChangesEndTheWalkSafely) {
     void (*change)(Map&);
   };
   const Case cases[] = {
-      {"new keys", [](Map& m) {
+      {"new keys",
+       [](Map& m) {
          for (int i = 0; i < 1000; ++i) m.SetValueAt(L"new" + std::to_wstring(i), 0);  // forces rehashing
        }},
       {"removed key", [](Map& m) { m.RemoveKeyAt(L"K7"); }},

@@ -1,7 +1,7 @@
 // V_PtrArray: order, out-of-range safety, and ownership by the owner flag.
-#include <gtest/gtest.h>
-
 #include "fnd/VPtrArray.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

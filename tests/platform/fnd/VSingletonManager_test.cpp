@@ -1,12 +1,12 @@
 // V_SingletonManager and V_Report: ending singletons once, newest first, and reporting them.
+#include "fnd/VSingletonManager.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "fnd/VSingletonManager.h"
 
 namespace {
 

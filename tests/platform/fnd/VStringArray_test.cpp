@@ -1,12 +1,12 @@
 // V_String_Array: the list, its archive form, and a reader that refuses malformed archives.
+#include "fnd/VStringArray.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
-
-#include "fnd/VStringArray.h"
 
 namespace {
 
@@ -108,12 +108,32 @@ TEST(VStringArray, RefusedArchivesLeaveTheListAndReport) {
   };
   std::vector<Case> cases;
   cases.push_back({"empty", {}});
-  cases.push_back({"foreign tag", [&] { Bytes b = good; b[0] = 'X'; return b; }()});
-  cases.push_back({"newer version", [&] { Bytes b = good; b[4] = 2; return b; }()});
-  cases.push_back({"version 0", [&] { Bytes b = good; b[4] = 0; return b; }()});
+  cases.push_back({"foreign tag", [&] {
+                     Bytes b = good;
+                     b[0] = 'X';
+                     return b;
+                   }()});
+  cases.push_back({"newer version", [&] {
+                     Bytes b = good;
+                     b[4] = 2;
+                     return b;
+                   }()});
+  cases.push_back({"version 0", [&] {
+                     Bytes b = good;
+                     b[4] = 0;
+                     return b;
+                   }()});
   cases.push_back({"header only", Header()});
-  cases.push_back({"count beyond the bytes", [] { Bytes b = Header(); PutU32(b, 0xFFFFFFFFu); return b; }()});
-  cases.push_back({"count one too high", [&] { Bytes b = good; b[5] = 3; return b; }()});
+  cases.push_back({"count beyond the bytes", [] {
+                     Bytes b = Header();
+                     PutU32(b, 0xFFFFFFFFu);
+                     return b;
+                   }()});
+  cases.push_back({"count one too high", [&] {
+                     Bytes b = good;
+                     b[5] = 3;
+                     return b;
+                   }()});
   cases.push_back({"length beyond the bytes", [] {
                      Bytes b = Header();
                      PutU32(b, 1);
@@ -121,8 +141,16 @@ TEST(VStringArray, RefusedArchivesLeaveTheListAndReport) {
                      b.insert(b.end(), {'a', 'b', 'c', 'd'});
                      return b;
                    }()});
-  cases.push_back({"length one too high", [&] { Bytes b = good; b[9] = 10; return b; }()});
-  cases.push_back({"trailing byte", [&] { Bytes b = good; b.push_back(0); return b; }()});
+  cases.push_back({"length one too high", [&] {
+                     Bytes b = good;
+                     b[9] = 10;
+                     return b;
+                   }()});
+  cases.push_back({"trailing byte", [&] {
+                     Bytes b = good;
+                     b.push_back(0);
+                     return b;
+                   }()});
   for (std::size_t cut = 0; cut < good.size(); ++cut)
     cases.push_back({"truncated", Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut))});
 

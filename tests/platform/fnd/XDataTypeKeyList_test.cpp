@@ -1,9 +1,9 @@
 // X_DataTypeKeyList: a row of named values, looked up by exact name.
+#include "fnd/XDataTypeKeyList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "fnd/XDataTypeKeyList.h"
 
 namespace {
 

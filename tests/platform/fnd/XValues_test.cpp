@@ -15,7 +15,7 @@ struct TypeCode {
   const wchar_t* name;
 };
 const TypeCode kTypeCodes[] = {
-    {1, L"String"}, {2, L"Int16"}, {3, L"Int32"}, {6, L"Double"}, {8, L"DateTime"},
+    {1, L"String"}, {2, L"Int16"}, {3, L"Int32"}, {6, L"Double"},    {8, L"DateTime"},
     {9, L"Blob"},   {10, L"Kid"},  {11, L"Bool"}, {12, L"Currency"},
 };
 
@@ -119,9 +119,9 @@ TEST(XValues, SetEmptyPerType) {
     const wchar_t* textAfter;
   };
   const Case cases[] = {
-      {AT_String, false, L""},   {AT_Int16, false, L"0"}, {AT_Int32, false, L"0"},
-      {AT_Double, false, L"0"},  {AT_Bool, false, L"0"},  {AT_Currency, false, L"0.0000"},
-      {AT_Kid, true, L""},       {AT_DateTime, true, L""}, {AT_Blob, true, L""},
+      {AT_String, false, L""},  {AT_Int16, false, L"0"},  {AT_Int32, false, L"0"},
+      {AT_Double, false, L"0"}, {AT_Bool, false, L"0"},   {AT_Currency, false, L"0.0000"},
+      {AT_Kid, true, L""},      {AT_DateTime, true, L""}, {AT_Blob, true, L""},
   };
   auto values = OneOfEach();
   for (const auto& c : cases) {
@@ -221,12 +221,18 @@ TEST(XValues, MovedValuesAreSetLikeCopiedOnes) {
     SCOPED_TRACE(move ? "moved" : "copied");
     X_String s;
     V_LStringW source = text;
-    if (move) s = std::move(source); else s = source;
+    if (move)
+      s = std::move(source);
+    else
+      s = source;
     EXPECT_FALSE(s.IsNull());
     EXPECT_EQ(s.Get(), text);
     X_String t;
     V_LStringW other = text;
-    if (move) t.Set(std::move(other)); else t.Set(other);
+    if (move)
+      t.Set(std::move(other));
+    else
+      t.Set(other);
     EXPECT_FALSE(t.IsNull());
     EXPECT_EQ(t.Get(), text);
 
@@ -234,7 +240,10 @@ TEST(XValues, MovedValuesAreSetLikeCopiedOnes) {
     archive->StoreInt32(7);
     V_ArchiveRef ref(archive);
     X_Blob b;
-    if (move) b = std::move(ref); else b = ref;
+    if (move)
+      b = std::move(ref);
+    else
+      b = ref;
     EXPECT_FALSE(b.IsNull());
     EXPECT_EQ(b.Get()->Bufsize(), archive->Bufsize());
   }

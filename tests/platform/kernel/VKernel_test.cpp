@@ -1,7 +1,6 @@
 #include "kernel/VKernel.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +19,7 @@ class ProfileFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::temp_directory_path() /
-            ("orvan-kernel-" + std::to_string(::getpid()) + "-" + info->name());
+    m_dir = fs::temp_directory_path() / ("orvan-kernel-" + std::to_string(::getpid()) + "-" + info->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }
@@ -224,7 +222,10 @@ TEST(KernelUtf8, RoundTripAndInvalidInput) {
   const std::wstring text = L"a\u00E4\u20AC\U0001F600\U0010FFFF";
   EXPECT_EQ(KernelToUtf8(text), "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF");
   EXPECT_EQ(KernelFromUtf8(KernelToUtf8(text)), text);
-  EXPECT_EQ(KernelFromUtf8("x\xE2" "a"), L"x\uFFFD" L"a");  // a cut sequence loses no following text
+  EXPECT_EQ(KernelFromUtf8("x\xE2"
+                           "a"),
+            L"x\uFFFD"
+            L"a");  // a cut sequence loses no following text
   EXPECT_EQ(KernelFromUtf8("\xE2\x82"), L"\uFFFD\uFFFD");
   EXPECT_EQ(KernelFromUtf8("\xF8\x88\x80\x80\x80"), L"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");  // 5-byte forms are refused
   EXPECT_EQ(KernelFromUtf8(std::string("a\0b", 3)), std::wstring(L"a\0b", 3));

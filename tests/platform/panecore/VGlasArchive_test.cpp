@@ -312,16 +312,15 @@ TEST(DataObjectArchiveLayout, OpaqueContent) {
 }
 
 TEST(DataObjectArchiveLayout, PrintTextLayout) {
-  const Bytes golden = {'G', 'D', 'T', 'A', 1,
-                        1,   0,   0,   0,              // entry texts: one section
-                        1,   0,   0,   0,   5,         // condition: one byte
-                        1,   0,   0,   0,              // one text
-                        2,   0,   0,   0,   'd', 'e',  // language
-                        2,   0,   0,   0,   'A', 'b',  // text
-                        0,   0,   0,   0,              // production texts: none
-                        1,   0,   0,   0,              // order texts: one section
-                        0,   0,   0,   0,              // no condition
-                        0,   0,   0,   0};             // no texts
+  const Bytes golden = {'G', 'D', 'T', 'A', 1,   1,   0, 0, 0,  // entry texts: one section
+                        1,   0,   0,   0,   5,                  // condition: one byte
+                        1,   0,   0,   0,                       // one text
+                        2,   0,   0,   0,   'd', 'e',           // language
+                        2,   0,   0,   0,   'A', 'b',           // text
+                        0,   0,   0,   0,                       // production texts: none
+                        1,   0,   0,   0,                       // order texts: one section
+                        0,   0,   0,   0,                       // no condition
+                        0,   0,   0,   0};                      // no texts
   V_GlasDruckTextaufbau layout;
   ASSERT_TRUE(layout.SetDataFromArchive(ArchiveOf(golden)));
   ASSERT_EQ(layout.GetEingabeTexte().GetCount(), 1);
@@ -340,14 +339,13 @@ TEST(DataObjectArchiveLayout, PrintTextLayout) {
 }
 
 TEST(DataObjectArchiveLayout, ProductRule) {
-  const Bytes golden = {'G', 'P', 'R', 'R', 1,
-                        1,   0,   0,   0,              // first list: one validator
-                        2,   0,   0,   0,              // kind 2
-                        0,   0,   0,   0,              // no condition
-                        1,   0,   0,   0,              // one message
-                        2,   0,   0,   0,   'e', 'n',  // language
-                        1,   0,   0,   0,   'x',       // text
-                        0,   0,   0,   0};             // external list: none
+  const Bytes golden = {'G', 'P', 'R', 'R', 1,   1,   0, 0, 0,  // first list: one validator
+                        2,   0,   0,   0,                       // kind 2
+                        0,   0,   0,   0,                       // no condition
+                        1,   0,   0,   0,                       // one message
+                        2,   0,   0,   0,   'e', 'n',           // language
+                        1,   0,   0,   0,   'x',                // text
+                        0,   0,   0,   0};                      // external list: none
   V_GlasProduktRegel regel;
   ASSERT_TRUE(regel.SetDataFromArchive(ArchiveOf(golden)));
   ASSERT_EQ(regel.GetValidatorListe().GetCount(), 1);

@@ -12,14 +12,14 @@
 
 namespace {
 
-const std::vector<V_LStringW> kGlasKeys = Names(
-    {L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"});
+const std::vector<V_LStringW> kGlasKeys =
+    Names({L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"});
 const std::vector<V_LStringW> kProduktKeys =
     Names({L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt", L"schallschutz",
            L"durchwurfhemmend", L"durchbruchhemmend", L"ueberkopfausstattung", L"stufenglaszulassung"});
-const std::vector<V_LStringW> kTechKeys = Names({L"tech_ug_wert", L"tech_g_wert", L"tech_tl_wert", L"tech_rl_wert",
-                                                 L"tech_ra_wert", L"tech_sc_wert", L"tech_rw_wert",
-                                                 L"widerstandsklasse"});
+const std::vector<V_LStringW> kTechKeys =
+    Names({L"tech_ug_wert", L"tech_g_wert", L"tech_tl_wert", L"tech_rl_wert", L"tech_ra_wert", L"tech_sc_wert",
+           L"tech_rw_wert", L"widerstandsklasse"});
 
 V_GlasProduktEigenschaften MixedProperties() {
   V_GlasProduktEigenschaften e;
@@ -43,8 +43,11 @@ TEST(GlasEigenschaften, SettersAreTriState) {
     bool null;
     int stored;
   };
-  const Case cases[] = {{X_Int32(), true, 0}, {X_Int32(0), false, 0}, {X_Int32(1), false, 1},
-                        {X_Int32(5), false, 1}, {X_Int32(-1), false, 1}};
+  const Case cases[] = {{X_Int32(), true, 0},
+                        {X_Int32(0), false, 0},
+                        {X_Int32(1), false, 1},
+                        {X_Int32(5), false, 1},
+                        {X_Int32(-1), false, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given.ToString().ToUtf8());
     V_GlasProduktEigenschaften e;
@@ -147,8 +150,8 @@ TEST(GlasSubItems, RefusedItemsLeaveTheObjectUnchangedAndReport) {
 
   V_ExchangeItemClass neuer(L"x");
   neuer.AddVersionEntry(2);  // newer than any reader here
-  for (const V_ExchangeItemClass* item : {static_cast<const V_ExchangeItemClass*>(nullptr),
-                                          static_cast<const V_ExchangeItemClass*>(&neuer)}) {
+  for (const V_ExchangeItemClass* item :
+       {static_cast<const V_ExchangeItemClass*>(nullptr), static_cast<const V_ExchangeItemClass*>(&neuer)}) {
     SCOPED_TRACE(item == nullptr ? "null item" : "version 2");
     V_GlasProduktEigenschaften e = eVorher;
     V_GlasTechnischeWerte t = tVorher;
@@ -221,7 +224,8 @@ TEST(GlasProduktElementListe, ReaderTakesOnlyAWellFormedBuildUp) {
       {"cavity first", {L"szr"}, false},
       {"two panes in a row", {L"scheibe", L"scheibe"}, false},
       {"ends with a cavity", {L"scheibe", L"szr"}, false},
-      {"five panes", {L"scheibe", L"szr", L"scheibe", L"szr", L"scheibe", L"szr", L"scheibe", L"szr", L"scheibe"},
+      {"five panes",
+       {L"scheibe", L"szr", L"scheibe", L"szr", L"scheibe", L"szr", L"scheibe", L"szr", L"scheibe"},
        false},
       {"unknown element", {L"scheibe", L"glas", L"scheibe"}, false},
       {"name in another case", {L"Scheibe"}, false},

@@ -66,12 +66,12 @@ TEST(GlasProduktListe, CreateItemByClassNameAnswersNullForAnyOtherName) {
   const std::wstring nameWithNul(L"V_SandwichProdukt\0x", 19);
   const V_LStringW refused[] = {
       L"",
-      L"V_GlasProduktVariante",   // the class's own name is 21 characters and is not stored
-      L"V_GlasProduktVorlageX",   // over-long
-      L"v_glasproduktvorlage",    // names compare exactly
+      L"V_GlasProduktVariante",  // the class's own name is 21 characters and is not stored
+      L"V_GlasProduktVorlageX",  // over-long
+      L"v_glasproduktvorlage",   // names compare exactly
       L"V_SANDWICHPRODUKT",
-      L"V_GlasProdukt",           // the abstract base
-      L"V_GlasProduktScheibe",    // a data object, but no product
+      L"V_GlasProdukt",         // the abstract base
+      L"V_GlasProduktScheibe",  // a data object, but no product
       L" V_SandwichProdukt",
       L"V_SandwichProdukt ",
       L"V_Sandwich",
