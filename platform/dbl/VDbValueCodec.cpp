@@ -54,7 +54,7 @@ unsigned DaysInMonth(std::int64_t y, unsigned m) {
 }  // namespace
 
 void V_DbValueCodec::ToUtf8(const V_LStringW& text, std::string& out) {
-  const std::wstring& s = text.str();
+  const std::wstring_view s = text.view();
   out.resize(s.size() * 4);
   char* p = out.data();
   for (wchar_t wc : s) {
