@@ -287,13 +287,7 @@ std::string V_LStringW::ToUtf8() const { return KernelToUtf8(view()); }
 
 // Decoded straight into the block: a UTF-8 text has at least as many bytes as characters.
 V_LStringW V_LStringW::FromUtf8(std::string_view utf8) {
-  V_LStringW out;
-  if (utf8.empty()) return out;
-  out.m_block = NewBlock(nullptr, 0, utf8.size());
-  const std::size_t length = KernelDecodeUtf8(utf8, out.m_block->chars());
-  out.m_block->length = static_cast<std::uint32_t>(length);
-  out.m_block->chars()[length] = L'\0';
-  return out;
+  return Filled(utf8.size(), [utf8](wchar_t* chars) { return KernelDecodeUtf8(utf8, chars); });
 }
 
 std::vector<std::uint8_t> V_LStringW::ToUtf16LE() const {

@@ -113,6 +113,22 @@ class FND_API V_LStringW {
 
   std::string ToUtf8() const;
   static V_LStringW FromUtf8(std::string_view utf8);
+  // A text written straight into its block: fill gets room for capacity characters and answers
+  // how many it wrote (at most capacity), so that a decoder needs no buffer of its own.
+  template <class Fill>
+  static V_LStringW Filled(std::size_t capacity, Fill&& fill) {
+    V_LStringW out;
+    if (capacity == 0) return out;
+    out.m_block = NewBlock(nullptr, 0, capacity);
+    const std::size_t length = fill(out.m_block->chars());
+    if (length == 0) {
+      out.Drop();
+    } else {
+      out.m_block->length = static_cast<std::uint32_t>(length);
+      out.m_block->chars()[length] = L'\0';
+    }
+    return out;
+  }
   std::vector<std::uint8_t> ToUtf16LE() const;
   static V_LStringW FromUtf16LE(const std::uint8_t* data, std::size_t byteCount);
 
