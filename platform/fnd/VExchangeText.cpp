@@ -877,9 +877,9 @@ class ItemBuilder : public EventBase {
       case Scalar::Kind::Null: value = std::make_unique<X_String>(); break;
       case Scalar::Kind::Bool: value = std::make_unique<X_Bool>(s.boolean); break;
       case Scalar::Kind::String: {
-        // Decoded straight from the parsed bytes into the string's block, so that a long text is held
+        // Decoded straight from the parsed bytes and moved into the item, so that a long text is held
         // once in the item's form and once (briefly) as the UTF-8 read.
-        X_String text(V_LStringW::FromUtf8(s.text));
+        X_String text(V_LStringW(KernelFromUtf8(s.text)));
         s.text.clear();
         s.text.shrink_to_fit();
         Deliver(std::make_unique<V_ExchangeValue>(top.key, std::move(text)));

@@ -11,99 +11,59 @@
 #include "fnd/VMemory.h"
 #include "kernel/VKernel.h"
 
-// Blocks come from the class heap (which hands large ones on to GetMemory): a list's many texts
-// are made and freed with one allocation each and without the general allocator's work.
-namespace {
-std::size_t BlockBytes(std::size_t header, std::size_t capacity) { return header + (capacity + 1) * sizeof(wchar_t); }
-}  // namespace
-
-V_LStringW::Block* V_LStringW::NewBlock(const wchar_t* text, std::size_t length, std::size_t capacity) {
-  if (capacity < length) capacity = length;
-  if (capacity > 0x3FFFFFF0u) throw std::bad_alloc();
-  // The class heap hands out 16-byte steps: the rest of the last step is room to grow.
-  const std::size_t bytes = (BlockBytes(sizeof(Block), capacity) + 15) & ~std::size_t{15};
-  Block* block = static_cast<Block*>(GetClassMemory(bytes));
-  new (&block->refs) std::atomic<int>(1);
-  block->length = static_cast<std::uint32_t>(length);
-  block->capacity = static_cast<std::uint32_t>((bytes - sizeof(Block)) / sizeof(wchar_t) - 1);
-  if (length > 0) std::wmemcpy(block->chars(), text, length);
-  block->chars()[length] = L'\0';
-  return block;
+// Blocks come from the class heap: a list's many texts are made and freed without the general
+// allocator's work for the block (the text's own buffer is the std::wstring's).
+V_LStringW::Block* V_LStringW::NewBlock(std::wstring text) {
+  return new (GetClassMemory(sizeof(Block))) Block(std::move(text));
 }
 
 void V_LStringW::FreeBlock(Block* block) noexcept {
-  const std::size_t bytes = BlockBytes(sizeof(Block), block->capacity);
-  block->refs.~atomic();
-  ReleaseClassMemory(block, bytes);
+  block->~Block();
+  ReleaseClassMemory(block, sizeof(Block));
 }
 
-V_LStringW V_LStringW::Concat(std::wstring_view a, std::wstring_view b) {
-  V_LStringW out;
-  if (a.size() + b.size() == 0) return out;
-  out.m_block = NewBlock(a.data(), a.size(), a.size() + b.size());
-  out.AppendChars(b.data(), b.size());
-  return out;
+const std::wstring& V_LStringW::EmptyText() noexcept {
+  static const std::wstring* empty = new std::wstring;  // never freed: strings may outlive statics
+  return *empty;
 }
 
-V_LStringW::Block* V_LStringW::Writable() {
-  if (m_block != nullptr && m_block->refs.load(std::memory_order_acquire) != 1) {
-    Block* own = NewBlock(m_block->chars(), m_block->length, 0);
+std::wstring& V_LStringW::Writable() {
+  if (m_block == nullptr) {
+    m_block = NewBlock(std::wstring());
+  } else if (m_block->refs.load(std::memory_order_acquire) != 1) {
+    Block* own = NewBlock(m_block->text);
     Drop();
     m_block = own;
   }
-  return m_block;
+  return m_block->text;
 }
 
-void V_LStringW::AppendChars(const wchar_t* text, std::size_t count) {
-  if (count == 0) return;
-  const std::size_t length = m_block != nullptr ? m_block->length : 0;
-  const std::size_t total = length + count;
-  if (m_block == nullptr || m_block->refs.load(std::memory_order_acquire) != 1 || m_block->capacity < total) {
-    // A new block, with room to grow so that appending a character at a time stays linear; text
-    // may lie in the old block, which is dropped only after the copy.
-    Block* own =
-        NewBlock(m_block != nullptr ? m_block->chars() : nullptr, length, length > 0 ? total + total / 2 : total);
-    std::wmemcpy(own->chars() + length, text, count);
-    own->length = static_cast<std::uint32_t>(total);
-    own->chars()[total] = L'\0';
-    Drop();
-    m_block = own;
-    return;
-  }
-  std::wmemmove(m_block->chars() + length, text, count);
-  m_block->length = static_cast<std::uint32_t>(total);
-  m_block->chars()[total] = L'\0';
-}
-
-void V_LStringW::Assign(std::wstring_view text) {
+void V_LStringW::Assign(std::wstring text) {
   if (text.empty()) {
     Drop();
-  } else if (m_block != nullptr && m_block->refs.load(std::memory_order_acquire) == 1 &&
-             m_block->capacity >= text.size()) {
-    std::wmemmove(m_block->chars(), text.data(), text.size());
-    m_block->length = static_cast<std::uint32_t>(text.size());
-    m_block->chars()[text.size()] = L'\0';
+  } else if (m_block != nullptr && m_block->refs.load(std::memory_order_acquire) == 1) {
+    m_block->text = std::move(text);
   } else {
-    Block* own = NewBlock(text.data(), text.size(), 0);
+    Block* own = NewBlock(std::move(text));
     Drop();
     m_block = own;
   }
 }
 
 wchar_t V_LStringW::GetAt(int index) const {
-  const std::wstring_view text = view();
+  const std::wstring& text = str();
   if (index < 0 || static_cast<size_t>(index) >= text.size()) return L'\0';
   return text[static_cast<size_t>(index)];
 }
 
 int V_LStringW::Compare(const V_LStringW& other) const {
-  const int c = view().compare(other.view());
+  const int c = str().compare(other.str());
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 int V_LStringW::CompareNoCase(const V_LStringW& other) const {
-  const std::wstring_view a = view();
-  const std::wstring_view b = other.view();
+  const std::wstring& a = str();
+  const std::wstring& b = other.str();
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     const wint_t x = std::towlower(static_cast<wint_t>(a[i]));
@@ -115,107 +75,104 @@ int V_LStringW::CompareNoCase(const V_LStringW& other) const {
 }
 
 V_LStringW& V_LStringW::MakeLower() {
-  if (Block* own = Writable()) {
-    for (wchar_t* c = own->chars(); *c != L'\0'; ++c) *c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(*c)));
-  }
+  if (IsEmpty()) return *this;
+  for (auto& c : Writable()) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
   return *this;
 }
 
 V_LStringW& V_LStringW::MakeUpper() {
-  if (Block* own = Writable()) {
-    for (wchar_t* c = own->chars(); *c != L'\0'; ++c) *c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(*c)));
-  }
+  if (IsEmpty()) return *this;
+  for (auto& c : Writable()) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
   return *this;
 }
 
 V_LStringW& V_LStringW::AddLeft(const V_LStringW& text) {
   if (text.IsEmpty()) return *this;
   if (IsEmpty()) return *this = text;
-  return *this = Concat(text.view(), view());  // text may be this string: both are read first
+  Writable().insert(0, text.str());  // text may be this string: insert copes with its own text
+  return *this;
 }
 
 V_LStringW& V_LStringW::Append(const V_LStringW& text) {
   if (text.IsEmpty()) return *this;
   if (IsEmpty()) return *this = text;
-  if (&text == this) return *this = Concat(view(), view());
-  AppendChars(text.m_block->chars(), text.m_block->length);
+  Writable() += text.str();
   return *this;
 }
 
 int V_LStringW::Find(const V_LStringW& text, int start) const {
-  const std::wstring_view own = view();
+  const std::wstring& own = str();
   if (start < 0) start = 0;
   if (static_cast<size_t>(start) > own.size()) return -1;
-  const size_t pos = own.find(text.view(), static_cast<size_t>(start));
-  return pos == std::wstring_view::npos ? -1 : static_cast<int>(pos);
+  const size_t pos = own.find(text.str(), static_cast<size_t>(start));
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
 }
 
 int V_LStringW::Find(wchar_t c, int start) const {
-  const std::wstring_view own = view();
+  const std::wstring& own = str();
   if (start < 0) start = 0;
   if (static_cast<size_t>(start) >= own.size()) return -1;
   const size_t pos = own.find(c, static_cast<size_t>(start));
-  return pos == std::wstring_view::npos ? -1 : static_cast<int>(pos);
+  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
 }
 
 V_LStringW V_LStringW::Mid(int start) const {
   if (start <= 0) return *this;
-  if (static_cast<size_t>(start) >= view().size()) return V_LStringW();
-  return V_LStringW(view().substr(static_cast<size_t>(start)));
+  if (static_cast<size_t>(start) >= str().size()) return V_LStringW();
+  return V_LStringW(str().substr(static_cast<size_t>(start)));
 }
 
 V_LStringW V_LStringW::Mid(int start, int count) const {
   if (start < 0) start = 0;
-  if (count <= 0 || static_cast<size_t>(start) >= view().size()) return V_LStringW();
-  if (start == 0 && static_cast<size_t>(count) >= view().size()) return *this;
-  return V_LStringW(view().substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+  if (count <= 0 || static_cast<size_t>(start) >= str().size()) return V_LStringW();
+  if (start == 0 && static_cast<size_t>(count) >= str().size()) return *this;
+  return V_LStringW(str().substr(static_cast<size_t>(start), static_cast<size_t>(count)));
 }
 
 V_LStringW V_LStringW::Left(int count) const {
   if (count <= 0) return V_LStringW();
-  if (static_cast<size_t>(count) >= view().size()) return *this;
-  return V_LStringW(view().substr(0, static_cast<size_t>(count)));
+  if (static_cast<size_t>(count) >= str().size()) return *this;
+  return V_LStringW(str().substr(0, static_cast<size_t>(count)));
 }
 
 V_LStringW V_LStringW::Right(int count) const {
   if (count <= 0) return V_LStringW();
-  const std::wstring_view own = view();
+  const std::wstring& own = str();
   if (static_cast<size_t>(count) >= own.size()) return *this;
   return V_LStringW(own.substr(own.size() - static_cast<size_t>(count)));
 }
 
 int V_LStringW::Replace(const V_LStringW& from, const V_LStringW& to) {
-  const std::wstring_view own = view();
-  const std::wstring_view pattern = from.view();
+  const std::wstring& own = str();
+  const std::wstring& pattern = from.str();
   if (pattern.empty()) return 0;
   int count = 0;
   std::wstring out;
   size_t pos = 0;
   for (;;) {
     const size_t hit = own.find(pattern, pos);
-    if (hit == std::wstring_view::npos) break;
-    out.append(own.substr(pos, hit - pos));
-    out.append(to.view());
+    if (hit == std::wstring::npos) break;
+    out.append(own, pos, hit - pos);
+    out += to.str();
     pos = hit + pattern.size();
     ++count;
   }
   if (count == 0) return 0;
-  out.append(own.substr(pos));
-  Assign(out);  // from and to may be this string: they are not read any more
+  out.append(own, pos, std::wstring::npos);
+  Assign(std::move(out));  // from and to may be this string: they are not read any more
   return count;
 }
 
 int V_LStringW::Replace(wchar_t from, wchar_t to) {
-  const std::wstring_view own = view();
-  const size_t first = own.find(from);
-  if (first == std::wstring_view::npos) return 0;  // nothing to change: a shared text stays shared
+  const size_t first = str().find(from);
+  if (first == std::wstring::npos) return 0;  // nothing to change: a shared text stays shared
   if (from == to)
-    return static_cast<int>(std::count(own.begin() + static_cast<std::ptrdiff_t>(first), own.end(), from));
+    return static_cast<int>(std::count(str().begin() + static_cast<std::ptrdiff_t>(first), str().end(), from));
   int count = 0;
-  Block* text = Writable();
-  for (size_t i = first; i < text->length; ++i) {
-    if (text->chars()[i] == from) {
-      text->chars()[i] = to;
+  std::wstring& text = Writable();
+  for (size_t i = first; i < text.size(); ++i) {
+    if (text[i] == from) {
+      text[i] = to;
       ++count;
     }
   }
@@ -223,24 +180,24 @@ int V_LStringW::Replace(wchar_t from, wchar_t to) {
 }
 
 V_LStringW& V_LStringW::TrimLeft() {
-  const std::wstring_view own = view();
+  const std::wstring& own = str();
   size_t b = 0;
   while (b < own.size() && std::iswspace(static_cast<wint_t>(own[b]))) ++b;
   if (b == own.size())
     Drop();
   else if (b > 0)
-    Assign(own.substr(b));  // moves the characters down in a block of this string's own
+    Writable().erase(0, b);
   return *this;
 }
 
 V_LStringW& V_LStringW::TrimRight() {
-  const std::wstring_view own = view();
+  const std::wstring& own = str();
   size_t e = own.size();
   while (e > 0 && std::iswspace(static_cast<wint_t>(own[e - 1]))) --e;
   if (e == 0)
     Drop();
   else if (e < own.size())
-    Assign(own.substr(0, e));
+    Writable().erase(e);
   return *this;
 }
 
@@ -259,7 +216,7 @@ V_LStringW& V_LStringW::Format(int maxLength, const wchar_t* format, ...) {
   // vswprintf fails when the text doesn't fit; the buffer then holds what fitted, cut at maxLength.
   (void)written;
   buffer[static_cast<size_t>(maxLength)] = L'\0';
-  Assign(std::wstring_view(buffer.data()));
+  Assign(std::wstring(buffer.data()));
   return *this;
 }
 
@@ -283,16 +240,13 @@ void V_LStringW::SetReal(double value, int decimals, bool fixed) {
   Assign(std::wstring(s.begin(), s.end()));
 }
 
-std::string V_LStringW::ToUtf8() const { return KernelToUtf8(view()); }
+std::string V_LStringW::ToUtf8() const { return KernelToUtf8(str()); }
 
-// Decoded straight into the block: a UTF-8 text has at least as many bytes as characters.
-V_LStringW V_LStringW::FromUtf8(std::string_view utf8) {
-  return Filled(utf8.size(), [utf8](wchar_t* chars) { return KernelDecodeUtf8(utf8, chars); });
-}
+V_LStringW V_LStringW::FromUtf8(std::string_view utf8) { return V_LStringW(KernelFromUtf8(std::string(utf8))); }
 
 std::vector<std::uint8_t> V_LStringW::ToUtf16LE() const {
   std::vector<std::uint8_t> out;
-  const std::wstring_view text = view();
+  const std::wstring& text = str();
   out.reserve(text.size() * 2);
   auto unit = [&out](std::uint32_t u) {
     out.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -329,7 +283,7 @@ V_LStringW V_LStringW::FromUtf16LE(const std::uint8_t* data, std::size_t byteCou
     if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
     out += static_cast<wchar_t>(u);
   }
-  return V_LStringW(out);
+  return V_LStringW(std::move(out));
 }
 
 V_LStringW MakeString(const wchar_t* text) { return V_LStringW(text); }
@@ -350,7 +304,7 @@ V_LStringW V_HexEncoder::Encode(const std::uint8_t* data, std::size_t count) {
     out += digits[data[i] >> 4];
     out += digits[data[i] & 0x0F];
   }
-  return V_LStringW(out);
+  return V_LStringW(std::move(out));
 }
 
 V_LStringW V_HexEncoder::Encode(const V_LStringW& text) {

@@ -16,7 +16,6 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <cwchar>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,16 +28,16 @@ class FND_API V_LStringW {
  public:
   V_LStringW() = default;
   V_LStringW(const wchar_t* text) {
-    if (text != nullptr && *text != L'\0') m_block = NewBlock(text, std::wcslen(text), 0);
+    if (text != nullptr && *text != L'\0') m_block = NewBlock(std::wstring(text));
   }  // NOLINT: implicit by design
   V_LStringW(const wchar_t* text, std::size_t length) {
-    if (text != nullptr && length > 0) m_block = NewBlock(text, length, 0);
+    if (text != nullptr && length > 0) m_block = NewBlock(std::wstring(text, length));
   }
-  V_LStringW(const std::wstring& text) {
-    if (!text.empty()) m_block = NewBlock(text.data(), text.size(), 0);
+  V_LStringW(std::wstring text) {
+    if (!text.empty()) m_block = NewBlock(std::move(text));
   }  // NOLINT
   V_LStringW(std::wstring_view text) {
-    if (!text.empty()) m_block = NewBlock(text.data(), text.size(), 0);
+    if (!text.empty()) m_block = NewBlock(std::wstring(text));
   }  // NOLINT
 
   // Copies share the text: a copy only counts; the text is copied when one of them is changed.
@@ -61,16 +60,14 @@ class FND_API V_LStringW {
   }
   ~V_LStringW() { Drop(); }
 
-  // Readable as const wchar_t* (0-terminated); the pointer lives while the string is unchanged.
-  operator const wchar_t*() const { return c_str(); }  // NOLINT
-  const wchar_t* c_str() const { return m_block != nullptr ? m_block->chars() : L""; }
-  std::wstring_view str() const { return view(); }
-  std::wstring_view view() const {
-    return m_block != nullptr ? std::wstring_view(m_block->chars(), m_block->length) : std::wstring_view();
-  }
+  // Readable as const wchar_t*; the pointer lives while the string is unchanged.
+  operator const wchar_t*() const { return str().c_str(); }  // NOLINT
+  const wchar_t* c_str() const { return str().c_str(); }
+  const std::wstring& str() const { return m_block != nullptr ? m_block->text : EmptyText(); }
+  std::wstring_view view() const { return str(); }
 
-  int GetLength() const { return m_block != nullptr ? static_cast<int>(m_block->length) : 0; }
-  bool IsEmpty() const { return m_block == nullptr; }
+  int GetLength() const { return static_cast<int>(str().size()); }
+  bool IsEmpty() const { return str().empty(); }
   void Empty() { Drop(); }
   wchar_t GetAt(int index) const;  // 0 when out of range
 
@@ -84,7 +81,7 @@ class FND_API V_LStringW {
   V_LStringW& Append(const V_LStringW& text);
   V_LStringW& operator+=(const V_LStringW& text) { return Append(text); }
   V_LStringW& operator+=(wchar_t c) {
-    AppendChars(&c, 1);
+    Writable() += c;
     return *this;
   }
 
@@ -113,59 +110,34 @@ class FND_API V_LStringW {
 
   std::string ToUtf8() const;
   static V_LStringW FromUtf8(std::string_view utf8);
-  // A text written straight into its block: fill gets room for capacity characters and answers
-  // how many it wrote (at most capacity), so that a decoder needs no buffer of its own.
-  template <class Fill>
-  static V_LStringW Filled(std::size_t capacity, Fill&& fill) {
-    V_LStringW out;
-    if (capacity == 0) return out;
-    out.m_block = NewBlock(nullptr, 0, capacity);
-    const std::size_t length = fill(out.m_block->chars());
-    if (length == 0) {
-      out.Drop();
-    } else {
-      out.m_block->length = static_cast<std::uint32_t>(length);
-      out.m_block->chars()[length] = L'\0';
-    }
-    return out;
-  }
   std::vector<std::uint8_t> ToUtf16LE() const;
   static V_LStringW FromUtf16LE(const std::uint8_t* data, std::size_t byteCount);
 
   friend bool operator==(const V_LStringW& a, const V_LStringW& b) {
-    return a.m_block == b.m_block || a.view() == b.view();
+    return a.m_block == b.m_block || a.str() == b.str();
   }
-  friend bool operator==(const V_LStringW& a, const wchar_t* b) {
-    return a.view() == (b ? std::wstring_view(b) : std::wstring_view());
-  }
+  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.str() == (b ? b : L""); }
   friend std::strong_ordering operator<=>(const V_LStringW& a, const V_LStringW& b) {
-    return a.view().compare(b.view()) <=> 0;
+    return a.str().compare(b.str()) <=> 0;
   }
-  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return Concat(a.view(), b.view()); }
-  friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) {
-    return Concat(a.view(), b ? std::wstring_view(b) : std::wstring_view());
-  }
+  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return V_LStringW(a.str() + b.str()); }
+  friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) { return V_LStringW(a.str() + (b ? b : L"")); }
   friend V_LStringW operator+(const wchar_t* a, const V_LStringW& b) {
-    return Concat(a ? std::wstring_view(a) : std::wstring_view(), b.view());
+    return V_LStringW(std::wstring(a ? a : L"") + b.str());
   }
-  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return Concat(a.view(), std::wstring_view(&b, 1)); }
+  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return V_LStringW(a.str() + b); }
 
  private:
-  // One text shared by every copy, its characters (0-terminated) inside the block, so that a text
-  // costs one allocation; never changed while more than one copy holds it.
+  // One text shared by every copy; never changed while more than one copy holds it.
   struct Block {
+    explicit Block(std::wstring t) noexcept : refs(1), text(std::move(t)) {}
     std::atomic<int> refs;
-    std::uint32_t length;
-    std::uint32_t capacity;  // characters that fit, without the terminator
-    // length characters and a 0, right behind the counts
-    wchar_t* chars() noexcept { return reinterpret_cast<wchar_t*>(this + 1); }
+    std::wstring text;
   };
-  static_assert(sizeof(Block) % alignof(wchar_t) == 0);
 
-  // A block of this string's own holding text, with room for at least capacity characters.
-  static Block* NewBlock(const wchar_t* text, std::size_t length, std::size_t capacity);
+  static Block* NewBlock(std::wstring text);
   static void FreeBlock(Block* block) noexcept;
-  static V_LStringW Concat(std::wstring_view a, std::wstring_view b);
+  static const std::wstring& EmptyText() noexcept;
   void Drop() noexcept {
     if (m_block == nullptr) return;
     // The only holder need not count down: no other copy can reach the block.
@@ -175,12 +147,10 @@ class FND_API V_LStringW {
     }
     m_block = nullptr;
   }
-  // The block for changing in place, of this string's own (the text copied when shared); null for
-  // the empty text.
-  Block* Writable();
-  void AppendChars(const wchar_t* text, std::size_t count);
+  // The text for changing in place: a block of this string's own (the text copied when shared).
+  std::wstring& Writable();
   // Replaces the whole text (a shared block is left to its other holders).
-  void Assign(std::wstring_view text);
+  void Assign(std::wstring text);
 
   Block* m_block = nullptr;  // null for the empty text
 };
@@ -202,5 +172,5 @@ class FND_API V_HexEncoder {
 
 template <>
 struct std::hash<V_LStringW> {
-  std::size_t operator()(const V_LStringW& s) const noexcept { return std::hash<std::wstring_view>()(s.view()); }
+  std::size_t operator()(const V_LStringW& s) const noexcept { return std::hash<std::wstring>()(s.str()); }
 };

@@ -95,7 +95,7 @@ bool LookUpProfile(const wchar_t* section, const wchar_t* key, const wchar_t* fi
 
 }  // namespace
 
-std::string KernelToUtf8(std::wstring_view text) {
+std::string KernelToUtf8(const std::wstring& text) {
   std::string out;
   out.reserve(text.size());
   for (wchar_t wc : text) AppendUtf8(out, static_cast<char32_t>(wc));
@@ -103,13 +103,8 @@ std::string KernelToUtf8(std::wstring_view text) {
 }
 
 std::wstring KernelFromUtf8(const std::string& text) {
-  std::wstring out(text.size(), L'\0');
-  out.resize(KernelDecodeUtf8(text, out.data()));
-  return out;
-}
-
-std::size_t KernelDecodeUtf8(std::string_view text, wchar_t* out) {
-  std::size_t w = 0;
+  std::wstring out;
+  out.reserve(text.size());
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -129,13 +124,13 @@ std::size_t KernelDecodeUtf8(std::string_view text, wchar_t* out) {
       cp = c & 0x07;
       len = 4;
     } else {
-      out[w++] = L'\xFFFD';
+      out += L'\xFFFD';
       ++i;
       continue;
     }
     // Cut at the end: only the lead byte is dropped, so whatever follows it is still read.
     if (i + len > n) {
-      out[w++] = L'\xFFFD';
+      out += L'\xFFFD';
       ++i;
       continue;
     }
@@ -150,14 +145,14 @@ std::size_t KernelDecodeUtf8(std::string_view text, wchar_t* out) {
     }
     const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
     if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out[w++] = L'\xFFFD';
+      out += L'\xFFFD';
       i += ok ? len : 1;
       continue;
     }
-    out[w++] = static_cast<wchar_t>(cp);
+    out += static_cast<wchar_t>(cp);
     i += len;
   }
-  return w;
+  return out;
 }
 
 void OutputDebugStringW(const wchar_t* text) {

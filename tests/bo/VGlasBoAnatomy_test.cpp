@@ -442,7 +442,7 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
       ExpectSameFields(*before, *RowOf(*bo));
       EXPECT_EQ(bo->GetKid(), V_ID(1000 + 1));
       ASSERT_EQ(errors.Count(), 1u);
-      const std::wstring text(errors.Error().GetEntry(0).text.str());
+      const std::wstring text = errors.Error().GetEntry(0).text.str();
       const std::wstring expected =
           std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + AT_DataTypeName(key.type);
       EXPECT_NE(text.find(expected), std::wstring::npos) << V_LStringW(text).ToUtf8();

@@ -1049,8 +1049,8 @@ TEST(GlasProdukt, MistypedValuesInsideTheSubItemsAreRefused) {
       EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
       ExpectSameFields(*before, *RowOf(*bo));
       ASSERT_EQ(errors.Count(), 1u) << errors.Error().ToText().ToUtf8();
-      const std::wstring said = L"\"" + std::wstring(key.str()) + L"\" is " + (text ? L"Int32" : L"String") +
-                                L", expected " + AT_DataTypeName(value->GetDataType());
+      const std::wstring said = L"\"" + key.str() + L"\" is " + (text ? L"Int32" : L"String") + L", expected " +
+                                AT_DataTypeName(value->GetDataType());
       EXPECT_TRUE(errors.Has(said.c_str())) << errors.Error().ToText().ToUtf8();
       ++tried;
     }

@@ -191,8 +191,7 @@ TEST_P(ProduktViewsTest, ProductOverviewHasTheRowsOfTheFullOuterJoins) {
     Uebersicht* row = list->GetElement(i);
     ASSERT_NE(row, nullptr);
     auto values = RowOf(*row);
-    const std::wstring kurzBez =
-        values->IsNull(kKurzBez) ? L"" : std::wstring(FieldOf(*values, kKurzBez)->ToString().str());
+    const std::wstring kurzBez = values->IsNull(kKurzBez) ? L"" : FieldOf(*values, kKurzBez)->ToString().str();
     SCOPED_TRACE(V_LStringW(kurzBez).ToUtf8());
     if (values->IsNull(kProdukt)) {
       // No product: every product column null, the properties read as no.
@@ -246,7 +245,7 @@ TEST_P(ProduktViewsTest, ProductOverviewAnswersFindsByExampleAndSortsByTheShortN
   ASSERT_NE(desc, nullptr);
   ASSERT_EQ(desc->GetAnzahl(), 7);
   std::vector<std::wstring> order;
-  for (int i = 0; i < desc->GetAnzahl(); ++i) order.emplace_back(desc->GetElement(i)->GetKurzBez().str());
+  for (int i = 0; i < desc->GetAnzahl(); ++i) order.push_back(desc->GetElement(i)->GetKurzBez().str());
   EXPECT_EQ(order[0], L"P-ZWEI");
   EXPECT_EQ(order[2], L"P-WAISE");
   EXPECT_EQ(order[4], L"P-EINS");

@@ -52,7 +52,7 @@ struct Answer {
   std::vector<std::wstring> Keys() const {
     std::vector<std::wstring> keys;
     if (reply == nullptr) return keys;
-    for (int i = 0; i < reply->GetCount(); ++i) keys.emplace_back(reply->GetAt(i)->GetName().str());
+    for (int i = 0; i < reply->GetCount(); ++i) keys.push_back(reply->GetAt(i)->GetName().str());
     return keys;
   }
   const V_ExchangeItemClass* Bo() const { return reply ? reply->GetItemClass(L"bo") : nullptr; }
@@ -76,14 +76,14 @@ struct Answer {
       for (int i = 0; i < liste->GetCount(); ++i) {
         const V_ExchangeItemClass* bo = liste->GetItemClassByIdx(i);
         const V_ExchangeValue* v = bo != nullptr ? bo->GetItemValue(key) : nullptr;
-        texts.emplace_back(v != nullptr ? v->GetStringValue().str() : L"<none>");
+        texts.push_back(v != nullptr ? v->GetStringValue().str() : L"<none>");
       }
     }
     return texts;
   }
   std::vector<std::wstring> ErrorTexts() const {
     std::vector<std::wstring> out;
-    for (const V_ErrorEntry& e : error.Entries()) out.emplace_back(e.Display().str());
+    for (const V_ErrorEntry& e : error.Entries()) out.push_back(e.Display().str());
     return out;
   }
 };

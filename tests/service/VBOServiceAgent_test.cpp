@@ -81,7 +81,7 @@ class GenericServices : public BoServices {
 
 std::wstring Text(const V_ExchangeItemClass* bo, const wchar_t* key) {
   const V_ExchangeValue* v = bo != nullptr ? bo->GetItemValue(key) : nullptr;
-  return std::wstring(v != nullptr ? v->GetStringValue().str() : L"<none>");
+  return v != nullptr ? v->GetStringValue().str() : L"<none>";
 }
 
 V_ID KidOf(const V_ExchangeItemClass* bo) {
@@ -91,7 +91,7 @@ V_ID KidOf(const V_ExchangeItemClass* bo) {
 
 std::vector<std::wstring> Names(const V_ExchangeItemClass* item) {
   std::vector<std::wstring> names;
-  for (int i = 0; item != nullptr && i < item->GetCount(); ++i) names.emplace_back(item->GetAt(i)->GetName().str());
+  for (int i = 0; item != nullptr && i < item->GetCount(); ++i) names.push_back(item->GetAt(i)->GetName().str());
   return names;
 }
 

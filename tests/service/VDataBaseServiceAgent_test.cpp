@@ -66,7 +66,7 @@ class DataBaseServices : public bo_test::BoServices {
   }
   // The same for the test's database.
   std::unique_ptr<V_ExchangeItemClass> OpenRequest() {
-    return OpenRequest(std::wstring(V_LStringW::FromUtf8(ConName()).str()), AppPath());
+    return OpenRequest(V_LStringW::FromUtf8(ConName()).str(), AppPath());
   }
 
   static bool Result(const Answer& a) {

@@ -93,7 +93,7 @@ class RecordingDataBase : public IDataBase {
   bool IsOpen() const override { return m_real->IsOpen(); }
   V_LStringW GetConnectionName() const override { return m_real->GetConnectionName(); }
   bool RegisterDataContainerDef(V_DataContainerDef* def) override {
-    registered.emplace_back(def->GetTableName().str());
+    registered.push_back(def->GetTableName().str());
     return m_real->RegisterDataContainerDef(def);
   }
   const V_DataContainerDef* GetRegisteredDataContainerDef(const V_LStringW& t) const override {
@@ -145,7 +145,7 @@ TEST_P(TableDefinitions, NameArchiveHoldsTheTablesInOrderAndNoView) {
   V_String_Array names;
   ASSERT_TRUE(names.LoadFromArchive(*blob->GetBlobValue()));
   std::vector<std::wstring> got;
-  for (const V_LStringW& name : names.Texts()) got.emplace_back(name.str());
+  for (const V_LStringW& name : names.Texts()) got.push_back(name.str());
   const std::vector<std::wstring> all = AllTableNames();
   EXPECT_TRUE(KeepsOrder(got, all));
   for (const std::wstring& name : kPresent) EXPECT_TRUE(Contains(got, name)) << name.c_str();

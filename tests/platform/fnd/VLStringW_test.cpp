@@ -494,7 +494,7 @@ TEST(VLStringWSharing, ACopysTextStaysValidWhileTheCopyIsUnchanged) {
   EXPECT_EQ(copy.c_str(), text);
   EXPECT_EQ(static_cast<const wchar_t*>(copy), text);
   EXPECT_EQ(std::wcscmp(text, L"Zweischeiben-Isolierglas"), 0);  // read freed memory would fail here under ASan
-  const std::wstring_view whole = copy.view();
+  const std::wstring& whole = copy.str();
   V_LStringW other = copy;
   other.Empty();
   EXPECT_EQ(whole, L"Zweischeiben-Isolierglas");
@@ -576,9 +576,8 @@ TEST(VLStringWSharing, CopiesMadeAndDroppedInManyThreads) {
   EXPECT_EQ(shared, L"Isolierglas Zweifach W\u00e4rmeschutz");
 }
 
-// A string grown a character at a time changes its block in place while it has room: a copy taken
-// on the way keeps its text, and the characters stay 0-terminated after every change, for short
-// texts and for texts too long for the small-object lists.
+// A string grown a character at a time: a copy taken on the way keeps its text, and the characters
+// stay 0-terminated after every change, for short texts and for texts of several KiB.
 TEST(VLStringWSharing, GrowingAndShrinkingInPlaceKeepsCopiesAndTheTerminator) {
   for (const int length : {1, 3, 4, 5, 17, 300, 2000}) {
     SCOPED_TRACE(length);
@@ -608,8 +607,8 @@ TEST(VLStringWSharing, GrowingAndShrinkingInPlaceKeepsCopiesAndTheTerminator) {
   }
 }
 
-// Text decoded from UTF-8 lands in its block with the right length, however many bytes a character
-// took, and is 0-terminated there.
+// Text decoded from UTF-8 has the right length, however many bytes a character took, and is
+// 0-terminated.
 TEST(VLStringW, Utf8DecodedTextHasItsLengthAndTerminator) {
   const struct {
     const char* utf8;
