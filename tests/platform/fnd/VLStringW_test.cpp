@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <functional>
 #include <string>
 #include <thread>
@@ -573,4 +574,60 @@ TEST(VLStringWSharing, CopiesMadeAndDroppedInManyThreads) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
   EXPECT_EQ(shared, L"Isolierglas Zweifach W\u00e4rmeschutz");
+}
+
+// A string grown a character at a time: a copy taken on the way keeps its text, and the characters
+// stay 0-terminated after every change, for short texts and for texts of several KiB.
+TEST(VLStringWSharing, GrowingAndShrinkingInPlaceKeepsCopiesAndTheTerminator) {
+  for (const int length : {1, 3, 4, 5, 17, 300, 2000}) {
+    SCOPED_TRACE(length);
+    V_LStringW s;
+    std::wstring expected;
+    std::vector<std::pair<V_LStringW, std::wstring>> copies;
+    for (int i = 0; i < length; ++i) {
+      const wchar_t c = static_cast<wchar_t>(L'a' + i % 26);
+      s += c;
+      expected += c;
+      if (i % 7 == 0) copies.emplace_back(s, expected);
+    }
+    EXPECT_EQ(s.view(), expected);
+    EXPECT_EQ(std::wcslen(s.c_str()), expected.size());
+    s.Replace(L'a', L'A');
+    s.TrimRight();  // nothing to trim: the block stays
+    s.Append(L"  ");
+    s.TrimRight();
+    EXPECT_EQ(std::wcslen(s.c_str()), expected.size());
+    s.MakeUpper();
+    for (auto& c : expected) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    EXPECT_EQ(s.view(), expected);
+    for (const auto& [copy, text] : copies) {
+      EXPECT_EQ(copy.view(), text);
+      EXPECT_EQ(std::wcslen(copy.c_str()), text.size());
+    }
+  }
+}
+
+// Text decoded from UTF-8 has the right length, however many bytes a character took, and is
+// 0-terminated.
+TEST(VLStringW, Utf8DecodedTextHasItsLengthAndTerminator) {
+  const struct {
+    const char* utf8;
+    const wchar_t* text;
+  } cases[] = {
+      {"a", L"a"},
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e",
+       L"Gr\u00FC\u00DFe"},
+      {"\xE2\x82\xAC\xF0\x9F\x98\x80", L"\u20AC\U0001F600"},
+      {"\xFF"
+       "b",
+       L"\uFFFDb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const V_LStringW s = V_LStringW::FromUtf8(c.utf8);
+    EXPECT_EQ(s.view(), std::wstring_view(c.text));
+    EXPECT_EQ(std::wcslen(s.c_str()), std::wcslen(c.text));
+    EXPECT_EQ(s.ToUtf8(), V_LStringW(c.text).ToUtf8());
+  }
 }
