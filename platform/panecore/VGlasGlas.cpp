@@ -1,6 +1,16 @@
 #include "panecore/VGlasGlas.h"
 
 #include "panecore/VClassRegistry.h"
+#include "panecore/VGlasEigenschaften.h"
+#include "panecore/VGlasExchangeSupport.h"
+
+namespace {
+
+constexpr int kRowExchangeVersion = 3;  // the version the glass row reads
+
+X_Id KidValue(const V_ID& kid) { return kid.IsValid() ? X_Id(kid) : X_Id(); }
+
+}  // namespace
 
 V_GlasGlas::~V_GlasGlas() = default;
 V_GlasEinfachGlas::~V_GlasEinfachGlas() = default;
@@ -10,6 +20,54 @@ V_GlasSandwich::~V_GlasSandwich() = default;
 V_GlasOrnamentGlas::~V_GlasOrnamentGlas() = default;
 V_GlasOrnamentESGlas::~V_GlasOrnamentESGlas() = default;
 V_GlasOrnamentVerbundGlas::~V_GlasOrnamentVerbundGlas() = default;
+
+bool V_GlasGlas::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const {
+  if (!panecore_exchange::BeginWrite(item, ClassName().c_str(), kRowExchangeVersion)) return false;
+  V_ExchangeItemClass& out = *item;
+  const auto* ornament = dynamic_cast<const V_GlasOrnamentGlas*>(this);
+  out.AddValue(L"kid", KidValue(GetKid()));
+  out.AddValue(L"classname", X_String(ClassName()));
+  out.AddValue(L"id_lieferant", KidValue(GetIDLieferant()));
+  out.AddValue(L"kurzbez", X_String(GetKurzBez()));
+  out.AddValue(L"langbez", X_String(GetLangBez()));
+  out.AddValue(L"bezeichnungt", X_String(GetBezeichnungT()));
+  out.AddValue(L"aktiv", X_Bool(IsAktiv()));
+  out.AddValue(L"id_farbbasis", KidValue(m_idGlasFarbe));
+  out.AddValue(L"id_beschichtung", KidValue(m_idBeschichtung));
+  out.AddValue(L"id_beschichtung2", KidValue(m_idBeschichtung2));
+  if (ornament != nullptr) out.AddValue(L"id_ornamentbasis", KidValue(ornament->GetIDOrnamentBasis()));
+  out.AddValue(L"dickentext", X_String(m_dickenText));
+  out.AddValue(L"aussen", X_Bool(m_aussen));
+  out.AddValue(L"mitte", X_Bool(m_mitte));
+  out.AddValue(L"innen", X_Bool(m_innen));
+  out.AddValue(L"sortkennung", X_String(m_sortKennung));
+  V_GlasEigenschaften eigenschaften;
+  const X_Bool* flags[5] = {&m_waermeschutz, &m_sonnenschutz, &m_selbstreinigend, &m_entspiegelt, &m_verspiegelt};
+  void (V_GlasEigenschaften::*setters[5])(const X_Int32&) = {
+      &V_GlasEigenschaften::SetDBWaermeschutz, &V_GlasEigenschaften::SetDBSonnenschutz,
+      &V_GlasEigenschaften::SetDBSelbstreinigend, &V_GlasEigenschaften::SetDBEntspiegelt,
+      &V_GlasEigenschaften::SetDBVerspiegelt};
+  for (int i = 0; i < 5; ++i) {
+    X_Int32 flag;
+    if (!flags[i]->IsNull()) flag = flags[i]->ToBool() ? 1 : 0;
+    (eigenschaften.*setters[i])(flag);
+  }
+  auto* sub = new V_ExchangeItemClass(L"eigenschaften");
+  eigenschaften.ToExchangeItem(sub, info);
+  out.AddItem(sub);
+  out.AddValue(L"gewicht", X_Double(m_gewicht));
+  out.AddValue(L"skizzennr", X_String(m_skizzenNr));
+  out.AddValue(L"lieferzeit", X_Int32(m_lieferzeit));
+  out.AddValue(L"id_folgeglas", KidValue(m_idFolgeGlas));
+  out.AddValue(L"id_preisgruppe", KidValue(m_idPreisgruppe));
+  if (ornament != nullptr) {
+    out.AddValue(L"strkuturverlauf", X_Int32(ornament->GetStrukturVerlauf()));
+    out.AddValue(L"strukturseite", X_Int32(ornament->GetStrukturSeite()));
+    out.AddValue(L"zuschlagsatz", X_Double(ornament->GetZuschlagSatz()));
+  }
+  out.AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(*this)));
+  return true;
+}
 
 bool V_GlasGlas::SetDataFromArchive(const V_ArchiveRef& archive) {
   const V_LStringW className = ClassName();  // reports name the glass's own kind

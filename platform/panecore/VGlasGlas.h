@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "fnd/VArchive.h"
+#include "fnd/VExchange.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
 #include "fnd/XValues.h"
@@ -93,6 +94,14 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   void SetEntspiegelt(const X_Bool& value) { m_entspiegelt = value; }
   const X_Bool& GetVerspiegelt() const { return m_verspiegelt; }
   void SetVerspiegelt(const X_Bool& value) { m_verspiegelt = value; }
+
+  // Writes the glass into item as its row exchanges it: version 3, the full form, the row's keys and
+  // value types in the row's writing order, so that the row reads the item back (a glass changed by
+  // a controller is stored that way). Texts go as held, an invalid kid as a null Kid, the class name
+  // as ClassName, the protection properties in the sub-item "eigenschaften" (V_GlasEigenschaften's
+  // form) and "archiv" as this object's archive. Only the ornament kinds write the ornament base and
+  // the structure data. False, reported, for a null item. The exchange context changes nothing.
+  bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
   // Restores the print texts; a null or empty archive empties them (true), a refused one too (false,
   // reported naming the glass's own kind).

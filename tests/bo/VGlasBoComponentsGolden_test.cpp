@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BoGoldenComponents.h"
+#include "panecore/VGlasEigenschaften.h"
 #include "panecore/VGlasGlas.h"
 
 namespace {
@@ -96,4 +97,110 @@ TEST(ComponentGolden, GlassClassNamesFitTheColumnAndNameTheOrnamentKinds) {
     if (isOrnament) ornamentMade.insert(name.str());
   }
   EXPECT_EQ(ornamentMade, ornament);
+}
+
+namespace {
+
+// The children of an item as golden keys: name and type, AT_Unknown for a sub-item.
+std::vector<std::pair<std::wstring, AT_DataType>> Written(const V_ExchangeItemClass& item) {
+  std::vector<std::pair<std::wstring, AT_DataType>> out;
+  for (int i = 0; i < item.GetCount(); ++i) {
+    const V_ExchangeValue* value = item.GetAt(i)->GetExchangeValue();
+    out.emplace_back(item.GetAt(i)->GetName().str(), value != nullptr ? value->GetDataType() : AT_Unknown);
+  }
+  return out;
+}
+
+std::vector<std::pair<std::wstring, AT_DataType>> Expected(const std::vector<GoldenKey>& keys,
+                                                           const std::set<std::wstring>& leftOut = {}) {
+  std::vector<std::pair<std::wstring, AT_DataType>> out;
+  for (const GoldenKey& k : keys) {
+    if (leftOut.count(k.key) == 0) out.emplace_back(k.key, k.type);
+  }
+  return out;
+}
+
+}  // namespace
+
+// A glass that a controller changed goes back to its row through an item: the data object writes
+// the row's full form, its keys, order and types, and only the ornament kinds write the four
+// ornament keys.
+TEST(ComponentGolden, GlassDataObjectWritesTheRowsFullForm) {
+  const Golden& g = GoldenGlas();
+  const std::set<std::wstring> ornamentKeys = {L"id_ornamentbasis", L"strkuturverlauf", L"strukturseite",
+                                               L"zuschlagsatz"};
+  for (const V_LStringW& name : V_GlasGlasListe::GetClassNames()) {
+    SCOPED_TRACE(name.ToUtf8());
+    auto glas = V_GlasGlasListe::CreateItemByClassName(name);
+    V_ExchangeItemClass item(L"bo");
+    ASSERT_TRUE(glas->ToExchangeItem(&item, nullptr));
+    EXPECT_EQ(item.CheckVersionRange(g.exchangeVersion, g.exchangeVersion, "test", __LINE__), g.exchangeVersion);
+    const bool ornament = glas->IsOrnamentArt();
+    EXPECT_EQ(Written(item), ornament ? Expected(g.keys) : Expected(g.keys, ornamentKeys));
+    EXPECT_EQ(item.GetItemValue(L"classname")->GetStringValue(), name);
+  }
+}
+
+TEST(ComponentGolden, GlassDataObjectWritesItsValues) {
+  V_GlasOrnamentESGlas glas;
+  glas.SetKid(V_ID(41));
+  glas.SetIDLieferant(V_ID(42));
+  glas.SetKurzBez(L"ORN ESG");
+  glas.SetAktiv(true);
+  glas.SetIDBeschichtung(V_ID(43));  // the other kids stay invalid
+  glas.SetGewicht(20.0);
+  glas.SetLieferzeit(5);
+  glas.SetInnenScheibe(true);
+  glas.SetWaermeschutz(X_Bool(true));
+  glas.SetEntspiegelt(X_Bool(false));  // the other three stay unset
+  glas.SetIDOrnamentBasis(V_ID(44));
+  glas.SetStrukturSeite(4);
+  glas.SetStrukturVerlauf(2);
+  glas.SetZuschlagSatz(7.5);
+  glas.GetDruckTexte().SetAt(L"de", L"Ornament");
+  V_ExchangeItemClass item(L"bo");
+  ASSERT_TRUE(glas.ToExchangeItem(&item, nullptr));
+
+  EXPECT_EQ(item.GetItemValue(L"kid")->GetKidValue(), V_ID(41));
+  EXPECT_EQ(item.GetItemValue(L"id_lieferant")->GetKidValue(), V_ID(42));
+  EXPECT_EQ(item.GetItemValue(L"id_beschichtung")->GetKidValue(), V_ID(43));
+  for (const wchar_t* key : {L"id_farbbasis", L"id_beschichtung2", L"id_folgeglas", L"id_preisgruppe"}) {
+    EXPECT_TRUE(item.GetItemValue(key)->IsNull()) << V_LStringW(key).ToUtf8();  // an invalid kid goes as null
+  }
+  EXPECT_TRUE(item.GetItemValue(L"aktiv")->GetBoolValue());
+  EXPECT_FALSE(item.GetItemValue(L"aussen")->GetBoolValue());
+  EXPECT_TRUE(item.GetItemValue(L"innen")->GetBoolValue());
+  EXPECT_EQ(item.GetItemValue(L"kurzbez")->GetStringValue(), L"ORN ESG");
+  EXPECT_EQ(item.GetItemValue(L"gewicht")->GetDoubleValue(), 20.0);
+  EXPECT_EQ(item.GetItemValue(L"lieferzeit")->GetInt32Value(), 5);
+  EXPECT_EQ(item.GetItemValue(L"id_ornamentbasis")->GetKidValue(), V_ID(44));
+  EXPECT_EQ(item.GetItemValue(L"strukturseite")->GetInt32Value(), 4);
+  EXPECT_EQ(item.GetItemValue(L"strkuturverlauf")->GetInt32Value(), 2);
+  EXPECT_EQ(item.GetItemValue(L"zuschlagsatz")->GetDoubleValue(), 7.5);
+
+  // The sub-item is the properties member's own form: set flags as given, unset ones unset.
+  const V_ExchangeItem* sub = item.GetItem(L"eigenschaften");
+  ASSERT_NE(sub, nullptr);
+  ASSERT_NE(sub->GetExchangeItemClass(), nullptr);
+  V_GlasEigenschaften eigenschaften;
+  eigenschaften.SetDBSonnenschutz(true);
+  ASSERT_TRUE(eigenschaften.FromExchangeItem(sub->GetExchangeItemClass(), nullptr));
+  EXPECT_TRUE(eigenschaften.GetDBWaermeschutz().Equals(X_Int32(1)));
+  EXPECT_TRUE(eigenschaften.GetDBSonnenschutz().IsNull());
+  EXPECT_TRUE(eigenschaften.GetDBSelbstreinigend().IsNull());
+  EXPECT_TRUE(eigenschaften.GetDBEntspiegelt().Equals(X_Int32(0)));
+  EXPECT_TRUE(eigenschaften.GetDBVerspiegelt().IsNull());
+
+  // "archiv" is the glass's own archive.
+  V_GlasOrnamentESGlas back;
+  ASSERT_TRUE(back.SetDataFromArchive(item.GetItemValue(L"archiv")->GetBlobValue()));
+  EXPECT_TRUE(back.GetDruckTexte() == glas.GetDruckTexte());
+}
+
+TEST(ComponentGolden, GlassDataObjectRefusesANullItem) {
+  V_GlasSandwich glas;
+  V_Error error;
+  V_ErrorHandlerCookie cookie(&error);
+  EXPECT_FALSE(glas.ToExchangeItem(nullptr, nullptr));
+  EXPECT_EQ(error.GetCount(), 1u);
 }
