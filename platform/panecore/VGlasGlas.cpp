@@ -35,7 +35,7 @@ bool V_GlasGlas::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerIn
   out.AddValue(L"id_farbbasis", KidValue(m_idGlasFarbe));
   out.AddValue(L"id_beschichtung", KidValue(m_idBeschichtung));
   out.AddValue(L"id_beschichtung2", KidValue(m_idBeschichtung2));
-  if (ornament != nullptr) out.AddValue(L"id_ornamentbasis", KidValue(ornament->GetIDOrnamentBasis()));
+  out.AddValue(L"id_ornamentbasis", ornament != nullptr ? KidValue(ornament->GetIDOrnamentBasis()) : X_Id());
   out.AddValue(L"dickentext", X_String(m_dickenText));
   out.AddValue(L"aussen", X_Bool(m_aussen));
   out.AddValue(L"mitte", X_Bool(m_mitte));
@@ -60,11 +60,9 @@ bool V_GlasGlas::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerIn
   out.AddValue(L"lieferzeit", X_Int32(m_lieferzeit));
   out.AddValue(L"id_folgeglas", KidValue(m_idFolgeGlas));
   out.AddValue(L"id_preisgruppe", KidValue(m_idPreisgruppe));
-  if (ornament != nullptr) {
-    out.AddValue(L"strkuturverlauf", X_Int32(ornament->GetStrukturVerlauf()));
-    out.AddValue(L"strukturseite", X_Int32(ornament->GetStrukturSeite()));
-    out.AddValue(L"zuschlagsatz", X_Double(ornament->GetZuschlagSatz()));
-  }
+  out.AddValue(L"strkuturverlauf", ornament != nullptr ? X_Int32(ornament->GetStrukturVerlauf()) : X_Int32());
+  out.AddValue(L"strukturseite", ornament != nullptr ? X_Int32(ornament->GetStrukturSeite()) : X_Int32());
+  out.AddValue(L"zuschlagsatz", ornament != nullptr ? X_Double(ornament->GetZuschlagSatz()) : X_Double());
   out.AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(*this)));
   return true;
 }

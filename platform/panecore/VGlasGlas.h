@@ -99,8 +99,8 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   // value types in the row's writing order, so that the row reads the item back (a glass changed by
   // a controller is stored that way). Texts go as held, an invalid kid as a null Kid, the class name
   // as ClassName, the protection properties in the sub-item "eigenschaften" (V_GlasEigenschaften's
-  // form) and "archiv" as this object's archive. Only the ornament kinds write the ornament base and
-  // the structure data. False, reported, for a null item. The exchange context changes nothing.
+  // form) and "archiv" as this object's archive. The other kinds write the ornament base and the
+  // structure data as null values. False, reported, for a null item. The exchange context changes nothing.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
   // Restores the print texts; a null or empty archive empties them (true), a refused one too (false,

@@ -111,20 +111,17 @@ std::vector<std::pair<std::wstring, AT_DataType>> Written(const V_ExchangeItemCl
   return out;
 }
 
-std::vector<std::pair<std::wstring, AT_DataType>> Expected(const std::vector<GoldenKey>& keys,
-                                                           const std::set<std::wstring>& leftOut = {}) {
+std::vector<std::pair<std::wstring, AT_DataType>> Expected(const std::vector<GoldenKey>& keys) {
   std::vector<std::pair<std::wstring, AT_DataType>> out;
-  for (const GoldenKey& k : keys) {
-    if (leftOut.count(k.key) == 0) out.emplace_back(k.key, k.type);
-  }
+  for (const GoldenKey& k : keys) out.emplace_back(k.key, k.type);
   return out;
 }
 
 }  // namespace
 
 // A glass that a controller changed goes back to its row through an item: the data object writes
-// the row's full form, its keys, order and types, and only the ornament kinds write the four
-// ornament keys.
+// the row's full form, its keys, order and types; a glass that is no ornament kind writes the four
+// ornament keys as null values.
 TEST(ComponentGolden, GlassDataObjectWritesTheRowsFullForm) {
   const Golden& g = GoldenGlas();
   const std::set<std::wstring> ornamentKeys = {L"id_ornamentbasis", L"strkuturverlauf", L"strukturseite",
@@ -135,8 +132,12 @@ TEST(ComponentGolden, GlassDataObjectWritesTheRowsFullForm) {
     V_ExchangeItemClass item(L"bo");
     ASSERT_TRUE(glas->ToExchangeItem(&item, nullptr));
     EXPECT_EQ(item.CheckVersionRange(g.exchangeVersion, g.exchangeVersion, "test", __LINE__), g.exchangeVersion);
-    const bool ornament = glas->IsOrnamentArt();
-    EXPECT_EQ(Written(item), ornament ? Expected(g.keys) : Expected(g.keys, ornamentKeys));
+    EXPECT_EQ(Written(item), Expected(g.keys));
+    // A new ornament glass has no ornament base yet, but its structure data (side and course 1).
+    for (const std::wstring& key : ornamentKeys) {
+      const bool expectNull = !glas->IsOrnamentArt() || key == L"id_ornamentbasis";
+      EXPECT_EQ(item.GetItemValue(key)->IsNull(), expectNull) << V_LStringW(key).ToUtf8();
+    }
     EXPECT_EQ(item.GetItemValue(L"classname")->GetStringValue(), name);
   }
 }
