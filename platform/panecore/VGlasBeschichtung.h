@@ -15,8 +15,7 @@
 
 class PANECORE_API V_GlasBeschichtung : public V_GlasKomponente {
  public:
-  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasBeschichtung", MakeGlasArchiveTag('G', 'B', 'E', 'S'),
-                                                      1};
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasBeschichtung", MakeGlasArchiveTag('G', 'B', 'E', 'S'), 1};
   static constexpr int kAnzahlPositionen = 4;
 
   explicit V_GlasBeschichtung(V_ID kid = V_ID(), V_ID idLieferant = V_ID()) : V_GlasKomponente(kid, idLieferant) {}

@@ -72,8 +72,8 @@ bool V_GlasGlas::SetDataFromArchive(const V_ArchiveRef& archive) {
   V_GlasArchiveFormat format = kArchiveFormat;
   format.className = className.c_str();
   V_GlasTextMap texte;
-  const auto result = V_GlasArchive::Read(archive, format,
-                                          [&](V_ArchiveReader& reader, std::uint8_t) { return texte.Load(reader); });
+  const auto result =
+      V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t) { return texte.Load(reader); });
   if (result != V_GlasArchive::Result::Loaded) texte.RemoveAll();
   GetDruckTexte() = std::move(texte);
   return result != V_GlasArchive::Result::Refused;

@@ -99,8 +99,9 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   // value types in the row's writing order, so that the row reads the item back (a glass changed by
   // a controller is stored that way). Texts go as held, an invalid kid as a null Kid, the class name
   // as ClassName, the protection properties in the sub-item "eigenschaften" (V_GlasEigenschaften's
-  // form) and "archiv" as this object's archive. The other kinds write the ornament base and the
-  // structure data as null values. False, reported, for a null item. The exchange context changes nothing.
+  // form) and "archiv" as this object's archive. A glass of no ornament kind writes the ornament
+  // base and the structure data as null values. False, reported, for a null item. The exchange
+  // context changes nothing.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
   // Restores the print texts; a null or empty archive empties them (true), a refused one too (false,
@@ -139,16 +140,16 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
 
 // Declares the class-name constant, GetClassNameDef, ClassName, CreateCopy and the kind test of a
 // concrete glass class.
-#define PANECORE_GLAS_KIND(Class, Name, KindTest)                     \
- public:                                                              \
-  static constexpr wchar_t kClassName[] = Name;                       \
-  static V_LStringW GetClassNameDef() { return kClassName; }          \
-  Class() = default;                                                  \
-  Class(const Class&) = default;                                      \
-  Class& operator=(const Class&) = default;                           \
-  ~Class() override;                                                  \
-  V_LStringW ClassName() const override { return kClassName; }        \
-  Class* CreateCopy() const override { return new Class(*this); }     \
+#define PANECORE_GLAS_KIND(Class, Name, KindTest)                 \
+ public:                                                          \
+  static constexpr wchar_t kClassName[] = Name;                   \
+  static V_LStringW GetClassNameDef() { return kClassName; }      \
+  Class() = default;                                              \
+  Class(const Class&) = default;                                  \
+  Class& operator=(const Class&) = default;                       \
+  ~Class() override;                                              \
+  V_LStringW ClassName() const override { return kClassName; }    \
+  Class* CreateCopy() const override { return new Class(*this); } \
   bool KindTest() const override { return true; }
 
 class PANECORE_API V_GlasEinfachGlas : public V_GlasGlas {

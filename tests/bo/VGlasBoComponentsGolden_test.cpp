@@ -20,7 +20,8 @@ struct Shape {
 };
 
 std::vector<Shape> Shapes() {
-  return {{"glass", GoldenGlas(), GoldenGlasComponent()}, {"coating", GoldenBeschichtung(), GoldenBeschichtungComponent()}};
+  return {{"glass", GoldenGlas(), GoldenGlasComponent()},
+          {"coating", GoldenBeschichtung(), GoldenBeschichtungComponent()}};
 }
 
 }  // namespace

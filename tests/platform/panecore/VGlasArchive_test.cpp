@@ -225,9 +225,9 @@ class DataObjectArchive : public ::testing::Test {
   }
 };
 
-using ArchiveClasses = ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage,
-                                        V_GlasDruckTextaufbau, V_GlasProduktRegel, V_GlasBeschichtung,
-                                        V_GlasOrnamentGlas>;
+using ArchiveClasses =
+    ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
+                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace

@@ -30,7 +30,7 @@ const KnownGlas kKnownGlases[] = {
 };
 
 std::vector<bool> KindAnswers(const V_GlasGlas& glas) {
-  return {glas.IsEinfachGlas(),  glas.IsEinfachESGlas(),       glas.IsOrnamentGlas(), glas.IsOrnamentESGlas(),
+  return {glas.IsEinfachGlas(), glas.IsEinfachESGlas(),       glas.IsOrnamentGlas(), glas.IsOrnamentESGlas(),
           glas.IsVerbundGlas(), glas.IsOrnamentVerbundGlas(), glas.IsSandwich()};
 }
 
@@ -72,13 +72,13 @@ TEST(GlasGlasListe, ClassNameDefsAreTheStoredNamesInCodeOrder) {
 TEST(GlasGlasListe, CreateItemByClassNameAnswersNullForAnyOtherName) {
   const std::wstring nameWithNul(L"V_GlasSandwich\0x", 16);
   const V_LStringW refused[] = {
-      V_LStringW(),                 // a null class name reads as an empty text
+      V_LStringW(),                  // a null class name reads as an empty text
       L"V_GlasOrnamentVerbundGlas",  // the class's own name, 25 characters, is never stored
       L"V_GlasOrnamentESGlasX",      // 21 characters
       L"v_glaseinfachglas",          // names compare exactly
       L"V_GLASSANDWICH",
-      L"V_GlasGlas",           // the abstract base
-      L"V_GlasBeschichtung",   // a data object, but no glass
+      L"V_GlasGlas",            // the abstract base
+      L"V_GlasBeschichtung",    // a data object, but no glass
       L"V_GlasProduktVorlage",  // a class name of another table
       L" V_GlasSandwich",
       L"V_GlasSandwich ",
@@ -155,10 +155,10 @@ TEST(GlasGlas, DefaultsAndCopiesKeepEveryValue) {
 
 // The layouts documented in the headers and in the library's README, byte by byte.
 TEST(GlasGlasArchive, LayoutIsTheDocumentedOne) {
-  const Bytes golden = {'G', 'G', 'L', 'S', 1,                     // tag, version
-                        1,   0,   0,   0,                          // print texts: one
-                        1,   0,   0,   0,   '1',                   // language key
-                        5,   0,   0,   0,   'F', 'l', 'o', 'a', 't'};
+  const Bytes golden = {'G', 'G', 'L', 'S', 1,                         // tag, version
+                        1,   0,   0,   0,                              // print texts: one
+                        1,   0,   0,   0,   '1',                       // language key
+                        5,   0,   0,   0,   'F', 'l', 'o', 'a', 't'};  // text
   V_GlasVerbundGlas glas;
   glas.GetDruckTexte().SetAt(L"1", L"Float");
   EXPECT_EQ(StoredBytes(glas), golden);
@@ -181,14 +181,14 @@ TEST(GlasGlasArchive, RefusalNamesTheGlassKind) {
 }
 
 TEST(GlasBeschichtungArchive, LayoutIsTheDocumentedOne) {
-  const Bytes golden = {'G', 'B', 'E', 'S', 1,                     // tag, version
-                        1,   0,   0,   0,                          // print texts: one
-                        1,   0,   0,   0,   '1',                   // language key
-                        5,   0,   0,   0,   'L', 'o', 'w', '-', 'E',
-                        4,   0,   0,   0,                          // position 1: outwards
-                        5,   0,   0,   0,                          // position 2: inwards
-                        0,   0,   0,   0,                          // position 3: not coated
-                        0xFE, 0xFF, 0xFF, 0xFF};                   // position 4: -2, kept as given
+  const Bytes golden = {'G',  'B',  'E',  'S', 1,                        // tag, version
+                        1,    0,    0,    0,                             // print texts: one
+                        1,    0,    0,    0,   '1',                      // language key
+                        5,    0,    0,    0,   'L', 'o', 'w', '-', 'E',  // text
+                        4,    0,    0,    0,                             // position 1: outwards
+                        5,    0,    0,    0,                             // position 2: inwards
+                        0,    0,    0,    0,                             // position 3: not coated
+                        0xFE, 0xFF, 0xFF, 0xFF};                         // position 4: -2, kept as given
   V_GlasBeschichtung beschichtung(V_ID(1), V_ID(2));
   beschichtung.GetDruckTexte().SetAt(L"1", L"Low-E");
   beschichtung.SetSeite(1, 4);
