@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "fnd/VArchive.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "fnd/VLStringW.h"
@@ -32,4 +34,16 @@ inline std::vector<V_LStringW> Names(std::initializer_list<const wchar_t*> names
   std::vector<V_LStringW> out;
   for (const wchar_t* n : names) out.emplace_back(n);
   return out;
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline V_ArchiveRef ArchiveOf(const Bytes& bytes) { return V_ArchiveRef(new V_Archive(bytes)); }
+
+// The archive an object stores.
+template <class T>
+Bytes StoredBytes(const T& object) {
+  V_Archive archive;
+  object.StoreToArchive(archive);
+  return archive.Bytes();
 }

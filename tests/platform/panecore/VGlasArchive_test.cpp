@@ -9,24 +9,15 @@
 
 #include "PaneCoreTestSupport.h"
 #include "fnd/VArchive.h"
+#include "panecore/VGlasBeschichtung.h"
 #include "panecore/VGlasDruckTextaufbau.h"
+#include "panecore/VGlasGlas.h"
 #include "panecore/VGlasLieferant.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
 #include "panecore/VGlasStandardProdukt.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-V_ArchiveRef ArchiveOf(const Bytes& bytes) { return V_ArchiveRef(new V_Archive(bytes)); }
-
-template <class T>
-Bytes StoredBytes(const T& object) {
-  V_Archive archive;
-  object.StoreToArchive(archive);
-  return archive.Bytes();
-}
 
 V_GlasTextAbschnitt* AddAbschnitt(V_GlasTextAbschnittListe& liste, Bytes bedingung,
                                   std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texte) {
@@ -146,6 +137,63 @@ struct ArchiveTraits<V_GlasProduktRegel> {
   }
 };
 
+void FillPrintTexts(V_GlasTextMap& texte) {
+  texte.SetAt(L"de", L"W\u00E4rmeschutz 1.1");
+  texte.SetAt(L"en", L"Low-E");
+}
+
+template <>
+struct ArchiveTraits<V_GlasBeschichtung> {
+  static constexpr const char* kTag = "GBES";
+  static V_GlasBeschichtung Make() {
+    V_GlasBeschichtung o(V_ID(13), V_ID(14));
+    o.SetKurzBez(L"BES");
+    o.SetAktiv(true);
+    return o;
+  }
+  static bool NamesKept(const V_GlasBeschichtung& o) {
+    return o.GetKid() == V_ID(13) && o.GetIDLieferant() == V_ID(14) && o.GetKurzBez() == L"BES" && o.IsAktiv();
+  }
+  static void FillContent(V_GlasBeschichtung& o) {
+    FillPrintTexts(o.GetDruckTexte());
+    o.SetSeite(1, 4);
+    o.SetSeite(3, 5);
+    o.SetSeite(4, -2);
+  }
+  static bool ContentIsDefault(const V_GlasBeschichtung& o) {
+    return o.GetDruckTexte().IsEmpty() && o.GetSeite(1) == 0 && o.GetSeite(2) == 0 && o.GetSeite(3) == 0 &&
+           o.GetSeite(4) == 0;
+  }
+  static bool SameContent(const V_GlasBeschichtung& a, const V_GlasBeschichtung& b) {
+    for (int p = 1; p <= 4; ++p) {
+      if (a.GetSeite(p) != b.GetSeite(p)) return false;
+    }
+    return a.GetDruckTexte() == b.GetDruckTexte();
+  }
+};
+
+// The glass kinds share one archive form; the ornament kind also shows that the structure data
+// (set by the business object, not archived) stays.
+template <>
+struct ArchiveTraits<V_GlasOrnamentGlas> {
+  static constexpr const char* kTag = "GGLS";
+  static V_GlasOrnamentGlas Make() {
+    V_GlasOrnamentGlas o;
+    o.SetKid(V_ID(15));
+    o.SetKurzBez(L"ORN");
+    o.SetStrukturSeite(3);
+    return o;
+  }
+  static bool NamesKept(const V_GlasOrnamentGlas& o) {
+    return o.GetKid() == V_ID(15) && o.GetKurzBez() == L"ORN" && o.GetStrukturSeite() == 3;
+  }
+  static void FillContent(V_GlasOrnamentGlas& o) { FillPrintTexts(o.GetDruckTexte()); }
+  static bool ContentIsDefault(const V_GlasOrnamentGlas& o) { return o.GetDruckTexte().IsEmpty(); }
+  static bool SameContent(const V_GlasOrnamentGlas& a, const V_GlasOrnamentGlas& b) {
+    return a.GetDruckTexte() == b.GetDruckTexte();
+  }
+};
+
 template <class T>
 class DataObjectArchive : public ::testing::Test {
  protected:
@@ -177,8 +225,9 @@ class DataObjectArchive : public ::testing::Test {
   }
 };
 
-using ArchiveClasses = ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage,
-                                        V_GlasDruckTextaufbau, V_GlasProduktRegel>;
+using ArchiveClasses =
+    ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
+                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace

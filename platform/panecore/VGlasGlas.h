@@ -1,0 +1,223 @@
+// The glass family: V_GlasGlas, a glass of a supplier's catalogue as the controllers see it (the data
+// object of V_GlasBO_Glas), and its seven kinds. Each kind is stored with the glass under the name its
+// GetClassNameDef answers (column GGL_CLASSNAME, 20 characters wide), and ClassName answers the same:
+//   V_GlasEinfachGlas          "V_GlasEinfachGlas"     single glass
+//   V_GlasEinfachESGlas        "V_GlasEinfachESGlas"   single toughened glass
+//   V_GlasOrnamentGlas         "V_GlasOrnamentGlas"    ornament glass
+//   V_GlasOrnamentESGlas       "V_GlasOrnamentESGlas"  toughened ornament glass
+//   V_GlasVerbundGlas          "V_GlasVerbundGlas"     laminated glass
+//   V_GlasOrnamentVerbundGlas  "V_GlasOrnamentVerbun"  laminated ornament glass (its class name,
+//                                                      25 characters, is cut to the column's 20)
+//   V_GlasSandwich             "V_GlasSandwich"        sandwich glass
+// The two further ornament kinds derive from V_GlasOrnamentGlas, which adds the ornament base and
+// the structure data. V_GlasGlasListe::CreateItemByClassName makes a glass from such a name through a
+// closed registry.
+//
+// The kind tests (IsEinfachGlas ... IsSandwich) each answer true exactly for the class of that name,
+// so a toughened ornament glass answers IsOrnamentESGlas but not IsOrnamentGlas; IsOrnamentArt is true
+// for all three ornament kinds. Every value handed to a setter is kept as given (the business object
+// clamps the structure values before it sets them). Defaults: invalid kids, empty texts, flags false,
+// numbers 0, structure side and course 1, the five protection properties unset (null).
+//
+// Archive (column GGL_BLOB), tag "GGLS", version 1, the same for all seven kinds: the print texts (a
+// text map). Layout and limits: platform/panecore/README.md.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "fnd/VArchive.h"
+#include "fnd/VExchange.h"
+#include "fnd/VId.h"
+#include "fnd/VLStringW.h"
+#include "fnd/XValues.h"
+#include "panecore/VGlasArchive.h"
+#include "panecore/VGlasKomponente.h"
+#include "panecore/VGlasObjectList.h"
+
+class PANECORE_API V_GlasGlas : public V_GlasKomponente {
+ public:
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasGlas", MakeGlasArchiveTag('G', 'G', 'L', 'S'), 1};
+
+  ~V_GlasGlas() override;
+  V_GlasGlas* CreateCopy() const override = 0;
+
+  // Kind tests: true exactly for the class of that name.
+  virtual bool IsEinfachGlas() const { return false; }
+  virtual bool IsEinfachESGlas() const { return false; }
+  virtual bool IsOrnamentGlas() const { return false; }
+  virtual bool IsOrnamentESGlas() const { return false; }
+  virtual bool IsVerbundGlas() const { return false; }
+  virtual bool IsOrnamentVerbundGlas() const { return false; }
+  virtual bool IsSandwich() const { return false; }
+  // One of the three ornament kinds.
+  bool IsOrnamentArt() const { return IsOrnamentGlas() || IsOrnamentESGlas() || IsOrnamentVerbundGlas(); }
+
+  const V_ID& GetIDGlasFarbe() const { return m_idGlasFarbe; }
+  virtual void SetIDGlasFarbe(const V_ID& kid) { m_idGlasFarbe = kid; }
+  double GetGewicht() const { return m_gewicht; }
+  virtual void SetGewicht(const double& gewicht) { m_gewicht = gewicht; }
+  const V_LStringW& GetSortKennung() const { return m_sortKennung; }
+  virtual void SetSortKennung(const V_LStringW& text) { m_sortKennung = text; }
+  const V_ID& GetIDBeschichtung() const { return m_idBeschichtung; }
+  virtual void SetIDBeschichtung(const V_ID& kid) { m_idBeschichtung = kid; }
+  const V_ID& GetIDBeschichtung2() const { return m_idBeschichtung2; }
+  virtual void SetIDBeschichtung2(const V_ID& kid) { m_idBeschichtung2 = kid; }
+  const V_LStringW& GetSkizzenNr() const { return m_skizzenNr; }
+  virtual void SetSkizzenNr(const V_LStringW& text) { m_skizzenNr = text; }
+  int GetLieferzeit() const { return m_lieferzeit; }
+  virtual void SetLieferzeit(const int& lieferzeit) { m_lieferzeit = lieferzeit; }
+  const V_ID& GetIDFolgeGlas() const { return m_idFolgeGlas; }
+  virtual void SetIDFolgeGlas(const V_ID& kid) { m_idFolgeGlas = kid; }
+  const V_ID& GetIDPreisgruppe() const { return m_idPreisgruppe; }
+  virtual void SetIDPreisgruppe(const V_ID& kid) { m_idPreisgruppe = kid; }
+  // The available thicknesses as text, each between "/" characters.
+  const V_LStringW& GetDickenText() const { return m_dickenText; }
+  virtual void SetDickenText(const V_LStringW& text) { m_dickenText = text; }
+  // The pane positions the glass may take.
+  bool IsAussenScheibe() const { return m_aussen; }
+  virtual void SetAussenScheibe(bool on) { m_aussen = on; }
+  bool IsMittelScheibe() const { return m_mitte; }
+  virtual void SetMittelScheibe(bool on) { m_mitte = on; }
+  bool IsInnenScheibe() const { return m_innen; }
+  virtual void SetInnenScheibe(bool on) { m_innen = on; }
+
+  // The five protection properties, yes/no or unset (null).
+  const X_Bool& GetWaermeschutz() const { return m_waermeschutz; }
+  void SetWaermeschutz(const X_Bool& value) { m_waermeschutz = value; }
+  const X_Bool& GetSonnenschutz() const { return m_sonnenschutz; }
+  void SetSonnenschutz(const X_Bool& value) { m_sonnenschutz = value; }
+  const X_Bool& GetSelbstreinigend() const { return m_selbstreinigend; }
+  void SetSelbstreinigend(const X_Bool& value) { m_selbstreinigend = value; }
+  const X_Bool& GetEntspiegelt() const { return m_entspiegelt; }
+  void SetEntspiegelt(const X_Bool& value) { m_entspiegelt = value; }
+  const X_Bool& GetVerspiegelt() const { return m_verspiegelt; }
+  void SetVerspiegelt(const X_Bool& value) { m_verspiegelt = value; }
+
+  // Writes the glass into item as its row exchanges it: version 3, the full form, the row's keys and
+  // value types in the row's writing order, so that the row reads the item back (a glass changed by
+  // a controller is stored that way). Texts go as held, an invalid kid as a null Kid, the class name
+  // as ClassName, the protection properties in the sub-item "eigenschaften" (V_GlasEigenschaften's
+  // form) and "archiv" as this object's archive. A glass of no ornament kind writes the ornament
+  // base and the structure data as null values. False, reported, for a null item. The exchange
+  // context changes nothing.
+  bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
+
+  // Restores the print texts; a null or empty archive empties them (true), a refused one too (false,
+  // reported naming the glass's own kind).
+  bool SetDataFromArchive(const V_ArchiveRef& archive);
+  void StoreToArchive(V_Archive& archive) const;
+
+  // Same class and same values (the ornament kinds compare their structure data too).
+  virtual bool Equals(const V_GlasGlas& other) const;
+
+ protected:
+  V_GlasGlas() = default;
+  V_GlasGlas(const V_GlasGlas&) = default;
+  V_GlasGlas& operator=(const V_GlasGlas&) = default;
+
+ private:
+  V_ID m_idGlasFarbe;
+  double m_gewicht = 0.0;
+  V_LStringW m_sortKennung;
+  V_ID m_idBeschichtung;
+  V_ID m_idBeschichtung2;
+  V_LStringW m_skizzenNr;
+  int m_lieferzeit = 0;
+  V_ID m_idFolgeGlas;
+  V_ID m_idPreisgruppe;
+  V_LStringW m_dickenText;
+  bool m_aussen = false;
+  bool m_mitte = false;
+  bool m_innen = false;
+  X_Bool m_waermeschutz;
+  X_Bool m_sonnenschutz;
+  X_Bool m_selbstreinigend;
+  X_Bool m_entspiegelt;
+  X_Bool m_verspiegelt;
+};
+
+// Declares the class-name constant, GetClassNameDef, ClassName, CreateCopy and the kind test of a
+// concrete glass class.
+#define PANECORE_GLAS_KIND(Class, Name, KindTest)                 \
+ public:                                                          \
+  static constexpr wchar_t kClassName[] = Name;                   \
+  static V_LStringW GetClassNameDef() { return kClassName; }      \
+  Class() = default;                                              \
+  Class(const Class&) = default;                                  \
+  Class& operator=(const Class&) = default;                       \
+  ~Class() override;                                              \
+  V_LStringW ClassName() const override { return kClassName; }    \
+  Class* CreateCopy() const override { return new Class(*this); } \
+  bool KindTest() const override { return true; }
+
+class PANECORE_API V_GlasEinfachGlas : public V_GlasGlas {
+  PANECORE_GLAS_KIND(V_GlasEinfachGlas, L"V_GlasEinfachGlas", IsEinfachGlas)
+};
+
+class PANECORE_API V_GlasEinfachESGlas : public V_GlasGlas {
+  PANECORE_GLAS_KIND(V_GlasEinfachESGlas, L"V_GlasEinfachESGlas", IsEinfachESGlas)
+};
+
+class PANECORE_API V_GlasVerbundGlas : public V_GlasGlas {
+  PANECORE_GLAS_KIND(V_GlasVerbundGlas, L"V_GlasVerbundGlas", IsVerbundGlas)
+};
+
+class PANECORE_API V_GlasSandwich : public V_GlasGlas {
+  PANECORE_GLAS_KIND(V_GlasSandwich, L"V_GlasSandwich", IsSandwich)
+};
+
+// An ornament glass: a glass with a structured face. The structure side says where the structure
+// lies (2 and 4: outside, 3 and 5: inside), the structure course how it runs (1 free, 2 horizontal,
+// 3 vertical); the surcharge is a percentage on the glass price.
+class PANECORE_API V_GlasOrnamentGlas : public V_GlasGlas {
+  PANECORE_GLAS_KIND(V_GlasOrnamentGlas, L"V_GlasOrnamentGlas", IsOrnamentGlas)
+
+ public:
+  const V_ID& GetIDOrnamentBasis() const { return m_idOrnamentBasis; }
+  void SetIDOrnamentBasis(const V_ID& kid) { m_idOrnamentBasis = kid; }
+  int GetStrukturSeite() const { return m_strukturSeite; }
+  void SetStrukturSeite(int seite) { m_strukturSeite = seite; }
+  int GetStrukturVerlauf() const { return m_strukturVerlauf; }
+  void SetStrukturVerlauf(int verlauf) { m_strukturVerlauf = verlauf; }
+  double GetZuschlagSatz() const { return m_zuschlagSatz; }
+  void SetZuschlagSatz(double satz) { m_zuschlagSatz = satz; }
+
+  bool Equals(const V_GlasGlas& other) const override;
+
+ private:
+  V_ID m_idOrnamentBasis;
+  int m_strukturSeite = 1;
+  int m_strukturVerlauf = 1;
+  double m_zuschlagSatz = 0.0;
+};
+
+class PANECORE_API V_GlasOrnamentESGlas : public V_GlasOrnamentGlas {
+  PANECORE_GLAS_KIND(V_GlasOrnamentESGlas, L"V_GlasOrnamentESGlas", IsOrnamentESGlas)
+
+ public:
+  bool IsOrnamentGlas() const override { return false; }
+};
+
+class PANECORE_API V_GlasOrnamentVerbundGlas : public V_GlasOrnamentGlas {
+  PANECORE_GLAS_KIND(V_GlasOrnamentVerbundGlas, L"V_GlasOrnamentVerbun", IsOrnamentVerbundGlas)
+
+ public:
+  bool IsOrnamentGlas() const override { return false; }
+};
+
+#undef PANECORE_GLAS_KIND
+
+// An owning list of glasses, and the closed registry of the seven glass classes.
+class PANECORE_API V_GlasGlasListe : public V_GlasObjectList<V_GlasGlas> {
+ public:
+  static constexpr std::size_t kMaxClassNameLength = 20;
+
+  // A new, empty glass of the named class, owned by the caller; null for a name that is not one of
+  // the seven GetClassNameDef answers (unknown, empty, over-long, or spelled in another case).
+  static std::unique_ptr<V_GlasGlas> CreateItemByClassName(const V_LStringW& className);
+  static bool IsKnownClassName(const V_LStringW& className);
+  // The seven names in the order of the glass class codes 1 to 7.
+  static std::vector<V_LStringW> GetClassNames();
+};
