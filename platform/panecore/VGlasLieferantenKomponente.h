@@ -1,0 +1,121 @@
+// V_GlasLieferantenKomponente: what the data objects of a supplier's components share (spacer bar,
+// secondary seal, gas filling, inner glazing bar): own kid, supplier kid, short, long and text name,
+// active flag, delivery time and the print texts by language.
+//
+// The business object builds the object from its row: the two kids through the constructor, the
+// texts through their setters, the active flag and the delivery time in place. The print texts and
+// the further data of each kind come from the row's archive (SetDataFromArchive of the kind).
+// Defaults: invalid kids, empty texts, not active, delivery time 0.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "fnd/VArchive.h"
+#include "fnd/VId.h"
+#include "fnd/VLStringW.h"
+#include "panecore/IGlasDataObject.h"
+#include "panecore/VGlasArchive.h"
+#include "panecore/VGlasObjectList.h"
+#include "panecore/VGlasTextMap.h"
+
+// Further data of a component that the library keeps without reading it (a count-prefixed byte
+// block at the end of the component's archive); stored back unchanged.
+struct PANECORE_API V_GlasWeitereDaten {
+  static constexpr std::size_t kMaxBytes = 8u << 20;
+
+  std::vector<std::uint8_t> bytes;
+
+  void Store(V_Archive& archive) const { V_GlasArchive::StoreBlock(archive, bytes); }
+  bool Load(V_ArchiveReader& reader) { return V_GlasArchive::LoadBlock(reader, bytes, kMaxBytes); }
+  friend bool operator==(const V_GlasWeitereDaten&, const V_GlasWeitereDaten&) = default;
+};
+
+// A component's list of records (colours, surcharges, thicknesses): an owning list whose look-ups
+// answer the first element that matches, or null. Store / Load give its archive form.
+template <class T, std::uint32_t MaxCount>
+class V_GlasKomponentenListe : public V_GlasObjectList<T> {
+ public:
+  static constexpr std::uint32_t kMaxCount = MaxCount;
+
+  void Store(V_Archive& archive) const { this->StoreRecords(archive); }
+  bool Load(V_ArchiveReader& reader) { return this->LoadRecords(reader, MaxCount, T::kMinArchiveBytes); }
+  friend bool operator==(const V_GlasKomponentenListe& a, const V_GlasKomponentenListe& b) {
+    return a.ElementsEqual(b);
+  }
+
+ protected:
+  template <class Match>
+  const T* FindFirst(Match match) const {
+    for (const auto& item : this->m_items) {
+      if (match(*item)) return item.get();
+    }
+    return nullptr;
+  }
+};
+
+class PANECORE_API V_GlasLieferantenKomponente : public IGlasDataObject {
+ public:
+  ~V_GlasLieferantenKomponente() override;
+
+  const V_ID& GetKid() const { return m_kid; }
+  void SetKid(const V_ID& kid) { m_kid = kid; }
+  const V_ID& GetIDLieferant() const { return m_idLieferant; }
+  void SetIDLieferant(const V_ID& kid) { m_idLieferant = kid; }
+  const V_LStringW& GetKurzBez() const { return m_kurzBez; }
+  void SetKurzBez(const V_LStringW& text) { m_kurzBez = text; }
+  const V_LStringW& GetLangBez() const { return m_langBez; }
+  void SetLangBez(const V_LStringW& text) { m_langBez = text; }
+  const V_LStringW& GetBezeichnungT() const { return m_bezeichnungT; }
+  void SetBezeichnungT(const V_LStringW& text) { m_bezeichnungT = text; }
+  bool IsAktiv() const { return m_aktiv; }
+  void SetAktiv(bool active) { m_aktiv = active; }
+  int GetLieferzeit() const { return m_lieferzeit; }
+  void SetLieferzeit(int lieferzeit) { m_lieferzeit = lieferzeit; }
+
+  // Print texts by language, from the archive.
+  V_GlasTextMap& GetTexte() { return m_texte; }
+  const V_GlasTextMap& GetTexte() const { return m_texte; }
+
+ protected:
+  // The archive of a component: the envelope, the print texts, then the kind's content
+  // (Content::Store / Content::Load). A refused archive resets texts and content to their defaults.
+  template <class Content>
+  bool LoadArchive(const V_ArchiveRef& archive, const V_GlasArchiveFormat& format, Content& content) {
+    V_GlasTextMap texte;
+    Content loaded;
+    const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t) {
+      return texte.Load(reader) && loaded.Load(reader);
+    });
+    if (result == V_GlasArchive::Result::Loaded) {
+      m_texte = std::move(texte);
+      content = std::move(loaded);
+    } else {
+      m_texte.RemoveAll();
+      content = Content();
+    }
+    return result != V_GlasArchive::Result::Refused;
+  }
+  template <class Content>
+  void StoreArchive(V_Archive& archive, const V_GlasArchiveFormat& format, const Content& content) const {
+    V_GlasArchive::WriteHeader(archive, format);
+    m_texte.Store(archive);
+    content.Store(archive);
+  }
+
+  V_GlasLieferantenKomponente(V_ID kid, V_ID idLieferant) : m_kid(kid), m_idLieferant(idLieferant) {}
+  V_GlasLieferantenKomponente(const V_GlasLieferantenKomponente&) = default;
+  V_GlasLieferantenKomponente& operator=(const V_GlasLieferantenKomponente&) = default;
+
+ private:
+  V_ID m_kid;
+  V_ID m_idLieferant;
+  V_LStringW m_kurzBez;
+  V_LStringW m_langBez;
+  V_LStringW m_bezeichnungT;
+  bool m_aktiv = false;
+  int m_lieferzeit = 0;
+  V_GlasTextMap m_texte;
+};
