@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "KomponentenTestSupport.h"
 #include "PaneCoreTestSupport.h"
 #include "fnd/VArchive.h"
 #include "panecore/VGlasDruckTextaufbau.h"
@@ -146,6 +147,21 @@ struct ArchiveTraits<V_GlasProduktRegel> {
   }
 };
 
+template <>
+struct ArchiveTraits<V_GlasAbstandshalter>
+    : komponenten_test::ArchiveTraitsOf<V_GlasAbstandshalter, komponenten_test::MakeAbstandshalter, 'G', 'A', 'H', 'S'> {
+};
+template <>
+struct ArchiveTraits<V_GlasSekundaerDichtung>
+    : komponenten_test::ArchiveTraitsOf<V_GlasSekundaerDichtung, komponenten_test::MakeSekundaerDichtung, 'G', 'S', 'D',
+                                        'S'> {};
+template <>
+struct ArchiveTraits<V_GlasGasFuellung>
+    : komponenten_test::ArchiveTraitsOf<V_GlasGasFuellung, komponenten_test::MakeGasFuellung, 'G', 'G', 'F', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasInSprosse>
+    : komponenten_test::ArchiveTraitsOf<V_GlasInSprosse, komponenten_test::MakeInSprosse, 'G', 'S', 'P', 'S'> {};
+
 template <class T>
 class DataObjectArchive : public ::testing::Test {
  protected:
@@ -177,8 +193,9 @@ class DataObjectArchive : public ::testing::Test {
   }
 };
 
-using ArchiveClasses = ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage,
-                                        V_GlasDruckTextaufbau, V_GlasProduktRegel>;
+using ArchiveClasses =
+    ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
+                     V_GlasProduktRegel, V_GlasAbstandshalter, V_GlasSekundaerDichtung, V_GlasGasFuellung, V_GlasInSprosse>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace
