@@ -33,6 +33,35 @@ struct PANECORE_API V_GlasWeitereDaten {
   friend bool operator==(const V_GlasWeitereDaten&, const V_GlasWeitereDaten&) = default;
 };
 
+// The archive of a component: the envelope, the print texts, then the kind's content
+// (Content::Store / Content::Load). A refused archive resets texts and content to their defaults.
+struct V_GlasKomponentenArchiv {
+  template <class Content>
+  static bool Load(const V_ArchiveRef& archive, const V_GlasArchiveFormat& format, V_GlasTextMap& texte,
+                   Content& content) {
+    V_GlasTextMap loadedTexte;
+    Content loaded;
+    const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t) {
+      return loadedTexte.Load(reader) && loaded.Load(reader);
+    });
+    if (result == V_GlasArchive::Result::Loaded) {
+      texte = std::move(loadedTexte);
+      content = std::move(loaded);
+    } else {
+      texte.RemoveAll();
+      content = Content();
+    }
+    return result != V_GlasArchive::Result::Refused;
+  }
+  template <class Content>
+  static void Store(V_Archive& archive, const V_GlasArchiveFormat& format, const V_GlasTextMap& texte,
+                    const Content& content) {
+    V_GlasArchive::WriteHeader(archive, format);
+    texte.Store(archive);
+    content.Store(archive);
+  }
+};
+
 // A component's list of records (colours, surcharges, thicknesses): an owning list whose look-ups
 // answer the first element that matches, or null. Store / Load give its archive form.
 template <class T, std::uint32_t MaxCount>
@@ -80,29 +109,13 @@ class PANECORE_API V_GlasLieferantenKomponente : public IGlasDataObject {
   const V_GlasTextMap& GetTexte() const { return m_texte; }
 
  protected:
-  // The archive of a component: the envelope, the print texts, then the kind's content
-  // (Content::Store / Content::Load). A refused archive resets texts and content to their defaults.
   template <class Content>
   bool LoadArchive(const V_ArchiveRef& archive, const V_GlasArchiveFormat& format, Content& content) {
-    V_GlasTextMap texte;
-    Content loaded;
-    const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t) {
-      return texte.Load(reader) && loaded.Load(reader);
-    });
-    if (result == V_GlasArchive::Result::Loaded) {
-      m_texte = std::move(texte);
-      content = std::move(loaded);
-    } else {
-      m_texte.RemoveAll();
-      content = Content();
-    }
-    return result != V_GlasArchive::Result::Refused;
+    return V_GlasKomponentenArchiv::Load(archive, format, m_texte, content);
   }
   template <class Content>
   void StoreArchive(V_Archive& archive, const V_GlasArchiveFormat& format, const Content& content) const {
-    V_GlasArchive::WriteHeader(archive, format);
-    m_texte.Store(archive);
-    content.Store(archive);
+    V_GlasKomponentenArchiv::Store(archive, format, m_texte, content);
   }
 
   V_GlasLieferantenKomponente(V_ID kid, V_ID idLieferant) : m_kid(kid), m_idLieferant(idLieferant) {}
