@@ -4,13 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "fnd/VId.h"
 #include "panecore/VGlasAbstandshalter.h"
+#include "panecore/VGlasFarbBasis.h"
 #include "panecore/VGlasGasFuellung.h"
+#include "panecore/VGlasGlasStufenVerbund.h"
 #include "panecore/VGlasInSprosse.h"
+#include "panecore/VGlasKantenbearbeitungen.h"
+#include "panecore/VGlasKomponentenBasis.h"
 #include "panecore/VGlasSekundaerDichtung.h"
+#include "panecore/VGlasVerbundstoff.h"
 
 namespace komponenten_test {
 
@@ -28,7 +34,8 @@ inline bool SameNames(const V_GlasLieferantenKomponente& a, const V_GlasLieferan
          a.IsAktiv() == b.IsAktiv() && a.GetLieferzeit() == b.GetLieferzeit();
 }
 
-inline void FillTexte(V_GlasLieferantenKomponente& o) {
+template <class T>
+void FillTexte(T& o) {
   o.GetTexte().SetAt(L"de", L"Druck \u00FC");
   o.GetTexte().SetAt(L"en", L"Print");
 }
@@ -113,6 +120,70 @@ inline bool SameContent(const V_GlasSekundaerDichtung& a, const V_GlasSekundaerD
          a.GetGasarten() == b.GetGasarten() && a.GetWeitereDaten() == b.GetWeitereDaten();
 }
 
+// The objects whose archive holds print texts and further data only.
+template <class T>
+void FillTexteUndWeitere(T& o) {
+  FillTexte(o);
+  o.GetWeitereDaten().bytes = {9, 8, 7};
+}
+template <class T>
+bool TexteUndWeitereDefault(const T& o) {
+  return o.GetTexte().IsEmpty() && o.GetWeitereDaten().bytes.empty();
+}
+template <class T>
+bool SameTexteUndWeitere(const T& a, const T& b) {
+  return a.GetTexte() == b.GetTexte() && a.GetWeitereDaten() == b.GetWeitereDaten();
+}
+
+inline V_GlasGlasStufenVerbund MakeGlasStufenVerbund() {
+  V_GlasGlasStufenVerbund o(V_ID(105), V_ID(5));
+  FillNames(o);
+  o.SetPreisbezug(4);
+  return o;
+}
+
+inline V_GlasVerbundstoff MakeVerbundstoff() {
+  V_GlasVerbundstoff o(V_ID(106), V_ID(5));
+  FillNames(o);
+  o.SetDicke(0.38);
+  return o;
+}
+
+inline V_GlasKantenbearbeitungen MakeKantenbearbeitungen() {
+  V_GlasKantenbearbeitungen o(V_ID(107), V_ID(5));
+  FillNames(o);
+  o.SetBestellcode(L"KA-1");
+  return o;
+}
+
+inline V_GlasRandeinfaerbungen MakeRandeinfaerbungen() {
+  V_GlasRandeinfaerbungen o(V_ID(108), V_ID(5));
+  FillNames(o);
+  o.SetBestellcode(L"RE-1");
+  o.SetZugabemass(2.5);
+  o.SetPreisbezug(1);
+  return o;
+}
+
+template <class Basis>
+Basis MakeBasis() {
+  Basis o;
+  o.SetKid(V_ID(109));
+  o.SetKey(L"KEY");
+  o.SetKurzBez(L"BASIS");
+  o.SetLangBez(L"Basis lang");
+  o.SetBezeichnungT(L"Text");
+  o.SetSystem(true);
+  o.SetAktiv(true);
+  return o;
+}
+
+inline bool SameBasisNames(const V_GlasKlassenBasis& a, const V_GlasKlassenBasis& b) {
+  return a.GetKid() == b.GetKid() && a.GetKey() == b.GetKey() && a.GetKurzBez() == b.GetKurzBez() &&
+         a.GetLangBez() == b.GetLangBez() && a.GetBezeichnungT() == b.GetBezeichnungT() &&
+         a.IsSystem() == b.IsSystem() && a.IsAktiv() == b.IsAktiv();
+}
+
 inline V_GlasGasFuellung MakeGasFuellung() {
   V_GlasGasFuellung o(V_ID(103), V_ID(5));
   FillNames(o);
@@ -121,19 +192,6 @@ inline V_GlasGasFuellung MakeGasFuellung() {
   o.SetBestellcode(L"AR90");
   o.SetIDPreisgruppe(V_ID(503));
   return o;
-}
-
-inline void FillContent(V_GlasGasFuellung& o) {
-  FillTexte(o);
-  o.GetWeitereDaten().bytes = {9, 8, 7};
-}
-
-inline bool ContentIsDefault(const V_GlasGasFuellung& o) {
-  return o.GetTexte().IsEmpty() && o.GetWeitereDaten().bytes.empty();
-}
-
-inline bool SameContent(const V_GlasGasFuellung& a, const V_GlasGasFuellung& b) {
-  return a.GetTexte() == b.GetTexte() && a.GetWeitereDaten() == b.GetWeitereDaten();
 }
 
 inline V_GlasInSprosse MakeInSprosse() {
@@ -190,6 +248,24 @@ inline bool SameContent(const V_GlasInSprosse& a, const V_GlasInSprosse& b) {
          a.GetInSprossenFarbeListe() == b.GetInSprossenFarbeListe() &&
          a.GetInSprossenDickeListe() == b.GetInSprossenDickeListe() && a.GetWeitereDaten() == b.GetWeitereDaten();
 }
+
+// Archive traits for an object whose archive holds print texts and further data only.
+template <class T, T (*MakeT)(), char A, char B, char C, char D>
+struct TexteArchiveTraitsOf {
+  static constexpr char kTagText[5] = {A, B, C, D, 0};
+  static constexpr const char* kTag = kTagText;
+  static T Make() { return MakeT(); }
+  static bool NamesKept(const T& o) {
+    if constexpr (std::is_base_of_v<V_GlasKlassenBasis, T>) {
+      return SameBasisNames(o, MakeT());
+    } else {
+      return SameNames(o, MakeT());
+    }
+  }
+  static void FillContent(T& o) { FillTexteUndWeitere(o); }
+  static bool ContentIsDefault(const T& o) { return TexteUndWeitereDefault(o); }
+  static bool SameContent(const T& a, const T& b) { return SameTexteUndWeitere(a, b); }
+};
 
 // The archive traits of the data-object archive suite, for component T made by make.
 template <class T, T (*MakeT)(), char A, char B, char C, char D>

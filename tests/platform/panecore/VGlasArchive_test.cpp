@@ -157,10 +157,37 @@ struct ArchiveTraits<V_GlasSekundaerDichtung>
                                         'S'> {};
 template <>
 struct ArchiveTraits<V_GlasGasFuellung>
-    : komponenten_test::ArchiveTraitsOf<V_GlasGasFuellung, komponenten_test::MakeGasFuellung, 'G', 'G', 'F', 'S'> {};
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasGasFuellung, komponenten_test::MakeGasFuellung, 'G', 'G', 'F',
+                                             'S'> {};
 template <>
 struct ArchiveTraits<V_GlasInSprosse>
     : komponenten_test::ArchiveTraitsOf<V_GlasInSprosse, komponenten_test::MakeInSprosse, 'G', 'S', 'P', 'S'> {};
+
+template <>
+struct ArchiveTraits<V_GlasGlasStufenVerbund>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasGlasStufenVerbund, komponenten_test::MakeGlasStufenVerbund, 'G',
+                                             'S', 'F', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasVerbundstoff>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasVerbundstoff, komponenten_test::MakeVerbundstoff, 'G', 'V', 'S',
+                                             'S'> {};
+template <>
+struct ArchiveTraits<V_GlasKantenbearbeitungen>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasKantenbearbeitungen, komponenten_test::MakeKantenbearbeitungen, 'G',
+                                             'K', 'A', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasRandeinfaerbungen>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasRandeinfaerbungen, komponenten_test::MakeRandeinfaerbungen, 'G',
+                                             'R', 'E', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasProfilFarbe>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasProfilFarbe, komponenten_test::MakeBasis<V_GlasProfilFarbe>, 'G',
+                                             'F', 'B', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasSprossenParamBasis>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasSprossenParamBasis,
+                                             komponenten_test::MakeBasis<V_GlasSprossenParamBasis>, 'G', 'K', 'B',
+                                             'S'> {};
 
 template <class T>
 class DataObjectArchive : public ::testing::Test {
@@ -195,7 +222,9 @@ class DataObjectArchive : public ::testing::Test {
 
 using ArchiveClasses =
     ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
-                     V_GlasProduktRegel, V_GlasAbstandshalter, V_GlasSekundaerDichtung, V_GlasGasFuellung, V_GlasInSprosse>;
+                     V_GlasProduktRegel, V_GlasAbstandshalter, V_GlasSekundaerDichtung, V_GlasGasFuellung, V_GlasInSprosse,
+                     V_GlasGlasStufenVerbund, V_GlasVerbundstoff, V_GlasKantenbearbeitungen, V_GlasRandeinfaerbungen,
+                     V_GlasProfilFarbe, V_GlasSprossenParamBasis>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace

@@ -450,3 +450,103 @@ TEST(KomponentenExchange, EmptyValuesOfNullableColumnsGoBackAsNull) {
     EXPECT_EQ(ValueOf(item, L"kurzbez").GetStringValue(), L"");
   }
 }
+
+// ---------------------------------------------------------------------------------------------------
+// The class-name registries of the colour bases and the component bases.
+
+namespace {
+
+template <class Kind>
+void ExpectKind(const std::unique_ptr<V_GlasFarbBasis>& made) {
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(dynamic_cast<Kind*>(made.get()), nullptr);
+}
+
+}  // namespace
+
+TEST(KlassenBasis, ColourKindsByClassName) {
+  // The stored names, written from the kinds' documentation.
+  EXPECT_EQ(V_GlasGlasFarbe::GetClassNameDef(), L"V_GlasGlasFarbe");
+  EXPECT_EQ(V_GlasProfilFarbe::GetClassNameDef(), L"V_GlasProfilFarbe");
+  EXPECT_EQ(V_GlasFarbBasisListe::GetClassNames(), Names({L"V_GlasGlasFarbe", L"V_GlasProfilFarbe"}));
+  ExpectKind<V_GlasGlasFarbe>(V_GlasFarbBasisListe::CreateItemByClassName(L"V_GlasGlasFarbe"));
+  ExpectKind<V_GlasProfilFarbe>(V_GlasFarbBasisListe::CreateItemByClassName(L"V_GlasProfilFarbe"));
+  auto profil = V_GlasFarbBasisListe::CreateItemByClassName(V_GlasProfilFarbe::GetClassNameDef());
+  ASSERT_NE(profil, nullptr);
+  EXPECT_EQ(profil->ClassName(), L"V_GlasProfilFarbe");
+  // A copy keeps its kind and values.
+  profil->SetKurzBez(L"RAL9016");
+  std::unique_ptr<V_GlasFarbBasis> copy(profil->CreateCopy());
+  EXPECT_NE(dynamic_cast<V_GlasProfilFarbe*>(copy.get()), nullptr);
+  EXPECT_EQ(copy->GetKurzBez(), L"RAL9016");
+}
+
+TEST(KlassenBasis, ComponentKindsByClassName) {
+  struct Case {
+    V_LStringW stored;
+    std::function<bool(const V_GlasKomponentenBasis*)> isKind;
+  };
+  // The stored names, written from the kinds' documentation: at most 20 characters each.
+  const Case cases[] = {
+      {L"V_GlasDichtungAusfBa", [](auto* b) { return dynamic_cast<const V_GlasDichtungAusfBasis*>(b) != nullptr; }},
+      {L"V_GlasGasartBasis", [](auto* b) { return dynamic_cast<const V_GlasGasartBasis*>(b) != nullptr; }},
+      {L"V_GlasOrnamentBasis", [](auto* b) { return dynamic_cast<const V_GlasOrnamentBasis*>(b) != nullptr; }},
+      {L"V_GlasDichtungBasis", [](auto* b) { return dynamic_cast<const V_GlasDichtungBasis*>(b) != nullptr; }},
+      {L"V_GlasSprossenBasis", [](auto* b) { return dynamic_cast<const V_GlasSprossenBasis*>(b) != nullptr; }},
+      {L"V_GlasSprossenParamB", [](auto* b) { return dynamic_cast<const V_GlasSprossenParamBasis*>(b) != nullptr; }},
+      {L"V_GlasAbstHalterBas", [](auto* b) { return dynamic_cast<const V_GlasAbstandshalterBasis*>(b) != nullptr; }},
+  };
+  std::vector<V_LStringW> names;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.ToUtf8());
+    EXPECT_LE(c.stored.GetLength(), 20);
+    auto made = V_GlasKomponentenBasisListe::CreateItemByClassName(c.stored);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(c.isKind(made.get()));
+    EXPECT_EQ(made->ClassName(), c.stored);
+    names.push_back(c.stored);
+  }
+  EXPECT_EQ(V_GlasKomponentenBasisListe::GetClassNames(), names);
+  EXPECT_EQ(V_GlasSprossenBasis::GetClassNameDef(), L"V_GlasSprossenBasis");
+  EXPECT_EQ(V_GlasAbstandshalterBasis::GetClassNameDef(), L"V_GlasAbstHalterBas");
+}
+
+TEST(KlassenBasis, NamesOutsideTheRegistryMakeNothing) {
+  const V_LStringW names[] = {
+      L"",
+      L"V_GlasFarbBasis",            // the family itself
+      L"v_glasprofilfarbe",          // another case
+      L"V_GlasProfilFarbe ",         // a trailing blank
+      L"V_GlasAbstandshalterBasis",  // the class's own name, longer than the column
+      L"V_GlasSprossenParamBasis",
+      L"V_GlasAbstandshalter",       // the spacer bar, no base
+      V_LStringW(std::wstring(200, L'X')),
+  };
+  for (const V_LStringW& name : names) {
+    SCOPED_TRACE(name.ToUtf8());
+    EXPECT_EQ(V_GlasFarbBasisListe::CreateItemByClassName(name), nullptr);
+    EXPECT_EQ(V_GlasKomponentenBasisListe::CreateItemByClassName(name), nullptr);
+    EXPECT_FALSE(V_GlasKomponentenBasisListe::IsKnownClassName(name));
+  }
+  // The two families are apart: a colour's name makes no base, a base's name no colour.
+  EXPECT_EQ(V_GlasKomponentenBasisListe::CreateItemByClassName(L"V_GlasGlasFarbe"), nullptr);
+  EXPECT_EQ(V_GlasFarbBasisListe::CreateItemByClassName(L"V_GlasGasartBasis"), nullptr);
+}
+
+TEST(KlassenBasis, ArchivesOfTheFamiliesAreApartAndReportsNameTheKind) {
+  auto colour = V_GlasFarbBasisListe::CreateItemByClassName(L"V_GlasGlasFarbe");
+  auto base = V_GlasKomponentenBasisListe::CreateItemByClassName(L"V_GlasDichtungBasis");
+  ASSERT_NE(colour, nullptr);
+  ASSERT_NE(base, nullptr);
+  colour->GetTexte().SetAt(L"de", L"gr\u00FCn");
+  V_Archive archive;
+  colour->StoreToArchive(archive);
+  EXPECT_EQ(Bytes(archive.Bytes().begin(), archive.Bytes().begin() + 5), (Bytes{'G', 'F', 'B', 'S', 1}));
+  // Kinds of one family read each other's archives; the other family refuses them.
+  auto profil = V_GlasFarbBasisListe::CreateItemByClassName(L"V_GlasProfilFarbe");
+  EXPECT_TRUE(profil->SetDataFromArchive(ArchiveOf(archive.Bytes())));
+  EXPECT_EQ(profil->GetTexte(), colour->GetTexte());
+  ErrorCapture errors;
+  EXPECT_FALSE(base->SetDataFromArchive(ArchiveOf(archive.Bytes())));
+  EXPECT_NE(errors.LastText().Find(L"V_GlasDichtungBasis"), -1) << errors.LastText().ToUtf8();
+}
