@@ -27,10 +27,11 @@ inline std::vector<GoldenKey> KeysOf(const std::vector<ComponentKey>& keys) {
   return out;
 }
 
-// A shortened export leaves out "archiv" only (no class of these four ends it earlier).
-inline std::vector<const wchar_t*> ShortKeysOf(const std::vector<ComponentKey>& keys) {
+// A shortened export leaves out "archiv" only (no component class ends it earlier).
+template <class Key>
+std::vector<const wchar_t*> ShortKeysOf(const std::vector<Key>& keys) {
   std::vector<const wchar_t*> out;
-  for (const ComponentKey& k : keys) {
+  for (const Key& k : keys) {
     if (V_LStringW(k.key) != L"archiv") out.push_back(k.key);
   }
   return out;
@@ -40,9 +41,15 @@ inline std::vector<const wchar_t*> ShortKeysOf(const std::vector<ComponentKey>& 
 
 // What the Golden shape does not carry.
 struct GoldenComponentExtra {
+  struct AddedColumn {
+    const wchar_t* after;  // the column it follows
+    GoldenColumn column;
+  };
   struct OlderTable {
     int version;
     std::vector<const wchar_t*> removedColumns;  // from the current definition, in any order
+    std::vector<AddedColumn> addedColumns = {};   // columns the current definition no longer has
+    std::vector<const wchar_t*> removedIndexes = {};
   };
   struct PriceCase {
     std::optional<int> stored;  // nullopt: the column is NULL
@@ -67,6 +74,12 @@ struct GoldenComponentExtra {
   std::vector<FlagCase> flags;
   // Keys an item of version 1 may lack; after reading such an item their columns are NULL.
   std::vector<const wchar_t*> absentInVersion1;
+  // False: FromExchangeItem does not call SetEmpty first (a missing or null key keeps the field).
+  bool readCallsSetEmpty = true;
+  // Keys an incoming item may carry that the class does not read.
+  std::vector<const wchar_t*> ignoredKeys = {};
+  // Class-name keyed tables: the stored names of the data object's kinds.
+  std::vector<const wchar_t*> dataObjectKinds = {};
 };
 
 // ---------------------------------------------------------------------------------------------------
