@@ -76,6 +76,11 @@ bool V_GlasAbstandshalter::Inhalt::Load(V_ArchiveReader& reader) {
   return farben.Load(reader) && psiWerte.Load(reader) && weitere.Load(reader);
 }
 
+V_ID V_GlasAbstandshalter::GetIDAbstHalterFarbBasis(const V_ID& farbKid) const {
+  const V_GlasSZRFarbe* farbe = m_inhalt.farben.GetElementByKid(farbKid.IsValid() ? farbKid : m_idStandardFarbe);
+  return farbe != nullptr ? farbe->GetIDAbstHalterFarbBasis() : V_ID();
+}
+
 bool V_GlasAbstandshalter::SetDataFromArchive(const V_ArchiveRef& archive) {
   return LoadArchive(archive, kArchiveFormat, m_inhalt);
 }

@@ -140,6 +140,9 @@ class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
   // The standard colour: its kid (an entry of the colour list) and its key.
   const V_ID& GetIDAbstHalterFarbBasis() const { return m_idStandardFarbe; }
   void SetIDAbstHalterFarbBasis(const V_ID& kid) { m_idStandardFarbe = kid; }
+  // The colour base of the colour with that kid (of the standard colour for an invalid kid); an
+  // invalid kid when the colour list has no such colour.
+  V_ID GetIDAbstHalterFarbBasis(const V_ID& farbKid) const;
   const V_LStringW& GetKeyAbstHalterStandardFarbe() const { return m_keyStandardFarbe; }
   void SetKeyAbstHalterStandardFarbe(const V_LStringW& key) { m_keyStandardFarbe = key; }
   double GetHoehe() const { return m_hoehe; }

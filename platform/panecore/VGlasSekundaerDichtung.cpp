@@ -56,6 +56,12 @@ bool V_GlasSekundaerDichtung::Inhalt::Load(V_ArchiveReader& reader) {
   return weitere.Load(reader);
 }
 
+V_ID V_GlasSekundaerDichtung::GetIDDichtungZuschlagBasis(const V_ID& zuschlagKid) const {
+  const V_GlasDichtungZuschlag* zuschlag =
+      m_inhalt.zuschlaege.GetElementByKid(zuschlagKid.IsValid() ? zuschlagKid : m_idStandardZuschlag);
+  return zuschlag != nullptr ? zuschlag->GetIDDichtungZuschlagBasis() : V_ID();
+}
+
 bool V_GlasSekundaerDichtung::SetDataFromArchive(const V_ArchiveRef& archive) {
   return LoadArchive(archive, kArchiveFormat, m_inhalt);
 }

@@ -107,6 +107,9 @@ class PANECORE_API V_GlasSekundaerDichtung : public V_GlasLieferantenKomponente 
   // The standard surcharge: its kid (an entry of the surcharge list) and its execution key.
   const V_ID& GetIDStandardDichtungZuschlag() const { return m_idStandardZuschlag; }
   void SetIDStandardDichtungZuschlag(const V_ID& kid) { m_idStandardZuschlag = kid; }
+  // The execution base of the surcharge with that kid (of the standard surcharge for an invalid
+  // kid); an invalid kid when the surcharge list has no such entry.
+  V_ID GetIDDichtungZuschlagBasis(const V_ID& zuschlagKid) const;
   const V_LStringW& GetKeyStandardDichtungZuschlag() const { return m_keyStandardZuschlag; }
   void SetKeyStandardDichtungZuschlag(const V_LStringW& key) { m_keyStandardZuschlag = key; }
   const V_ID& GetIDPreisgruppe() const { return m_idPreisgruppe; }

@@ -191,6 +191,13 @@ TEST(KomponentenListen, SpacerColoursAndPsiValues) {
   EXPECT_EQ(farben.GetElementByKey(L""), nullptr);
   EXPECT_EQ(V_GlasSZRFarbeListe().GetElementByKid(V_ID(301)), nullptr);
 
+  // The colour base of a colour kid; an invalid kid stands for the standard colour (kid 301).
+  EXPECT_EQ(bar.GetIDAbstHalterFarbBasis(V_ID(302)), V_ID(902));
+  EXPECT_EQ(bar.GetIDAbstHalterFarbBasis(V_ID()), V_ID(901));
+  EXPECT_FALSE(bar.GetIDAbstHalterFarbBasis(V_ID(999)).IsValid());
+  bar.SetIDAbstHalterFarbBasis(V_ID(777));  // a standard colour the list lacks
+  EXPECT_FALSE(bar.GetIDAbstHalterFarbBasis(V_ID()).IsValid());
+
   const V_GlasPSIWertListe& psi = bar.GetPSIWertListe();
   EXPECT_EQ(psi.GetElementByMuster(AT_MaterialArt_5, AT_ProduktAufbauArt_Dreifach), psi.GetElementByIdx(1));
   EXPECT_EQ(psi.GetElementByMuster(AT_MaterialArt_2, AT_ProduktAufbauArt_Zweifach), psi.GetElementByIdx(0));
@@ -209,6 +216,10 @@ TEST(KomponentenListen, SealSurcharges) {
   EXPECT_EQ(liste.GetElementByDichtungsAusfKid(V_ID(402)), nullptr);
   EXPECT_EQ(liste.GetElementByKey(L"pu"), nullptr);
   EXPECT_TRUE(seal.GetGasarten().Contains(V_ID(802)));
+  // The execution base of a surcharge kid; an invalid kid stands for the standard surcharge (402).
+  EXPECT_EQ(seal.GetIDDichtungZuschlagBasis(V_ID(403)), V_ID(703));
+  EXPECT_EQ(seal.GetIDDichtungZuschlagBasis(V_ID()), V_ID(702));
+  EXPECT_FALSE(seal.GetIDDichtungZuschlagBasis(V_ID(703)).IsValid());
 }
 
 TEST(KomponentenListen, BarColoursAndThicknesses) {
