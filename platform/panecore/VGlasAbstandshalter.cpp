@@ -1,5 +1,7 @@
 #include "panecore/VGlasAbstandshalter.h"
 
+#include <cmath>
+
 #include "panecore/VGlasKomponentenExchange.h"
 
 V_GlasSZRFarbe::~V_GlasSZRFarbe() = default;
@@ -64,16 +66,51 @@ const V_GlasPSIWert* V_GlasPSIWertListe::GetElementByMuster(AT_MaterialArtDef ma
   });
 }
 
+V_GlasSZRDicke::~V_GlasSZRDicke() = default;
+
+void V_GlasSZRDicke::Store(V_Archive& archive) const {
+  archive.StoreDouble(m_dicke);
+  V_GlasArchive::StoreBlock(archive, m_preise);
+}
+
+bool V_GlasSZRDicke::Load(V_ArchiveReader& reader) {
+  return reader.LoadDouble(m_dicke) && V_GlasArchive::LoadBlock(reader, m_preise, kMaxPreisBytes);
+}
+
+bool V_GlasSZRDicke::Equals(const V_GlasSZRDicke& other) const {
+  return X_Double::SameValue(m_dicke, other.m_dicke) && m_preise == other.m_preise;
+}
+
+const V_GlasSZRDicke* V_GlasSZRDickeListe::GetElementByDicke(double dicke) const {
+  return FindFirst([&](const V_GlasSZRDicke& d) { return d.GetDicke() == dicke; });
+}
+
+const V_GlasSZRDicke* V_GlasSZRDickeListe::GetElementBySaveDicke(double dicke) const {
+  if (std::isnan(dicke)) return nullptr;
+  const V_GlasSZRDicke* best = nullptr;
+  double bestAbstand = 0.0;
+  for (const auto& entry : m_items) {
+    if (std::isnan(entry->GetDicke())) continue;
+    const double abstand = std::fabs(entry->GetDicke() - dicke);
+    if (best == nullptr || abstand < bestAbstand || (abstand == bestAbstand && entry->GetDicke() > best->GetDicke())) {
+      best = entry.get();
+      bestAbstand = abstand;
+    }
+  }
+  return best;
+}
+
 V_GlasAbstandshalter::~V_GlasAbstandshalter() = default;
 
 void V_GlasAbstandshalter::Inhalt::Store(V_Archive& archive) const {
   farben.Store(archive);
   psiWerte.Store(archive);
+  dicken.Store(archive);
   weitere.Store(archive);
 }
 
 bool V_GlasAbstandshalter::Inhalt::Load(V_ArchiveReader& reader) {
-  return farben.Load(reader) && psiWerte.Load(reader) && weitere.Load(reader);
+  return farben.Load(reader) && psiWerte.Load(reader) && dicken.Load(reader) && weitere.Load(reader);
 }
 
 V_ID V_GlasAbstandshalter::GetIDAbstHalterFarbBasis(const V_ID& farbKid) const {

@@ -1,11 +1,12 @@
 // V_GlasAbstandshalter: a supplier's spacer bar (the data object of V_GlasBO_Abstandshalter), with
-// its colour list (V_GlasSZRFarbeListe) and its psi values (V_GlasPSIWertListe).
+// its colour list (V_GlasSZRFarbeListe), its psi values (V_GlasPSIWertListe) and its cavity widths
+// (V_GlasSZRDickeListe).
 //
 // The row gives the two kids, the texts (short, long, text name, standard-colour key, thickness
 // text) and the plain values: active flag, spacer-base kid, standard-colour kid, height, pressure-
 // equalisation flag, delivery time and price reference (kept as given; the business object maps it
 // to 1, 2, 3 or 4). The archive (column GAH_BLOB) gives the print texts, the colour list, the psi
-// list and the further data, which the library keeps unread (cavity widths and their prices).
+// list, the cavity widths and the further data, which the library keeps unread.
 //
 // Archive, tag "GAHS", version 1 (V_GlasArchive envelope):
 //   texts        V_GlasTextMap form
@@ -14,6 +15,9 @@
 //                  text RAL colour, uint32 colour value (RGBA)
 //   psi values   uint32 count (at most 4096), then per entry:
 //                  int32 material kind, int32 build-up kind, double psi value
+//   widths       uint32 count (at most 4096), then per entry:
+//                  double cavity width, uint32 byte count (at most 1 MiB) and bytes of its prices
+//                  (colour prices, pressure-equalisation price; kept unread)
 //   further      uint32 byte count (at most 8 MiB), bytes
 //
 // ToExchangeItem writes the business object's item (version 3) so that V_GlasBO_Abstandshalter can
@@ -24,6 +28,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "fnd/VArchive.h"
 #include "fnd/VExchange.h"
@@ -120,6 +126,45 @@ class PANECORE_API V_GlasPSIWertListe : public V_GlasKomponentenListe<V_GlasPSIW
   const V_GlasPSIWert* GetElementByMuster(AT_MaterialArtDef materialArt, AT_ProduktAufbauArtDef aufbauArt) const;
 };
 
+// One cavity width a spacer bar is made for, with its prices.
+class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
+ public:
+  static constexpr std::size_t kMinArchiveBytes = 8 + 4;
+  static constexpr std::size_t kMaxPreisBytes = 1u << 20;
+
+  V_GlasSZRDicke() = default;
+  V_GlasSZRDicke(const V_GlasSZRDicke&) = default;
+  V_GlasSZRDicke& operator=(const V_GlasSZRDicke&) = default;
+  ~V_GlasSZRDicke() override;
+
+  V_LStringW ClassName() const override { return L"V_GlasSZRDicke"; }
+  V_GlasSZRDicke* CreateCopy() const override { return new V_GlasSZRDicke(*this); }
+
+  double GetDicke() const { return m_dicke; }
+  void SetDicke(double dicke) { m_dicke = dicke; }
+  // The width's prices in their own archive form.
+  const std::vector<std::uint8_t>& GetPreisDaten() const { return m_preise; }
+  void SetPreisDaten(std::vector<std::uint8_t> bytes) { m_preise = std::move(bytes); }
+
+  void Store(V_Archive& archive) const;
+  bool Load(V_ArchiveReader& reader);
+  bool Equals(const V_GlasSZRDicke& other) const;
+
+ private:
+  double m_dicke = 0.0;
+  std::vector<std::uint8_t> m_preise;
+};
+
+class PANECORE_API V_GlasSZRDickeListe : public V_GlasKomponentenListe<V_GlasSZRDicke, 4096> {
+ public:
+  // The entry of exactly that width, or null.
+  const V_GlasSZRDicke* GetElementByDicke(double dicke) const;
+  // The entry to use for a width: the entry of that width when there is one, else the nearest
+  // listed width (the larger of two equally near ones); null for an empty list or a width that is
+  // not a number.
+  const V_GlasSZRDicke* GetElementBySaveDicke(double dicke) const;
+};
+
 class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasAbstandshalter", MakeGlasArchiveTag('G', 'A', 'H', 'S'),
@@ -158,6 +203,8 @@ class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
   const V_GlasSZRFarbeListe& GetSZRFarbeListe() const { return m_inhalt.farben; }
   V_GlasPSIWertListe& GetPSIWertListe() { return m_inhalt.psiWerte; }
   const V_GlasPSIWertListe& GetPSIWertListe() const { return m_inhalt.psiWerte; }
+  V_GlasSZRDickeListe& GetSZRDickeListe() { return m_inhalt.dicken; }
+  const V_GlasSZRDickeListe& GetSZRDickeListe() const { return m_inhalt.dicken; }
   V_GlasWeitereDaten& GetWeitereDaten() { return m_inhalt.weitere; }
   const V_GlasWeitereDaten& GetWeitereDaten() const { return m_inhalt.weitere; }
 
@@ -172,6 +219,7 @@ class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
   struct Inhalt {
     V_GlasSZRFarbeListe farben;
     V_GlasPSIWertListe psiWerte;
+    V_GlasSZRDickeListe dicken;
     V_GlasWeitereDaten weitere;
     void Store(V_Archive& archive) const;
     bool Load(V_ArchiveReader& reader);

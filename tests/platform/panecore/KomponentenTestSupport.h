@@ -68,17 +68,23 @@ inline void FillContent(V_GlasAbstandshalter& o) {
   weiss->SetFarbText(L"WS");
   o.GetPSIWertListe().AddTail(new V_GlasPSIWert(AT_MaterialArt_2, AT_ProduktAufbauArt_Zweifach, 0.041));
   o.GetPSIWertListe().AddTail(new V_GlasPSIWert(AT_MaterialArt_5, AT_ProduktAufbauArt_Dreifach, -0.5));
+  for (double breite : {12.0, 16.0, 14.0}) {
+    auto* dicke = o.GetSZRDickeListe().AddTail(new V_GlasSZRDicke());
+    dicke->SetDicke(breite);
+    dicke->SetPreisDaten({static_cast<std::uint8_t>(breite)});
+  }
   o.GetWeitereDaten().bytes = {0x00, 0x10, 0xFF};
 }
 
 inline bool ContentIsDefault(const V_GlasAbstandshalter& o) {
   return o.GetTexte().IsEmpty() && o.GetSZRFarbeListe().IsEmpty() && o.GetPSIWertListe().IsEmpty() &&
-         o.GetWeitereDaten().bytes.empty();
+         o.GetSZRDickeListe().IsEmpty() && o.GetWeitereDaten().bytes.empty();
 }
 
 inline bool SameContent(const V_GlasAbstandshalter& a, const V_GlasAbstandshalter& b) {
   return a.GetTexte() == b.GetTexte() && a.GetSZRFarbeListe() == b.GetSZRFarbeListe() &&
-         a.GetPSIWertListe() == b.GetPSIWertListe() && a.GetWeitereDaten() == b.GetWeitereDaten();
+         a.GetPSIWertListe() == b.GetPSIWertListe() && a.GetSZRDickeListe() == b.GetSZRDickeListe() &&
+         a.GetWeitereDaten() == b.GetWeitereDaten();
 }
 
 inline V_GlasSekundaerDichtung MakeSekundaerDichtung() {

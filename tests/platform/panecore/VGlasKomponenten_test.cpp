@@ -3,6 +3,7 @@
 // exchange writers that must produce the business objects' items.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,7 @@ TEST(KomponentenArchiveLayout, SpacerBarExample) {
                         0x01, 0x00, 0x00, 0x00,                                // one psi value
                         0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,        // kinds 2 and 2
                         0x7B, 0x14, 0xAE, 0x47, 0xE1, 0x7A, 0xA4, 0x3F,        // 0.04
+                        0x00, 0x00, 0x00, 0x00,                                // no cavity widths
                         0x00, 0x00, 0x00, 0x00};                               // no further data
   V_GlasAbstandshalter bar;
   ASSERT_TRUE(bar.SetDataFromArchive(ArchiveOf(golden)));
@@ -73,6 +75,7 @@ TEST(KomponentenArchiveLayout, SpacerBarExample) {
   EXPECT_EQ(psi->GetMaterialArt(), AT_MaterialArt_2);
   EXPECT_EQ(psi->GetProduktAufbauArt(), AT_ProduktAufbauArt_Zweifach);
   EXPECT_DOUBLE_EQ(psi->GetPSIWert(), 0.04);
+  EXPECT_TRUE(bar.GetSZRDickeListe().IsEmpty());
   EXPECT_EQ(StoredBytes(bar), golden);
 }
 
@@ -121,6 +124,7 @@ TEST(KomponentenArchiveLayout, ListCapsAndMarks) {
   auto spacerWith = [&](V_Archive& a, std::uint32_t farben) {
     StoreSZRFarben(a, farben);
     a.StoreUInt32(0);  // no psi values
+    a.StoreUInt32(0);  // no cavity widths
     further(a);
   };
   auto barWithMarks = [&](std::uint8_t zweifarbig, std::uint8_t standard) {
@@ -203,6 +207,24 @@ TEST(KomponentenListen, SpacerColoursAndPsiValues) {
   EXPECT_EQ(psi.GetElementByMuster(AT_MaterialArt_2, AT_ProduktAufbauArt_Zweifach), psi.GetElementByIdx(0));
   EXPECT_EQ(psi.GetElementByMuster(AT_MaterialArt_2, AT_ProduktAufbauArt_Dreifach), nullptr);
   EXPECT_EQ(psi.GetElementByMuster(AT_MaterialArt_5, AT_ProduktAufbauArt_Zweifach), nullptr);
+
+  // Widths 12, 16, 14: exact look-up, and the width to use instead of one that is not listed.
+  const V_GlasSZRDickeListe& dicken = bar.GetSZRDickeListe();
+  EXPECT_EQ(dicken.GetElementByDicke(14.0), dicken.GetElementByIdx(2));
+  EXPECT_EQ(dicken.GetElementByDicke(15.0), nullptr);
+  struct Save {
+    double requested;
+    double used;
+  };
+  for (const Save& c : {Save{16.0, 16.0}, Save{13.0, 14.0}, Save{12.9, 12.0}, Save{15.0, 16.0}, Save{4.0, 12.0},
+                        Save{40.0, 16.0}, Save{-1.0, 12.0}}) {
+    SCOPED_TRACE(c.requested);
+    const V_GlasSZRDicke* entry = dicken.GetElementBySaveDicke(c.requested);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_DOUBLE_EQ(entry->GetDicke(), c.used);
+  }
+  EXPECT_EQ(dicken.GetElementBySaveDicke(std::nan("")), nullptr);
+  EXPECT_EQ(V_GlasSZRDickeListe().GetElementBySaveDicke(16.0), nullptr);
 }
 
 TEST(KomponentenListen, SealSurcharges) {
