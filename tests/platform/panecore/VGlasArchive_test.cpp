@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "KomponentenTestSupport.h"
 #include "PaneCoreTestSupport.h"
 #include "fnd/VArchive.h"
 #include "panecore/VGlasBeschichtung.h"
@@ -193,6 +194,47 @@ struct ArchiveTraits<V_GlasOrnamentGlas> {
     return a.GetDruckTexte() == b.GetDruckTexte();
   }
 };
+template <>
+struct ArchiveTraits<V_GlasAbstandshalter>
+    : komponenten_test::ArchiveTraitsOf<V_GlasAbstandshalter, komponenten_test::MakeAbstandshalter, 'G', 'A', 'H', 'S'> {
+};
+template <>
+struct ArchiveTraits<V_GlasSekundaerDichtung>
+    : komponenten_test::ArchiveTraitsOf<V_GlasSekundaerDichtung, komponenten_test::MakeSekundaerDichtung, 'G', 'S', 'D',
+                                        'S'> {};
+template <>
+struct ArchiveTraits<V_GlasGasFuellung>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasGasFuellung, komponenten_test::MakeGasFuellung, 'G', 'G', 'F',
+                                             'S'> {};
+template <>
+struct ArchiveTraits<V_GlasInSprosse>
+    : komponenten_test::ArchiveTraitsOf<V_GlasInSprosse, komponenten_test::MakeInSprosse, 'G', 'S', 'P', 'S'> {};
+
+template <>
+struct ArchiveTraits<V_GlasGlasStufenVerbund>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasGlasStufenVerbund, komponenten_test::MakeGlasStufenVerbund, 'G',
+                                             'S', 'F', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasVerbundstoff>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasVerbundstoff, komponenten_test::MakeVerbundstoff, 'G', 'V', 'S',
+                                             'S'> {};
+template <>
+struct ArchiveTraits<V_GlasKantenbearbeitungen>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasKantenbearbeitungen, komponenten_test::MakeKantenbearbeitungen, 'G',
+                                             'K', 'A', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasRandeinfaerbungen>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasRandeinfaerbungen, komponenten_test::MakeRandeinfaerbungen, 'G',
+                                             'R', 'E', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasProfilFarbe>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasProfilFarbe, komponenten_test::MakeBasis<V_GlasProfilFarbe>, 'G',
+                                             'F', 'B', 'S'> {};
+template <>
+struct ArchiveTraits<V_GlasSprossenParamBasis>
+    : komponenten_test::TexteArchiveTraitsOf<V_GlasSprossenParamBasis,
+                                             komponenten_test::MakeBasis<V_GlasSprossenParamBasis>, 'G', 'K', 'B',
+                                             'S'> {};
 
 template <class T>
 class DataObjectArchive : public ::testing::Test {
@@ -227,7 +269,9 @@ class DataObjectArchive : public ::testing::Test {
 
 using ArchiveClasses =
     ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
-                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas>;
+                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas, V_GlasAbstandshalter, V_GlasSekundaerDichtung, V_GlasGasFuellung, V_GlasInSprosse,
+                     V_GlasGlasStufenVerbund, V_GlasVerbundstoff, V_GlasKantenbearbeitungen, V_GlasRandeinfaerbungen,
+                     V_GlasProfilFarbe, V_GlasSprossenParamBasis>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace

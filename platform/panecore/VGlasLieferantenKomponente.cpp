@@ -1,0 +1,3 @@
+#include "panecore/VGlasLieferantenKomponente.h"
+
+V_GlasLieferantenKomponente::~V_GlasLieferantenKomponente() = default;
