@@ -1,7 +1,7 @@
 #include "service/VGlasBOFactory.h"
 
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 V_GlasBOFactory::~V_GlasBOFactory() = default;
 

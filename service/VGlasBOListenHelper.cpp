@@ -5,7 +5,7 @@
 #include "dbl/IWorkSpace.h"
 #include "dbl/VLockList.h"
 #include "dbl/VWorkSpace.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bo/supplier/VGlasBoLieferant.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOServiceHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 namespace {
 

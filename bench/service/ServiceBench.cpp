@@ -40,7 +40,7 @@
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VOrvanServiceImpl.h"
 #include "service/VOrvanServiceProvider.h"
 

@@ -7,7 +7,7 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktRegel.h"
 #include "bo/supplier/VGlasBoLieferant.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 template <>
 inline const Golden& GoldenOf<V_GlasBO_GlasStandardProdukt>() {

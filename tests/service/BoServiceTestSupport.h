@@ -20,7 +20,7 @@
 #include "fnd/VId.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VOrvanServiceImpl.h"
 #include "service/VOrvanServiceProvider.h"
 

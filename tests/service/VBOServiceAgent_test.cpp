@@ -20,7 +20,7 @@
 #include "dbl/VDbTestHooks.h"
 #include "fnd/VArchive.h"
 #include "service/VGlasBOServiceHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 namespace {
 

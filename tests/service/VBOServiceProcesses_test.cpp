@@ -21,7 +21,7 @@
 #include "dbl/IDataBase.h"
 #include "dbl/VWorkSpace.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 namespace {
 

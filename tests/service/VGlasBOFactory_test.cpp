@@ -11,7 +11,7 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/supplier/VGlasBoLieferant.h"
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 namespace {
 

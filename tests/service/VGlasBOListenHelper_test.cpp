@@ -13,7 +13,7 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/VLockList.h"
 #include "service/VGlasBOFactory.h"
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 namespace {
 
