@@ -1,7 +1,7 @@
 #include "service/VGlasBOFactory.h"
 
-#include "service/VGlasBoClassRegistry.h"
 #include "bo/system/VGlasBoTableTimeStamp.h"
+#include "service/VGlasBoClassRegistry.h"
 
 V_GlasBOFactory::~V_GlasBOFactory() = default;
 

@@ -11,8 +11,8 @@ namespace {
 // another type) stores `absent` when optional, and gives the missing-value key with the target
 // untouched when required.
 template <class T, class Target, class Absent>
-bool ReadXValue(const V_ExchangeItemClass* item, const V_LStringW& name, Target& target, V_Error& error,
-                bool required, const Absent& absent) {
+bool ReadXValue(const V_ExchangeItemClass* item, const V_LStringW& name, Target& target, V_Error& error, bool required,
+                const Absent& absent) {
   if (std::optional<T> value = PresentXValue<T>(item, name)) {
     target = *value;
     return true;

@@ -18,8 +18,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 #include "dbl/VDataContainer.h"
@@ -31,8 +31,8 @@
 class V_GlasBoName {
  public:
   constexpr V_GlasBoName() = default;
-  constexpr V_GlasBoName(const wchar_t* text) : m_text(text) {}   // NOLINT: implicit by design
-  constexpr V_GlasBoName(V_LStringW (*get)()) : m_get(get) {}     // NOLINT
+  constexpr V_GlasBoName(const wchar_t* text) : m_text(text) {}  // NOLINT: implicit by design
+  constexpr V_GlasBoName(V_LStringW (*get)()) : m_get(get) {}    // NOLINT
   V_LStringW Get() const { return m_get != nullptr ? m_get() : V_LStringW(m_text); }
   bool IsSet() const { return m_get != nullptr || m_text != nullptr; }
 
@@ -126,7 +126,7 @@ struct V_GlasBoColumn {
   int width = 0;  // strings: the width in characters
   bool allowsNull = false;
   V_GlasBoEmpty onEmpty = V_GlasBoEmpty::Null;
-  bool sortMark = false;  // the marked column: written with the sort context
+  bool sortMark = false;                         // the marked column: written with the sort context
   const V_GlasBoGroupUse<Row>* group = nullptr;  // set: this entry stands for the group's columns
 
   // The group's columns, moved by the part of the row that member names.

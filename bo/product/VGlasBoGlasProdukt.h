@@ -23,10 +23,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
-#include "bo/core/OrvanBoExport.h"
 #include "bo/product/VGlasBoProduktWerteSpalten.h"
 #include "panecore/VGlasEigenschaften.h"
 #include "panecore/VGlasProdukt.h"

@@ -2,7 +2,6 @@
 
 #include "bo/core/VGlasBoTransfer.h"
 
-
 template class V_GlasBoStorable<V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasProduktUebersichtRow,
                                 V_GlasProduktUebersicht>;
 template class V_GlasBoListe<V_GlasBO_GlasProduktUebersicht>;
@@ -16,7 +15,6 @@ using Row = V_GlasBO_GlasProduktUebersichtRow;
 using BO = V_GlasBO_GlasProduktUebersicht;
 
 std::int32_t ToAufbauArt(std::int32_t art) { return BO::ToProduktAufbauArt(art); }
-
 
 }  // namespace
 
@@ -108,11 +106,13 @@ V_LStringW V_GlasBO_GlasProduktUebersicht::GetCreateViewSqlCommand(int /*dataBas
   // The product's columns (GP), then the standard product's names (UP) and the supplier's short name (LI).
   using P = V_GlasBO_GlasProdukt;
   static V_LStringW (*const kProduktSpalten[])() = {
-      &P::GetColNameModDate, &P::GetColNameModUser, &P::GetColNameClassName, &P::GetColNameIDLieferant,
-      &P::GetColNameKurzBez, &P::GetColNameLangBez, &P::GetColNameBezeichnungT, &P::GetColNameIDProduktgruppe,
-      &P::GetColNameProduktAufbauArt, &P::GetColNameLieferZeit, &P::GetColNameGesamtDicke,
-      &P::GetColNameProduktAufbau, &P::GetColNameAktiv, &P::GetColNameIDAbstandshalter, &P::GetColName_Scheibe1_ID,
-      &P::GetColName_Scheibe2_ID, &P::GetColName_Scheibe3_ID, &P::GetColName_Scheibe4_ID, &P::GetColName_SZR1_ID,
+      &P::GetColNameModDate,      &P::GetColNameModUser,          &P::GetColNameClassName,
+      &P::GetColNameIDLieferant,  &P::GetColNameKurzBez,          &P::GetColNameLangBez,
+      &P::GetColNameBezeichnungT, &P::GetColNameIDProduktgruppe,  &P::GetColNameProduktAufbauArt,
+      &P::GetColNameLieferZeit,   &P::GetColNameGesamtDicke,      &P::GetColNameProduktAufbau,
+      &P::GetColNameAktiv,        &P::GetColNameIDAbstandshalter, &P::GetColName_Scheibe1_ID,
+      &P::GetColName_Scheibe2_ID, &P::GetColName_Scheibe3_ID,     &P::GetColName_Scheibe4_ID,
+      &P::GetColName_SZR1_ID,
   };
   V_LStringW sql = L"CREATE VIEW " + V_GlasBoTransfer::QuotedName(Description().tableName) + L" ";
   sql += L"AS SELECT GP." + P::GetColNameID() + L" AS " + GetColNameID() + L", ";
@@ -123,8 +123,9 @@ V_LStringW V_GlasBO_GlasProduktUebersicht::GetCreateViewSqlCommand(int /*dataBas
   sql += L"UP." + GetColNameStandardKurzBez() + L", UP." + GetColNameStandardLangBez() + L", LI." +
          GetColNameLieferantKey() + L" ";
   sql += L" FROM " + V_GlasBoTransfer::QuotedName(P::TableName()) + L"           GP ";
-  sql += L"FULL OUTER JOIN " + V_GlasBoTransfer::QuotedName(V_GlasBO_GlasStandardProdukt::TableName()) + L"      UP ON GP." +
-         P::GetColNameID() + L" = UP." + V_GlasBO_GlasStandardProdukt::GetColNameIDProduktVorlage() + L" ";
+  sql += L"FULL OUTER JOIN " + V_GlasBoTransfer::QuotedName(V_GlasBO_GlasStandardProdukt::TableName()) +
+         L"      UP ON GP." + P::GetColNameID() + L" = UP." +
+         V_GlasBO_GlasStandardProdukt::GetColNameIDProduktVorlage() + L" ";
   sql += L"FULL OUTER JOIN " + V_GlasBoTransfer::QuotedName(V_GlasBoLieferant::TableName()) + L"      LI ON GP." +
          P::GetColNameIDLieferant() + L" = LI." + V_GlasBoLieferant::GetColNameID() + L" ";
   return sql;

@@ -18,10 +18,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
-#include "bo/core/OrvanBoExport.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktWerteSpalten.h"
@@ -84,27 +84,26 @@ class ORVAN_API V_GlasBO_GlasProduktUebersicht final
 
   // GetColNameID answers the view's key column, "PRODUKT"; the properties' and technical values'
   // statics are the shared columns'.
-  using P = V_GlasBO_GlasProdukt;
-  static V_LStringW GetColNameClassName() { return P::GetColNameClassName(); }
-  static V_LStringW GetColNameIDLieferant() { return P::GetColNameIDLieferant(); }
+  static V_LStringW GetColNameClassName() { return V_GlasBO_GlasProdukt::GetColNameClassName(); }
+  static V_LStringW GetColNameIDLieferant() { return V_GlasBO_GlasProdukt::GetColNameIDLieferant(); }
   static V_LStringW GetColNameLieferantKey() { return V_GlasBoLieferant::GetColNameKurzBez(); }
-  static V_LStringW GetColNameKurzBez() { return P::GetColNameKurzBez(); }
-  static V_LStringW GetColNameLangBez() { return P::GetColNameLangBez(); }
-  static V_LStringW GetColNameBezeichnungT() { return P::GetColNameBezeichnungT(); }
+  static V_LStringW GetColNameKurzBez() { return V_GlasBO_GlasProdukt::GetColNameKurzBez(); }
+  static V_LStringW GetColNameLangBez() { return V_GlasBO_GlasProdukt::GetColNameLangBez(); }
+  static V_LStringW GetColNameBezeichnungT() { return V_GlasBO_GlasProdukt::GetColNameBezeichnungT(); }
   static V_LStringW GetColNameStandardKurzBez() { return V_GlasBO_GlasStandardProdukt::GetColNameKurzBez(); }
   static V_LStringW GetColNameStandardLangBez() { return V_GlasBO_GlasStandardProdukt::GetColNameLangBez(); }
-  static V_LStringW GetColNameIDProduktgruppe() { return P::GetColNameIDProduktgruppe(); }
-  static V_LStringW GetColNameProduktAufbauArt() { return P::GetColNameProduktAufbauArt(); }
-  static V_LStringW GetColNameLieferZeit() { return P::GetColNameLieferZeit(); }
-  static V_LStringW GetColNameGesamtDicke() { return P::GetColNameGesamtDicke(); }
-  static V_LStringW GetColNameProduktAufbau() { return P::GetColNameProduktAufbau(); }
-  static V_LStringW GetColNameAktiv() { return P::GetColNameAktiv(); }
-  static V_LStringW GetColNameIdAbstandshalter() { return P::GetColNameIDAbstandshalter(); }
-  static V_LStringW GetColNameIDScheibe1() { return P::GetColName_Scheibe1_ID(); }
-  static V_LStringW GetColNameIDScheibe2() { return P::GetColName_Scheibe2_ID(); }
-  static V_LStringW GetColNameIDScheibe3() { return P::GetColName_Scheibe3_ID(); }
-  static V_LStringW GetColNameIDScheibe4() { return P::GetColName_Scheibe4_ID(); }
-  static V_LStringW GetColNameIDSZR1() { return P::GetColName_SZR1_ID(); }
+  static V_LStringW GetColNameIDProduktgruppe() { return V_GlasBO_GlasProdukt::GetColNameIDProduktgruppe(); }
+  static V_LStringW GetColNameProduktAufbauArt() { return V_GlasBO_GlasProdukt::GetColNameProduktAufbauArt(); }
+  static V_LStringW GetColNameLieferZeit() { return V_GlasBO_GlasProdukt::GetColNameLieferZeit(); }
+  static V_LStringW GetColNameGesamtDicke() { return V_GlasBO_GlasProdukt::GetColNameGesamtDicke(); }
+  static V_LStringW GetColNameProduktAufbau() { return V_GlasBO_GlasProdukt::GetColNameProduktAufbau(); }
+  static V_LStringW GetColNameAktiv() { return V_GlasBO_GlasProdukt::GetColNameAktiv(); }
+  static V_LStringW GetColNameIdAbstandshalter() { return V_GlasBO_GlasProdukt::GetColNameIDAbstandshalter(); }
+  static V_LStringW GetColNameIDScheibe1() { return V_GlasBO_GlasProdukt::GetColName_Scheibe1_ID(); }
+  static V_LStringW GetColNameIDScheibe2() { return V_GlasBO_GlasProdukt::GetColName_Scheibe2_ID(); }
+  static V_LStringW GetColNameIDScheibe3() { return V_GlasBO_GlasProdukt::GetColName_Scheibe3_ID(); }
+  static V_LStringW GetColNameIDScheibe4() { return V_GlasBO_GlasProdukt::GetColName_Scheibe4_ID(); }
+  static V_LStringW GetColNameIDSZR1() { return V_GlasBO_GlasProdukt::GetColName_SZR1_ID(); }
 
  private:
   friend V_GlasBoStorable;

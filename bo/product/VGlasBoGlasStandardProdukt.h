@@ -8,11 +8,11 @@
 
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
 #include "panecore/VGlasStandardProdukt.h"
-#include "bo/core/OrvanBoExport.h"
 
 struct V_GlasBO_GlasStandardProduktRow {
   X_String kurzBez;       // GUP_KURZBEZ

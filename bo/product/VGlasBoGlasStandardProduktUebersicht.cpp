@@ -66,6 +66,8 @@ V_GlasBO_GlasStandardProduktUebersicht::Description() {
 }
 
 V_LStringW V_GlasBO_GlasStandardProduktUebersicht::GetCreateViewSqlCommand(int /*dataBaseNumber*/) {
+  using S = V_GlasBO_GlasStandardProdukt;
+  using P = V_GlasBO_GlasProdukt;
   // The standard product's columns (UP), its template product's (GP) and that product's supplier's (LIE).
   V_LStringW sql = L"CREATE VIEW " + V_GlasBoTransfer::QuotedName(Description().tableName) + L" AS ";
   sql += L"SELECT UP." + S::GetColNameID() + L" AS " + GetColNameID() + L", UP." + S::GetColNameModDate() + L", UP." +
@@ -73,10 +75,11 @@ V_LStringW V_GlasBO_GlasStandardProduktUebersicht::GetCreateViewSqlCommand(int /
          GetColNameLieferantKurzBez() + L", GP." + GetColNameProduktKurzBez() + L", GP." + GetColNameProduktLangBez() +
          L", UP." + GetColNameIDProduktGruppe() + L", UP." + GetColNameIDProduktVorlage() + L", UP." +
          GetColNameAktiv() + L", GP." + GetColNameProduktAktiv() + L" ";
-  sql += L" FROM " + V_GlasBoTransfer::QuotedName(S::TableName()) + L" UP JOIN " + V_GlasBoTransfer::QuotedName(P::TableName());
+  sql += L" FROM " + V_GlasBoTransfer::QuotedName(S::TableName()) + L" UP JOIN " +
+         V_GlasBoTransfer::QuotedName(P::TableName());
   sql += L" GP ON UP." + GetColNameIDProduktVorlage() + L" = GP." + P::GetColNameID() + L" JOIN " +
-         V_GlasBoTransfer::QuotedName(V_GlasBoLieferant::TableName()) + L" LIE ON GP." + P::GetColNameIDLieferant() + L" = LIE." +
-         V_GlasBoLieferant::GetColNameID() + L" ";
+         V_GlasBoTransfer::QuotedName(V_GlasBoLieferant::TableName()) + L" LIE ON GP." + P::GetColNameIDLieferant() +
+         L" = LIE." + V_GlasBoLieferant::GetColNameID() + L" ";
   return sql;
 }
 

@@ -12,10 +12,10 @@
 
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
-#include "bo/core/OrvanBoExport.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/supplier/VGlasBoLieferant.h"
@@ -56,17 +56,15 @@ class ORVAN_API V_GlasBO_GlasStandardProduktUebersicht final
   void SetLangBez(const V_LStringW& text) { m_row.langBez = text; }
 
   // GetColNameID answers the view's key column, "STDPRODUKT"; the others are the joined tables'.
-  using S = V_GlasBO_GlasStandardProdukt;
-  using P = V_GlasBO_GlasProdukt;
-  static V_LStringW GetColNameKurzBez() { return S::GetColNameKurzBez(); }
-  static V_LStringW GetColNameLangBez() { return S::GetColNameLangBez(); }
+  static V_LStringW GetColNameKurzBez() { return V_GlasBO_GlasStandardProdukt::GetColNameKurzBez(); }
+  static V_LStringW GetColNameLangBez() { return V_GlasBO_GlasStandardProdukt::GetColNameLangBez(); }
   static V_LStringW GetColNameLieferantKurzBez() { return V_GlasBoLieferant::GetColNameKurzBez(); }
-  static V_LStringW GetColNameProduktKurzBez() { return P::GetColNameKurzBez(); }
-  static V_LStringW GetColNameProduktLangBez() { return P::GetColNameLangBez(); }
-  static V_LStringW GetColNameIDProduktGruppe() { return S::GetColNameIDProduktGruppe(); }
-  static V_LStringW GetColNameIDProduktVorlage() { return S::GetColNameIDProduktVorlage(); }
-  static V_LStringW GetColNameAktiv() { return S::GetColNameAktiv(); }
-  static V_LStringW GetColNameProduktAktiv() { return P::GetColNameAktiv(); }
+  static V_LStringW GetColNameProduktKurzBez() { return V_GlasBO_GlasProdukt::GetColNameKurzBez(); }
+  static V_LStringW GetColNameProduktLangBez() { return V_GlasBO_GlasProdukt::GetColNameLangBez(); }
+  static V_LStringW GetColNameIDProduktGruppe() { return V_GlasBO_GlasStandardProdukt::GetColNameIDProduktGruppe(); }
+  static V_LStringW GetColNameIDProduktVorlage() { return V_GlasBO_GlasStandardProdukt::GetColNameIDProduktVorlage(); }
+  static V_LStringW GetColNameAktiv() { return V_GlasBO_GlasStandardProdukt::GetColNameAktiv(); }
+  static V_LStringW GetColNameProduktAktiv() { return V_GlasBO_GlasProdukt::GetColNameAktiv(); }
 
  private:
   friend V_GlasBoStorable;

@@ -48,8 +48,9 @@ constexpr Wert kWerte[] = {
     {&S::GetColNameTech_RW_Wert, &W::GetDBTech_RW_Wert, &W::SetDBTech_RW_Wert},
 };
 constexpr V_GlasBoGroupColumn kWertColumns[] = {
-    {kWerte[0].name, AT_Double}, {kWerte[1].name, AT_Double}, {kWerte[2].name, AT_Double},
-    {kWerte[3].name, AT_Double}, {kWerte[4].name, AT_Double}, {kWerte[5].name, AT_Double},
+    {kWerte[0].name, AT_Double}, {kWerte[1].name, AT_Double},
+    {kWerte[2].name, AT_Double}, {kWerte[3].name, AT_Double},
+    {kWerte[4].name, AT_Double}, {kWerte[5].name, AT_Double},
     {kWerte[6].name, AT_Double}, {&S::GetColNameWiderstandsKlasse, AT_Int32},
 };
 
@@ -78,9 +79,9 @@ const V_GlasBoColumnGroup<V_GlasTechnischeWerte> V_GlasBoProduktWerteSpalten::kT
     kWertColumns, &WriteWerte, &ReadWerte, [](W& werte) { werte.SetEmpty(); }};
 
 void V_GlasBoProduktWerteSpalten::CopyEigenschaftenUndWerte(const V_GlasProduktEigenschaften& fromEigenschaften,
-                                                           const V_GlasTechnischeWerte& fromWerte,
-                                                           V_GlasProduktEigenschaften& toEigenschaften,
-                                                           V_GlasTechnischeWerte& toWerte) {
+                                                            const V_GlasTechnischeWerte& fromWerte,
+                                                            V_GlasProduktEigenschaften& toEigenschaften,
+                                                            V_GlasTechnischeWerte& toWerte) {
   for (const Flag& flag : kFlags) (toEigenschaften.*flag.set)((fromEigenschaften.*flag.get)().ToInt32() != 0);
   for (const Wert& wert : kWerte) (toWerte.*wert.set)((fromWerte.*wert.get)());
   toWerte.SetDBWiderstandsKlasse(fromWerte.GetDBWiderstandsKlasse());

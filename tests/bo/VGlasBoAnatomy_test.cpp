@@ -459,7 +459,8 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
       EXPECT_EQ(bo->GetKid(), V_ID(1000 + 1));
       ASSERT_EQ(errors.Count(), 1u);
       const std::wstring text = errors.Error().GetEntry(0).text.str();
-      const std::wstring expected = std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + key.TypeName();
+      const std::wstring expected =
+          std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + key.TypeName();
       EXPECT_NE(text.find(expected), std::wstring::npos) << V_LStringW(text).ToUtf8();
       EXPECT_NE(text.find(V_LStringW::FromUtf8(g.sourceName).str()), std::wstring::npos);
     }
