@@ -1,6 +1,7 @@
 #include "service/VBOServiceAgent.h"
 
 #include <memory>
+#include <optional>
 
 #include "dbl/IDataBase.h"
 #include "dbl/IStorable.h"
@@ -17,17 +18,7 @@ namespace {
 
 constexpr const wchar_t* kClassNr = L"classnr";
 constexpr const wchar_t* kKid = L"kid";
-constexpr const wchar_t* kBo = L"bo";
-
-// The request's sub-item "bo", or null.
-const V_ExchangeItemClass* BoItem(const V_ExchangeItemClass* request) {
-  return request != nullptr ? request->GetItemClass(kBo) : nullptr;
-}
-
-// Reads the required "classnr"; false (and the error reported) when it is missing.
-bool ReadClassNr(const V_ExchangeItemClass* request, V_Error& error, int& classNr) {
-  return GetInt32XValue(request, kClassNr, classNr, error, true);
-}
+constexpr const wchar_t* kBoKey = L"bo";
 
 // Reads the required "kid" of the object to change. A present kid that is not valid would make a
 // probe without key, which matches any row: it counts as missing.
@@ -38,19 +29,10 @@ bool ReadObjectKid(const V_ExchangeItemClass* request, V_Error& error, V_ID& kid
   return false;
 }
 
-// The request's own "kid" when it is a present, non-null Kid; else an invalid kid.
-V_ID OptionalKid(const V_ExchangeItemClass* request) {
-  const V_ExchangeValue* value = request != nullptr ? request->GetItemValue(kKid) : nullptr;
-  if (value == nullptr || value->IsNull() || value->GetDataType() != AT_Kid) return V_ID();
-  return value->GetKidValue();
-}
-
 // Whether the "bo" of an update names another object than the request's "kid".
 bool NamesAnotherObject(const V_ExchangeItemClass& bo, const V_ID& kid) {
-  const V_ExchangeValue* value = bo.GetItemValue(kKid);
-  if (value == nullptr || value->IsNull() || value->GetDataType() != AT_Kid) return false;
-  const V_ID named = value->GetKidValue();
-  return named.IsValid() && !(named == kid);
+  const std::optional<V_ID> named = PresentXValue<V_ID>(&bo, kKid);
+  return named.has_value() && named->IsValid() && !(*named == kid);
 }
 
 // Reads the object's row again, so that it holds what is stored; the reports of the read are dropped.
@@ -79,6 +61,44 @@ const V_GlasBoClass* UsableClass(int classNr, int service, V_Error& error, IData
 
 V_ExchangeItemClass* Refused(V_ExchangeItemClass* reply) { return AddServiceResult(reply, false); }
 
+// What a handler reads before its body besides "classnr".
+enum Takes : unsigned {
+  kClassOnly = 0,
+  kBo = 1,         // the sub-item "bo" (missing: refused, nothing in the error)
+  kObjectKid = 2,  // the "kid" of the object to change (ReadObjectKid)
+};
+
+// The preamble of every handler: the reply, "bo" and the object's "kid" when the service takes them,
+// the required "classnr" and the class row that the service accepts on this workspace. When any of
+// them is missing the reply says "b_ret" false and row is null.
+struct Accepted {
+  V_ExchangeItemClass* reply = nullptr;
+  const V_GlasBoClass* row = nullptr;
+  const V_ExchangeItemClass* bo = nullptr;
+  V_ID kid;
+};
+Accepted Accept(const V_ExchangeItemClass* request, int service, unsigned takes, V_Error& error, IDataBase* database,
+                IWorkSpace* workspace) {
+  Accepted accepted;
+  accepted.reply = CreateServiceReply();
+  if ((takes & kBo) != 0) {
+    accepted.bo = request != nullptr ? request->GetItemClass(kBoKey) : nullptr;
+    if (accepted.bo == nullptr) {
+      Refused(accepted.reply);
+      return accepted;
+    }
+  }
+  int classNr = 0;
+  if (!GetInt32XValue(request, kClassNr, classNr, error, true) ||
+      ((takes & kObjectKid) != 0 && !ReadObjectKid(request, error, accepted.kid))) {
+    Refused(accepted.reply);
+    return accepted;
+  }
+  accepted.row = UsableClass(classNr, service, error, database, workspace);
+  if (accepted.row == nullptr) Refused(accepted.reply);
+  return accepted;
+}
+
 }  // namespace
 
 V_BOServiceAgent::~V_BOServiceAgent() = default;
@@ -92,66 +112,45 @@ void V_BOServiceAgent::ResetListenHelper() {
 
 V_ExchangeItemClass* V_BOServiceAgent::GetBOList(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                  IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  int classNr = 0;
-  if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 19, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
-  row->getBOList(request, reply, &m_listenHelper, workspace, true, true, row->fetchSize);
-  return reply;
+  const Accepted a = Accept(request, 19, kClassOnly, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
+  a.row->getBOList(request, a.reply, &m_listenHelper, workspace, true, true, a.row->fetchSize);
+  return a.reply;
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::GetBOListByExample(V_ExchangeItemClass* request, V_Error& error,
                                                           IDataBase*& database, IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  const V_ExchangeItemClass* bo = BoItem(request);
-  if (bo == nullptr) return Refused(reply);
-  int classNr = 0;
-  if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 20, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
+  const Accepted a = Accept(request, 20, kBo, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
   // Every class's example is transient: an example with a new kid would only ever find itself.
-  if (!GetListeByMultiFind(row->createTransient(bo, true), reply, error, workspace, row->fetchSize)) {
-    return Refused(reply);
+  if (!GetListeByMultiFind(a.row->createTransient(a.bo, true), a.reply, error, workspace, a.row->fetchSize)) {
+    return Refused(a.reply);
   }
-  return reply;
+  return a.reply;
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::GetBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                              IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  int classNr = 0;
-  if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 21, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
-  row->getBO(request, reply, workspace, &error, row->keyGroup);
-  return reply;
+  const Accepted a = Accept(request, 21, kClassOnly, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
+  a.row->getBO(request, a.reply, workspace, &error, a.row->keyGroup);
+  return a.reply;
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::FindBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                               IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  const V_ExchangeItemClass* bo = BoItem(request);
-  if (bo == nullptr) return Refused(reply);
-  int classNr = 0;
-  if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 22, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
-  row->findBO(row->createTransient(bo, true), reply, workspace, &error);
-  return reply;
+  const Accepted a = Accept(request, 22, kBo, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
+  a.row->findBO(a.row->createTransient(a.bo, true), a.reply, workspace, &error);
+  return a.reply;
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::ExistsBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  const V_ExchangeItemClass* bo = BoItem(request);
-  if (bo == nullptr) return Refused(reply);
-  int classNr = 0;
-  if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_ID kid = OptionalKid(request);
-  const V_GlasBoClass* row = UsableClass(classNr, 26, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
-  return AddServiceResult(reply, ExistsOtherObject(row->createTransient(bo, true), kid, error, workspace));
+  const Accepted a = Accept(request, 26, kBo, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
+  const V_ID kid = PresentXValue<V_ID>(request, kKid).value_or(V_ID());  // optional: any match counts without it
+  return AddServiceResult(a.reply, ExistsOtherObject(a.row->createTransient(a.bo, true), kid, error, workspace));
 }
 
 bool V_BOServiceAgent::GetListeByMultiFind(IStorable* example, V_ExchangeItemClass* reply, V_Error& /*error*/,
@@ -165,7 +164,7 @@ bool V_BOServiceAgent::GetListeByMultiFind(IStorable* example, V_ExchangeItemCla
   for (int i = 0; i < list->GetAnzahl(); ++i) {
     const IStorable* element = list->GetElement(i);
     if (element == nullptr) continue;
-    auto item = std::make_unique<V_ExchangeItemClass>(kBo);
+    auto item = std::make_unique<V_ExchangeItemClass>(kBoKey);
     if (element->ToExchangeItem(item.get(), nullptr)) liste->AddItem(item.release());
   }
   AddServiceResult(reply, true);
@@ -206,47 +205,33 @@ V_ExchangeItemClass* V_BOServiceAgent::GetBOListByQuery(V_ExchangeItemClass*, V_
 
 V_ExchangeItemClass* V_BOServiceAgent::InsertBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  const V_ExchangeItemClass* bo = BoItem(request);
-  if (bo == nullptr) return Refused(reply);
-  int classNr = 0;
-  if (!ReadClassNr(request, error, classNr)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 23, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
-  return AddServiceResult(reply, InsertInTransaction(row->createFromExchangeItem(bo, workspace), error, workspace));
+  const Accepted a = Accept(request, 23, kBo, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
+  return AddServiceResult(a.reply,
+                          InsertInTransaction(a.row->createFromExchangeItem(a.bo, workspace), error, workspace));
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::UpdateBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  const V_ExchangeItemClass* bo = BoItem(request);
-  if (bo == nullptr) return Refused(reply);
-  int classNr = 0;
-  V_ID kid;
-  if (!ReadClassNr(request, error, classNr) || !ReadObjectKid(request, error, kid)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 24, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
+  const Accepted a = Accept(request, 24, kBo | kObjectKid, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
   // A "bo" naming another object would re-key the stored one and write over a foreign row.
-  if (NamesAnotherObject(*bo, kid)) return Refused(reply);
-  IStorable* object = row->findByKid(kid, workspace, true);
-  if (object == nullptr) return Refused(reply);
-  if (!object->FromExchangeItem(bo, nullptr)) {
+  if (NamesAnotherObject(*a.bo, a.kid)) return Refused(a.reply);
+  IStorable* object = a.row->findByKid(a.kid, workspace, true);
+  if (object == nullptr) return Refused(a.reply);
+  if (!object->FromExchangeItem(a.bo, nullptr)) {
     ReadAgain(object, workspace);
-    return Refused(reply);
+    return Refused(a.reply);
   }
-  object->SetKid(kid);  // an invalid or mistyped "kid" in "bo" does not re-key the object either
-  return AddServiceResult(reply, UpdateInTransaction(object, error, workspace));
+  object->SetKid(a.kid);  // an invalid or mistyped "kid" in "bo" does not re-key the object either
+  return AddServiceResult(a.reply, UpdateInTransaction(object, error, workspace));
 }
 
 V_ExchangeItemClass* V_BOServiceAgent::DeleteBO(V_ExchangeItemClass* request, V_Error& error, IDataBase*& database,
                                                 IWorkSpace* workspace) {
-  V_ExchangeItemClass* reply = CreateServiceReply();
-  int classNr = 0;
-  V_ID kid;
-  if (!ReadClassNr(request, error, classNr) || !ReadObjectKid(request, error, kid)) return Refused(reply);
-  const V_GlasBoClass* row = UsableClass(classNr, 25, error, database, workspace);
-  if (row == nullptr) return Refused(reply);
-  return AddServiceResult(reply, DeleteInTransaction(row->findByKid(kid, workspace, true), error, workspace));
+  const Accepted a = Accept(request, 25, kObjectKid, error, database, workspace);
+  if (a.row == nullptr) return a.reply;
+  return AddServiceResult(a.reply, DeleteInTransaction(a.row->findByKid(a.kid, workspace, true), error, workspace));
 }
 
 // Each write and the record of its table's change go into one transaction: one commit, and no

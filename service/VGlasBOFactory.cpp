@@ -1,7 +1,7 @@
 #include "service/VGlasBOFactory.h"
 
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 V_GlasBOFactory::~V_GlasBOFactory() = default;
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/IWorkSpace.h"
 #include "dbl/VLockList.h"
 #include "dbl/VWorkSpace.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
 

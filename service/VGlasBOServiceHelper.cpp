@@ -10,21 +10,12 @@ namespace {
 constexpr const wchar_t* kBoItem = L"bo";
 constexpr const wchar_t* kListe = L"liste";
 
-// The value of that name when it is present, not null and of the type; else null.
-const V_ExchangeValue* TypedValue(const V_ExchangeItemClass* request, const wchar_t* name, AT_DataType type) {
-  if (request == nullptr) return nullptr;
-  const V_ExchangeValue* value = request->GetItemValue(name);
-  if (value == nullptr || value->IsNull() || value->GetDataType() != type) return nullptr;
-  return value;
-}
-
 }  // namespace
 
 V_GlasBOServiceHelper::~V_GlasBOServiceHelper() = default;
 
 V_ID V_GlasBOServiceHelper::RequestKid(const V_ExchangeItemClass* request) {
-  const V_ExchangeValue* kid = TypedValue(request, L"kid", AT_Kid);
-  return kid != nullptr ? kid->GetKidValue() : V_ID();
+  return PresentXValue<V_ID>(request, L"kid").value_or(V_ID());
 }
 
 V_LStringW V_GlasBOServiceHelper::RequestKurzBez(const V_ExchangeItemClass* request, V_Error* error) {
@@ -53,16 +44,10 @@ V_GlasBOServiceHelper::ListRequest V_GlasBOServiceHelper::ReadListRequest(const 
   V_Error unreported;  // the optional reader reports nothing; its error is never shown
   GetStringXValue(request, L"classname", asked.className, unreported, false);
   if (withSupplierOptions) {
-    if (const V_ExchangeValue* supplier = TypedValue(request, L"id_lieferant", AT_Kid)) {
-      asked.supplier = supplier->GetKidValue();
-    }
+    asked.supplier = PresentXValue<V_ID>(request, L"id_lieferant").value_or(V_ID());
   }
-  if (const V_ExchangeValue* all = TypedValue(request, L"alldata", AT_Bool)) asked.fullExport = all->GetBoolValue();
-  if (withSupplierOptions) {
-    if (const V_ExchangeValue* uncached = TypedValue(request, L"uncached", AT_Bool)) {
-      asked.uncached = uncached->GetBoolValue();
-    }
-  }
+  asked.fullExport = PresentXValue<bool>(request, L"alldata").value_or(false);
+  if (withSupplierOptions) asked.uncached = PresentXValue<bool>(request, L"uncached").value_or(false);
   if (const V_ExchangeItem* selected = request != nullptr ? request->GetItem(L"selected") : nullptr) {
     asked.selection.FromExchangeItem(selected);
     asked.hasSelection = true;

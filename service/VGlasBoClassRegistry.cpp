@@ -9,9 +9,9 @@
 #include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
 #include "bo/product/VGlasBoProduktRegel.h"
 #include "bo/supplier/VGlasBoLieferant.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOServiceHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "BenchSupport.h"
 #include "SideBySide.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
 #include "service/Orvan.h"
@@ -40,7 +41,6 @@
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
 #include "service/VOrvanServiceImpl.h"
 #include "service/VOrvanServiceProvider.h"
 

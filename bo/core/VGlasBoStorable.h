@@ -62,6 +62,12 @@ class V_GlasBoStorable : public IStorable {
   static const wchar_t* TableName() { return Derived::Description().tableName; }
   static int GetStdFetchSize() { return 100; }
   bool NeedClassName() const override;
+  // The names of the three storable columns, from the description.
+  static V_LStringW GetColNameID() {
+    return V_GlasBoTransfer::IdColumnName(Derived::Description().idColumn, Derived::Description().prefix);
+  }
+  static V_LStringW GetColNameModDate() { return V_GlasBoTransfer::ModDateColumnName(Derived::Description().prefix); }
+  static V_LStringW GetColNameModUser() { return V_GlasBoTransfer::ModUserColumnName(Derived::Description().prefix); }
 
   // Table definition: a new one on every call (the caller owns it), and the cached one.
   static V_DataContainerDef* CreateStaticDataContainerDef();
@@ -120,9 +126,14 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::NeedClassName() const {
 template <class Derived, class Row, class DataObj>
 V_DataContainerDef* V_GlasBoStorable<Derived, Row, DataObj>::CreateStaticDataContainerDef() {
   const auto& d = Derived::Description();
-  V_DataContainerDef* def = V_GlasBoTransfer::NewDefinition(d.tableName, d.prefix, d.tableVersion);
+  V_DataContainerDef* def =
+      V_GlasBoTransfer::NewDefinition(d.tableName, GetColNameID(), d.prefix, d.tableVersion, d.isView);
   for (const auto& column : d.columns) {
-    V_GlasBoTransfer::AddColumn(*def, column.name, column.field.Type(), column.width, column.allowsNull);
+    if (column.group != nullptr) {
+      V_GlasBoTransfer::AddColumns(*def, column.group->columns);
+    } else {
+      V_GlasBoTransfer::AddColumn(*def, column.name.Get(), column.field.Type(), column.width, column.allowsNull);
+    }
   }
   for (const auto& index : d.indexes) V_GlasBoTransfer::AddIndex(*def, index);
   return def;
@@ -130,14 +141,19 @@ V_DataContainerDef* V_GlasBoStorable<Derived, Row, DataObj>::CreateStaticDataCon
 
 template <class Derived, class Row, class DataObj>
 V_DataContainerDef* V_GlasBoStorable<Derived, Row, DataObj>::GetStaticDataContainerDef() {
-  // The class's own builder where it has one (views and the product describe more than their columns).
-  return V_GlasBoTransfer::CachedDefinition(Derived::Description().tableName, &Derived::CreateStaticDataContainerDef);
+  return V_GlasBoTransfer::CachedDefinition(Derived::Description().tableName, &CreateStaticDataContainerDef);
 }
 
 template <class Derived, class Row, class DataObj>
 void V_GlasBoStorable<Derived, Row, DataObj>::SetEmpty() {
   const auto& d = Derived::Description();
-  for (const auto& column : d.columns) V_GlasBoTransfer::Empty(*column.field.In(m_row), column.onEmpty);
+  for (const auto& column : d.columns) {
+    if (column.group != nullptr) {
+      column.group->empty(m_row);
+    } else {
+      V_GlasBoTransfer::Empty(*column.field.In(m_row), column.onEmpty);
+    }
+  }
   if (d.onSetEmpty != nullptr) d.onSetEmpty(m_row);
 }
 
@@ -150,7 +166,11 @@ void V_GlasBoStorable<Derived, Row, DataObj>::ToDataContainer(V_DataContainer* c
   container->Add(m_modDate, nullptr);
   container->Add(m_modUser, nullptr);
   for (const auto& column : d.columns) {
-    container->AddValue(*column.field.In(m_row), column.sortMark ? GetColContext(d.sortNumber) : nullptr);
+    if (column.group != nullptr) {
+      column.group->write(m_row, *container);
+    } else {
+      container->AddValue(*column.field.In(m_row), column.sortMark ? GetColContext(d.sortNumber) : nullptr);
+    }
   }
 }
 
@@ -161,7 +181,13 @@ void V_GlasBoStorable<Derived, Row, DataObj>::FromDataContainer(V_DataContainer*
   container->Get(m_kid);
   container->Get(m_modDate);
   container->Get(m_modUser);
-  for (const auto& column : d.columns) V_GlasBoTransfer::GetValue(*container, *column.field.In(m_row));
+  for (const auto& column : d.columns) {
+    if (column.group != nullptr) {
+      column.group->read(m_row, *container);
+    } else {
+      V_GlasBoTransfer::GetValue(*container, *column.field.In(m_row));
+    }
+  }
   if (!d.keepsDataObjectOnRead) m_pDataObject.reset();
 }
 
@@ -214,6 +240,10 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::ToExchangeItem(V_ExchangeItem* ite
       if (key.writeSubItem != nullptr) key.writeSubItem(m_row, *sub, info);
       continue;
     }
+    if (key.rule == V_GlasBoKeyRule::Own) {
+      itemClass->AddItem(key.writeOwn(names[k], m_row));
+      continue;
+    }
     itemClass->AddItem(V_GlasBoTransfer::NewValue(names[k], *key.field.In(m_row), key.rule));
   }
   return true;
@@ -237,6 +267,12 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::FromExchangeItem(const V_ExchangeI
   for (const auto& key : d.keys) {
     if (key.rule == V_GlasBoKeyRule::SubItem) {
       readable = V_GlasBoTransfer::CheckSubItem(*itemClass, key.key, d.sourceName) && readable;
+      const V_ExchangeItemClass* sub = itemClass->GetItemClass(key.key);
+      if (sub != nullptr && key.subItemShape != nullptr) {
+        readable = V_GlasBoTransfer::CheckLike(*sub, key.subItemShape(), d.sourceName) && readable;
+      }
+    } else if (key.rule == V_GlasBoKeyRule::Own) {
+      readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, key.ownType, d.sourceName) && readable;
     } else if (const X_DataType* field = key.field.In(m_row)) {
       readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, V_GlasBoTransfer::ExpectedType(*field, key.rule),
                                                   d.sourceName) &&
@@ -256,6 +292,10 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::FromExchangeItem(const V_ExchangeI
     }
     const V_ExchangeValue* value = itemClass->GetItemValue(key.key);
     if (value == nullptr || value->IsNull()) continue;
+    if (key.rule == V_GlasBoKeyRule::Own) {
+      key.readOwn(m_row, *value);
+      continue;
+    }
     V_GlasBoTransfer::ReadValue(*key.field.In(m_row), *value, key.rule, key.readMap);
   }
   return true;

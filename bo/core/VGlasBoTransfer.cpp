@@ -5,17 +5,30 @@
 #include "dbl/VIndexDef.h"
 #include "fnd/VError.h"
 
-V_DataContainerDef* V_GlasBoTransfer::NewDefinition(const wchar_t* tableName, const wchar_t* prefix, int version) {
+V_DataContainerDef* V_GlasBoTransfer::NewDefinition(const wchar_t* tableName, const V_LStringW& idColumn,
+                                                    const wchar_t* prefix, int version, bool isView) {
   auto* def = new V_DataContainerDef(tableName, V_LStringW());
   def->SetVersionNumber(version);
-  const V_LStringW p(prefix);
-  def->AddKidColumnPrimaryKey(p + L"_ID");
-  def->AddTimestampColumn(p + L"_MODDATE");
-  def->AddKidColumn(p + L"_MODUSER");
+  if (isView) def->SetIsView(true);
+  def->AddKidColumnPrimaryKey(idColumn);
+  def->AddTimestampColumn(ModDateColumnName(prefix));
+  def->AddKidColumn(ModUserColumnName(prefix));
   return def;
 }
 
-void V_GlasBoTransfer::AddColumn(V_DataContainerDef& def, const wchar_t* name, AT_DataType type, int width,
+V_LStringW V_GlasBoTransfer::QuotedName(const V_LStringW& name) { return L" \"dbo\".\"" + name + L"\" "; }
+
+V_LStringW V_GlasBoTransfer::IdColumnName(const V_GlasBoName& idColumn, const wchar_t* prefix) {
+  return idColumn.IsSet() ? idColumn.Get() : V_LStringW(prefix) + L"_ID";
+}
+V_LStringW V_GlasBoTransfer::ModDateColumnName(const wchar_t* prefix) { return V_LStringW(prefix) + L"_MODDATE"; }
+V_LStringW V_GlasBoTransfer::ModUserColumnName(const wchar_t* prefix) { return V_LStringW(prefix) + L"_MODUSER"; }
+
+void V_GlasBoTransfer::AddColumns(V_DataContainerDef& def, std::span<const V_GlasBoGroupColumn> columns) {
+  for (const auto& column : columns) AddColumn(def, column.name.Get(), column.type, column.width, column.allowsNull);
+}
+
+void V_GlasBoTransfer::AddColumn(V_DataContainerDef& def, const V_LStringW& name, AT_DataType type, int width,
                                  bool allowsNull) {
   V_ColumnDef* column = nullptr;
   switch (type) {

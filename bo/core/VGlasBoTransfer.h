@@ -20,11 +20,19 @@
 
 class V_GlasBoTransfer {
  public:
-  // A new definition with the table name, an empty owner, the version and the three storable
-  // columns <prefix>_ID (kid, primary key), <prefix>_MODDATE (timestamp), <prefix>_MODUSER (kid).
-  static V_DataContainerDef* NewDefinition(const wchar_t* tableName, const wchar_t* prefix, int version);
+  // A new definition with the table name, an empty owner, the version, the view mark and the three
+  // storable columns: idColumn (kid, primary key), <prefix>_MODDATE (timestamp), <prefix>_MODUSER (kid).
+  static V_DataContainerDef* NewDefinition(const wchar_t* tableName, const V_LStringW& idColumn, const wchar_t* prefix,
+                                           int version, bool isView);
+  // A table or view name as the statements that create views write it: blank, "dbo"."NAME", blank.
+  static V_LStringW QuotedName(const V_LStringW& name);
+  // The names of the three storable columns; idColumn unset: <prefix>_ID.
+  static V_LStringW IdColumnName(const V_GlasBoName& idColumn, const wchar_t* prefix);
+  static V_LStringW ModDateColumnName(const wchar_t* prefix);
+  static V_LStringW ModUserColumnName(const wchar_t* prefix);
   // Appends a column of the kind of type (width for strings), allowing null when asked.
-  static void AddColumn(V_DataContainerDef& def, const wchar_t* name, AT_DataType type, int width, bool allowsNull);
+  static void AddColumn(V_DataContainerDef& def, const V_LStringW& name, AT_DataType type, int width, bool allowsNull);
+  static void AddColumns(V_DataContainerDef& def, std::span<const V_GlasBoGroupColumn> columns);
   static void AddIndex(V_DataContainerDef& def, const V_GlasBoIndex& index);
   // The definition of the table in the process-wide map, made with create and added on first use.
   static V_DataContainerDef* CachedDefinition(const wchar_t* tableName, V_DataContainerDef* (*create)());
@@ -34,6 +42,13 @@ class V_GlasBoTransfer {
   static V_Context* NewColContext(const V_SortInfo& sortInfo, int number);
   // Reads the container's next value into field (by the field's type); the answer of Get is not used.
   static void GetValue(V_DataContainer& container, X_DataType& field);
+  // The container's next value as a fresh nullable (null when the container has none left).
+  template <class X>
+  static X Next(V_DataContainer& container) {
+    X value;
+    container.Get(value);
+    return value;
+  }
 
   static void Empty(X_DataType& field, V_GlasBoEmpty rule);
 

@@ -5,14 +5,15 @@
 // Products of three kinds share the table; GGP_CLASSNAME names the kind (the PaneCore class of the
 // data object). Exported whole, with its list, for the host.
 //
-// How the row is moved:
-// - Columns 4 to 31 are plain fields and go through the description; the rest is this class's own
-//   transfer: the properties and technical values through their PaneCore objects, the build-up
-//   flattened into fixed pane and cavity columns (position p of the element list: a pane at even p,
-//   a cavity at odd p; at most seven elements) and rebuilt from them, the two sandwich settings packed
-//   into one column as their sum.
+// How the row is moved (all of it described, see the source):
+// - The properties and technical values are the column groups it shares with the product overview
+//   (V_GlasBoProduktWerteSpalten); the build-up is flattened into fixed pane and cavity columns
+//   (position p of the element list: a pane at even p, a cavity at odd p; at most seven elements) and
+//   rebuilt from them; the two sandwich settings are packed into one column as their sum.
 // - An element of the wrong kind at a position counts as absent: null columns on writing, a data
 //   object pane or cavity left as made.
+// - The glass mode travels as two flags, "bmodusglas" and "bmodusfuellung"; a short export ends
+//   before "id_drucktextaufbau".
 // - SetEmpty keeps the class name (and, as always, kid, modification values, sort information and the
 //   data object); everything else, the archive included, becomes null or empty.
 // - The data object is made by class name from GGP_CLASSNAME; a name that names no product class
@@ -22,14 +23,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
+#include "bo/product/VGlasBoProduktWerteSpalten.h"
 #include "panecore/VGlasEigenschaften.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktElementListe.h"
 #include "panecore/VGlasTechnischeWerte.h"
-#include "service/OrvanExport.h"
 
 struct V_GlasBO_GlasProduktRow {
   X_String className;                        // GGP_CLASSNAME, the data object's PaneCore class
@@ -76,22 +78,14 @@ class V_GlasBO_GlasProduktListe;
 extern template class ORVAN_API V_GlasBoStorable<V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktRow, V_GlasProdukt>;
 
 class ORVAN_API V_GlasBO_GlasProdukt final
-    : public V_GlasBoStorable<V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktRow, V_GlasProdukt> {
+    : public V_GlasBoStorable<V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktRow, V_GlasProdukt>,
+      public V_GlasBoProduktWerteSpalten {
  public:
   using Liste = V_GlasBO_GlasProduktListe;
   using V_GlasBoStorable::V_GlasBoStorable;
   ~V_GlasBO_GlasProdukt() override;
 
   static const V_GlasBoDescription<V_GlasBO_GlasProduktRow>& Description();
-
-  // The 72-column definition (the description holds only the plain columns 4 to 31).
-  static V_DataContainerDef* CreateStaticDataContainerDef();
-  static V_DataContainerDef* GetStaticDataContainerDef();
-
-  void ToDataContainer(V_DataContainer* container) const override;
-  void FromDataContainer(V_DataContainer* container) override;
-  bool ToExchangeItem(V_ExchangeItem* item, V_ExchangeContainerInfo* info) const override;
-  bool FromExchangeItem(const V_ExchangeItem* item, V_ExchangeContainerInfo* info) override;
 
   // Fills this object as the probe of a uniqueness search from a product's data object: supplier,
   // active flag, build-up kind, spacer bar, secondary seal and the build-up the kind asks for; every
@@ -114,9 +108,6 @@ class ORVAN_API V_GlasBO_GlasProdukt final
   // 12 -> 2, 10; any other value (a null column reads as 0) -> 1, 10.
   static void UnpackSandwich(std::int32_t stored, std::int32_t& auswertungsArt, std::int32_t& posTextArt);
 
-  static V_LStringW GetColNameID() { return L"GGP_ID"; }
-  static V_LStringW GetColNameModDate() { return L"GGP_MODDATE"; }
-  static V_LStringW GetColNameModUser() { return L"GGP_MODUSER"; }
   static V_LStringW GetColNameClassName() { return L"GGP_CLASSNAME"; }
   static V_LStringW GetColNameIDLieferant() { return L"GGP_IDLIEFERANT"; }
   static V_LStringW GetColNameKurzBez() { return L"GGP_KURZBEZ"; }
@@ -145,24 +136,6 @@ class ORVAN_API V_GlasBO_GlasProdukt final
   static V_LStringW GetColNameProduktAufbau() { return L"GGP_PRODUKTAUFBAU"; }
   static V_LStringW GetColNameSortierKennung() { return L"GGP_SORTKENNUNG"; }
   static V_LStringW GetColNameIDPreisgruppe() { return L"GGP_IDPREISGRUPPE"; }
-  static V_LStringW GetColNameWaermeschutz() { return L"GGP_WAERMESCHUTZ"; }
-  static V_LStringW GetColNameSonnenschutz() { return L"GGP_SONNENSCHUTZ"; }
-  static V_LStringW GetColNameSelbstreinigend() { return L"GGP_SREINIGEND"; }
-  static V_LStringW GetColNameEntspiegelt() { return L"GGP_ENTSPIEGELT"; }
-  static V_LStringW GetColNameVerspiegelt() { return L"GGP_VERSPIEGELT"; }
-  static V_LStringW GetColNameSchallschutz() { return L"GGP_SCHALLSCHUTZ"; }
-  static V_LStringW GetColNameDurchwurfhemmend() { return L"GGP_DURCHWURFHEMMEND"; }
-  static V_LStringW GetColNameDurchbruchhemmend() { return L"GGP_DURCHBRUCHHEMMEND"; }
-  static V_LStringW GetColNameUeberkopfAusstattung() { return L"GGP_UEBERKOPFAUSSTATTUNG"; }
-  static V_LStringW GetColNameStufenglasZulassung() { return L"GGP_STUFENGLASZULASSUNG"; }
-  static V_LStringW GetColNameTech_UG_Wert() { return L"GGP_TECH_UG_WERT"; }
-  static V_LStringW GetColNameTech_G_Wert() { return L"GGP_TECH_G_WERT"; }
-  static V_LStringW GetColNameTech_TL_Wert() { return L"GGP_TECH_TL_WERT"; }
-  static V_LStringW GetColNameTech_RL_Wert() { return L"GGP_TECH_RL_WERT"; }
-  static V_LStringW GetColNameTech_RA_Wert() { return L"GGP_TECH_RA_WERT"; }
-  static V_LStringW GetColNameTech_SC_Wert() { return L"GGP_TECH_SC_WERT"; }
-  static V_LStringW GetColNameTech_RW_Wert() { return L"GGP_TECH_RW_WERT"; }
-  static V_LStringW GetColNameWiderstandsKlasse() { return L"GGP_WIDERSTANDSKLASSE"; }
   static V_LStringW GetColName_Scheibe1_ID() { return L"GGP_SCHEIBE1_ID"; }
   static V_LStringW GetColName_Scheibe1_Dicke() { return L"GGP_SCHEIBE1_DICKE"; }
   static V_LStringW GetColName_Scheibe1_Gedreht() { return L"GGP_SCHEIBE1_GEDREHT"; }
@@ -195,9 +168,6 @@ class ORVAN_API V_GlasBO_GlasProdukt final
  private:
   friend V_GlasBoStorable;
   std::unique_ptr<V_GlasProdukt> MakeDataObject() const;
-  // SetEmpty beyond the description's column rules: properties, technical values, build-up, the
-  // columns after the build-up and the sandwich settings.
-  static void EmptyOwnPart(V_GlasBO_GlasProduktRow& row);
 };
 
 extern template class ORVAN_API V_GlasBoListe<V_GlasBO_GlasProdukt>;

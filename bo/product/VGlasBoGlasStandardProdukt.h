@@ -8,11 +8,11 @@
 
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
 #include "panecore/VGlasStandardProdukt.h"
-#include "service/OrvanExport.h"
 
 struct V_GlasBO_GlasStandardProduktRow {
   X_String kurzBez;       // GUP_KURZBEZ
@@ -37,9 +37,6 @@ class ORVAN_API V_GlasBO_GlasStandardProdukt final
 
   static const V_GlasBoDescription<V_GlasBO_GlasStandardProduktRow>& Description();
 
-  static V_LStringW GetColNameID() { return L"GUP_ID"; }
-  static V_LStringW GetColNameModDate() { return L"GUP_MODDATE"; }
-  static V_LStringW GetColNameModUser() { return L"GUP_MODUSER"; }
   static V_LStringW GetColNameKurzBez() { return L"GUP_KURZBEZ"; }
   static V_LStringW GetColNameLangBez() { return L"GUP_LANGBEZ"; }
   static V_LStringW GetColNameBezeichnungT() { return L"GUP_BEZEICHNUNGT"; }

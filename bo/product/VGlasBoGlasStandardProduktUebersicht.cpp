@@ -9,28 +9,21 @@ template class V_GlasBoListe<V_GlasBO_GlasStandardProduktUebersicht>;
 V_GlasBO_GlasStandardProduktUebersicht::~V_GlasBO_GlasStandardProduktUebersicht() = default;
 V_GlasBO_GlasStandardProduktUebersichtListe::~V_GlasBO_GlasStandardProduktUebersichtListe() = default;
 
-namespace {
-
-// A table or view name as the system's statements write it: blank, "dbo"."NAME", blank.
-V_LStringW Quoted(const wchar_t* name) { return V_LStringW(L" \"dbo\".\"") + name + L"\" "; }
-
-}  // namespace
-
 const V_GlasBoDescription<V_GlasBO_GlasStandardProduktUebersichtRow>&
 V_GlasBO_GlasStandardProduktUebersicht::Description() {
   using Row = V_GlasBO_GlasStandardProduktUebersichtRow;
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   static const C columns[] = {
-      C{L"GUP_KURZBEZ", &Row::kurzBez, 20}.SortMark(),
-      C{L"GUP_LANGBEZ", &Row::langBez, 100},
-      C{L"GLI_KURZBEZ", &Row::lieferantKurzBez, 20},
-      C{L"GGP_KURZBEZ", &Row::produktKurzBez, 20},
-      C{L"GGP_LANGBEZ", &Row::produktLangBez, 100},
-      C{L"GUP_IDPRODUKTGRUPPE", &Row::idProduktGruppe}.Nullable(),
-      C{L"GUP_IDPRODUKTVORLAGE", &Row::idProduktVorlage}.Nullable(),
-      C{L"GUP_AKTIV", &Row::aktiv},
-      C{L"GGP_AKTIV", &Row::produktAktiv},
+      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
+      C{&GetColNameLangBez, &Row::langBez, 100},
+      C{&GetColNameLieferantKurzBez, &Row::lieferantKurzBez, 20},
+      C{&GetColNameProduktKurzBez, &Row::produktKurzBez, 20},
+      C{&GetColNameProduktLangBez, &Row::produktLangBez, 100},
+      C{&GetColNameIDProduktGruppe, &Row::idProduktGruppe}.Nullable(),
+      C{&GetColNameIDProduktVorlage, &Row::idProduktVorlage}.Nullable(),
+      C{&GetColNameAktiv, &Row::aktiv},
+      C{&GetColNameProduktAktiv, &Row::produktAktiv},
   };
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GUP_KURZBEZ_ASC", &GetColNameKurzBez},
@@ -56,6 +49,8 @@ V_GlasBO_GlasStandardProduktUebersicht::Description() {
       .tableName = L"GLAS_STANDARDPRODUKTUEBERSICHT",
       .prefix = L"GUP",
       .tableVersion = 1,
+      .isView = true,
+      .idColumn = L"STDPRODUKT",
       .columns = columns,
       .indexes = indexes,
       .sortNumber = 4,
@@ -70,34 +65,21 @@ V_GlasBO_GlasStandardProduktUebersicht::Description() {
   return description;
 }
 
-V_DataContainerDef* V_GlasBO_GlasStandardProduktUebersicht::CreateStaticDataContainerDef() {
-  const auto& d = Description();
-  auto* def = new V_DataContainerDef(d.tableName, V_LStringW());
-  def->SetVersionNumber(d.tableVersion);
-  def->SetIsView(true);
-  def->AddKidColumnPrimaryKey(GetColNameID());
-  def->AddTimestampColumn(GetColNameModDate());
-  def->AddKidColumn(GetColNameModUser());
-  for (const auto& column : d.columns) {
-    V_GlasBoTransfer::AddColumn(*def, column.name, column.field.Type(), column.width, column.allowsNull);
-  }
-  for (const auto& index : d.indexes) V_GlasBoTransfer::AddIndex(*def, index);
-  return def;
-}
-
-V_DataContainerDef* V_GlasBO_GlasStandardProduktUebersicht::GetStaticDataContainerDef() {
-  return V_GlasBoTransfer::CachedDefinition(Description().tableName, &CreateStaticDataContainerDef);
-}
-
 V_LStringW V_GlasBO_GlasStandardProduktUebersicht::GetCreateViewSqlCommand(int /*dataBaseNumber*/) {
-  V_LStringW sql = L"CREATE VIEW " + Quoted(L"GLAS_STANDARDPRODUKTUEBERSICHT") + L" AS ";
-  sql +=
-      L"SELECT UP.GUP_ID AS STDPRODUKT, UP.GUP_MODDATE, UP.GUP_MODUSER, UP.GUP_KURZBEZ, UP.GUP_LANGBEZ, "
-      L"LIE.GLI_KURZBEZ, GP.GGP_KURZBEZ, GP.GGP_LANGBEZ, UP.GUP_IDPRODUKTGRUPPE, UP.GUP_IDPRODUKTVORLAGE, "
-      L"UP.GUP_AKTIV, GP.GGP_AKTIV ";
-  sql += L" FROM " + Quoted(L"GLAS_GLASUSERPRODUKT") + L" UP JOIN " + Quoted(L"GLAS_GLASPRODUKT");
-  sql += L" GP ON UP.GUP_IDPRODUKTVORLAGE = GP.GGP_ID JOIN " + Quoted(L"GLAS_LIEFERANT") +
-         L" LIE ON GP.GGP_IDLIEFERANT = LIE.GLI_ID ";
+  using S = V_GlasBO_GlasStandardProdukt;
+  using P = V_GlasBO_GlasProdukt;
+  // The standard product's columns (UP), its template product's (GP) and that product's supplier's (LIE).
+  V_LStringW sql = L"CREATE VIEW " + V_GlasBoTransfer::QuotedName(Description().tableName) + L" AS ";
+  sql += L"SELECT UP." + S::GetColNameID() + L" AS " + GetColNameID() + L", UP." + S::GetColNameModDate() + L", UP." +
+         S::GetColNameModUser() + L", UP." + GetColNameKurzBez() + L", UP." + GetColNameLangBez() + L", LIE." +
+         GetColNameLieferantKurzBez() + L", GP." + GetColNameProduktKurzBez() + L", GP." + GetColNameProduktLangBez() +
+         L", UP." + GetColNameIDProduktGruppe() + L", UP." + GetColNameIDProduktVorlage() + L", UP." +
+         GetColNameAktiv() + L", GP." + GetColNameProduktAktiv() + L" ";
+  sql += L" FROM " + V_GlasBoTransfer::QuotedName(S::TableName()) + L" UP JOIN " +
+         V_GlasBoTransfer::QuotedName(P::TableName());
+  sql += L" GP ON UP." + GetColNameIDProduktVorlage() + L" = GP." + P::GetColNameID() + L" JOIN " +
+         V_GlasBoTransfer::QuotedName(V_GlasBoLieferant::TableName()) + L" LIE ON GP." + P::GetColNameIDLieferant() +
+         L" = LIE." + V_GlasBoLieferant::GetColNameID() + L" ";
   return sql;
 }
 

@@ -12,11 +12,14 @@
 
 #include <memory>
 
+#include "bo/core/OrvanBoExport.h"
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
+#include "bo/product/VGlasBoGlasProdukt.h"
+#include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/supplier/VGlasBoLieferant.h"
 #include "panecore/VGlasStandardProduktUebersicht.h"
-#include "service/OrvanExport.h"
 
 struct V_GlasBO_GlasStandardProduktUebersichtRow {
   X_String kurzBez;           // GUP_KURZBEZ
@@ -45,9 +48,6 @@ class ORVAN_API V_GlasBO_GlasStandardProduktUebersicht final
 
   static const V_GlasBoDescription<V_GlasBO_GlasStandardProduktUebersichtRow>& Description();
 
-  // The view's 12-column definition (first column STDPRODUKT), marked as a view.
-  static V_DataContainerDef* CreateStaticDataContainerDef();
-  static V_DataContainerDef* GetStaticDataContainerDef();
   // The statement that creates the view; the number is not used (every value gives the same text).
   static V_LStringW GetCreateViewSqlCommand(int dataBaseNumber);
 
@@ -55,18 +55,16 @@ class ORVAN_API V_GlasBO_GlasStandardProduktUebersicht final
   V_LStringW GetLangBez() const { return m_row.langBez.ToKString(); }
   void SetLangBez(const V_LStringW& text) { m_row.langBez = text; }
 
-  static V_LStringW GetColNameID() { return L"STDPRODUKT"; }
-  static V_LStringW GetColNameModDate() { return L"GUP_MODDATE"; }
-  static V_LStringW GetColNameModUser() { return L"GUP_MODUSER"; }
-  static V_LStringW GetColNameKurzBez() { return L"GUP_KURZBEZ"; }
-  static V_LStringW GetColNameLangBez() { return L"GUP_LANGBEZ"; }
-  static V_LStringW GetColNameLieferantKurzBez() { return L"GLI_KURZBEZ"; }
-  static V_LStringW GetColNameProduktKurzBez() { return L"GGP_KURZBEZ"; }
-  static V_LStringW GetColNameProduktLangBez() { return L"GGP_LANGBEZ"; }
-  static V_LStringW GetColNameIDProduktGruppe() { return L"GUP_IDPRODUKTGRUPPE"; }
-  static V_LStringW GetColNameIDProduktVorlage() { return L"GUP_IDPRODUKTVORLAGE"; }
-  static V_LStringW GetColNameAktiv() { return L"GUP_AKTIV"; }
-  static V_LStringW GetColNameProduktAktiv() { return L"GGP_AKTIV"; }
+  // GetColNameID answers the view's key column, "STDPRODUKT"; the others are the joined tables'.
+  static V_LStringW GetColNameKurzBez() { return V_GlasBO_GlasStandardProdukt::GetColNameKurzBez(); }
+  static V_LStringW GetColNameLangBez() { return V_GlasBO_GlasStandardProdukt::GetColNameLangBez(); }
+  static V_LStringW GetColNameLieferantKurzBez() { return V_GlasBoLieferant::GetColNameKurzBez(); }
+  static V_LStringW GetColNameProduktKurzBez() { return V_GlasBO_GlasProdukt::GetColNameKurzBez(); }
+  static V_LStringW GetColNameProduktLangBez() { return V_GlasBO_GlasProdukt::GetColNameLangBez(); }
+  static V_LStringW GetColNameIDProduktGruppe() { return V_GlasBO_GlasStandardProdukt::GetColNameIDProduktGruppe(); }
+  static V_LStringW GetColNameIDProduktVorlage() { return V_GlasBO_GlasStandardProdukt::GetColNameIDProduktVorlage(); }
+  static V_LStringW GetColNameAktiv() { return V_GlasBO_GlasStandardProdukt::GetColNameAktiv(); }
+  static V_LStringW GetColNameProduktAktiv() { return V_GlasBO_GlasProdukt::GetColNameAktiv(); }
 
  private:
   friend V_GlasBoStorable;

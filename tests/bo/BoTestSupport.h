@@ -31,6 +31,14 @@ struct GoldenColumn {
   int width;  // strings
   bool allowsNull;
   char onEmpty;  // what SetEmpty leaves: 'N' null, 'K' kept, 'E' an empty value, '-' a storable column
+  // The values a row's sample may hold where a column holds only some: Int32 columns take one of
+  // `numbers` by seed, string columns `text`; rowType is the type of the value in a row when it is
+  // not the column's (a yes/no held in an int column). Empty: any value of the type.
+  std::vector<int> numbers = {};
+  const wchar_t* text = nullptr;
+  AT_DataType rowType = AT_Unknown;
+
+  AT_DataType RowType() const { return rowType != AT_Unknown ? rowType : type; }
 };
 
 struct GoldenIndex {
@@ -40,9 +48,21 @@ struct GoldenIndex {
   bool ascending;
 };
 
+// A key's type is AT_Unknown for a sub-item.
 struct GoldenKey {
   const wchar_t* key;
   AT_DataType type;
+  // A sample item's value where the class maps or derives the key: the number of an Int32 or Bool
+  // key (Bool: not 0), the text of a String key, the content of a sub-item (written by its PaneCore
+  // object). ownRule: the key's value is derived from a field its class shares with another key.
+  int number = 3;
+  const wchar_t* text = nullptr;
+  void (*subItem)(V_ExchangeItemClass&) = nullptr;
+  bool ownRule = false;
+
+  bool IsSubItem() const { return type == AT_Unknown; }
+  // What the key holds, as a report names it.
+  std::wstring TypeName() const { return IsSubItem() ? L"an item" : std::wstring(AT_DataTypeName(type)); }
 };
 
 struct GoldenColName {
@@ -67,6 +87,7 @@ struct Golden {
   bool minMapSize100;
   bool hasDataObject;
   std::vector<GoldenColName> colNames;
+  bool isView = false;  // a view: its definition is marked, its data object is kept when a row is read
 
   int ColumnIndex(const wchar_t* name) const {
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -109,12 +130,22 @@ inline std::unique_ptr<X_DataType> SampleValue(AT_DataType type, int width, int 
   }
 }
 
+// A sample value of the column, different per seed, one the column may hold.
+inline std::unique_ptr<X_DataType> SampleColumnValue(const GoldenColumn& column, int seed) {
+  if (!column.numbers.empty()) {
+    const int number = column.numbers[static_cast<std::size_t>(seed) % column.numbers.size()];
+    if (column.RowType() == AT_Bool) return std::make_unique<X_Bool>(number != 0);
+    return std::make_unique<X_Int32>(number);
+  }
+  if (column.text != nullptr) return std::make_unique<X_String>(V_LStringW(column.text));
+  return SampleValue(column.RowType(), column.width, seed);
+}
+
 // A row of the class's table with a sample value in every column.
 inline std::unique_ptr<V_DataContainer> SampleRow(const Golden& g, int seed) {
   auto row = std::make_unique<V_DataContainer>(g.tableName);
   for (std::size_t i = 0; i < g.columns.size(); ++i) {
-    auto value = SampleValue(g.columns[i].type, g.columns[i].width, seed + static_cast<int>(i));
-    row->AddValue(*value);
+    row->AddValue(*SampleColumnValue(g.columns[i], seed + static_cast<int>(i)));
   }
   return row;
 }
@@ -143,11 +174,19 @@ inline void ExpectSameFields(const V_DataContainer& expected, const V_DataContai
   }
 }
 
-// An exchange value of the key's type, as a host would send it; Int32 values are 3, a standard-layout
-// number that every mapping keeps.
-inline V_ExchangeValue* SampleExchangeValue(const GoldenKey& key, int seed) {
-  if (key.type == AT_Int32) return new V_ExchangeValue(key.key, X_Int32(3));
-  if (key.type == AT_String) return new V_ExchangeValue(key.key, X_String(SampleText(8, seed)));
+// An exchange value (or sub-item) of the key's type, as a host would send it; Int32 values are the
+// key's number (3, a standard-layout number that most mappings keep).
+inline V_ExchangeItem* SampleExchangeValue(const GoldenKey& key, int seed) {
+  if (key.IsSubItem()) {
+    auto* sub = new V_ExchangeItemClass(key.key);
+    if (key.subItem != nullptr) key.subItem(*sub);
+    return sub;
+  }
+  if (key.type == AT_Int32) return new V_ExchangeValue(key.key, X_Int32(key.number));
+  if (key.type == AT_Bool) return new V_ExchangeValue(key.key, X_Bool(key.number != 0));
+  if (key.type == AT_String) {
+    return new V_ExchangeValue(key.key, X_String(key.text != nullptr ? V_LStringW(key.text) : SampleText(8, seed)));
+  }
   return new V_ExchangeValue(key.key, *SampleValue(key.type, 0, seed));
 }
 

@@ -45,7 +45,8 @@ struct ClassNames {
 };
 
 using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
-                                 V_GlasBoLieferant, V_GlasBO_TableTimeStamp>;
+                                 V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
+                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -54,9 +55,17 @@ class ExchangeTest : public AnatomyTest<BO> {};
 template <class BO>
 class DataObjectTest : public AnatomyTest<BO> {};
 using ExchangingClasses =
-    ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant>;
+    ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
+                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
+
+// The classes of tables (the views' rows are read through their statements, in their own suites).
+template <class BO>
+class StoredTest : public AnatomyTest<BO> {};
+using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
+                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt>;
+TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------
 
@@ -81,6 +90,7 @@ TYPED_TEST(AnatomyTest, DefinitionHasItsColumnsIndexesAndVersion) {
   EXPECT_EQ(def->GetTableName(), g.tableName);
   EXPECT_TRUE(def->GetOwnerName().IsEmpty());
   EXPECT_EQ(def->GetVersionNumber(), g.tableVersion);
+  EXPECT_EQ(def->IsView(), g.isView);
   ASSERT_EQ(def->GetSize(), static_cast<int>(g.columns.size()));
   for (int i = 0; i < def->GetSize(); ++i) {
     const V_ColumnDef* column = def->GetColDef(i);
@@ -131,7 +141,7 @@ TYPED_TEST(AnatomyTest, RowRoundTripKeepsKidModificationAndEveryColumn) {
   EXPECT_EQ(out->GetTableName(), this->golden.tableName);
   ExpectSameFields(*row, *out);
   for (int i = 0; i < out->GetCount(); ++i)
-    EXPECT_EQ(out->GetType(i), this->golden.columns[static_cast<std::size_t>(i)].type);
+    EXPECT_EQ(out->GetType(i), this->golden.columns[static_cast<std::size_t>(i)].RowType());
   EXPECT_EQ(bo.GetKid(), V_ID(1000 + 1));
 }
 
@@ -321,6 +331,10 @@ TYPED_TEST(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion) {
   EXPECT_EQ(ChildNames(out), KeyNames(g.keys));
   EXPECT_EQ(out.GetVersionEntry(), g.exchangeVersion);
   for (std::size_t i = 0; i < g.keys.size(); ++i) {
+    if (g.keys[i].IsSubItem()) {
+      EXPECT_NE(out.GetItemClass(g.keys[i].key), nullptr) << V_LStringW(g.keys[i].key).ToUtf8();
+      continue;
+    }
     const V_ExchangeValue* value = out.GetItemValue(g.keys[i].key);
     ASSERT_NE(value, nullptr) << V_LStringW(g.keys[i].key).ToUtf8();
     EXPECT_EQ(value->GetDataType(), g.keys[i].type) << V_LStringW(g.keys[i].key).ToUtf8();
@@ -409,7 +423,8 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
   const Golden& g = this->golden;
   for (const GoldenKey& key : g.keys) {
     const std::string name = V_LStringW(key.key).ToUtf8();
-    // A Double where a text or an Int32 belongs; an Int32 where a kid, a yes/no or a blob belongs.
+    // A Double where a text or an Int32 belongs; an Int32 where a kid, a yes/no, a blob or a sub-item
+    // belongs; an item where a value belongs.
     const bool numberish = key.type == AT_String || key.type == AT_Int32;
     struct Wrong {
       const char* what;
@@ -431,6 +446,7 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
         {"an item", [&] { return new V_ExchangeItemClass(key.key); }, L"an item"},
     };
     for (const Wrong& wrong : wrongs) {
+      if (key.IsSubItem() && std::wstring(wrong.holds) == L"an item") continue;  // that is what belongs there
       SCOPED_TRACE(name + ": " + wrong.what);
       auto bo = this->Filled(1);
       auto before = RowOf(*bo);
@@ -444,7 +460,7 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
       ASSERT_EQ(errors.Count(), 1u);
       const std::wstring text = errors.Error().GetEntry(0).text.str();
       const std::wstring expected =
-          std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + AT_DataTypeName(key.type);
+          std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + key.TypeName();
       EXPECT_NE(text.find(expected), std::wstring::npos) << V_LStringW(text).ToUtf8();
       EXPECT_NE(text.find(V_LStringW::FromUtf8(g.sourceName).str()), std::wstring::npos);
     }
@@ -482,7 +498,8 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
     in.AddVersionEntry(g.exchangeVersion);
     if (presentAsNull) {
       for (const GoldenKey& key : g.keys) {
-        std::unique_ptr<X_DataType> null(CreateXValue(key.type));
+        std::unique_ptr<X_DataType> null(CreateXValue(key.IsSubItem() ? AT_String : key.type));
+        null->SetNull(true);
         in.AddItem(new V_ExchangeValue(key.key, *null));
       }
     }
@@ -517,7 +534,7 @@ TYPED_TEST(ExchangeTest, AnyNumberButZeroInAFlagColumnIsWrittenAsYes) {
   V_ExchangeItemClass out(L"bo");
   ASSERT_TRUE(bo->ToExchangeItem(&out, nullptr));
   for (const GoldenKey& key : g.keys) {
-    if (key.type == AT_Bool) {
+    if (key.type == AT_Bool && !key.ownRule) {
       EXPECT_TRUE(out.GetItemValue(key.key)->GetBoolValue()) << V_LStringW(key.key).ToUtf8();
     }
   }
@@ -525,7 +542,7 @@ TYPED_TEST(ExchangeTest, AnyNumberButZeroInAFlagColumnIsWrittenAsYes) {
 
 // --- A real database ---------------------------------------------------------------------------------
 
-TYPED_TEST(AnatomyTest, RowRoundTripThroughAnSQLiteTable) {
+TYPED_TEST(StoredTest, RowRoundTripThroughAnSQLiteTable) {
   ErrorCapture errors;
   TempDatabase db;
   ASSERT_TRUE(db.IsReady()) << V_LStringW(errors.Text()).ToUtf8();
@@ -557,7 +574,7 @@ TYPED_TEST(AnatomyTest, RowRoundTripThroughAnSQLiteTable) {
   ExpectSameFields(*row, *RowOf(*typed->GetElement(0)), 3);
 }
 
-TYPED_TEST(AnatomyTest, TheDatabaseRefusesATextLongerThanItsColumn) {
+TYPED_TEST(StoredTest, TheDatabaseRefusesATextLongerThanItsColumn) {
   ErrorCapture errors;
   TempDatabase db;
   ASSERT_TRUE(db.IsReady());
@@ -606,11 +623,12 @@ TYPED_TEST(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSa
   EXPECT_FALSE(held->ClassName().IsEmpty());  // still alive for its holder
   auto heldRebuilt = bo->GetSharedDataObject(false);
 
+  // A row read drops it; a view keeps it.
   auto row = SampleRow(this->golden, 7);
   bo->FromDataContainer(row.get());
   auto* afterRead = bo->GetDataObject(false);
   ASSERT_NE(afterRead, nullptr);
-  EXPECT_NE(afterRead, heldRebuilt.get());
+  EXPECT_EQ(afterRead == heldRebuilt.get(), this->golden.isView);
   EXPECT_FALSE(heldRebuilt->ClassName().IsEmpty());
 }
 

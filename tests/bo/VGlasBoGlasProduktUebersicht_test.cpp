@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BoGolden.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
@@ -17,134 +18,14 @@ namespace {
 
 using BO = V_GlasBO_GlasProduktUebersicht;
 
-struct Col {
-  const wchar_t* name;
-  AT_DataType type;
-  int width;
-  bool allowsNull;
-};
+using Col = GoldenColumn;
 
-// View GLAS_GLASPRODUKTUEBERSICHT, version 3, in the order of the row transfer.
-const std::vector<Col> kColumns = {
-    {L"PRODUKT", AT_Kid, 0, false},
-    {L"GGP_MODDATE", AT_DateTime, 0, false},
-    {L"GGP_MODUSER", AT_Kid, 0, false},
-    {L"GGP_CLASSNAME", AT_String, 20, false},
-    {L"GGP_IDLIEFERANT", AT_Kid, 0, false},
-    {L"GGP_KURZBEZ", AT_String, 20, false},
-    {L"GGP_LANGBEZ", AT_String, 100, false},
-    {L"GGP_BEZEICHNUNGT", AT_String, 100, false},
-    {L"GUP_KURZBEZ", AT_String, 20, false},
-    {L"GUP_LANGBEZ", AT_String, 100, false},
-    {L"GGP_IDPRODUKTGRUPPE", AT_Kid, 0, true},
-    {L"GGP_PRODUKTAUFBAUART", AT_Int32, 0, false},
-    {L"GGP_LIEFERZEIT", AT_Int32, 0, false},
-    {L"GGP_GESAMTDICKE", AT_Double, 0, false},
-    {L"GGP_PRODUKTAUFBAU", AT_String, 50, true},
-    {L"GLI_KURZBEZ", AT_String, 20, true},
-    {L"GGP_AKTIV", AT_Int32, 0, false},
-    {L"GGP_IDABSTANDSHALTER", AT_Kid, 0, false},
-    {L"GGP_SCHEIBE1_ID", AT_Kid, 0, false},
-    {L"GGP_SCHEIBE2_ID", AT_Kid, 0, false},
-    {L"GGP_SCHEIBE3_ID", AT_Kid, 0, false},
-    {L"GGP_SCHEIBE4_ID", AT_Kid, 0, false},
-    {L"GGP_SZR1_ID", AT_Kid, 0, false},
-    {L"GGP_WAERMESCHUTZ", AT_Int32, 0, true},
-    {L"GGP_SONNENSCHUTZ", AT_Int32, 0, true},
-    {L"GGP_SREINIGEND", AT_Int32, 0, true},
-    {L"GGP_ENTSPIEGELT", AT_Int32, 0, true},
-    {L"GGP_VERSPIEGELT", AT_Int32, 0, true},
-    {L"GGP_SCHALLSCHUTZ", AT_Int32, 0, true},
-    {L"GGP_DURCHWURFHEMMEND", AT_Int32, 0, true},
-    {L"GGP_DURCHBRUCHHEMMEND", AT_Int32, 0, true},
-    {L"GGP_UEBERKOPFAUSSTATTUNG", AT_Int32, 0, true},
-    {L"GGP_STUFENGLASZULASSUNG", AT_Int32, 0, true},
-    {L"GGP_TECH_UG_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_G_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_TL_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_RL_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_RA_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_SC_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_RW_WERT", AT_Double, 0, true},
-    {L"GGP_WIDERSTANDSKLASSE", AT_Int32, 0, true},
-};
-
-const std::vector<std::pair<const wchar_t*, const wchar_t*>> kIndexes = {
-    {L"INDEX_GGP_IDLIEFERANT_ASC", L"GGP_IDLIEFERANT"}, {L"INDEX_GGP_KURZBEZ_ASC", L"GGP_KURZBEZ"},
-    {L"INDEX_GGP_LANGBEZ_ASC", L"GGP_LANGBEZ"},         {L"INDEX_GGP_STANDARDKURZBEZ_ASC", L"GUP_KURZBEZ"},
-    {L"INDEX_GGP_STANDARDLANGBEZ_ASC", L"GUP_LANGBEZ"},
-};
-
-const std::vector<GoldenColName> kColNames = {
-    {&BO::GetColNameID, L"PRODUKT"},
-    {&BO::GetColNameModDate, L"GGP_MODDATE"},
-    {&BO::GetColNameModUser, L"GGP_MODUSER"},
-    {&BO::GetColNameClassName, L"GGP_CLASSNAME"},
-    {&BO::GetColNameIDLieferant, L"GGP_IDLIEFERANT"},
-    {&BO::GetColNameLieferantKey, L"GLI_KURZBEZ"},
-    {&BO::GetColNameKurzBez, L"GGP_KURZBEZ"},
-    {&BO::GetColNameLangBez, L"GGP_LANGBEZ"},
-    {&BO::GetColNameBezeichnungT, L"GGP_BEZEICHNUNGT"},
-    {&BO::GetColNameStandardKurzBez, L"GUP_KURZBEZ"},
-    {&BO::GetColNameStandardLangBez, L"GUP_LANGBEZ"},
-    {&BO::GetColNameIDProduktgruppe, L"GGP_IDPRODUKTGRUPPE"},
-    {&BO::GetColNameProduktAufbauArt, L"GGP_PRODUKTAUFBAUART"},
-    {&BO::GetColNameLieferZeit, L"GGP_LIEFERZEIT"},
-    {&BO::GetColNameGesamtDicke, L"GGP_GESAMTDICKE"},
-    {&BO::GetColNameProduktAufbau, L"GGP_PRODUKTAUFBAU"},
-    {&BO::GetColNameAktiv, L"GGP_AKTIV"},
-    {&BO::GetColNameIdAbstandshalter, L"GGP_IDABSTANDSHALTER"},
-    {&BO::GetColNameIDScheibe1, L"GGP_SCHEIBE1_ID"},
-    {&BO::GetColNameIDScheibe2, L"GGP_SCHEIBE2_ID"},
-    {&BO::GetColNameIDScheibe3, L"GGP_SCHEIBE3_ID"},
-    {&BO::GetColNameIDScheibe4, L"GGP_SCHEIBE4_ID"},
-    {&BO::GetColNameIDSZR1, L"GGP_SZR1_ID"},
-    {&BO::GetColNameWaermeschutz, L"GGP_WAERMESCHUTZ"},
-    {&BO::GetColNameSonnenschutz, L"GGP_SONNENSCHUTZ"},
-    {&BO::GetColNameSelbstreinigend, L"GGP_SREINIGEND"},
-    {&BO::GetColNameEntspiegelt, L"GGP_ENTSPIEGELT"},
-    {&BO::GetColNameVerspiegelt, L"GGP_VERSPIEGELT"},
-    {&BO::GetColNameSchallschutz, L"GGP_SCHALLSCHUTZ"},
-    {&BO::GetColNameDurchwurfhemmend, L"GGP_DURCHWURFHEMMEND"},
-    {&BO::GetColNameDurchbruchhemmend, L"GGP_DURCHBRUCHHEMMEND"},
-    {&BO::GetColNameUeberkopfAusstattung, L"GGP_UEBERKOPFAUSSTATTUNG"},
-    {&BO::GetColNameStufenglasZulassung, L"GGP_STUFENGLASZULASSUNG"},
-    {&BO::GetColNameTech_UG_Wert, L"GGP_TECH_UG_WERT"},
-    {&BO::GetColNameTech_G_Wert, L"GGP_TECH_G_WERT"},
-    {&BO::GetColNameTech_TL_Wert, L"GGP_TECH_TL_WERT"},
-    {&BO::GetColNameTech_RL_Wert, L"GGP_TECH_RL_WERT"},
-    {&BO::GetColNameTech_RA_Wert, L"GGP_TECH_RA_WERT"},
-    {&BO::GetColNameTech_SC_Wert, L"GGP_TECH_SC_WERT"},
-    {&BO::GetColNameTech_RW_Wert, L"GGP_TECH_RW_WERT"},
-    {&BO::GetColNameWiderstandsKlasse, L"GGP_WIDERSTANDSKLASSE"},
-};
-
-// Exchange version 1, writing order; sub-items typed AT_Unknown.
-const std::vector<GoldenKey> kKeys = {
-    {L"kid", AT_Kid},
-    {L"classname", AT_String},
-    {L"id_lieferant", AT_Kid},
-    {L"lieferant_kurzbez", AT_String},
-    {L"kurzbez", AT_String},
-    {L"langbez", AT_String},
-    {L"bezeichnungt", AT_String},
-    {L"standardprodukt_kurzbez", AT_String},
-    {L"standardprodukt_langbez", AT_String},
-    {L"id_produktgruppe", AT_Kid},
-    {L"produktaufbauart", AT_Int32},
-    {L"lieferzeit", AT_Int32},
-    {L"gesamtdicke", AT_Double},
-    {L"produktaufbau", AT_String},
-    {L"aktiv", AT_Bool},
-    {L"id_abstandshalter", AT_Kid},
-    {L"id_scheibe1", AT_Kid},
-    {L"id_scheibe2", AT_Kid},
-    {L"id_scheibe3", AT_Kid},
-    {L"id_scheibe4", AT_Kid},
-    {L"id_gasfuellung", AT_Kid},
-    {L"eigenschaften", AT_Unknown},
-    {L"techwerte", AT_Unknown},
-};
+// The golden shape of GLAS_GLASPRODUKTUEBERSICHT (BoGolden.h): columns, indexes, column names, keys.
+const Golden& kGolden = GoldenOf<BO>();
+const std::vector<GoldenColumn>& kColumns = kGolden.columns;
+const std::vector<GoldenIndex>& kIndexes = kGolden.indexes;
+const std::vector<GoldenColName>& kColNames = kGolden.colNames;
+const std::vector<GoldenKey>& kKeys = kGolden.keys;
 
 // The expected statement, typed in its pieces; names quoted as blank, "dbo"."NAME", blank.
 std::wstring Quoted(const std::wstring& name) { return L" \"dbo\".\"" + name + L"\" "; }
@@ -222,8 +103,8 @@ TEST(GlasProduktUebersicht, ViewDefinitionHasFortyOneColumnsFiveIndexesVersionTh
   ASSERT_EQ(def->GetIndizes().GetAnzahl(), 5);
   for (int i = 0; i < 5; ++i) {
     const V_IndexDef* index = def->GetIndizes().GetAt(i);
-    EXPECT_EQ(index->GetIndexName(), kIndexes[static_cast<std::size_t>(i)].first);
-    EXPECT_EQ(index->GetColName(), kIndexes[static_cast<std::size_t>(i)].second);
+    EXPECT_EQ(index->GetIndexName(), kIndexes[static_cast<std::size_t>(i)].name);
+    EXPECT_EQ(index->GetColName(), kIndexes[static_cast<std::size_t>(i)].column);
     EXPECT_FALSE(index->IsUnique());
     EXPECT_TRUE(index->IsAscending());
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BoGolden.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
@@ -22,243 +23,14 @@ using BO = V_GlasBO_GlasProdukt;
 
 // --- Golden data ---------------------------------------------------------------------------------------
 
-struct Col {
-  const wchar_t* name;
-  AT_DataType type;
-  int width;
-  bool allowsNull;
-};
+using Col = GoldenColumn;
 
-// Table GLAS_GLASPRODUKT, version 10.
-const std::vector<Col> kColumns = {
-    {L"GGP_ID", AT_Kid, 0, false},
-    {L"GGP_MODDATE", AT_DateTime, 0, false},
-    {L"GGP_MODUSER", AT_Kid, 0, false},
-    {L"GGP_CLASSNAME", AT_String, 20, false},
-    {L"GGP_IDLIEFERANT", AT_Kid, 0, false},
-    {L"GGP_KURZBEZ", AT_String, 20, false},
-    {L"GGP_LANGBEZ", AT_String, 100, false},
-    {L"GGP_BEZEICHNUNGT", AT_String, 100, true},
-    {L"GGP_AKTIV", AT_Int32, 0, false},
-    {L"GGP_IDPRODUKTGRUPPE", AT_Kid, 0, true},
-    {L"GGP_PRODUKTAUFBAUART", AT_Int32, 0, false},
-    {L"GGP_IDDRUCKTEXTAUFBAU", AT_Kid, 0, true},
-    {L"GGP_IDABSTANDSHALTER", AT_Kid, 0, true},
-    {L"GGP_IDSEKUNDAERDICHTUNG", AT_Kid, 0, true},
-    {L"GGP_IDSTUFENVERBUND", AT_Kid, 0, true},
-    {L"GGP_IDRANDEINFAERBUNG", AT_Kid, 0, true},
-    {L"GGP_IDKANTENBEARBEITUNG", AT_Kid, 0, true},
-    {L"GGP_IDRABATTGRUPPE", AT_Kid, 0, true},
-    {L"GGP_BESTELLCODE", AT_String, 20, false},
-    {L"GGP_LIEFERZEIT", AT_Int32, 0, false},
-    {L"GGP_IDFOLGEPRODUKT", AT_Kid, 0, true},
-    {L"GGP_ISTPREISAUFANFRAGE", AT_Int32, 0, false},
-    {L"GGP_PRUEFDOKUMENT", AT_String, 250, false},
-    {L"GGP_ISTBEARBEITUNGGESPERRT", AT_Int32, 0, false},
-    {L"GGP_BMODUSGLAS", AT_Int32, 0, false},
-    {L"GGP_BMODUSGLASLEISTE", AT_Int32, 0, false},
-    {L"GGP_BMODUSGLASDICHTUNG", AT_Int32, 0, false},
-    {L"GGP_GESAMTDICKE", AT_Double, 0, false},
-    {L"GGP_PRODUKTAUFBAU", AT_String, 50, true},
-    {L"GGP_SORTKENNUNG", AT_String, 12, false},
-    {L"GGP_IDPREISGRUPPE", AT_Kid, 0, true},
-    {L"GGP_WAERMESCHUTZ", AT_Int32, 0, true},
-    {L"GGP_SONNENSCHUTZ", AT_Int32, 0, true},
-    {L"GGP_SREINIGEND", AT_Int32, 0, true},
-    {L"GGP_ENTSPIEGELT", AT_Int32, 0, true},
-    {L"GGP_VERSPIEGELT", AT_Int32, 0, true},
-    {L"GGP_SCHALLSCHUTZ", AT_Int32, 0, true},
-    {L"GGP_DURCHWURFHEMMEND", AT_Int32, 0, true},
-    {L"GGP_DURCHBRUCHHEMMEND", AT_Int32, 0, true},
-    {L"GGP_UEBERKOPFAUSSTATTUNG", AT_Int32, 0, true},
-    {L"GGP_STUFENGLASZULASSUNG", AT_Int32, 0, true},
-    {L"GGP_TECH_UG_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_G_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_TL_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_RL_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_RA_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_SC_WERT", AT_Double, 0, true},
-    {L"GGP_TECH_RW_WERT", AT_Double, 0, true},
-    {L"GGP_WIDERSTANDSKLASSE", AT_Int32, 0, true},
-    {L"GGP_SCHEIBE1_ID", AT_Kid, 0, true},
-    {L"GGP_SCHEIBE1_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE1_GEDREHT", AT_Int32, 0, true},
-    {L"GGP_SZR1_ID", AT_Kid, 0, true},
-    {L"GGP_SZR1_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE2_ID", AT_Kid, 0, true},
-    {L"GGP_SCHEIBE2_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE2_GEDREHT", AT_Int32, 0, true},
-    {L"GGP_SZR2_ID", AT_Kid, 0, true},
-    {L"GGP_SZR2_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE3_ID", AT_Kid, 0, true},
-    {L"GGP_SCHEIBE3_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE3_GEDREHT", AT_Int32, 0, true},
-    {L"GGP_SZR3_ID", AT_Kid, 0, true},
-    {L"GGP_SZR3_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE4_ID", AT_Kid, 0, true},
-    {L"GGP_SCHEIBE4_DICKE", AT_Double, 0, true},
-    {L"GGP_SCHEIBE4_GEDREHT", AT_Int32, 0, true},
-    {L"GGP_IDGRUNDPREISERMITTLUNG", AT_Kid, 0, true},
-    {L"GGP_IDGRUNDPREISERMITTLUNG_AM", AT_Kid, 0, true},
-    {L"GGP_IDPRODUKTVORLAGE", AT_Kid, 0, true},
-    {L"GGP_SANDWICH_AUSWERTUNGSART", AT_Int32, 0, true},
-    {L"GGP_BLOB", AT_Blob, 0, true},
-};
-
-const std::vector<std::pair<const wchar_t*, const wchar_t*>> kIndexes = {
-    {L"INDEX_GGP_IDLIEFERANT_ASC", L"GGP_IDLIEFERANT"},
-    {L"INDEX_GGP_KURZBEZ_ASC", L"GGP_KURZBEZ"},
-    {L"INDEX_GGP_LANGBEZ_ASC", L"GGP_LANGBEZ"},
-    {L"INDEX_GGP_AKTIV_ASC", L"GGP_AKTIV"},
-    {L"INDEX_GGP_PRODUKTAUFBAUART_ASC", L"GGP_PRODUKTAUFBAUART"},
-    {L"INDEX_GGP_SCHEIBE1_ID_ASC", L"GGP_SCHEIBE1_ID"},
-    {L"INDEX_GGP_SCHEIBE2_ID_ASC", L"GGP_SCHEIBE2_ID"},
-    {L"INDEX_GGP_SCHEIBE3_ID_ASC", L"GGP_SCHEIBE3_ID"},
-    {L"INDEX_GGP_SCHEIBE4_ID_ASC", L"GGP_SCHEIBE4_ID"},
-    {L"INDEX_GGP_SZR1_ID_ASC", L"GGP_SZR1_ID"},
-    {L"INDEX_GGP_SZR2_ID_ASC", L"GGP_SZR2_ID"},
-    {L"INDEX_GGP_SZR3_ID_ASC", L"GGP_SZR3_ID"},
-    {L"INDEX_GGP_IDABSTANDSHALTER_ID_ASC", L"GGP_IDABSTANDSHALTER"},
-    {L"INDEX_GGP_GESAMTDICKE_ID_ASC", L"GGP_GESAMTDICKE"},
-    {L"INDEX_GGP_PRODUKTAUFBAU_ASC", L"GGP_PRODUKTAUFBAU"},
-    {L"INDEX_GGP_WAERMESCHUTZ_ID_ASC", L"GGP_WAERMESCHUTZ"},
-    {L"INDEX_GGP_SONNENSCHUTZ_ID_ASC", L"GGP_SONNENSCHUTZ"},
-    {L"INDEX_GGP_SREINIGEND_ID_ASC", L"GGP_SREINIGEND"},
-    {L"INDEX_GGP_ENTSPIEGELT_ID_ASC", L"GGP_ENTSPIEGELT"},
-    {L"INDEX_GGP_VERSPIEGELT_ID_ASC", L"GGP_VERSPIEGELT"},
-    {L"INDEX_GGP_SCHALLSCHUTZ_ID_ASC", L"GGP_SCHALLSCHUTZ"},
-    {L"INDEX_GGP_DURCHWURFHEMMEND_ID_ASC", L"GGP_DURCHWURFHEMMEND"},
-    {L"INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC", L"GGP_DURCHBRUCHHEMMEND"},
-    {L"INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC", L"GGP_UEBERKOPFAUSSTATTUNG"},
-    {L"INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC", L"GGP_STUFENGLASZULASSUNG"},
-    {L"INDEX_GGP_TECH_UG_WERT_ID_ASC", L"GGP_TECH_UG_WERT"},
-    {L"INDEX_GGP_TECH_G_WERT_ID_ASC", L"GGP_TECH_G_WERT"},
-    {L"INDEX_GGP_TECH_TL_WERT_ID_ASC", L"GGP_TECH_TL_WERT"},
-    {L"INDEX_GGP_TECH_RW_WERT_ID_ASC", L"GGP_TECH_RW_WERT"},
-    {L"INDEX_GGP_WIDERSTANDSKLASSE_ID_ASC", L"GGP_WIDERSTANDSKLASSE"},
-};
-
-const std::vector<GoldenColName> kColNames = {
-    {&BO::GetColNameAktiv, L"GGP_AKTIV"},
-    {&BO::GetColNameArchiv, L"GGP_BLOB"},
-    {&BO::GetColNameBModusGlas, L"GGP_BMODUSGLAS"},
-    {&BO::GetColNameBModusGlasDichtung, L"GGP_BMODUSGLASDICHTUNG"},
-    {&BO::GetColNameBModusGlasLeiste, L"GGP_BMODUSGLASLEISTE"},
-    {&BO::GetColNameBearbeitungGesperrt, L"GGP_ISTBEARBEITUNGGESPERRT"},
-    {&BO::GetColNameBestellcode, L"GGP_BESTELLCODE"},
-    {&BO::GetColNameBezeichnungT, L"GGP_BEZEICHNUNGT"},
-    {&BO::GetColNameClassName, L"GGP_CLASSNAME"},
-    {&BO::GetColNameDurchbruchhemmend, L"GGP_DURCHBRUCHHEMMEND"},
-    {&BO::GetColNameDurchwurfhemmend, L"GGP_DURCHWURFHEMMEND"},
-    {&BO::GetColNameEntspiegelt, L"GGP_ENTSPIEGELT"},
-    {&BO::GetColNameGesamtDicke, L"GGP_GESAMTDICKE"},
-    {&BO::GetColNameID, L"GGP_ID"},
-    {&BO::GetColNameIDAbstandshalter, L"GGP_IDABSTANDSHALTER"},
-    {&BO::GetColNameIDDruckTextAufbau, L"GGP_IDDRUCKTEXTAUFBAU"},
-    {&BO::GetColNameIDFolgeProdukt, L"GGP_IDFOLGEPRODUKT"},
-    {&BO::GetColNameIDGrundPreisErmittlung, L"GGP_IDGRUNDPREISERMITTLUNG"},
-    {&BO::GetColNameIDGrundPreisErmittlung_AM, L"GGP_IDGRUNDPREISERMITTLUNG_AM"},
-    {&BO::GetColNameIDKantenbearbeitung, L"GGP_IDKANTENBEARBEITUNG"},
-    {&BO::GetColNameIDLieferant, L"GGP_IDLIEFERANT"},
-    {&BO::GetColNameIDPreisgruppe, L"GGP_IDPREISGRUPPE"},
-    {&BO::GetColNameIDProduktVorlage, L"GGP_IDPRODUKTVORLAGE"},
-    {&BO::GetColNameIDProduktgruppe, L"GGP_IDPRODUKTGRUPPE"},
-    {&BO::GetColNameIDRabattgruppe, L"GGP_IDRABATTGRUPPE"},
-    {&BO::GetColNameIDRandeinfaerbung, L"GGP_IDRANDEINFAERBUNG"},
-    {&BO::GetColNameIDSekundaerDichtung, L"GGP_IDSEKUNDAERDICHTUNG"},
-    {&BO::GetColNameIDStufenVerbund, L"GGP_IDSTUFENVERBUND"},
-    {&BO::GetColNameKurzBez, L"GGP_KURZBEZ"},
-    {&BO::GetColNameLangBez, L"GGP_LANGBEZ"},
-    {&BO::GetColNameLieferZeit, L"GGP_LIEFERZEIT"},
-    {&BO::GetColNameModDate, L"GGP_MODDATE"},
-    {&BO::GetColNameModUser, L"GGP_MODUSER"},
-    {&BO::GetColNamePreisAufAnfrage, L"GGP_ISTPREISAUFANFRAGE"},
-    {&BO::GetColNameProduktAufbau, L"GGP_PRODUKTAUFBAU"},
-    {&BO::GetColNameProduktAufbauArt, L"GGP_PRODUKTAUFBAUART"},
-    {&BO::GetColNamePruefDokument, L"GGP_PRUEFDOKUMENT"},
-    {&BO::GetColNameSandwichAuswertungsArt, L"GGP_SANDWICH_AUSWERTUNGSART"},
-    {&BO::GetColNameSchallschutz, L"GGP_SCHALLSCHUTZ"},
-    {&BO::GetColNameSelbstreinigend, L"GGP_SREINIGEND"},
-    {&BO::GetColNameSonnenschutz, L"GGP_SONNENSCHUTZ"},
-    {&BO::GetColNameSortierKennung, L"GGP_SORTKENNUNG"},
-    {&BO::GetColNameStufenglasZulassung, L"GGP_STUFENGLASZULASSUNG"},
-    {&BO::GetColNameTech_G_Wert, L"GGP_TECH_G_WERT"},
-    {&BO::GetColNameTech_RA_Wert, L"GGP_TECH_RA_WERT"},
-    {&BO::GetColNameTech_RL_Wert, L"GGP_TECH_RL_WERT"},
-    {&BO::GetColNameTech_RW_Wert, L"GGP_TECH_RW_WERT"},
-    {&BO::GetColNameTech_SC_Wert, L"GGP_TECH_SC_WERT"},
-    {&BO::GetColNameTech_TL_Wert, L"GGP_TECH_TL_WERT"},
-    {&BO::GetColNameTech_UG_Wert, L"GGP_TECH_UG_WERT"},
-    {&BO::GetColNameUeberkopfAusstattung, L"GGP_UEBERKOPFAUSSTATTUNG"},
-    {&BO::GetColNameVerspiegelt, L"GGP_VERSPIEGELT"},
-    {&BO::GetColNameWaermeschutz, L"GGP_WAERMESCHUTZ"},
-    {&BO::GetColNameWiderstandsKlasse, L"GGP_WIDERSTANDSKLASSE"},
-    {&BO::GetColName_SZR1_Dicke, L"GGP_SZR1_DICKE"},
-    {&BO::GetColName_SZR1_ID, L"GGP_SZR1_ID"},
-    {&BO::GetColName_SZR2_Dicke, L"GGP_SZR2_DICKE"},
-    {&BO::GetColName_SZR2_ID, L"GGP_SZR2_ID"},
-    {&BO::GetColName_SZR3_Dicke, L"GGP_SZR3_DICKE"},
-    {&BO::GetColName_SZR3_ID, L"GGP_SZR3_ID"},
-    {&BO::GetColName_Scheibe1_ClassName, L"GGP_SCHEIBE1_CLASSNAME"},
-    {&BO::GetColName_Scheibe1_Dicke, L"GGP_SCHEIBE1_DICKE"},
-    {&BO::GetColName_Scheibe1_Gedreht, L"GGP_SCHEIBE1_GEDREHT"},
-    {&BO::GetColName_Scheibe1_ID, L"GGP_SCHEIBE1_ID"},
-    {&BO::GetColName_Scheibe2_ClassName, L"GGP_SCHEIBE2_CLASSNAME"},
-    {&BO::GetColName_Scheibe2_Dicke, L"GGP_SCHEIBE2_DICKE"},
-    {&BO::GetColName_Scheibe2_Gedreht, L"GGP_SCHEIBE2_GEDREHT"},
-    {&BO::GetColName_Scheibe2_ID, L"GGP_SCHEIBE2_ID"},
-    {&BO::GetColName_Scheibe3_ClassName, L"GGP_SCHEIBE3_CLASSNAME"},
-    {&BO::GetColName_Scheibe3_Dicke, L"GGP_SCHEIBE3_DICKE"},
-    {&BO::GetColName_Scheibe3_Gedreht, L"GGP_SCHEIBE3_GEDREHT"},
-    {&BO::GetColName_Scheibe3_ID, L"GGP_SCHEIBE3_ID"},
-    {&BO::GetColName_Scheibe4_ClassName, L"GGP_SCHEIBE4_CLASSNAME"},
-    {&BO::GetColName_Scheibe4_Dicke, L"GGP_SCHEIBE4_DICKE"},
-    {&BO::GetColName_Scheibe4_Gedreht, L"GGP_SCHEIBE4_GEDREHT"},
-    {&BO::GetColName_Scheibe4_ID, L"GGP_SCHEIBE4_ID"},
-};
-
-// The exchange item of a full export, version 4, in writing order.
-const std::vector<GoldenKey> kKeys = {
-    {L"kid", AT_Kid},
-    {L"classname", AT_String},
-    {L"id_lieferant", AT_Kid},
-    {L"kurzbez", AT_String},
-    {L"langbez", AT_String},
-    {L"bezeichnungt", AT_String},
-    {L"aktiv", AT_Bool},
-    {L"id_produktgruppe", AT_Kid},
-    {L"produktaufbauart", AT_Int32},
-    {L"gesamtdicke", AT_Double},
-    {L"produktaufbau", AT_String},
-    {L"sortkennung", AT_String},
-    {L"lieferzeit", AT_Int32},
-    {L"eigenschaften", AT_Unknown},  // sub-items
-    {L"techwerte", AT_Unknown},
-    {L"id_drucktextaufbau", AT_Kid},
-    {L"id_abstandshalter", AT_Kid},
-    {L"id_sekundaerdichtung", AT_Kid},
-    {L"id_stufenverbund", AT_Kid},
-    {L"id_randeinfaerbung", AT_Kid},
-    {L"id_kantenbearbeitung", AT_Kid},
-    {L"id_rabattgruppe", AT_Kid},
-    {L"bestellcode", AT_String},
-    {L"id_folgeprodukt", AT_Kid},
-    {L"preisaufanfrage", AT_Bool},
-    {L"pruefdokument", AT_String},
-    {L"bearbeitung_gesperrt", AT_Bool},
-    {L"bmodusglas", AT_Bool},
-    {L"bmodusfuellung", AT_Bool},
-    {L"bmodusglasleiste", AT_Bool},
-    {L"bmodusglasdichtung", AT_Bool},
-    {L"id_preisgruppe", AT_Kid},
-    {L"glasproduktelemente", AT_Unknown},
-    {L"id_grundpreisermittlung", AT_Kid},
-    {L"id_grundpreisermittlung_am", AT_Kid},
-    {L"id_produktvorlage", AT_Kid},
-    {L"sandwich_auswertungsart", AT_Int32},
-    {L"sandwich_postextart", AT_Int32},
-    {L"archiv", AT_Blob},
-};
+// The golden shape of GLAS_GLASPRODUKT (BoGolden.h): columns, indexes, column names, keys.
+const Golden& kGolden = GoldenOf<BO>();
+const std::vector<GoldenColumn>& kColumns = kGolden.columns;
+const std::vector<GoldenIndex>& kIndexes = kGolden.indexes;
+const std::vector<GoldenColName>& kColNames = kGolden.colNames;
+const std::vector<GoldenKey>& kKeys = kGolden.keys;
 constexpr std::size_t kShortKeyCount = 15;  // keys 1 to 13 and the two sub-items
 constexpr wchar_t kInvalid[] = L"GlasProdukt-ExchangeClass invalid!";
 
@@ -467,9 +239,9 @@ TEST(GlasProdukt, DefinitionHasTheSeventyTwoColumnsThirtyIndexesAndVersionTen) {
   ASSERT_EQ(indexes.GetAnzahl(), static_cast<int>(kIndexes.size()));
   for (int i = 0; i < indexes.GetAnzahl(); ++i) {
     const V_IndexDef* index = indexes.GetAt(i);
-    SCOPED_TRACE(V_LStringW(kIndexes[static_cast<std::size_t>(i)].first).ToUtf8());
-    EXPECT_EQ(index->GetIndexName(), kIndexes[static_cast<std::size_t>(i)].first);
-    EXPECT_EQ(index->GetColName(), kIndexes[static_cast<std::size_t>(i)].second);
+    SCOPED_TRACE(V_LStringW(kIndexes[static_cast<std::size_t>(i)].name).ToUtf8());
+    EXPECT_EQ(index->GetIndexName(), kIndexes[static_cast<std::size_t>(i)].name);
+    EXPECT_EQ(index->GetColName(), kIndexes[static_cast<std::size_t>(i)].column);
     EXPECT_FALSE(index->IsUnique());
     EXPECT_TRUE(index->IsAscending());
   }

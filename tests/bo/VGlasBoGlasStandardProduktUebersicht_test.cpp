@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BoGolden.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
@@ -17,44 +18,15 @@ namespace {
 
 using BO = V_GlasBO_GlasStandardProduktUebersicht;
 
-struct Col {
-  const wchar_t* name;
-  AT_DataType type;
-  int width;
-  bool allowsNull;
-};
+using Col = GoldenColumn;
 
-// View GLAS_STANDARDPRODUKTUEBERSICHT, version 1.
-const std::vector<Col> kColumns = {
-    {L"STDPRODUKT", AT_Kid, 0, false},         {L"GUP_MODDATE", AT_DateTime, 0, false},
-    {L"GUP_MODUSER", AT_Kid, 0, false},        {L"GUP_KURZBEZ", AT_String, 20, false},
-    {L"GUP_LANGBEZ", AT_String, 100, false},   {L"GLI_KURZBEZ", AT_String, 20, false},
-    {L"GGP_KURZBEZ", AT_String, 20, false},    {L"GGP_LANGBEZ", AT_String, 100, false},
-    {L"GUP_IDPRODUKTGRUPPE", AT_Kid, 0, true}, {L"GUP_IDPRODUKTVORLAGE", AT_Kid, 0, true},
-    {L"GUP_AKTIV", AT_Int32, 0, false},        {L"GGP_AKTIV", AT_Int32, 0, false},
-};
+// The golden shape of GLAS_STANDARDPRODUKTUEBERSICHT (BoGolden.h): columns, indexes, column names.
+const Golden& kGolden = GoldenOf<BO>();
+const std::vector<GoldenColumn>& kColumns = kGolden.columns;
 constexpr int kKurzBez = 3, kGupAktiv = 10, kGgpAktiv = 11;
 
-const std::vector<std::pair<const wchar_t*, const wchar_t*>> kIndexes = {
-    {L"INDEX_GUP_KURZBEZ_ASC", L"GUP_KURZBEZ"},    {L"INDEX_GUP_LANGBEZ_ASC", L"GUP_LANGBEZ"},
-    {L"INDEX_GLI_LIEKURZBEZ_ASC", L"GLI_KURZBEZ"}, {L"INDEX_GGP_PROKURZBEZ_ASC", L"GGP_KURZBEZ"},
-    {L"INDEX_GGP_PROLANGBEZ_ASC", L"GGP_LANGBEZ"}, {L"INDEX_GUP_AKTIV_ASC", L"GUP_AKTIV"},
-};
-
-const std::vector<GoldenColName> kColNames = {
-    {&BO::GetColNameAktiv, L"GUP_AKTIV"},
-    {&BO::GetColNameID, L"STDPRODUKT"},
-    {&BO::GetColNameIDProduktGruppe, L"GUP_IDPRODUKTGRUPPE"},
-    {&BO::GetColNameIDProduktVorlage, L"GUP_IDPRODUKTVORLAGE"},
-    {&BO::GetColNameKurzBez, L"GUP_KURZBEZ"},
-    {&BO::GetColNameLangBez, L"GUP_LANGBEZ"},
-    {&BO::GetColNameLieferantKurzBez, L"GLI_KURZBEZ"},
-    {&BO::GetColNameModDate, L"GUP_MODDATE"},
-    {&BO::GetColNameModUser, L"GUP_MODUSER"},
-    {&BO::GetColNameProduktAktiv, L"GGP_AKTIV"},
-    {&BO::GetColNameProduktKurzBez, L"GGP_KURZBEZ"},
-    {&BO::GetColNameProduktLangBez, L"GGP_LANGBEZ"},
-};
+const std::vector<GoldenIndex>& kIndexes = kGolden.indexes;
+const std::vector<GoldenColName>& kColNames = kGolden.colNames;
 
 // Exchange version 1, writing order: the keys and the row column each carries.
 const std::vector<std::pair<GoldenKey, int>> kKeys = {
@@ -115,8 +87,8 @@ TEST(GlasStandardProduktUebersicht, ViewDefinitionHasTwelveColumnsSixIndexesVers
   ASSERT_EQ(def->GetIndizes().GetAnzahl(), 6);
   for (int i = 0; i < 6; ++i) {
     const V_IndexDef* index = def->GetIndizes().GetAt(i);
-    EXPECT_EQ(index->GetIndexName(), kIndexes[static_cast<std::size_t>(i)].first);
-    EXPECT_EQ(index->GetColName(), kIndexes[static_cast<std::size_t>(i)].second);
+    EXPECT_EQ(index->GetIndexName(), kIndexes[static_cast<std::size_t>(i)].name);
+    EXPECT_EQ(index->GetColName(), kIndexes[static_cast<std::size_t>(i)].column);
     EXPECT_FALSE(index->IsUnique());
     EXPECT_TRUE(index->IsAscending());
   }

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "../support/PgTestDatabase.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/IWorkSpace.h"
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
-#include "service/VGlasBoTableTimeStamp.h"
 #include "service/VOrvanServiceImpl.h"
 #include "service/VOrvanServiceProvider.h"
 

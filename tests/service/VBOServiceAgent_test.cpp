@@ -16,11 +16,11 @@
 #include "BoServiceTestSupport.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktRegel.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/IDataBase.h"
 #include "dbl/VDbTestHooks.h"
 #include "fnd/VArchive.h"
 #include "service/VGlasBOServiceHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
 

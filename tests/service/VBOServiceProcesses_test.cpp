@@ -18,10 +18,10 @@
 
 #include "BoServiceTestSupport.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/IDataBase.h"
 #include "dbl/VWorkSpace.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoServiceTestSupport.h"
+#include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/VDbError.h"
 #include "fnd/VExchangeText.h"
 #include "service/VGlasBOServiceHelper.h"
@@ -87,11 +88,19 @@ TEST_P(RequestItems, AnUpdateIsStoredUnderTheRequestsKidWhateverValidKidBoLacks)
     Answer updated = Call(24, Request(kStandardProdukt).Kid(kid).Item(bo));
     ASSERT_TRUE(updated.Ok()) << updated.error.ToText().ToUtf8();
     EXPECT_TRUE(updated.error.IsEmpty());
+    // The workspace's object keeps the request's kid (looked at without reading it again), so that
+    // the next write by that kid reaches the same row.
+    auto* held = V_GlasBOServiceHelper::FindBOByKid<V_GlasBO_GlasStandardProdukt>(kid, Workspace(), false);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetKid(), kid);
+    EXPECT_EQ(held->GetLangBez(), V_LStringW(langBez));
     Answer got = Call(21, Request(kStandardProdukt).Kid(kid));
     ASSERT_TRUE(got.Ok());
     EXPECT_EQ(got.Bo()->GetItemValue(L"langbez")->GetStringValue(), V_LStringW(langBez));
     EXPECT_EQ(CountRows(L"GLAS_GLASUSERPRODUKT"), 1);
   }
+  EXPECT_TRUE(Call(25, Request(kStandardProdukt).Kid(kid)).Ok());
+  EXPECT_EQ(CountRows(L"GLAS_GLASUSERPRODUKT"), 0);
 }
 
 // An example whose key holds a value of another type finds nothing and matches nothing: services

@@ -10,8 +10,8 @@
 #include "BoServiceTestSupport.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/supplier/VGlasBoLieferant.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "BoServiceTestSupport.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/VLockList.h"
 #include "service/VGlasBOFactory.h"
-#include "service/VGlasBoTableTimeStamp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "service/VGlasBoTableTimeStamp.h"
+#include "bo/system/VGlasBoTableTimeStamp.h"
 
 V_GlasBO_TableTimeStamp::~V_GlasBO_TableTimeStamp() = default;
 V_GlasBO_TableTimeStampListe::~V_GlasBO_TableTimeStampListe() = default;
