@@ -7,9 +7,9 @@
 
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
-#include "service/VGlasExternServiceAgent.h"
+#include "supply/VGlasExternServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
-#include "service/VGlasProduktServiceAgent.h"
+#include "supply/VGlasProduktServiceAgent.h"
 #include "service/VGlasUpgradeAgent.h"
 #include "service/VGlasUserServiceAgent.h"
 
