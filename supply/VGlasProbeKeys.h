@@ -35,12 +35,13 @@ bool SetColumn(BO& probe, const V_LStringW& column, const X_DataType& value) {
   return true;
 }
 
+// The kid; an invalid kid names no row (a probe without any key would match every row).
 struct Kid {
   const V_ID& kid;
   template <class BO>
   bool operator()(BO& probe) const {
     probe.SetKid(kid);
-    return true;
+    return kid.IsValid();
   }
 };
 
@@ -72,7 +73,7 @@ struct KindKid {
   bool operator()(BO& probe) const {
     probe.SetKid(kid);
     probe.SetClassName(Kind::GetClassNameDef());
-    return true;
+    return kid.IsValid();
   }
 };
 

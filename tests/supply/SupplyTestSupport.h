@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,12 @@ class CountingWorkspace : public IWorkSpace {
   explicit CountingWorkspace(IWorkSpace* inner) : m_inner(inner) {}
   IStorable* Find(IStorable* example) override {
     ++finds;
+    if (throwOnRead) throw std::runtime_error("read failed");
     return m_inner->Find(example);
   }
   IStorable* FindAndReload(IStorable* example) override {
     ++reloads;
+    if (throwOnRead) throw std::runtime_error("read failed");
     return m_inner->FindAndReload(example);
   }
   IStorableSequenz* MultiFind(IStorable* example, int fetchSize, bool flag) override {
@@ -68,6 +71,7 @@ class CountingWorkspace : public IWorkSpace {
   void Clear() { finds = reloads = multiFinds = sqlFinds = dynamicFinds = 0; }
   int AllReads() const { return finds + reloads + multiFinds + sqlFinds + dynamicFinds; }
 
+  bool throwOnRead = false;  // Find and FindAndReload throw
   int finds = 0;
   int reloads = 0;
   int multiFinds = 0;
