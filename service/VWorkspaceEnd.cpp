@@ -5,9 +5,11 @@
 
 namespace {
 
+// Never destroyed: singletons that observe remove themselves when the library unloads, which may be
+// after the library's other statics have ended.
 std::vector<V_WorkspaceEndObserver>& Observers() {
-  static std::vector<V_WorkspaceEndObserver> observers;
-  return observers;
+  static auto* observers = new std::vector<V_WorkspaceEndObserver>();
+  return *observers;
 }
 
 }  // namespace

@@ -101,8 +101,12 @@ class SupplyServices : public BoServices {
     ReleaseSupplySingletons();
   }
 
-  // Records a change of the table as the generic write services do, through a workspace of its own.
+  // Records a change of the table as the generic write services do, through a workspace of its own,
+  // once the clock has passed every change time written before: the quick check compares change
+  // times of the whole table, which a write of another table within the same millisecond would not
+  // move.
   void Stamp(const wchar_t* table) {
+    AwaitStampsInThePast();
     if (!writer) writer.reset(Workspace()->CreateCopy());
     ASSERT_TRUE(V_GlasBOListenHelper::UpdateTableTimeStamp(table, V_DateTime::GetActualDateTime(), writer.get()));
   }
