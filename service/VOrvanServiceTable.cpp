@@ -7,11 +7,11 @@
 
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
-#include "supply/VGlasExternServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
-#include "supply/VGlasProduktServiceAgent.h"
 #include "service/VGlasUpgradeAgent.h"
 #include "service/VGlasUserServiceAgent.h"
+#include "supply/VGlasExternServiceAgent.h"
+#include "supply/VGlasProduktServiceAgent.h"
 
 namespace {
 

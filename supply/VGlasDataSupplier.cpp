@@ -37,7 +37,7 @@ V_GlasProdukt* V_GlasDataSupplier::GetGlasProdukt(const V_ID& kid, bool reload) 
   return Get<V_GlasBO_GlasProdukt, V_GlasProdukt>(20, reload, keys::Kid{kid});
 }
 V_GlasProdukt* V_GlasDataSupplier::GetGlasProduktByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez,
-                                                          bool reload) {
+                                                           bool reload) {
   return Get<V_GlasBO_GlasProdukt, V_GlasProdukt>(20, reload, keys::LieferantKurzBez{lieferant, kurzBez});
 }
 V_GlasProduktVariante* V_GlasDataSupplier::GetProduktVariante(const V_ID& kid, bool reload) {

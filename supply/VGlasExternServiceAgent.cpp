@@ -88,111 +88,111 @@ V_ExchangeItemClass* V_GlasExternServiceAgent::CheckReload(V_ExchangeItemClass*,
 
 // The controller services: each runs its route.
 V_ExchangeItemClass* V_GlasExternServiceAgent::GetFpDaten(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+                                                          IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(31, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetStdProduktTree(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetStdProduktTree(V_ExchangeItemClass* request, V_Error& error,
+                                                                 IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(34, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktByKeys(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktByKeys(V_ExchangeItemClass* request, V_Error& error,
+                                                                IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(35, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktDaten(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktDaten(V_ExchangeItemClass* request, V_Error& error,
+                                                               IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(36, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetRequestProduktByKeys(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetRequestProduktByKeys(V_ExchangeItemClass* request, V_Error& error,
+                                                                       IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(37, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::CheckRequestProdukt(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::CheckRequestProdukt(V_ExchangeItemClass* request, V_Error& error,
+                                                                   IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(38, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetStdProduktByKey(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetStdProduktByKey(V_ExchangeItemClass* request, V_Error& error,
+                                                                  IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(39, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktByKeys2(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktByKeys2(V_ExchangeItemClass* request, V_Error& error,
+                                                                 IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(40, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetModellZuschlagListe(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetModellZuschlagListe(V_ExchangeItemClass* request, V_Error& error,
+                                                                      IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(41, request, error, workspace);
 }
 
 V_ExchangeItemClass* V_GlasExternServiceAgent::MapProdukt(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+                                                          IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(42, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::ExistsStandardProdukt(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::ExistsStandardProdukt(V_ExchangeItemClass* request, V_Error& error,
+                                                                     IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(43, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetSystemSprossenTexte(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetSystemSprossenTexte(V_ExchangeItemClass* request, V_Error& error,
+                                                                      IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(44, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::CompleteSprosse(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::CompleteSprosse(V_ExchangeItemClass* request, V_Error& error,
+                                                               IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(47, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::PrepareSprossenRequest(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::PrepareSprossenRequest(V_ExchangeItemClass* request, V_Error& error,
+                                                                      IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(48, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::CompleteSprosseFromItem(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::CompleteSprosseFromItem(V_ExchangeItemClass* request, V_Error& error,
+                                                                       IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(49, request, error, workspace);
 }
 
 V_ExchangeItemClass* V_GlasExternServiceAgent::MapSprosse(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+                                                          IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(50, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktTexte(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktTexte(V_ExchangeItemClass* request, V_Error& error,
+                                                               IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(54, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktDuplikatListe(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktDuplikatListe(V_ExchangeItemClass* request, V_Error& error,
+                                                                       IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(55, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktBestellTexte(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetProduktBestellTexte(V_ExchangeItemClass* request, V_Error& error,
+                                                                      IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(56, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetGlasDickenListe(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetGlasDickenListe(V_ExchangeItemClass* request, V_Error& error,
+                                                                  IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(57, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::CorrectVerbundglasAufbau(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::CorrectVerbundglasAufbau(V_ExchangeItemClass* request, V_Error& error,
+                                                                        IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(58, request, error, workspace);
 }
 
-V_ExchangeItemClass* V_GlasExternServiceAgent::GetRandAustausch(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
-                                                  IWorkSpace*& workspace) {
+V_ExchangeItemClass* V_GlasExternServiceAgent::GetRandAustausch(V_ExchangeItemClass* request, V_Error& error,
+                                                                IDataBase*&, IWorkSpace*& workspace) {
   return VGlasRunControllerRoute(60, request, error, workspace);
 }

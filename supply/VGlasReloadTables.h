@@ -45,9 +45,8 @@ inline constexpr std::array<V_GlasReloadTable, 30> kGlasReloadTables = {{
 }};
 
 // The order of the full check: the last table found changed in this order gives the last change time.
-inline constexpr std::array<int, 30> kGlasReloadCheckOrder = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                                              12, 13, 14, 15, 16, 17, 31, 20, 22, 23,
-                                                              24, 25, 26, 27, 28, 29, 33, 30, 32, 34};
+inline constexpr std::array<int, 30> kGlasReloadCheckOrder = {
+    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 31, 20, 22, 23, 24, 25, 26, 27, 28, 29, 33, 30, 32, 34};
 
 // The index of the class number in kGlasReloadTables, or -1 for a number without a table.
 constexpr int VGlasReloadTableIndex(int classNr) {

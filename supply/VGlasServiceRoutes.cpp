@@ -16,9 +16,9 @@ const V_GlasServiceRoute* VGlasFindRoute(int service) {
 V_ExchangeItemClass* VGlasRunControllerRoute(int service, V_ExchangeItemClass* input, V_Error& error,
                                              IWorkSpace*& workspace) {
   const V_GlasServiceRoute* route = VGlasFindRoute(service);
-  const V_GlasControllerFactory* factory =
-      route != nullptr && route->kind == V_GlasRouteKind::Controller ? V_GlasServiceSeams::FindController(route->controller)
-                                                                     : nullptr;
+  const V_GlasControllerFactory* factory = route != nullptr && route->kind == V_GlasRouteKind::Controller
+                                               ? V_GlasServiceSeams::FindController(route->controller)
+                                               : nullptr;
   if (factory == nullptr) return VServiceNotAvailable(service, error);
 
   std::unique_ptr<V_ExchangeItemClass> reply(CreateServiceReply());

@@ -33,8 +33,8 @@ class V_GlasController {
   // Runs the operation of that name with the input, the reply and the caller's error; `workspace` is
   // the workspace's address for the operations that take it (services 55, 57, 58), else null. The
   // agent does not use the answer.
-  virtual bool Run(const V_LStringW& operation, V_ExchangeItemClass* input, V_ExchangeItemClass* reply,
-                   V_Error& error, IWorkSpace** workspace) = 0;
+  virtual bool Run(const V_LStringW& operation, V_ExchangeItemClass* input, V_ExchangeItemClass* reply, V_Error& error,
+                   IWorkSpace** workspace) = 0;
 };
 
 // What a controller is made with: the handler's supplier (null for the controllers made on the

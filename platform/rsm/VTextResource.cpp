@@ -26,7 +26,8 @@ V_LStringW& FolderOverride() {
 // The folder "rsm" beside the file of this library.
 fs::path DefaultFolder() {
   Dl_info info{};
-  if (dladdr(reinterpret_cast<const void*>(&IResourceFactory::GetTableFolder), &info) == 0 || info.dli_fname == nullptr) {
+  if (dladdr(reinterpret_cast<const void*>(&IResourceFactory::GetTableFolder), &info) == 0 ||
+      info.dli_fname == nullptr) {
     return fs::path("rsm");
   }
   std::error_code ec;
@@ -90,8 +91,8 @@ bool Unescape(const std::string& in, std::string& out) {
 bool SafeName(const V_LStringW& name) {
   if (name.IsEmpty() || name.GetLength() > 64) return false;
   for (wchar_t c : name.str()) {
-    const bool ok = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_' ||
-                    c == L'-';
+    const bool ok =
+        (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_' || c == L'-';
     if (!ok) return false;
   }
   return true;
@@ -110,14 +111,14 @@ class V_TextResource final : public IResource {
     if (!SafeName(table) || !SafeName(language)) {
       problem = "not a table name";
     } else {
-      const fs::path file = fs::path(IResourceFactory::GetTableFolder().ToUtf8()) /
-                            (table.ToUtf8() + "." + language.ToUtf8() + ".txt");
+      const fs::path file =
+          fs::path(IResourceFactory::GetTableFolder().ToUtf8()) / (table.ToUtf8() + "." + language.ToUtf8() + ".txt");
       problem = Read(file);
     }
     if (!problem.empty()) {
       m_texts.clear();
-      const V_LStringW line = L"RSM: language table \"" + table + L"\" (" + language + L") not opened: " +
-                              V_LStringW::FromUtf8(problem);
+      const V_LStringW line =
+          L"RSM: language table \"" + table + L"\" (" + language + L") not opened: " + V_LStringW::FromUtf8(problem);
       OutputDebugStringW(line.c_str());
       return false;
     }

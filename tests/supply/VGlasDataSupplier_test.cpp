@@ -59,7 +59,8 @@ class ChildTask : public ::testing::Environment {
     std::stringstream in(task);
     for (std::string part; std::getline(in, part, '\n');) args.push_back(part);
     int code = 99;
-    if (args.size() == 5 && args[0] == "update") code = UpdateStandardProduct(args[1], args[2], std::stoll(args[3]), args[4]);
+    if (args.size() == 5 && args[0] == "update")
+      code = UpdateStandardProduct(args[1], args[2], std::stoll(args[3]), args[4]);
     ::_exit(code);
   }
 };
@@ -265,8 +266,8 @@ TEST_P(Supplier, EveryBuiltGetterAsksItsClassAndReadsCachedOrFresh) {
   const V_LStringW li1 = L"LI1", pv = L"PV", std1 = L"STD1";
   const bool flagFalse = false;
   const GetterCase cases[] = {
-      {"GetLieferant", L"GLAS_LIEFERANT", [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetLieferant(lieferant, r)); },
-       lieferant},
+      {"GetLieferant", L"GLAS_LIEFERANT",
+       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetLieferant(lieferant, r)); }, lieferant},
       {"GetLieferantByKurzBez", L"GLAS_LIEFERANT",
        [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetLieferantByKurzBez(li1, r)); }, lieferant},
       {"GetGlasProdukt", L"GLAS_GLASPRODUKT",
@@ -298,8 +299,7 @@ TEST_P(Supplier, EveryBuiltGetterAsksItsClassAndReadsCachedOrFresh) {
       {"GetProduktRegel", L"GLAS_PRODUKTREGEL",
        [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetProduktRegel(regel, r)); }, regel},
       {"GetDruckTextaufbau", L"GLAS_DRUCKTEXTAUFBAU",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetDruckTextaufbau(V_ID(), 3, flagFalse, r)); },
-       layouts[1]},
+       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetDruckTextaufbau(V_ID(), 3, flagFalse, r)); }, layouts[1]},
   };
   int built = 0;
   for (const V_GlasSupplierGetter& g : kGlasSupplierGetters) built += g.built ? 1 : 0;

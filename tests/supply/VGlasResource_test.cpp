@@ -138,8 +138,12 @@ struct SingletonCase {
 
 template <class T>
 SingletonCase Singleton(const char* name, const wchar_t* description) {
-  return {name, description, [] { return static_cast<IObject*>(T::Instance()); }, [](bool r) { T::ReleaseInstance(r); },
-          [] { return T::HasInstance(); }, &T::GetSingletonReport};
+  return {name,
+          description,
+          [] { return static_cast<IObject*>(T::Instance()); },
+          [](bool r) { T::ReleaseInstance(r); },
+          [] { return T::HasInstance(); },
+          &T::GetSingletonReport};
 }
 
 TEST(SupplySingletons, MadeOnceReleasedEitherWayReportedWithOrWithoutInstance) {

@@ -80,7 +80,8 @@ TEST(ReloadTables, TheThirtyClassNumbersTheirTablesAndTheCheckOrder) {
 
 TEST(ReloadTables, NumbersWithoutTableAnswerChangedAndTablesStartUnchanged) {
   V_GlasServiceReloadAgent::ReleaseInstance(false);
-  for (int n : {0, 1, 18, 19, 21, 35, -1, 1000}) EXPECT_TRUE(V_GlasServiceReloadAgent::Instance()->IsTableChanged(n)) << n;
+  for (int n : {0, 1, 18, 19, 21, 35, -1, 1000})
+    EXPECT_TRUE(V_GlasServiceReloadAgent::Instance()->IsTableChanged(n)) << n;
   for (const TableRow& row : kTables) EXPECT_FALSE(V_GlasServiceReloadAgent::Instance()->IsTableChanged(row.classNr));
   V_GlasServiceReloadAgent::ReleaseInstance(false);
 }

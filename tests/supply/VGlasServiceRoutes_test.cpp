@@ -33,8 +33,8 @@ const RouteRow kControllerRoutes[] = {
     {30, L"V_GlasProduktServiceAgent::ProduktCheckUp", L"V_GlasProduktCheckUpControler", L"ProduktCheckUp",
      With::Supplier, false},
     {31, L"V_GlasExternServiceAgent::GetFpDaten", L"V_GlasProduktDataControler", L"GetFpDaten", With::Supplier, false},
-    {34, L"V_GlasExternServiceAgent::GetStdProduktTree", L"V_GlasStdProduktTreeControler", L"GetTree",
-     With::Workspace, false},
+    {34, L"V_GlasExternServiceAgent::GetStdProduktTree", L"V_GlasStdProduktTreeControler", L"GetTree", With::Workspace,
+     false},
     {35, L"V_GlasExternServiceAgent::GetProduktByKeys", L"V_GlasProduktDataControler", L"GetProduktByKeys",
      With::Supplier, false},
     {36, L"V_GlasExternServiceAgent::GetProduktDaten", L"V_GlasProduktDataControler", L"GetProduktDaten",
@@ -47,28 +47,27 @@ const RouteRow kControllerRoutes[] = {
      With::Supplier, false},
     {40, L"V_GlasExternServiceAgent::GetProduktByKeys2", L"V_GlasProduktDataControler", L"GetProduktByKeys2",
      With::Supplier, false},
-    {41, L"V_GlasExternServiceAgent::GetModellZuschlagListe", L"V_GlasProduktDataControler",
-     L"GetModellZuschlagListe", With::Supplier, false},
+    {41, L"V_GlasExternServiceAgent::GetModellZuschlagListe", L"V_GlasProduktDataControler", L"GetModellZuschlagListe",
+     With::Supplier, false},
     {42, L"V_GlasExternServiceAgent::MapProdukt", L"V_GlasProduktMappingControler", L"MapProdukt", With::Workspace,
      false},
-    {43, L"V_GlasExternServiceAgent::ExistsStandardProdukt", L"V_GlasStdProduktTreeControler",
-     L"ExistsStandardProdukt", With::Workspace, false},
-    {44, L"V_GlasExternServiceAgent::GetSystemSprossenTexte", L"V_GlasSprossenDataControler",
-     L"GetSystemSprossenTexte", With::Supplier, false},
+    {43, L"V_GlasExternServiceAgent::ExistsStandardProdukt", L"V_GlasStdProduktTreeControler", L"ExistsStandardProdukt",
+     With::Workspace, false},
+    {44, L"V_GlasExternServiceAgent::GetSystemSprossenTexte", L"V_GlasSprossenDataControler", L"GetSystemSprossenTexte",
+     With::Supplier, false},
     {47, L"V_GlasExternServiceAgent::CompleteSprosse", L"V_GlasSprossenDataControler", L"CompleteSprosse",
      With::Supplier, false},
-    {48, L"V_GlasExternServiceAgent::PrepareSprossenRequest", L"V_GlasSprossenDataControler",
-     L"PrepareSprossenRequest", With::Supplier, false},
+    {48, L"V_GlasExternServiceAgent::PrepareSprossenRequest", L"V_GlasSprossenDataControler", L"PrepareSprossenRequest",
+     With::Supplier, false},
     {49, L"V_GlasExternServiceAgent::CompleteSprosseFromItem", L"V_GlasSprossenDataControler",
      L"CompleteSprosseFromItem", With::Supplier, false},
-    {50, L"V_GlasExternServiceAgent::MapSprosse", L"V_GlasSprossenDataControler", L"MapSprosse", With::Supplier,
-     false},
+    {50, L"V_GlasExternServiceAgent::MapSprosse", L"V_GlasSprossenDataControler", L"MapSprosse", With::Supplier, false},
     {54, L"V_GlasExternServiceAgent::GetProduktTexte", L"V_GlasProduktDataControler", L"GetProduktTexte",
      With::Supplier, false},
     {55, L"V_GlasExternServiceAgent::GetProduktDuplikatListe", L"V_GlasProduktDataControler",
      L"GetProduktDuplikatListe", With::Supplier, true},
-    {56, L"V_GlasExternServiceAgent::GetProduktBestellTexte", L"V_GlasProduktDataControler",
-     L"GetProduktBestellTexte", With::Supplier, false},
+    {56, L"V_GlasExternServiceAgent::GetProduktBestellTexte", L"V_GlasProduktDataControler", L"GetProduktBestellTexte",
+     With::Supplier, false},
     {57, L"V_GlasExternServiceAgent::GetGlasDickenListe", L"V_GlasProduktDataControler", L"GetGlasDickenListe",
      With::Supplier, true},
     {58, L"V_GlasExternServiceAgent::CorrectVerbundglasAufbau", L"V_GlasProduktDataControler",
@@ -108,8 +107,8 @@ class FakeController : public V_GlasController {
   }
   bool Run(const V_LStringW& operation, V_ExchangeItemClass* input, V_ExchangeItemClass* reply, V_Error& error,
            IWorkSpace** workspace) override {
-    g_seen.push_back({m_name, operation.str(), input, reply, &error, workspace, m_making.supplier, nullptr,
-                      m_making.workspace});
+    g_seen.push_back(
+        {m_name, operation.str(), input, reply, &error, workspace, m_making.supplier, nullptr, m_making.workspace});
     reply->AddValue(L"ran", X_String(operation));
     error.AddTailError(L"note of " + operation);
     if (g_throw) throw std::runtime_error("controller failed");
@@ -137,8 +136,9 @@ class Routes : public SupplyServices {
   }
   static void RegisterFakes() {
     for (const wchar_t* name : kControllers) {
-      V_GlasServiceSeams::RegisterController(
-          name, [name](const V_GlasControllerMaking& making) { return std::make_unique<FakeController>(name, making); });
+      V_GlasServiceSeams::RegisterController(name, [name](const V_GlasControllerMaking& making) {
+        return std::make_unique<FakeController>(name, making);
+      });
     }
   }
 };
@@ -270,8 +270,14 @@ TEST_P(Routes, TheEvaluationFrameOf29And59) {
   };
   using K = std::vector<std::wstring>;
   const Case cases[] = {
-      {"29 with an empty log", 29, {}, K{L"bindata", L"zeitenliste", L"with_error", L"valid", L"return"}, false, true,
-       true, 0},
+      {"29 with an empty log",
+       29,
+       {},
+       K{L"bindata", L"zeitenliste", L"with_error", L"valid", L"return"},
+       false,
+       true,
+       true,
+       0},
       {"29 with messages of both",
        29,
        {true, {L"m1"}, true, {L"t1", L"t2"}},
@@ -280,8 +286,14 @@ TEST_P(Routes, TheEvaluationFrameOf29And59) {
        true,
        true,
        3},
-      {"29 whose times fail", 29, {true, {}, false, {}}, K{L"bindata", L"zeitenliste", L"with_error", L"valid", L"return"},
-       false, false, true, 0},
+      {"29 whose times fail",
+       29,
+       {true, {}, false, {}},
+       K{L"bindata", L"zeitenliste", L"with_error", L"valid", L"return"},
+       false,
+       false,
+       true,
+       0},
       {"29 whose material evaluation fails",
        29,
        {false, {L"no price"}},
@@ -290,8 +302,14 @@ TEST_P(Routes, TheEvaluationFrameOf29And59) {
        false,
        false,
        1},
-      {"29 whose material evaluation fails silently", 29, {false, {}}, K{L"bindata", L"with_error", L"valid", L"return"},
-       false, false, false, 0},
+      {"29 whose material evaluation fails silently",
+       29,
+       {false, {}},
+       K{L"bindata", L"with_error", L"valid", L"return"},
+       false,
+       false,
+       false,
+       0},
       {"59 with an empty log", 59, {}, K{L"artikel", L"with_error", L"valid", L"return"}, false, true, false, 0},
       {"59 failing with a message",
        59,
@@ -371,21 +389,27 @@ TEST_P(Routes, EdgeExchangeNeedsBothBasesToAllowIt) {
       {"no kids at all", [](Request&) {}, true, false, {missingSpacer, missingSeal}, {}},
       {"kids of another type",
        [](Request& r) { r.Text(L"id_abstandshalter", L"11").Value(L"id_sekundaerdichtung", X_Int32(21)); },
-       true, false, {missingSpacer, missingSeal}, {}},
+       true,
+       false,
+       {missingSpacer, missingSeal},
+       {}},
       {"a null kid",
        [](Request& r) {
          X_Id null;
          r.Value(L"id_abstandshalter", null).Value(L"id_sekundaerdichtung", X_Id(V_ID(21)));
        },
-       true, false, {missingSpacer}, {}},
+       true,
+       false,
+       {missingSpacer},
+       {}},
       {"an invalid kid", kids(0, 21), true, false, {}, {}},
       {"without the spacer and seal classes", kids(11, 21), false, false, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    V_GlasServiceSeams::RegisterEdgeExchange(c.registered ? V_GlasEdgeExchangeLookups{lookup(spacers, L"spacer"),
-                                                                                       lookup(seals, L"seal")}
-                                                          : V_GlasEdgeExchangeLookups{});
+    V_GlasServiceSeams::RegisterEdgeExchange(
+        c.registered ? V_GlasEdgeExchangeLookups{lookup(spacers, L"spacer"), lookup(seals, L"seal")}
+                     : V_GlasEdgeExchangeLookups{});
     asked.clear();
     Request request;
     c.fill(request);
