@@ -10,4 +10,5 @@ echo "cores: $(nproc)"
 "$bin/service_write_bench" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true  # services 23 and 24 per call; the table at the end
 "$bin/service_bench" --benchmark_filter='Memory'  # a fresh process: nothing freed before is reused
+"$bin/supply_bench"  # the cached getter, services 51 and 52
 "$bin/host_bench"

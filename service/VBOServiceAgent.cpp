@@ -11,8 +11,8 @@
 #include "dbl/VLockList.h"
 #include "dbl/VWorkSpace.h"
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VServiceReply.h"
-#include "service/VXValueReaders.h"
+#include "service/base/VServiceReply.h"
+#include "service/base/VXValueReaders.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 class IDataBase;
 class IStorable;

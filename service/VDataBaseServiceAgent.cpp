@@ -11,8 +11,9 @@
 #include "fnd/VLanguageSettings.h"
 #include "service/VBOServiceAgent.h"
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VServiceReply.h"
-#include "service/VXValueReaders.h"
+#include "service/base/VServiceReply.h"
+#include "service/base/VWorkspaceEnd.h"
+#include "service/base/VXValueReaders.h"
 
 namespace {
 
@@ -254,6 +255,7 @@ V_ExchangeItemClass* V_DataBaseServiceAgent::OpenDatabase(V_ExchangeItemClass* r
 
 bool V_DataBaseServiceAgent::CloseMembers(IDataBase*& database, IWorkSpace*& workspace) {
   if (workspace != nullptr) {
+    VNotifyWorkspaceEnds(workspace);
     workspace->DisConnect();
     delete workspace;
     workspace = nullptr;

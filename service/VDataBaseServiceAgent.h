@@ -20,7 +20,7 @@
 #include "fnd/VExchange.h"
 #include "fnd/VPtrArray.h"
 #include "fnd/VStringArray.h"
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 class IDataBase;
 class IWorkSpace;

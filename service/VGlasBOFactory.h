@@ -24,7 +24,7 @@
 #include "fnd/IObject.h"
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 class IWorkSpace;
 class V_GlasBO_TableTimeStamp;

@@ -2,8 +2,8 @@
 
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "fnd/VDateTime.h"
-#include "service/VServiceReply.h"
-#include "service/VXValueReaders.h"
+#include "service/base/VServiceReply.h"
+#include "service/base/VXValueReaders.h"
 
 namespace {
 

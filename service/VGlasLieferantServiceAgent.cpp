@@ -1,6 +1,6 @@
 #include "service/VGlasLieferantServiceAgent.h"
 
-#include "service/VServiceReply.h"
+#include "service/base/VServiceReply.h"
 
 V_GlasLieferantServiceAgent::~V_GlasLieferantServiceAgent() = default;
 

@@ -9,7 +9,7 @@
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 class IDataBase;
 class IWorkSpace;

@@ -1,6 +1,6 @@
 #include "service/VGlasUpgradeAgent.h"
 
-#include "service/VServiceReply.h"
+#include "service/base/VServiceReply.h"
 
 V_GlasUpgradeAgent::~V_GlasUpgradeAgent() = default;
 

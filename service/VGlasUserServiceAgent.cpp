@@ -1,6 +1,6 @@
 #include "service/VGlasUserServiceAgent.h"
 
-#include "service/VServiceReply.h"
+#include "service/base/VServiceReply.h"
 
 V_GlasUserServiceAgent::~V_GlasUserServiceAgent() = default;
 

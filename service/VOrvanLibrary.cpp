@@ -11,7 +11,7 @@
 // libraries are gone, whereas this object is destroyed before them.
 #include "fnd/VSingletonManager.h"
 #include "kernel/VKernel.h"
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 const wchar_t* GetOrvanServiceKey() { return L"orvan"; }
 

@@ -5,7 +5,7 @@
 
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VOrvanServiceTable.h"
-#include "service/VServiceReply.h"
+#include "service/base/VServiceReply.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
-#include "service/VGlasExternServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
-#include "service/VGlasProduktServiceAgent.h"
 #include "service/VGlasUpgradeAgent.h"
 #include "service/VGlasUserServiceAgent.h"
+#include "supply/VGlasExternServiceAgent.h"
+#include "supply/VGlasProduktServiceAgent.h"
 
 namespace {
 

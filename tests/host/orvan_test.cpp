@@ -146,6 +146,24 @@ TEST_F(Host, QuickstartRunsEveryCallOnANewDatabase) {
   EXPECT_EQ(json::parse(again.out), results);
 }
 
+// The reload-check script: the quick and full checks report the generic write between them.
+TEST_F(Host, ReloadCheckScriptReportsTheWrite) {
+  Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/reload_check.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 52, 23, 52, 51, 61, 25, 15};
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  for (std::size_t i = 0; i < services.size(); ++i) EXPECT_EQ(results[i]["service"], services[i]);
+  const auto reply = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
+  EXPECT_EQ(reply(2), json({{"reload", false}, {"return", true}}));
+  for (std::size_t i : {4u, 5u}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(reply(i)["reload"], true);
+    EXPECT_TRUE(reply(i)["timestamp"].is_string());
+  }
+  EXPECT_EQ(reply(6), json({{"b_ret", false}}));
+}
+
 TEST_F(Host, PrettyOutputHoldsTheSameResults) {
   const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/quickstart.json";
   Outcome plain = Orvan({"--app-path", App(), "run", script});

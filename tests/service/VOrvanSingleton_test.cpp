@@ -1,6 +1,6 @@
 // The singleton pattern of the service agents: made once, registered under "orvan", ended by the
 // manager or by itself, and its report.
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
-#include "service/VGlasExternServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
-#include "service/VGlasProduktServiceAgent.h"
 #include "service/VGlasUpgradeAgent.h"
 #include "service/VGlasUserServiceAgent.h"
+#include "supply/VGlasExternServiceAgent.h"
+#include "supply/VGlasProduktServiceAgent.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The six request readers: present, absent, null and mistyped values, required and optional.
-#include "service/VXValueReaders.h"
+#include "service/base/VXValueReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "service/VServiceReply.h"
+#include "service/base/VServiceReply.h"
 
 namespace {
 

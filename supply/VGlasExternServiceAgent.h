@@ -1,15 +1,28 @@
 // V_GlasExternServiceAgent: the agent of the evaluation services 29 (form F) and 59 (form H), the
 // table-change checks 51 and 52 (form G, one handler with a flag) and the controller services 31,
-// 34-44, 47-50, 54-58 and 60 (form C).
+// 34-44, 47-50, 54-58 and 60 (form C). A singleton without data.
 //
-// The controller, evaluation and supply subsystems are not part of this build yet: every handler
-// answers null and adds "service N is not available in this build" to the caller's error.
+// Each controller handler runs its route of the routing table (V_GlasServiceRoutes.h) through the
+// standard handler; a service whose controller is not registered (V_GlasServiceSeams.h) answers null
+// and "service N is not available in this build". Services 29 and 59 run the evaluation in the
+// frame below; 51 and 52 run the reload agent's checks.
+//
+// 29 and 59: the reply "service_data", a supplier, an empty message log; the material evaluation
+// (and for 29, after it succeeded, the working times) write their keys and their messages into the
+// log, never into the caller's error; then Bool "with_error" (true with the sequence "errorlog"
+// when the log holds entries), Bool "valid" and Bool "return" true. The connection text is handed
+// to the material evaluation and written nowhere.
+//
+// 51 and 52: the reload agent is reset and runs the full (51) or quick (52) check on the workspace;
+// when it found a change, the construction data drop their input data and, when the last change
+// time is known, String "timestamp" holds it; then Bool "reload" and Bool "return" true. The input
+// is not read.
 #pragma once
 
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
-#include "service/VOrvanSingleton.h"
+#include "service/base/VOrvanSingleton.h"
 
 class IDataBase;
 class IWorkSpace;

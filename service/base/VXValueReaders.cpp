@@ -1,4 +1,4 @@
-#include "service/VXValueReaders.h"
+#include "service/base/VXValueReaders.h"
 
 void AddMissingXValue(V_Error& error, const V_LStringW& name) {
   error.AddTailErrKey(kMissingXValueKey, name);

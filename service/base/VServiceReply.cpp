@@ -1,4 +1,4 @@
-#include "service/VServiceReply.h"
+#include "service/base/VServiceReply.h"
 
 V_ExchangeItemClass* CreateServiceReply() { return new V_ExchangeItemClass(kServiceReplyName); }
 

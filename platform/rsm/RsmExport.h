@@ -1,0 +1,3 @@
+#pragma once
+
+#define RSM_API __attribute__((visibility("default")))
