@@ -1095,9 +1095,9 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   std::string columns;
   std::string values;
   std::string sets;
-  auto add = [&](const std::string& name, const char* parameter, const std::string& set) {
+  auto add = [&](const std::string& name, const std::string& parameter, const std::string& set) {
     columns += (columns.empty() ? "" : ", ") + name;
-    values += (values.empty() ? "" : ", ") + std::string(parameter);
+    values += (values.empty() ? "" : ", ") + parameter;
     if (!set.empty()) sets += (sets.empty() ? "" : ", ") + name + " = " + set;
   };
   for (size_t i = 0; i < t.columns.size(); ++i) {
@@ -1114,7 +1114,11 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     } else if (at == keyAt) {
       add(name, "?4", "");
     } else if (at == timeAt) {
-      add(name, "?5", dialect.LaterTimestamp("?5", stored));
+      // Later than every time the table holds, so that its maximum moves with each record, also
+      // when two keys are recorded within one millisecond (a reader that compares only the maximum
+      // sees every write).
+      const std::string later = dialect.LaterTimestamp("?5", "(SELECT MAX(" + name + ") FROM " + Quote(t.name) + ")");
+      add(name, later, later);
     } else if (!t.columns[i].allowsNull) {
       error.AddTailError(
           L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name + L" takes no null value.",

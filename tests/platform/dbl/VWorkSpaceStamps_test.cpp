@@ -218,8 +218,8 @@ TEST_P(Stamps, ClockOffsetShiftsTheStamps) {
   }
 }
 
-// RecordTime: one row per name; its time is the later of the given one and the stored one + 1 ms.
-TEST_P(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheStoredPlusOne) {
+// RecordTime: one row per name; its time is the later of the given one and the table's latest + 1 ms.
+TEST_P(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheTablesLatestPlusOne) {
   struct Case {
     const char* what;
     V_DateTime given;
@@ -249,11 +249,18 @@ TEST_P(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheStoredPlusOne) {
     if (kid.empty()) kid = id;
     EXPECT_EQ(id, kid);  // updated in place, never inserted twice
   }
+  // Another key is later than every time of the table: its maximum moves with each record, also for
+  // keys recorded within one millisecond.
   ASSERT_TRUE(Record(L"B", V_DateTime()));
+  ASSERT_TRUE(Record(L"C", V_DateTime(2024, 3, 4, 5, 7, 0, 1)));
+  ASSERT_TRUE(Record(L"D", V_DateTime(2023, 1, 1)));
   const auto rows = ClockRows();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1][0], "B");
-  EXPECT_EQ(rows[1][1], "NULL");
+  EXPECT_EQ(rows[1][1], "2024-03-04 05:07:00.001");
+  EXPECT_EQ(rows[2][1], "2024-03-04 05:07:00.002");
+  EXPECT_EQ(rows[3][1], "2024-03-04 05:07:00.003");
+  EXPECT_EQ(raw->Scalar("SELECT MAX(CLK_TIME) FROM TST_CLOCK"), "2024-03-04 05:07:00.003");
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
