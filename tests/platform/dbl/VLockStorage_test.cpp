@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "../../support/SleeperProcess.h"
 #include "DblTestSupport.h"
 #include "dbl/VLockCtrl.h"
 #include "kernel/VKernel.h"
@@ -42,35 +43,7 @@ V_Lock* MakeLock(bool write, std::int64_t user, const V_LockHolder& holder, int 
   return lock;
 }
 
-// A child that waits until it is killed; its pid and start time.
-struct Sleeper {
-  pid_t pid = -1;
-  std::int64_t start = -1;
-  Sleeper() {
-    pid = ::fork();
-    if (pid == 0) {
-      ::pause();
-      ::_exit(0);
-    }
-    for (int i = 0; i < 200 && start < 0; ++i) {
-      start = GetProcessStartTime(pid);
-      if (start < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  void Kill(bool reap) {
-    ::kill(pid, SIGKILL);
-    if (reap) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      pid = -1;
-    } else {
-      while (IsProcessRunning(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  ~Sleeper() {
-    if (pid > 0) Kill(true);
-  }
-};
+using orvantest::Sleeper;
 
 class LockStorages : public ::testing::TestWithParam<std::string> {
  protected:
