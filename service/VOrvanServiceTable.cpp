@@ -11,7 +11,7 @@
 #include "service/VGlasLieferantServiceAgent.h"
 #include "service/VGlasProduktServiceAgent.h"
 #include "service/VGlasUpgradeAgent.h"
-#include "service/VGlasUserServiceAgent.h"
+#include "user/VGlasUserServiceAgent.h"
 
 namespace {
 

@@ -443,7 +443,7 @@ TEST_F(Dispatch, NullCallerErrorIsReplacedByALocalOne) {
 std::vector<int> NotAvailableYet() {
   std::vector<int> numbers;
   for (int number = 1; number <= 61; ++number) {
-    if (number < 14 || number > 26) numbers.push_back(number);
+    if (number > 26) numbers.push_back(number);
   }
   return numbers;
 }
