@@ -69,7 +69,9 @@ std::unique_ptr<TLockEntry> ParseEntry(const std::string& line) {
     if (!FieldOk(field)) return nullptr;
   }
   if (f[0].empty() || f[2].empty() || f[3].empty() || (f[1] != "R" && f[1] != "W")) return nullptr;
-  if (f[6].empty() || f[6].size() > 19 || f[6].find_first_not_of("0123456789") != std::string::npos) return nullptr;
+  // The start time: digits, or -1 where the holder's start could not be told.
+  if (f[6] != "-1" && (f[6].empty() || f[6].size() > 18 || f[6].find_first_not_of("0123456789") != std::string::npos))
+    return nullptr;
   auto entry = std::make_unique<TLockEntry>();
   entry->domain = V_DbValueCodec::FromUtf8(f[0]);
   entry->write = f[1] == "W";
@@ -346,7 +348,7 @@ bool V_LockFileStorage::SaveLockFileList() {
   for (const auto& e : m_entries) {
     text += FileField(e->domain) + "\t" + (e->write ? "W" : "R") + "\t" + FileField(e->user) + "\t" +
             FileField(e->holder.processId) + "\t" + FileField(e->holder.hostName) + "\t" +
-            FileField(e->holder.bootId) + "\t" + std::to_string(e->holder.startTime < 0 ? 0 : e->holder.startTime) +
+            FileField(e->holder.bootId) + "\t" + std::to_string(e->holder.startTime < 0 ? -1 : e->holder.startTime) +
             "\n";
   }
   const std::string path = Utf8(GetLockFilePath());

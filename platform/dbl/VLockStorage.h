@@ -15,7 +15,7 @@
 //   Format (UTF-8 text): the line "ORVAN-USERLOCKS 1", then one line per entry with the fields
 //   domain, kind ("R" or "W"), user, process id, host name, boot identity, start time, separated by
 //   tabs. Reading checks every line: a line with another count of fields, an empty domain, user or
-//   process id, another kind, a start time that is no number, a field above 255 bytes, is skipped;
+//   process id, another kind, a start time that is neither digits nor -1, a field above 255 bytes, is skipped;
 //   so is everything when the first line is not the header. A file above 1 MiB, or with more than
 //   10000 entries, is refused as a whole (an error, nothing written).
 // - V_LockSqlStorage, the lock table, in the database that the connection name names (resolved as
