@@ -402,7 +402,8 @@ int Main(int argc, char** argv) {
     return kExitRefused;
   }
   // The application directory of the library: --app-path, else this program's own folder.
-  if (options.appPath) V_Application::SetAppPath(V_LStringW::FromUtf8(std::filesystem::absolute(*options.appPath).string()));
+  if (options.appPath)
+    V_Application::SetAppPath(V_LStringW::FromUtf8(std::filesystem::absolute(*options.appPath).string()));
   return RunCalls(input, options);
 }
 

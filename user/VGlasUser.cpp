@@ -124,8 +124,8 @@ void V_GlasUser::StoreToArchive(V_Archive& archive) const {
 }
 
 std::size_t V_GlasUser::ArchiveSize() const {
-  return 8 + TextSize(m_shortName) + TextSize(m_longName) + TextSize(m_guiLanguageCode) +
-         TextSize(m_helpLanguageCode) + BlobSize(m_accessRights) + 5;
+  return 8 + TextSize(m_shortName) + TextSize(m_longName) + TextSize(m_guiLanguageCode) + TextSize(m_helpLanguageCode) +
+         BlobSize(m_accessRights) + 5;
 }
 
 bool V_GlasUser::LoadFromArchive(V_ArchiveReader& reader) {

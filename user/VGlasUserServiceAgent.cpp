@@ -189,7 +189,8 @@ bool V_GlasUserServiceAgent::PrepareLockCtrl(const V_ExchangeItemClass* request,
   const V_GlasUser* stored = FindUserByKid(workspace, kid);
   m_currentUser.reset(stored != nullptr ? stored->CreateDetachedCopy() : nullptr);
   if (!m_currentUser) return false;
-  V_GlasUserLockCtrl::Instance()->Init(applicationPath, connectionName, kid, V_LStringW(std::to_wstring(GetCurrentProcessId())));
+  V_GlasUserLockCtrl::Instance()->Init(applicationPath, connectionName, kid,
+                                       V_LStringW(std::to_wstring(GetCurrentProcessId())));
   return true;
 }
 
@@ -216,8 +217,8 @@ V_ExchangeItemClass* V_GlasUserServiceAgent::LockUser(V_ExchangeItemClass* reque
 
 V_ExchangeItemClass* V_GlasUserServiceAgent::UnlockUser(V_ExchangeItemClass* request, V_Error& error,
                                                         IWorkSpace*& workspace) {
-  const bool done = PrepareLockCtrl(request, error, workspace) &&
-                    V_GlasUserLockCtrl::Instance()->Unlock(m_currentUser->GetKid());
+  const bool done =
+      PrepareLockCtrl(request, error, workspace) && V_GlasUserLockCtrl::Instance()->Unlock(m_currentUser->GetKid());
   return AddServiceResult(CreateServiceReply(), done);
 }
 
@@ -242,8 +243,7 @@ V_ExchangeItemClass* V_GlasUserServiceAgent::SetUserLockExclusive(V_ExchangeItem
 
 V_ExchangeItemClass* V_GlasUserServiceAgent::IsUserLockExclusive(V_ExchangeItemClass* request, V_Error& error,
                                                                  IWorkSpace*& workspace) {
-  const bool exclusive =
-      PrepareLockCtrl(request, error, workspace) && V_GlasUserLockCtrl::Instance()->IsWriteLocked();
+  const bool exclusive = PrepareLockCtrl(request, error, workspace) && V_GlasUserLockCtrl::Instance()->IsWriteLocked();
   return AddServiceResult(CreateServiceReply(), exclusive);
 }
 

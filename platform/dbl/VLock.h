@@ -23,11 +23,11 @@
 
 // The process that holds a lock.
 struct DBL_API V_LockHolder {
-  V_LStringW processId;     // decimal id text, as the entries keep it
-  V_LStringW hostName;      // the machine
-  V_LStringW bootId;        // the machine's boot
+  V_LStringW processId;        // decimal id text, as the entries keep it
+  V_LStringW hostName;         // the machine
+  V_LStringW bootId;           // the machine's boot
   std::int64_t startTime = 0;  // the process's start, clock ticks after boot
-  V_LStringW session;       // the holder's server session, where a lock table keeps one
+  V_LStringW session;          // the holder's server session, where a lock table keeps one
 
   // Same machine, same boot, same id text and start time (the session is not compared).
   bool SameProcess(const V_LockHolder& other) const;

@@ -120,8 +120,8 @@ ILockStorage::~ILockStorage() = default;
 
 V_LockStorage::~V_LockStorage() = default;
 
-bool V_LockStorage::Init(const V_LStringW& /*applicationPath*/, const V_LStringW& /*connectionName*/,
-                         const V_ID& user, V_Error* error) {
+bool V_LockStorage::Init(const V_LStringW& /*applicationPath*/, const V_LStringW& /*connectionName*/, const V_ID& user,
+                         V_Error* error) {
   m_userText = user.ToString();
   m_error = error;
   return true;
@@ -233,7 +233,8 @@ int V_LockFileStorage::OpenLockTextFile() {
       fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     }
     if (fd < 0) {
-      error.AddTailError(L"The lock file \"" + GetLockFilePath() + L"\" can't be opened: " + ErrnoText(), DBL_ERR_USAGE);
+      error.AddTailError(L"The lock file \"" + GetLockFilePath() + L"\" can't be opened: " + ErrnoText(),
+                         DBL_ERR_USAGE);
       return 0;
     }
     if (made) ::fchmod(fd, 0660);
@@ -347,9 +348,8 @@ bool V_LockFileStorage::SaveLockFileList() {
   std::string text = std::string(kHeader) + "\n";
   for (const auto& e : m_entries) {
     text += FileField(e->domain) + "\t" + (e->write ? "W" : "R") + "\t" + FileField(e->user) + "\t" +
-            FileField(e->holder.processId) + "\t" + FileField(e->holder.hostName) + "\t" +
-            FileField(e->holder.bootId) + "\t" + std::to_string(e->holder.startTime < 0 ? -1 : e->holder.startTime) +
-            "\n";
+            FileField(e->holder.processId) + "\t" + FileField(e->holder.hostName) + "\t" + FileField(e->holder.bootId) +
+            "\t" + std::to_string(e->holder.startTime < 0 ? -1 : e->holder.startTime) + "\n";
   }
   const std::string path = Utf8(GetLockFilePath());
   const std::string temp = path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
@@ -467,13 +467,13 @@ bool V_LockSqlStorage::Init(const V_LStringW& applicationPath, const V_LStringW&
   m_postgres = &db->GetSqlDialect() == &V_PostgresBackend::DefaultDialect();
   m_db = std::move(db);
   if (m_postgres) {
-    V_DbStatementHandle session =
-        m_connection->Prepare("SELECT pg_backend_pid(), backend_start::text FROM pg_stat_activity WHERE pid = "
-                              "pg_backend_pid()",
-                              local);
+    V_DbStatementHandle session = m_connection->Prepare(
+        "SELECT pg_backend_pid(), backend_start::text FROM pg_stat_activity WHERE pid = "
+        "pg_backend_pid()",
+        local);
     if (session && session->Step()) {
-      m_session = V_LStringW(std::to_wstring(session->GetInteger(0))) + L":" +
-                  V_DbValueCodec::FromUtf8(session->GetText(1));
+      m_session =
+          V_LStringW(std::to_wstring(session->GetInteger(0))) + L":" + V_DbValueCodec::FromUtf8(session->GetText(1));
     }
   }
   return true;
@@ -550,9 +550,9 @@ bool V_LockSqlStorage::WriteLock(const V_Lock& lock) {
       " WHERE \"LCK_DOMAIN\" = ?1 AND \"LCK_USER\" = ?2 AND \"LCK_PID\" = ?3 AND \"LCK_HOST\" = ?4 AND "
       "\"LCK_BOOT\" = ?5 AND \"LCK_START\" = ?6";
   const V_LockHolder& holder = lock.GetHolder();
-  std::vector<V_SqlValue> key = {V_SqlValue::Text(lock.GetDomain()),  V_SqlValue::Text(lock.GetUserId().ToString()),
-                                 V_SqlValue::Text(holder.processId),  V_SqlValue::Text(holder.hostName),
-                                 V_SqlValue::Text(holder.bootId),     V_SqlValue::Integer(holder.startTime)};
+  std::vector<V_SqlValue> key = {V_SqlValue::Text(lock.GetDomain()), V_SqlValue::Text(lock.GetUserId().ToString()),
+                                 V_SqlValue::Text(holder.processId), V_SqlValue::Text(holder.hostName),
+                                 V_SqlValue::Text(holder.bootId),    V_SqlValue::Integer(holder.startTime)};
   bool ok = true;
   if (mode == V_Lock::kRemove) {
     ok = m_connection->Execute("DELETE FROM " + table + match, key, local);
@@ -620,8 +620,8 @@ bool V_LockSqlStorage::IsForeignHolderRunning(const V_Lock& lock) {
   if (colon == std::wstring::npos) return true;  // no session to ask about: it can't be told
   const long long pid = ProcessNumber(V_LStringW(session.substr(0, colon)));
   V_Error local;
-  V_DbStatementHandle query = m_connection->Prepare(
-      "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?1 AND backend_start::text = ?2", local);
+  V_DbStatementHandle query =
+      m_connection->Prepare("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?1 AND backend_start::text = ?2", local);
   if (!query) return true;
   query->BindInteger(1, pid);
   query->BindText(2, Utf8(V_LStringW(session.substr(colon + 1))));

@@ -156,7 +156,8 @@ TEST_F(Host, QuickstartRunsEveryCallOnANewDatabase) {
 // The users example: --db and --app-path name the database and the application directory of the
 // lock services too; the lock is taken in the lock file of the application directory and given back.
 TEST_F(Host, UsersExampleStoresListsLocksAndDeletesUsers) {
-  Outcome run = Orvan({"--db", "users.db", "--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/users.json"});
+  Outcome run =
+      Orvan({"--db", "users.db", "--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/users.json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json results = json::parse(run.out);
   const std::vector<int> services = {14, 17, 4, 4, 1, 2, 3, 8, 10, 11, 12, 13, 9, 5, 6, 15};

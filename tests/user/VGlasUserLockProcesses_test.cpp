@@ -91,8 +91,11 @@ class Child {
 std::string UserRequest(std::int64_t kid) { return R"({"u_id": {"$kid": )" + std::to_string(kid) + "}}"; }
 
 std::string InsertRequest(std::int64_t kid, const std::string& shortName) {
-  return R"({"u_id": {"$kid": )" + std::to_string(kid) + R"(}, "technik_rights": [{"service_data": {"$version": 1, )"
-         R"("shortname": ")" + shortName + R"(", "longname": "", "helplanguage": "de", "resource_usage": {"$int16": 0}, )"
+  return R"({"u_id": {"$kid": )" + std::to_string(kid) +
+         R"(}, "technik_rights": [{"service_data": {"$version": 1, )"
+         R"("shortname": ")" +
+         shortName +
+         R"(", "longname": "", "helplanguage": "de", "resource_usage": {"$int16": 0}, )"
          R"("modinfo_version": 0, "access_rights": {"$blob": ""}}}]})";
 }
 

@@ -94,7 +94,8 @@ TEST_P(UserServices, InsertRefusesBadItemsAndWritesNothing) {
   const Case cases[] = {
       {"no u_id", [&] { return Moved(Request().Item(UserItem(L"A"))); }, L"u_id"},
       {"an invalid u_id", [&] { return withItem(0, UserItem(L"A")); }, L"u_id"},
-      {"u_id of another type", [&] { return Moved(Request().Value(L"u_id", X_Int32(5)).Item(UserItem(L"A"))); }, L"u_id"},
+      {"u_id of another type", [&] { return Moved(Request().Value(L"u_id", X_Int32(5)).Item(UserItem(L"A"))); },
+       L"u_id"},
       {"no technik_rights", [&] { return withItem(11, nullptr); }, L"technik_rights"},
       {"technik_rights no sequence", [&] { return withItem(11, new V_ExchangeItemClass(L"technik_rights")); },
        L"technik_rights"},
@@ -169,8 +170,7 @@ TEST_P(UserServices, ReadListUpdateAndDelete) {
   Answer anne = Call(2, Request().Value(L"u_id", X_Id(V_ID(21))));
   ASSERT_TRUE(anne.Ok());
   EXPECT_EQ(UserValues(anne)->GetItemValue(L"shortname")->GetStringValue(), L"ANNE");
-  EXPECT_EQ(UserValues(anne)->GetItemValue(L"access_rights")->GetBlobValue()->Bytes(),
-            (std::vector<std::uint8_t>{7}));
+  EXPECT_EQ(UserValues(anne)->GetItemValue(L"access_rights")->GetBlobValue()->Bytes(), (std::vector<std::uint8_t>{7}));
 
   // A refused update leaves the row and the found user as they were.
   Answer tooLong = Call(5, Request().Value(L"u_id", X_Id(V_ID(21))).Item(UserItem(L"SEVEN77")));

@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-V_ArchiveRef Bytes(std::vector<std::uint8_t> bytes) { return V_ArchiveRef(std::make_shared<V_Archive>(std::move(bytes))); }
+V_ArchiveRef Bytes(std::vector<std::uint8_t> bytes) {
+  return V_ArchiveRef(std::make_shared<V_Archive>(std::move(bytes)));
+}
 
 // A user with every value set.
 std::unique_ptr<V_GlasUser> FullUser() {
@@ -269,8 +271,12 @@ TEST(GlasUserExchange, FormKeysTypesAndVersion) {
   EXPECT_TRUE(values->HasVersionEntry());
   EXPECT_EQ(values->GetVersionEntry(), 1);
   const std::pair<const wchar_t*, AT_DataType> golden[] = {
-      {L"id", AT_Kid},           {L"shortname", AT_String},      {L"longname", AT_String},
-      {L"helplanguage", AT_String}, {L"resource_usage", AT_Int16}, {L"modinfo_version", AT_Int32},
+      {L"id", AT_Kid},
+      {L"shortname", AT_String},
+      {L"longname", AT_String},
+      {L"helplanguage", AT_String},
+      {L"resource_usage", AT_Int16},
+      {L"modinfo_version", AT_Int32},
       {L"access_rights", AT_Blob},
   };
   ASSERT_EQ(values->GetCount(), static_cast<int>(std::size(golden)));
@@ -313,8 +319,8 @@ TEST(GlasUserExchange, ReaderFailuresKeepWhatWasReadBefore) {
     const wchar_t* replaceKey;
     const X_DataType* replacement;
     bool ok;
-    const wchar_t* missing;     // the key the error names
-    int fieldsSet;              // 0 none, 1 short name, 2 + long name, 3 + help language, 4 + usage, 5 + version
+    const wchar_t* missing;  // the key the error names
+    int fieldsSet;           // 0 none, 1 short name, 2 + long name, 3 + help language, 4 + usage, 5 + version
   };
   const Case cases[] = {
       {L"shortname", L"", nullptr, false, L"shortname", 0},

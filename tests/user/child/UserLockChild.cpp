@@ -32,8 +32,10 @@ std::unique_ptr<V_ExchangeItemClass> Request(const std::string& content) {
   std::unique_ptr<V_ExchangeItemClass> request(
       V_ExchangeText::ParseItemClass("{\"request\": " + (content.empty() ? std::string("{}") : content) + "}", error));
   if (!request) return nullptr;
-  if (request->GetItemValue(L"s_conname") == nullptr) request->AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(g_conName)));
-  if (request->GetItemValue(L"s_apppath") == nullptr) request->AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(g_appPath)));
+  if (request->GetItemValue(L"s_conname") == nullptr)
+    request->AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(g_conName)));
+  if (request->GetItemValue(L"s_apppath") == nullptr)
+    request->AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(g_appPath)));
   return request;
 }
 
@@ -42,7 +44,8 @@ std::string Run(int service, const std::string& content) {
   std::unique_ptr<V_ExchangeItemClass> request = Request(content);
   if (!request) return "F unreadable request";
   V_Error error;
-  std::unique_ptr<V_ExchangeItemClass> reply(VGetOrvanServiceProvider()->ExecuteService(service, request.get(), &error));
+  std::unique_ptr<V_ExchangeItemClass> reply(
+      VGetOrvanServiceProvider()->ExecuteService(service, request.get(), &error));
   if (!reply) return "F null";
   const V_ExchangeValue* ret = reply->GetItemValue(L"b_ret");
   const bool ok = ret != nullptr && ret->GetDataType() == AT_Bool && ret->GetBoolValue();
