@@ -46,6 +46,7 @@
 #include "fnd/VExchange.h"
 #include "fnd/VExchangeText.h"
 #include "host/HostInput.h"
+#include "uil/VApplication.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ constexpr const char* kUsage =
     "                     without FILE the request is empty.\n"
     "\n"
     "options:\n"
-    "  --app-path DIR     \"s_apppath\" of every service 14 request that has none\n"
-    "  --db NAME          \"s_conname\" of every service 14 request that has none; \"s_apppath\"\n"
+    "  --app-path DIR     the application directory (\"system.ini\", the user lock file; default:\n"
+    "                     this program's folder) and \"s_apppath\" of every request of services\n"
+    "                     7 to 14 that has none\n"
+    "  --db NAME          \"s_conname\" of every request of services 7 to 14 that has none; \"s_apppath\"\n"
     "                     then defaults to --app-path or the current directory\n"
     "  --lib PATH         the library to load (default: libOrvan32U.so beside this program,\n"
     "                     or in the library folder of an installed one)\n"
@@ -103,8 +106,11 @@ std::string FirstText(const V_Error& error) {
 
 // --- service 14 defaults --------------------------------------------------------------------
 
+// Services 14 and 7 to 13 (the user locks) name the database and the application directory.
+bool TakesConnection(int service) { return service == 14 || (service >= 7 && service <= 13); }
+
 void ApplyDefaults(int service, V_ExchangeItemClass& request, const Options& options) {
-  if (service != 14) return;
+  if (!TakesConnection(service)) return;
   if (options.database && request.GetItemValue(L"s_conname") == nullptr) {
     request.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(*options.database)));
   }
@@ -395,6 +401,9 @@ int Main(int argc, char** argv) {
     std::cerr << "orvan: not enough memory to read the input\n";
     return kExitRefused;
   }
+  // The application directory of the library: --app-path, else this program's own folder.
+  if (options.appPath)
+    V_Application::SetAppPath(V_LStringW::FromUtf8(std::filesystem::absolute(*options.appPath).string()));
   return RunCalls(input, options);
 }
 

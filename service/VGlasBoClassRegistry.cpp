@@ -12,6 +12,7 @@
 #include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOServiceHelper.h"
+#include "user/VGlasUser.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ struct OtherDefinition {
   V_DataContainerDef* (*definition)();
 };
 const OtherDefinition kOtherDefinitions[] = {
+    {L"GLAS_USER", &V_GlasUser::GetStaticDataContainerDef},
     {L"GLAS_TABLETIMESTAMP", &V_GlasBO_TableTimeStamp::GetStaticDataContainerDef},
     {L"GLAS_GLASPRODUKTUEBERSICHT", &V_GlasBO_GlasProduktUebersicht::GetStaticDataContainerDef},
     {L"GLAS_STANDARDPRODUKTUEBERSICHT", &V_GlasBO_GlasStandardProduktUebersicht::GetStaticDataContainerDef},

@@ -216,20 +216,69 @@ std::wstring GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key
 
 std::uint32_t GetCurrentProcessId() { return static_cast<std::uint32_t>(::getpid()); }
 
+namespace {
+
+// The fields of /proc/<pid>/stat after the command name: state first. Empty when there is none.
+std::string ProcessStatTail(long long pid) {
+  if (pid <= 0 || pid > 0x7FFFFFFFLL) return std::string();
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  if (!stat) return std::string();
+  std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const size_t close = content.rfind(')');
+  if (close == std::string::npos || close + 2 >= content.size()) return std::string();
+  return content.substr(close + 2);
+}
+
+}  // namespace
+
 bool IsProcessRunning(long long pid) {
   if (pid <= 0 || pid > 0x7FFFFFFFLL) return false;
   if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
   // A zombie has ended; only its entry is left.
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  if (stat) {
-    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const size_t close = content.rfind(')');
-    if (close != std::string::npos && close + 2 < content.size()) {
-      const char state = content[close + 2];
-      if (state == 'Z' || state == 'X') return false;
-    }
-  }
+  const std::string tail = ProcessStatTail(pid);
+  if (!tail.empty() && (tail[0] == 'Z' || tail[0] == 'X')) return false;
   return true;
+}
+
+std::int64_t GetProcessStartTime(long long pid) {
+  const std::string tail = ProcessStatTail(pid);
+  if (tail.empty()) return -1;
+  // The start time is field 22 of the line; the tail begins with field 3 (the state).
+  size_t at = 0;
+  for (int field = 3; field < 22; ++field) {
+    at = tail.find(' ', at);
+    if (at == std::string::npos) return -1;
+    ++at;
+  }
+  char* end = nullptr;
+  const long long value = std::strtoll(tail.c_str() + at, &end, 10);
+  if (end == tail.c_str() + at || value < 0) return -1;
+  return value;
+}
+
+bool IsProcessRunning(long long pid, std::int64_t startTime) {
+  if (!IsProcessRunning(pid)) return false;
+  const std::int64_t started = GetProcessStartTime(pid);
+  // Without /proc the start can't be told; the id test alone decides then.
+  if (started < 0) return ProcessStatTail(pid).empty();
+  return started == startTime;
+}
+
+std::wstring GetBootId() {
+  static const std::wstring id = [] {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string text;
+    if (file) std::getline(file, text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return KernelFromUtf8(text);
+  }();
+  return id;
+}
+
+std::wstring GetHostName() {
+  char buffer[256] = {};
+  if (::gethostname(buffer, sizeof(buffer) - 1) != 0) return L"localhost";
+  return KernelFromUtf8(buffer);
 }
 
 void Sleep(std::uint32_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

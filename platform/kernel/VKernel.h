@@ -6,6 +6,9 @@
 //   ([section] and key=value lines; section and key compared without case; ';' or '#' start a
 //   comment line). The file is read anew on every call.
 // - IsProcessRunning: whether a process of that id is alive (not a zombie). Ids <= 0 are never alive.
+//   With a start time it is alive only when it also started then, so that a reused id counts as ended.
+// - The identity of this machine and of a process beside its id: the host name, the boot identity
+//   (changes with every start of the machine) and a process's start time (clock ticks after boot).
 // - GetCurrentProcessId, Sleep.
 #pragma once
 
@@ -29,6 +32,14 @@ KERNEL_API std::wstring GetPrivateProfileStringW(const wchar_t* section, const w
 
 KERNEL_API std::uint32_t GetCurrentProcessId();
 KERNEL_API bool IsProcessRunning(long long pid);
+// Alive, not a zombie, and started at startTime (as GetProcessStartTime answers it).
+KERNEL_API bool IsProcessRunning(long long pid, std::int64_t startTime);
+// The start time of a running process, in clock ticks after boot; -1 when there is no such process.
+KERNEL_API std::int64_t GetProcessStartTime(long long pid);
+// The boot identity of this machine (a text that changes with every boot); empty when unknown.
+KERNEL_API std::wstring GetBootId();
+// The name of this machine.
+KERNEL_API std::wstring GetHostName();
 KERNEL_API void Sleep(std::uint32_t milliseconds);
 
 // Capture of the debugger output, for tests. While a capture runs every text written is kept

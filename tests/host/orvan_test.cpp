@@ -109,6 +109,19 @@ class Host : public ::testing::Test {
 
 const json kTrueReply = json::parse(R"({"service_data": {"b_ret": true}})");
 
+// The results of a script: one per call, of these services in this order, each "b_ret" true and
+// without errors.
+void ExpectEveryCallDone(const json& results, const std::vector<int>& services, const std::string& out) {
+  ASSERT_TRUE(results.is_array());
+  ASSERT_EQ(results.size(), services.size()) << out;
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
+    EXPECT_EQ(results[i]["errors"], json::array());
+  }
+}
+
 TEST_F(Host, QuickstartRunsEveryCallOnANewDatabase) {
   Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/quickstart.json"});
   ASSERT_EQ(run.exit, 0) << run.err;
@@ -118,13 +131,7 @@ TEST_F(Host, QuickstartRunsEveryCallOnANewDatabase) {
   // Open, acknowledge, register, insert a supplier and a product, list both, get by kid and by short
   // name, update, list again, delete both, close.
   const std::vector<int> services = {14, 16, 17, 23, 23, 19, 19, 21, 21, 24, 19, 25, 25, 15};
-  ASSERT_EQ(results.size(), services.size()) << run.out;
-  for (std::size_t i = 0; i < services.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(results[i]["service"], services[i]);
-    EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
-    EXPECT_EQ(results[i]["errors"], json::array());
-  }
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, services, run.out));
   EXPECT_EQ(results[0]["reply"], kTrueReply);
   EXPECT_EQ(results[13]["reply"], kTrueReply);
   const json& suppliers = results[5]["reply"]["service_data"]["liste"];
@@ -162,6 +169,22 @@ TEST_F(Host, ReloadCheckScriptReportsTheWrite) {
     EXPECT_TRUE(reply(i)["timestamp"].is_string());
   }
   EXPECT_EQ(reply(6), json({{"b_ret", false}}));
+}
+
+// The users example: --db and --app-path name the database and the application directory of the
+// lock services too; the lock is taken in the lock file of the application directory and given back.
+TEST_F(Host, UsersExampleStoresListsLocksAndDeletesUsers) {
+  Outcome run =
+      Orvan({"--db", "users.db", "--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/users.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 4, 4, 1, 2, 3, 8, 10, 11, 12, 13, 9, 5, 6, 15};
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, services, run.out));
+  EXPECT_EQ(results[4]["reply"]["service_data"]["technik_rights"][0]["service_data"]["shortname"], "MUE");
+  // The id list repeats the name "kid", so it is checked in the text.
+  EXPECT_NE(run.out.find(R"("id_list":{"kid":{"$kid":501},"kid":{"$kid":502}})"), std::string::npos) << run.out;
+  EXPECT_EQ(results[11]["reply"]["service_data"]["id_list"], json::object());
+  EXPECT_EQ(ReadAll(folder / "app" / "UserLck_STDGLAS"), "ORVAN-USERLOCKS 1\n") << "the lock was given back";
 }
 
 TEST_F(Host, PrettyOutputHoldsTheSameResults) {

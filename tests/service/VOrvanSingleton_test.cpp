@@ -12,9 +12,9 @@
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
 #include "service/VGlasUpgradeAgent.h"
-#include "service/VGlasUserServiceAgent.h"
 #include "supply/VGlasExternServiceAgent.h"
 #include "supply/VGlasProduktServiceAgent.h"
+#include "user/VGlasUserServiceAgent.h"
 
 namespace {
 

@@ -169,6 +169,54 @@ TEST(KernelProcess, ChildStates) {
   EXPECT_FALSE(IsProcessRunning(quick));
 }
 
+// Liveness with the start time: a reused id (another start time) counts as ended.
+TEST(KernelProcess, StartTimeTellsAReusedIdApart) {
+  const long long self = GetCurrentProcessId();
+  const std::int64_t started = GetProcessStartTime(self);
+  ASSERT_GE(started, 0);
+  EXPECT_EQ(GetProcessStartTime(self), started) << "the start time of a process never changes";
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::pause();
+    ::_exit(0);
+  }
+  const std::int64_t childStart = GetProcessStartTime(child);
+  ASSERT_GE(childStart, started);
+
+  struct Case {
+    const char* what;
+    long long pid;
+    std::int64_t start;
+    bool running;
+  };
+  const Case cases[] = {
+      {"this process at its start time", self, started, true},
+      {"this process at another start time", self, started + 1, false},
+      {"a live child at its start time", child, childStart, true},
+      {"a live child at an earlier start time", child, childStart - 1, false},
+      {"id 0", 0, 0, false},
+      {"a negative id", -5, started, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsProcessRunning(c.pid, c.start), c.running) << c.what;
+
+  ::kill(child, SIGKILL);
+  for (int i = 0; i < 500 && !IsZombie(child); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(IsProcessRunning(child, childStart)) << "a killed child not yet waited for";
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_FALSE(IsProcessRunning(child, childStart)) << "a reaped child";
+  EXPECT_EQ(GetProcessStartTime(child), -1);
+}
+
+TEST(KernelProcess, MachineIdentity) {
+  EXPECT_FALSE(GetHostName().empty());
+  const std::wstring boot = GetBootId();
+  EXPECT_FALSE(boot.empty());
+  EXPECT_EQ(GetBootId(), boot);
+}
+
 TEST(KernelProcess, SleepWaitsAtLeastTheTime) {
   const auto start = std::chrono::steady_clock::now();
   Sleep(20);
