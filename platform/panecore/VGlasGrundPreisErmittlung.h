@@ -24,8 +24,8 @@ class PANECORE_API V_GlasGrundPreisErmittlung : public V_GlasLieferantenObjekt {
                                                       MakeGlasArchiveTag('G', 'G', 'P', 'E'), 1};
   static constexpr V_GlasArchiveFormat kPreisermittlungListeFormat{
       L"V_GlasGrundPreisErmittlung (price-determination list)", MakeGlasArchiveTag('G', 'P', 'E', 'L'), 1};
-  static constexpr V_GlasArchiveFormat kGroessenZuschlagListeFormat{
-      L"V_GlasGrundPreisErmittlung (size-surcharge list)", MakeGlasArchiveTag('G', 'G', 'Z', 'L'), 1};
+  static constexpr V_GlasArchiveFormat kGroessenZuschlagListeFormat{L"V_GlasGrundPreisErmittlung (size-surcharge list)",
+                                                                    MakeGlasArchiveTag('G', 'G', 'Z', 'L'), 1};
   // The size-surcharge calculation modes the object knows: 1 and 2; anything else is taken for 1.
   static constexpr V_GlasWerteBereich kGroessenZuschlagBerechnung{2, 2, 1};
 

@@ -65,11 +65,9 @@ bool V_GlasLieferantenEinstellungen::Equals(const V_GlasLieferantenEinstellungen
          m_aAuswertungAbstandshalter == o.m_aAuswertungAbstandshalter &&
          m_aAuswertungSekundaerDichtung == o.m_aAuswertungSekundaerDichtung &&
          m_aAuswertungGasFuellung == o.m_aAuswertungGasFuellung &&
-         m_sprossenMitGlasRabatt == o.m_sprossenMitGlasRabatt &&
-         m_mindestmassJeSprosse == o.m_mindestmassJeSprosse && m_sprossenmassRunden == o.m_sprossenmassRunden &&
-         m_abstandshalterAuswertung == o.m_abstandshalterAuswertung &&
-         m_komponentenZuschlagArt == o.m_komponentenZuschlagArt &&
-         m_sandwichZuschlagArt == o.m_sandwichZuschlagArt && m_sprossenAuswertArt == o.m_sprossenAuswertArt &&
-         m_sprossenKalkBasis == o.m_sprossenKalkBasis && m_rastersprung == o.m_rastersprung &&
-         m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv;
+         m_sprossenMitGlasRabatt == o.m_sprossenMitGlasRabatt && m_mindestmassJeSprosse == o.m_mindestmassJeSprosse &&
+         m_sprossenmassRunden == o.m_sprossenmassRunden && m_abstandshalterAuswertung == o.m_abstandshalterAuswertung &&
+         m_komponentenZuschlagArt == o.m_komponentenZuschlagArt && m_sandwichZuschlagArt == o.m_sandwichZuschlagArt &&
+         m_sprossenAuswertArt == o.m_sprossenAuswertArt && m_sprossenKalkBasis == o.m_sprossenKalkBasis &&
+         m_rastersprung == o.m_rastersprung && m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv;
 }

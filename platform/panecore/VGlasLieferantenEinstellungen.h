@@ -69,7 +69,8 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
   static bool IsTrennzeichenZulaessig(const X_String& separator);
 
   V_GlasLieferantenEinstellungen() = default;
-  explicit V_GlasLieferantenEinstellungen(V_ID kid, V_ID idLieferant = V_ID()) : m_kid(kid), m_idLieferant(idLieferant) {}
+  explicit V_GlasLieferantenEinstellungen(V_ID kid, V_ID idLieferant = V_ID())
+      : m_kid(kid), m_idLieferant(idLieferant) {}
   V_GlasLieferantenEinstellungen(const V_GlasLieferantenEinstellungen&) = default;
   V_GlasLieferantenEinstellungen& operator=(const V_GlasLieferantenEinstellungen&) = default;
   ~V_GlasLieferantenEinstellungen() override;

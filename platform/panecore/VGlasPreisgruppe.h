@@ -21,7 +21,8 @@ class PANECORE_API V_GlasPreisgruppe : public V_GlasLieferantenObjekt {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasPreisgruppe", MakeGlasArchiveTag('G', 'P', 'R', 'G'), 1};
 
-  explicit V_GlasPreisgruppe(V_ID kid = V_ID(), V_ID idLieferant = V_ID()) : V_GlasLieferantenObjekt(kid, idLieferant) {}
+  explicit V_GlasPreisgruppe(V_ID kid = V_ID(), V_ID idLieferant = V_ID())
+      : V_GlasLieferantenObjekt(kid, idLieferant) {}
   V_GlasPreisgruppe(const V_GlasPreisgruppe&) = default;
   V_GlasPreisgruppe& operator=(const V_GlasPreisgruppe&) = default;
   ~V_GlasPreisgruppe() override;
@@ -49,10 +50,10 @@ class PANECORE_API V_GlasPreisgruppe : public V_GlasLieferantenObjekt {
 
 class PANECORE_API V_GlasRabattgruppe : public V_GlasLieferantenObjekt {
  public:
-  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasRabattgruppe", MakeGlasArchiveTag('G', 'R', 'B', 'G'),
-                                                      1};
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasRabattgruppe", MakeGlasArchiveTag('G', 'R', 'B', 'G'), 1};
 
-  explicit V_GlasRabattgruppe(V_ID kid = V_ID(), V_ID idLieferant = V_ID()) : V_GlasLieferantenObjekt(kid, idLieferant) {}
+  explicit V_GlasRabattgruppe(V_ID kid = V_ID(), V_ID idLieferant = V_ID())
+      : V_GlasLieferantenObjekt(kid, idLieferant) {}
   V_GlasRabattgruppe(const V_GlasRabattgruppe&) = default;
   V_GlasRabattgruppe& operator=(const V_GlasRabattgruppe&) = default;
   ~V_GlasRabattgruppe() override;

@@ -10,18 +10,18 @@
 #include "PaneCoreTestSupport.h"
 #include "fnd/VArchive.h"
 #include "panecore/VGlasBeschichtung.h"
-#include "panecore/VGlasLieferantenEinstellungen.h"
-#include "panecore/VGlasPreisgruppe.h"
-#include "panecore/VGlasSondererlaubnis.h"
-#include "panecore/VGlasSystemEinstellung.h"
-#include "panecore/VGlasUserZeitFilter.h"
-#include "panecore/VGlasUserZeitTabelle.h"
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasLieferant.h"
+#include "panecore/VGlasLieferantenEinstellungen.h"
+#include "panecore/VGlasPreisgruppe.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasSondererlaubnis.h"
 #include "panecore/VGlasStandardProdukt.h"
+#include "panecore/VGlasSystemEinstellung.h"
+#include "panecore/VGlasUserZeitFilter.h"
+#include "panecore/VGlasUserZeitTabelle.h"
 
 namespace {
 
@@ -339,9 +339,9 @@ class DataObjectArchive : public ::testing::Test {
 
 using ArchiveClasses =
     ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
-                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas,
-                     V_GlasLieferantenEinstellungen, V_GlasPreisgruppe, V_GlasRabattgruppe, V_GlasUserZeitFilter,
-                     V_GlasUserZeitTabelle, V_GlasSondererlaubnis, V_GlasSystemDaten, V_GlasTextWiderstandsklasse>;
+                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas, V_GlasLieferantenEinstellungen,
+                     V_GlasPreisgruppe, V_GlasRabattgruppe, V_GlasUserZeitFilter, V_GlasUserZeitTabelle,
+                     V_GlasSondererlaubnis, V_GlasSystemDaten, V_GlasTextWiderstandsklasse>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace

@@ -39,15 +39,15 @@ TEST(LieferantenEinstellungenTrennzeichen, MarkerOnReadingAndDecodingForTheHost)
     const wchar_t* decoded;
   };
   const Case cases[] = {
-      {L"; ", L"; #", L"; "},              // semicolon and blank
-      {L" ", L" #", L" "},                 // one blank
-      {L"a #", L"a #", L"a "},             // ends in " #" itself: held so, the "#" taken for the marker
-      {L"", L"", L""},                     // empty: no marker
-      {nullptr, nullptr, nullptr},         // null stays null
-      {L";", L";", L";"},                  // no trailing blank
-      {L"#", L"#", L"#"},                  // one character: nothing to decode
-      {L"  ", L"  #", L"  "},              // two blanks: only the last one counts
-      {L"abcd ", L"abcd #", L"abcd "},     // the longest separator with a trailing blank: six held
+      {L"; ", L"; #", L"; "},                 // semicolon and blank
+      {L" ", L" #", L" "},                    // one blank
+      {L"a #", L"a #", L"a "},                // ends in " #" itself: held so, the "#" taken for the marker
+      {L"", L"", L""},                        // empty: no marker
+      {nullptr, nullptr, nullptr},            // null stays null
+      {L";", L";", L";"},                     // no trailing blank
+      {L"#", L"#", L"#"},                     // one character: nothing to decode
+      {L"  ", L"  #", L"  "},                 // two blanks: only the last one counts
+      {L"abcd ", L"abcd #", L"abcd "},        // the longest separator with a trailing blank: six held
       {L"\u00E4 ", L"\u00E4 #", L"\u00E4 "},  // outside ASCII
       {L"# ", L"# #", L"# "},
   };
@@ -69,8 +69,8 @@ TEST(LieferantenEinstellungenTrennzeichen, DecodingIsSafeForStoredTextsOfAnyLeng
     const wchar_t* decoded;
   };
   const Case cases[] = {
-      {L"", L""}, {L" ", L" "}, {L"#", L"#"}, {L" #", L" "}, {L"##", L"##"}, {L"x#", L"x#"}, {L"ab #", L"ab "},
-      {L"abcde #", L"abcde "},
+      {L"", L""},     {L" ", L" "},   {L"#", L"#"},      {L" #", L" "},
+      {L"##", L"##"}, {L"x#", L"x#"}, {L"ab #", L"ab "}, {L"abcde #", L"abcde "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(V_LStringW(c.stored).ToUtf8());
@@ -89,10 +89,11 @@ TEST(LieferantenEinstellungenTrennzeichen, GuardRefusesSeparatorsLongerThanFive)
     bool fits;
   };
   const Case cases[] = {
-      {X_String(), true},          {X_String(L""), true},        {X_String(L";"), true},
-      {X_String(L"12345"), true},  {X_String(L"1234 "), true},   {X_String(L"123456"), false},
-      {X_String(L"abcd #"), false}, {X_String(L"     "), true},  {X_String(L"      "), false},
-      {X_String(V_LStringW(std::wstring(100, L'-'))), false},
+      {X_String(), true},           {X_String(L""), true},
+      {X_String(L";"), true},       {X_String(L"12345"), true},
+      {X_String(L"1234 "), true},   {X_String(L"123456"), false},
+      {X_String(L"abcd #"), false}, {X_String(L"     "), true},
+      {X_String(L"      "), false}, {X_String(V_LStringW(std::wstring(100, L'-'))), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Show(c.sent));
@@ -232,25 +233,37 @@ TEST(StammdatenArchiveLayout, OpaqueContentUnderEachClassTag) {
     };
   };
   const Case cases[] = {
-      {"GLES", via(V_GlasLieferantenEinstellungen())}, {"GPRG", via(V_GlasPreisgruppe())},
-      {"GRBG", via(V_GlasRabattgruppe())},             {"GUZF", via(V_GlasUserZeitFilter())},
-      {"GUZT", via(V_GlasUserZeitTabelle())},          {"GSER", via(V_GlasSondererlaubnis())},
-      {"GSYD", via(V_GlasSystemDaten())},              {"GGPE", via(V_GlasGrundPreisErmittlung())},
+      {"GLES", via(V_GlasLieferantenEinstellungen())},
+      {"GPRG", via(V_GlasPreisgruppe())},
+      {"GRBG", via(V_GlasRabattgruppe())},
+      {"GUZF", via(V_GlasUserZeitFilter())},
+      {"GUZT", via(V_GlasUserZeitTabelle())},
+      {"GSER", via(V_GlasSondererlaubnis())},
+      {"GSYD", via(V_GlasSystemDaten())},
+      {"GGPE", via(V_GlasGrundPreisErmittlung())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
-    const Bytes expected = {static_cast<std::uint8_t>(c.tag[0]), static_cast<std::uint8_t>(c.tag[1]),
-                            static_cast<std::uint8_t>(c.tag[2]), static_cast<std::uint8_t>(c.tag[3]), 1, 2, 0, 0, 0,
-                            0xAB, 0xCD};
+    const Bytes expected = {static_cast<std::uint8_t>(c.tag[0]),
+                            static_cast<std::uint8_t>(c.tag[1]),
+                            static_cast<std::uint8_t>(c.tag[2]),
+                            static_cast<std::uint8_t>(c.tag[3]),
+                            1,
+                            2,
+                            0,
+                            0,
+                            0,
+                            0xAB,
+                            0xCD};
     EXPECT_EQ(c.roundTrip({0xAB, 0xCD}), expected);
   }
 }
 
 TEST(StammdatenArchiveLayout, ResistanceClassTexts) {
-  Bytes golden = {'G', 'T', 'W', 'K', 1,            // tag, version
-                  1,   0,   0,   0,                 // class 1: one text
-                  1,   0,   0,   0,   '1',          // language "1"
-                  3,   0,   0,   0,   'R', 'C', '1'};  // text
+  Bytes golden = {'G', 'T', 'W', 'K', 1,                                                  // tag, version
+                  1,   0,   0,   0,                                                       // class 1: one text
+                  1,   0,   0,   0,   '1',                                                // language "1"
+                  3,   0,   0,   0,   'R', 'C', '1'};                                     // text
   for (int klasse = 2; klasse <= 7; ++klasse) golden.insert(golden.end(), {0, 0, 0, 0});  // classes 2 to 7: none
   V_GlasTextWiderstandsklasse texte;
   texte.GetTexte(1)->SetAt(L"1", L"RC1");
