@@ -14,6 +14,7 @@
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasLieferant.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
+#include "panecore/VGlasMapping.h"
 #include "panecore/VGlasPreisgruppe.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
@@ -306,6 +307,41 @@ struct ArchiveTraits<V_GlasTextWiderstandsklasse> : SettingTraits<V_GlasTextWide
   }
 };
 
+template <class T, std::int64_t KidValue>
+struct MappingTraits : InhaltTraits<T> {
+  static T Make() {
+    T o{V_ID(KidValue)};
+    o.SetBemerkung(L"Bemerkung \u00C4");
+    return o;
+  }
+  static bool NamesKept(const T& o) { return o.GetKid() == V_ID(KidValue) && o.GetBemerkung() == L"Bemerkung \u00C4"; }
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Abstandhalter> : MappingTraits<V_GlasMapping_Abstandhalter, 25> {
+  static constexpr const char* kTag = "GMAH";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_ProfilFarbe> : MappingTraits<V_GlasMapping_ProfilFarbe, 26> {
+  static constexpr const char* kTag = "GMPF";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Sprosse> : MappingTraits<V_GlasMapping_Sprosse, 27> {
+  static constexpr const char* kTag = "GMSP";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Sonderglas> : MappingTraits<V_GlasMapping_Sonderglas, 28> {
+  static constexpr const char* kTag = "GMSO";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Standardglas> : MappingTraits<V_GlasMapping_Standardglas, 29> {
+  static constexpr const char* kTag = "GMST";
+};
+
 template <class T>
 class DataObjectArchive : public ::testing::Test {
  protected:
@@ -341,7 +377,9 @@ using ArchiveClasses =
     ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
                      V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas, V_GlasLieferantenEinstellungen,
                      V_GlasPreisgruppe, V_GlasRabattgruppe, V_GlasUserZeitFilter, V_GlasUserZeitTabelle,
-                     V_GlasSondererlaubnis, V_GlasSystemDaten, V_GlasTextWiderstandsklasse>;
+                     V_GlasSondererlaubnis, V_GlasSystemDaten, V_GlasTextWiderstandsklasse, V_GlasMapping_Abstandhalter,
+                     V_GlasMapping_ProfilFarbe, V_GlasMapping_Sprosse, V_GlasMapping_Sonderglas,
+                     V_GlasMapping_Standardglas>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace
