@@ -4,21 +4,12 @@
 // BoGoldenComponents.h. Plain data: no business-object class is named yet, so the column-name statics
 // stand as function names beside the column they answer.
 //
-// GoldenIrregular carries what the classes do against the common rules, so that a test can check
-// the rules everywhere else: index names that are not "INDEX_" + column + "_ASC", a sort number that
-// is not the marked column's position, a reading order that differs from the writing order.
+// GoldenIrregular (BoGoldenShapeRules.h) carries what each class does against the common rules.
 #pragma once
 
 #include <vector>
 
-#include "BoGoldenComponents.h"
-
-struct GoldenIrregular {
-  int markedPosition;  // where the marked column stands, counted from the kid at 0
-  std::vector<const wchar_t*> irregularIndexes =
-      {};                                     // index names outside the rule, kept as existing databases hold them
-  std::vector<const wchar_t*> readKeys = {};  // the reading order, when it differs from the writing order
-};
+#include "BoGoldenShapeRules.h"
 
 // One row of the separator marker: what the host sends under "trennzeichen", what the row holds and
 // stores, what an export sends back and what the data object gets; null: a null value.
@@ -683,7 +674,10 @@ inline std::vector<GoldenPriceShape> GoldenPriceShapes() {
        GoldenGrundPreisErmittlungIrregular()},
       {"working-time filter", GoldenGlasUserZeitFilter(), GoldenGlasUserZeitFilterComponent(), {.markedPosition = 3}},
       {"working-time table", GoldenGlasUserZeitTabelle(), GoldenGlasUserZeitTabelleComponent(), {.markedPosition = 3}},
-      {"special permission", GoldenSondererlaubnis(), GoldenSondererlaubnisComponent(), {.markedPosition = 3}},
+      {"special permission",
+       GoldenSondererlaubnis(),
+       GoldenSondererlaubnisComponent(),
+       {.markedPosition = 3, .sortNumberIsPosition = false}},
       {"system setting", GoldenSystemEinstellung(), GoldenSystemEinstellungComponent(), {.markedPosition = 4}},
   };
 }

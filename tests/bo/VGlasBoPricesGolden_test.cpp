@@ -20,91 +20,14 @@ namespace {
 
 std::string Utf8(const wchar_t* text) { return V_LStringW(text).ToUtf8(); }
 
-bool Contains(const std::vector<const wchar_t*>& names, const wchar_t* name) {
-  return std::any_of(names.begin(), names.end(), [&](const wchar_t* n) { return V_LStringW(n) == name; });
-}
-
 }  // namespace
 
 TEST(PriceGolden, ShapesAgreeWithThemselves) {
   std::set<int> classNrs;
   for (const GoldenPriceShape& s : GoldenPriceShapes()) {
     SCOPED_TRACE(s.name);
-    const Golden& g = s.golden;
+    ExpectShapeFollowsRules(s.golden, s.component, s.irregular);
     EXPECT_TRUE(classNrs.insert(s.component.classNr).second) << "class number twice";
-    EXPECT_EQ(V_LStringW(s.component.listClassName), V_LStringW(g.className) + L"Liste");
-
-    // Three storable columns first, under the table's prefix; the blob of the data object last.
-    ASSERT_GE(g.columns.size(), 4u);
-    const std::wstring prefix = std::wstring(g.columns[0].name).substr(0, 4);
-    EXPECT_EQ(std::wstring(g.columns[0].name), prefix + L"ID");
-    EXPECT_EQ(std::wstring(g.columns[1].name), prefix + L"MODDATE");
-    EXPECT_EQ(std::wstring(g.columns[2].name), prefix + L"MODUSER");
-    for (std::size_t i = 0; i < g.columns.size(); ++i) {
-      const GoldenColumn& c = g.columns[i];
-      SCOPED_TRACE(Utf8(c.name));
-      EXPECT_EQ(std::wstring(c.name).substr(0, 4), prefix);
-      EXPECT_EQ(c.onEmpty == '-', i < 3);
-      EXPECT_EQ(c.width > 0, c.type == AT_String);
-      if (c.type == AT_Blob) {
-        EXPECT_TRUE(c.allowsNull);
-        EXPECT_EQ(c.onEmpty, 'K');  // SetEmpty leaves every blob
-      }
-    }
-    EXPECT_EQ(std::wstring(g.columns.back().name), prefix + L"BLOB");
-
-    // The marked column and the sort number: the rule is that the number is the column's position.
-    EXPECT_EQ(g.ColumnIndex(g.markedColumn), s.irregular.markedPosition);
-    const bool sortNumberIsPosition = s.component.sortNumber == s.irregular.markedPosition;
-    EXPECT_EQ(sortNumberIsPosition, V_LStringW(g.className) != L"V_GlasBO_Sondererlaubnis");
-
-    // Index names follow "INDEX_" + column + "_ASC" except the listed ones, which really break it.
-    for (const GoldenIndex& index : g.indexes) {
-      SCOPED_TRACE(Utf8(index.name));
-      EXPECT_GE(g.ColumnIndex(index.column), 3);
-      EXPECT_FALSE(index.unique);
-      EXPECT_TRUE(index.ascending);
-      const bool regular = V_LStringW(index.name) == V_LStringW(L"INDEX_") + index.column + L"_ASC";
-      EXPECT_NE(regular, Contains(s.irregular.irregularIndexes, index.name));
-      const bool hasStatic =
-          std::any_of(s.component.colNameStatics.begin(), s.component.colNameStatics.end(),
-                      [&](const GoldenColNameText& c) { return V_LStringW(c.column) == index.column; });
-      EXPECT_TRUE(hasStatic) << "the index column comes from a column-name static";
-    }
-    for (const GoldenColNameText& c : s.component.colNameStatics) EXPECT_GE(g.ColumnIndex(c.column), 3) << c.function;
-
-    // Every column but the modification date and user has exactly one key, of the column's type (a
-    // flag kept as Int32 travels as a Bool).
-    ASSERT_EQ(s.component.keyColumns.size(), g.keys.size());
-    std::set<std::wstring> withKey;
-    for (std::size_t i = 0; i < g.keys.size(); ++i) {
-      const GoldenKey& key = g.keys[i];
-      const GoldenKeyColumn& kc = s.component.keyColumns[i];
-      SCOPED_TRACE(Utf8(key.key));
-      EXPECT_EQ(V_LStringW(kc.key), key.key);
-      const int column = g.ColumnIndex(kc.column);
-      ASSERT_GE(column, 0);
-      EXPECT_TRUE(withKey.insert(kc.column).second) << "a column with two keys";
-      EXPECT_EQ(key.type == AT_Bool ? AT_Int32 : key.type, g.columns[static_cast<std::size_t>(column)].type);
-    }
-    EXPECT_EQ(withKey.size(), g.columns.size() - 2);
-    EXPECT_EQ(std::wstring(g.keys.front().key), L"kid");
-    EXPECT_EQ(std::wstring(g.keys.back().key), L"archiv");
-
-    ASSERT_LE(g.shortKeys.size(), g.keys.size());
-    for (std::size_t i = 0; i < g.shortKeys.size(); ++i) EXPECT_EQ(V_LStringW(g.shortKeys[i]), g.keys[i].key);
-    if (!s.irregular.readKeys.empty()) {
-      std::vector<std::wstring> read(s.irregular.readKeys.begin(), s.irregular.readKeys.end());
-      std::vector<std::wstring> written;
-      for (const GoldenKey& k : g.keys) written.emplace_back(k.key);
-      EXPECT_NE(read, written);
-      EXPECT_TRUE(std::is_permutation(read.begin(), read.end(), written.begin(), written.end()));
-    }
-
-    EXPECT_EQ(std::wstring(g.invalidReadMessage), std::wstring(g.invalidWriteMessage));
-    EXPECT_EQ(std::string(g.sourceName), "VGlasBo" + V_LStringW(g.className).Mid(9).ToUtf8());
-    EXPECT_EQ(s.component.refusedVersion, g.exchangeVersion + 1);
-    EXPECT_EQ(s.component.readVersions, std::vector<int>{1});
   }
   EXPECT_EQ(classNrs, (std::set<int>{5, 6, 11, 12, 23, 25, 32, 34}));
 }
