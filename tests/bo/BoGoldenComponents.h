@@ -8,6 +8,8 @@
 // statics by name, and the value mappings that the data object applies.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "BoTestSupport.h"
@@ -29,6 +31,23 @@ struct GoldenMapping {
   int stored;
   int handedOn;
 };
+
+// The children of an item as golden keys: name and type, AT_Unknown for a sub-item; and the same
+// form of a golden key list, to compare what a data object's own exchange writer wrote.
+inline std::vector<std::pair<std::wstring, AT_DataType>> WrittenKeys(const V_ExchangeItemClass& item) {
+  std::vector<std::pair<std::wstring, AT_DataType>> out;
+  for (int i = 0; i < item.GetCount(); ++i) {
+    const V_ExchangeValue* value = item.GetAt(i)->GetExchangeValue();
+    out.emplace_back(item.GetAt(i)->GetName().str(), value != nullptr ? value->GetDataType() : AT_Unknown);
+  }
+  return out;
+}
+
+inline std::vector<std::pair<std::wstring, AT_DataType>> GoldenKeyTypes(const std::vector<GoldenKey>& keys) {
+  std::vector<std::pair<std::wstring, AT_DataType>> out;
+  for (const GoldenKey& k : keys) out.emplace_back(k.key, k.type);
+  return out;
+}
 
 struct GoldenComponent {
   int classNr;

@@ -100,26 +100,6 @@ TEST(ComponentGolden, GlassClassNamesFitTheColumnAndNameTheOrnamentKinds) {
   EXPECT_EQ(ornamentMade, ornament);
 }
 
-namespace {
-
-// The children of an item as golden keys: name and type, AT_Unknown for a sub-item.
-std::vector<std::pair<std::wstring, AT_DataType>> Written(const V_ExchangeItemClass& item) {
-  std::vector<std::pair<std::wstring, AT_DataType>> out;
-  for (int i = 0; i < item.GetCount(); ++i) {
-    const V_ExchangeValue* value = item.GetAt(i)->GetExchangeValue();
-    out.emplace_back(item.GetAt(i)->GetName().str(), value != nullptr ? value->GetDataType() : AT_Unknown);
-  }
-  return out;
-}
-
-std::vector<std::pair<std::wstring, AT_DataType>> Expected(const std::vector<GoldenKey>& keys) {
-  std::vector<std::pair<std::wstring, AT_DataType>> out;
-  for (const GoldenKey& k : keys) out.emplace_back(k.key, k.type);
-  return out;
-}
-
-}  // namespace
-
 // A glass that a controller changed goes back to its row through an item: the data object writes
 // the row's full form, its keys, order and types; a glass that is no ornament kind writes the four
 // ornament keys as null values.
@@ -133,7 +113,7 @@ TEST(ComponentGolden, GlassDataObjectWritesTheRowsFullForm) {
     V_ExchangeItemClass item(L"bo");
     ASSERT_TRUE(glas->ToExchangeItem(&item, nullptr));
     EXPECT_EQ(item.CheckVersionRange(g.exchangeVersion, g.exchangeVersion, "test", __LINE__), g.exchangeVersion);
-    EXPECT_EQ(Written(item), Expected(g.keys));
+    EXPECT_EQ(WrittenKeys(item), GoldenKeyTypes(g.keys));
     // A new ornament glass has no ornament base yet, but its structure data (side and course 1).
     for (const std::wstring& key : ornamentKeys) {
       const bool expectNull = !glas->IsOrnamentArt() || key == L"id_ornamentbasis";

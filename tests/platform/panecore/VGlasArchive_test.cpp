@@ -14,9 +14,16 @@
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasLieferant.h"
+#include "panecore/VGlasLieferantenEinstellungen.h"
+#include "panecore/VGlasMapping.h"
+#include "panecore/VGlasPreisgruppe.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasSondererlaubnis.h"
 #include "panecore/VGlasStandardProdukt.h"
+#include "panecore/VGlasSystemEinstellung.h"
+#include "panecore/VGlasUserZeitFilter.h"
+#include "panecore/VGlasUserZeitTabelle.h"
 
 namespace {
 
@@ -236,6 +243,147 @@ struct ArchiveTraits<V_GlasSprossenParamBasis>
                                              komponenten_test::MakeBasis<V_GlasSprossenParamBasis>, 'G', 'K', 'B',
                                              'S'> {};
 
+// The master data whose archive the library keeps as one opaque block (V_GlasArchivInhalt).
+template <class T>
+struct InhaltTraits {
+  static void FillContent(T& o) { o.GetArchivInhalt().SetBytes({0x00, 0x01, 0xFE, 0xFF, 0x7F}); }
+  static bool ContentIsDefault(const T& o) { return o.GetArchivInhalt().GetBytes().empty(); }
+  static bool SameContent(const T& a, const T& b) { return a.GetArchivInhalt() == b.GetArchivInhalt(); }
+};
+
+template <>
+struct ArchiveTraits<V_GlasLieferantenEinstellungen> : InhaltTraits<V_GlasLieferantenEinstellungen> {
+  static constexpr const char* kTag = "GLES";
+  static V_GlasLieferantenEinstellungen Make() {
+    V_GlasLieferantenEinstellungen o(V_ID(16), V_ID(17));
+    o.SetTextTrennzeichen(L"; ");
+    o.SetSandwichZuschlagArt(2);
+    return o;
+  }
+  static bool NamesKept(const V_GlasLieferantenEinstellungen& o) {
+    return o.GetKid() == V_ID(16) && o.GetIDLieferant() == V_ID(17) && o.GetTextTrennzeichen() == L"; " &&
+           o.GetSandwichZuschlagArt() == 2;
+  }
+};
+
+template <class T, std::int64_t KidValue>
+struct NamedInhaltTraits : InhaltTraits<T> {
+  static T Make() {
+    T o{V_ID(KidValue)};
+    o.SetKurzBez(L"KURZ");
+    o.SetBezeichnungT(L"Text \u00C4");
+    return o;
+  }
+  static bool NamesKept(const T& o) {
+    return o.GetKid() == V_ID(KidValue) && o.GetKurzBez() == L"KURZ" && o.GetBezeichnungT() == L"Text \u00C4";
+  }
+};
+
+template <>
+struct ArchiveTraits<V_GlasPreisgruppe> : NamedInhaltTraits<V_GlasPreisgruppe, 18> {
+  static constexpr const char* kTag = "GPRG";
+};
+
+template <>
+struct ArchiveTraits<V_GlasRabattgruppe> : NamedInhaltTraits<V_GlasRabattgruppe, 19> {
+  static constexpr const char* kTag = "GRBG";
+};
+
+template <>
+struct ArchiveTraits<V_GlasUserZeitFilter> : NamedInhaltTraits<V_GlasUserZeitFilter, 20> {
+  static constexpr const char* kTag = "GUZF";
+};
+
+template <>
+struct ArchiveTraits<V_GlasUserZeitTabelle> : NamedInhaltTraits<V_GlasUserZeitTabelle, 21> {
+  static constexpr const char* kTag = "GUZT";
+};
+
+template <>
+struct ArchiveTraits<V_GlasSondererlaubnis> : InhaltTraits<V_GlasSondererlaubnis> {
+  static constexpr const char* kTag = "GSER";
+  static V_GlasSondererlaubnis Make() {
+    V_GlasSondererlaubnis o(V_ID(22));
+    o.SetUserId(V_ID(23));
+    return o;
+  }
+  static bool NamesKept(const V_GlasSondererlaubnis& o) { return o.GetKid() == V_ID(22) && o.GetUserId() == V_ID(23); }
+};
+
+template <class T>
+struct SettingTraits {
+  static T Make() {
+    T o;
+    o.SetKid(V_ID(24));
+    o.SetKey(L"KEY");
+    return o;
+  }
+  static bool NamesKept(const T& o) { return o.GetKid() == V_ID(24) && o.GetKey() == L"KEY"; }
+};
+
+template <>
+struct ArchiveTraits<V_GlasSystemDaten> : InhaltTraits<V_GlasSystemDaten>, SettingTraits<V_GlasSystemDaten> {
+  static constexpr const char* kTag = "GSYD";
+};
+
+template <>
+struct ArchiveTraits<V_GlasTextWiderstandsklasse> : SettingTraits<V_GlasTextWiderstandsklasse> {
+  static constexpr const char* kTag = "GTWK";
+  static void FillContent(V_GlasTextWiderstandsklasse& o) {
+    o.GetTexte(1)->SetAt(L"de", L"RC 1 N");
+    o.GetTexte(2)->SetAt(L"de", L"RC 2");
+    o.GetTexte(2)->SetAt(L"en", L"RC 2 \u00C4");
+    o.GetTexte(7)->SetAt(L"fr", L"RC 7");
+  }
+  static bool ContentIsDefault(const V_GlasTextWiderstandsklasse& o) {
+    for (int k = 1; k <= V_GlasTextWiderstandsklasse::kAnzahlKlassen; ++k) {
+      if (!o.GetTexte(k)->IsEmpty()) return false;
+    }
+    return true;
+  }
+  static bool SameContent(const V_GlasTextWiderstandsklasse& a, const V_GlasTextWiderstandsklasse& b) {
+    for (int k = 1; k <= V_GlasTextWiderstandsklasse::kAnzahlKlassen; ++k) {
+      if (!(*a.GetTexte(k) == *b.GetTexte(k))) return false;
+    }
+    return true;
+  }
+};
+
+template <class T, std::int64_t KidValue>
+struct MappingTraits : InhaltTraits<T> {
+  static T Make() {
+    T o{V_ID(KidValue)};
+    o.SetBemerkung(L"Bemerkung \u00C4");
+    return o;
+  }
+  static bool NamesKept(const T& o) { return o.GetKid() == V_ID(KidValue) && o.GetBemerkung() == L"Bemerkung \u00C4"; }
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Abstandhalter> : MappingTraits<V_GlasMapping_Abstandhalter, 25> {
+  static constexpr const char* kTag = "GMAH";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_ProfilFarbe> : MappingTraits<V_GlasMapping_ProfilFarbe, 26> {
+  static constexpr const char* kTag = "GMPF";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Sprosse> : MappingTraits<V_GlasMapping_Sprosse, 27> {
+  static constexpr const char* kTag = "GMSP";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Sonderglas> : MappingTraits<V_GlasMapping_Sonderglas, 28> {
+  static constexpr const char* kTag = "GMSO";
+};
+
+template <>
+struct ArchiveTraits<V_GlasMapping_Standardglas> : MappingTraits<V_GlasMapping_Standardglas, 29> {
+  static constexpr const char* kTag = "GMST";
+};
+
 template <class T>
 class DataObjectArchive : public ::testing::Test {
  protected:
@@ -269,9 +417,14 @@ class DataObjectArchive : public ::testing::Test {
 
 using ArchiveClasses =
     ::testing::Types<V_GlasLieferant, V_GlasStandardProdukt, V_GlasProduktVorlage, V_GlasDruckTextaufbau,
-                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas, V_GlasAbstandshalter, V_GlasSekundaerDichtung, V_GlasGasFuellung, V_GlasInSprosse,
-                     V_GlasGlasStufenVerbund, V_GlasVerbundstoff, V_GlasKantenbearbeitungen, V_GlasRandeinfaerbungen,
-                     V_GlasProfilFarbe, V_GlasSprossenParamBasis>;
+                     V_GlasProduktRegel, V_GlasBeschichtung, V_GlasOrnamentGlas, V_GlasAbstandshalter,
+                     V_GlasSekundaerDichtung, V_GlasGasFuellung, V_GlasInSprosse, V_GlasGlasStufenVerbund,
+                     V_GlasVerbundstoff, V_GlasKantenbearbeitungen, V_GlasRandeinfaerbungen, V_GlasProfilFarbe,
+                     V_GlasSprossenParamBasis, V_GlasLieferantenEinstellungen, V_GlasPreisgruppe,
+                     V_GlasRabattgruppe, V_GlasUserZeitFilter, V_GlasUserZeitTabelle, V_GlasSondererlaubnis,
+                     V_GlasSystemDaten, V_GlasTextWiderstandsklasse, V_GlasMapping_Abstandhalter,
+                     V_GlasMapping_ProfilFarbe, V_GlasMapping_Sprosse, V_GlasMapping_Sonderglas,
+                     V_GlasMapping_Standardglas>;
 TYPED_TEST_SUITE(DataObjectArchive, ArchiveClasses);
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "panecore/VGlasLieferantenEinstellungen.h"
+
+#include "panecore/VGlasExchangeSupport.h"
+
+namespace {
+
+X_Id KidValue(const V_ID& kid) { return kid.IsValid() ? X_Id(kid) : X_Id(); }
+
+}  // namespace
+
+V_GlasLieferantenEinstellungen::~V_GlasLieferantenEinstellungen() = default;
+
+V_ID V_GlasLieferantenEinstellungen::GetGlasLEAnwenderKid() { return V_ID(-1001); }
+
+void V_GlasLieferantenEinstellungen::AppendTrennzeichenMarker(X_String& separator) {
+  if (separator.IsNull()) return;
+  const V_LStringW& text = separator.ToVString();
+  const int length = text.GetLength();
+  if (length == 0 || text.GetAt(length - 1) != L' ') return;
+  separator = text + kTrennzeichenMarker;
+}
+
+X_String V_GlasLieferantenEinstellungen::DecodeTrennzeichen(const X_String& separator) {
+  if (separator.IsNull()) return X_String();
+  const V_LStringW& text = separator.ToVString();
+  const int length = text.GetLength();
+  if (length >= 2 && text.GetAt(length - 1) == kTrennzeichenMarker && text.GetAt(length - 2) == L' ') {
+    return X_String(text.Left(length - 1));
+  }
+  return separator;
+}
+
+bool V_GlasLieferantenEinstellungen::IsTrennzeichenZulaessig(const X_String& separator) {
+  return separator.IsNull() || separator.ToVString().GetLength() <= kMaxTrennzeichenLaenge;
+}
+
+bool V_GlasLieferantenEinstellungen::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo*) const {
+  if (!panecore_exchange::BeginWrite(item, L"V_GlasLieferantenEinstellungen", kExchangeVersion)) return false;
+  V_ExchangeItemClass& out = *item;
+  out.AddValue(L"kid", KidValue(m_kid));
+  out.AddValue(L"id_lieferant", KidValue(m_idLieferant));
+  out.AddValue(L"preiszuschlag_maut", X_Currency(m_zuschlagMaut));
+  out.AddValue(L"preiszuschlag_energie", X_Currency(m_zuschlagEnergie));
+  out.AddValue(L"aauswertung_glas", X_Bool(m_aAuswertungGlas));
+  out.AddValue(L"aauswertung_abstandshalter", X_Bool(m_aAuswertungAbstandshalter));
+  out.AddValue(L"aauswertung_sekundaerdichtung", X_Bool(m_aAuswertungSekundaerDichtung));
+  out.AddValue(L"aauswertung_gasfuellung", X_Bool(m_aAuswertungGasFuellung));
+  out.AddValue(L"abstandshalterauswertung", X_Bool(m_abstandshalterAuswertung));
+  out.AddValue(L"rastersprung", X_Int32(m_rastersprung));
+  out.AddValue(L"trennzeichen", X_String(m_textTrennzeichen));
+  out.AddValue(L"sprossen_mit_glasrabatt", X_Bool(m_sprossenMitGlasRabatt));
+  out.AddValue(L"mindestmass_je_sprosse", X_Bool(m_mindestmassJeSprosse));
+  out.AddValue(L"sprossenmass_runden", X_Bool(m_sprossenmassRunden));
+  out.AddValue(L"kompzuschlag_art", X_Int32(m_komponentenZuschlagArt));
+  out.AddValue(L"sandzuschlag_art", X_Int32(m_sandwichZuschlagArt));
+  out.AddValue(L"sprossen_auswertart", X_Int32(m_sprossenAuswertArt));
+  out.AddValue(L"sprossen_kalkbasis", X_Int32(m_sprossenKalkBasis));
+  out.AddValue(L"archiv", X_Blob(m_archiv.ToArchive()));
+  return true;
+}
+
+bool V_GlasLieferantenEinstellungen::Equals(const V_GlasLieferantenEinstellungen& o) const {
+  return m_kid == o.m_kid && m_idLieferant == o.m_idLieferant && m_zuschlagMaut == o.m_zuschlagMaut &&
+         m_zuschlagEnergie == o.m_zuschlagEnergie && m_aAuswertungGlas == o.m_aAuswertungGlas &&
+         m_aAuswertungAbstandshalter == o.m_aAuswertungAbstandshalter &&
+         m_aAuswertungSekundaerDichtung == o.m_aAuswertungSekundaerDichtung &&
+         m_aAuswertungGasFuellung == o.m_aAuswertungGasFuellung &&
+         m_sprossenMitGlasRabatt == o.m_sprossenMitGlasRabatt && m_mindestmassJeSprosse == o.m_mindestmassJeSprosse &&
+         m_sprossenmassRunden == o.m_sprossenmassRunden && m_abstandshalterAuswertung == o.m_abstandshalterAuswertung &&
+         m_komponentenZuschlagArt == o.m_komponentenZuschlagArt && m_sandwichZuschlagArt == o.m_sandwichZuschlagArt &&
+         m_sprossenAuswertArt == o.m_sprossenAuswertArt && m_sprossenKalkBasis == o.m_sprossenKalkBasis &&
+         m_rastersprung == o.m_rastersprung && m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv;
+}

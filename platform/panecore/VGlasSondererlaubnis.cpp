@@ -1,0 +1,3 @@
+#include "panecore/VGlasSondererlaubnis.h"
+
+V_GlasSondererlaubnis::~V_GlasSondererlaubnis() = default;

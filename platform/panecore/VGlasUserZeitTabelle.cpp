@@ -1,0 +1,3 @@
+#include "panecore/VGlasUserZeitTabelle.h"
+
+V_GlasUserZeitTabelle::~V_GlasUserZeitTabelle() = default;
