@@ -1,4 +1,4 @@
-// The parts of the anatomy that the classes of subsystems 3 and 4 use and the first classes don't:
+// The parts of the anatomy that the component and supplier classes use and the first classes don't:
 // double, currency and date columns, a sub-item, a short export that ends early, a reader that does
 // not empty the object first, a SetEmpty step of the class's own, a view-like class that keeps its
 // data object on a row read, a read clamp, and a class that can't build a data object for its values.
