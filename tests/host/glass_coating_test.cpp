@@ -212,8 +212,8 @@ TEST_F(GlassAndCoating, BadItemsAreRefusedAndStoreNothing) {
       const json& errors = each["errors"];
       ASSERT_GE(errors.size(), 1u) << each.dump();
       if (*bad.said != '\0') {
-        EXPECT_NE(errors.dump().find(json(bad.said).dump().substr(1, std::string(bad.said).size())), std::string::npos)
-            << errors.dump();
+        const std::string quoted = json(bad.said).dump();  // as the errors' text is written
+        EXPECT_NE(errors.dump().find(quoted.substr(1, quoted.size() - 2)), std::string::npos) << errors.dump();
       }
     }
     EXPECT_EQ(Rows("GLAS_GLAS"), glasses);
