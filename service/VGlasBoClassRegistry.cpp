@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "bo/component/VGlasBoBeschichtung.h"
+#include "bo/component/VGlasBoGlas.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasProduktUebersicht.h"
@@ -67,6 +69,9 @@ const auto& AllClasses() {
   static const std::array rows = {
       Row<V_GlasBoLieferant>(2, L"Lieferant", kKidOrKurzBez, kGetBOList, 10,
                              (kAllGeneric & ~kBoExists) | kBoDeleteLieferant),
+      Row<V_GlasBO_Beschichtung>(7, L"Beschichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_Glas>(13, L"Glas", kKidOrKurzBez, kGetBOList, 50,
+                         kAllGeneric | kBoGlasKurzBez | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasProdukt>(20, L"Produkt", kKidOrKurzBez, kGetBOList, 100,
                                 kAllGeneric | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,

@@ -274,9 +274,12 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::FromExchangeItem(const V_ExchangeI
     } else if (key.rule == V_GlasBoKeyRule::Own) {
       readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, key.ownType, d.sourceName) && readable;
     } else if (const X_DataType* field = key.field.In(m_row)) {
-      readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, V_GlasBoTransfer::ExpectedType(*field, key.rule),
-                                                  d.sourceName) &&
-                 readable;
+      bool typed = V_GlasBoTransfer::CheckValueType(*itemClass, key.key,
+                                                    V_GlasBoTransfer::ExpectedType(*field, key.rule), d.sourceName);
+      if (typed && key.accepts != nullptr) {
+        typed = V_GlasBoTransfer::CheckAccepted(*itemClass, key.key, key.accepts, key.accepted, d.sourceName);
+      }
+      readable = typed && readable;
     }
   }
   if (!readable) return false;

@@ -1,5 +1,7 @@
 #include "bo/core/VGlasBoTransfer.h"
 
+#include <string>
+
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "dbl/VIndexDef.h"
@@ -129,11 +131,15 @@ V_LStringW Holding(const V_ExchangeItem& child) {
   return child.GetExchangeItemSequence() != nullptr ? L"a sequence" : L"an item";
 }
 
-void ReportUnreadable(const V_ExchangeItemClass& item, const wchar_t* key, const V_ExchangeItem& child,
+void ReportUnreadable(const V_ExchangeItemClass& item, const wchar_t* key, const V_LStringW& holding,
                       const V_LStringW& expected, const char* sourceName) {
   VGetActiveErrorHandler()->AddTailError(L"exchange item \"" + item.GetName() + L"\" can't be read: \"" +
-                                         V_LStringW(key) + L"\" is " + Holding(child) + L", expected " + expected +
-                                         L" (" + V_LStringW::FromUtf8(sourceName != nullptr ? sourceName : "?") + L")");
+                                         V_LStringW(key) + L"\" is " + holding + L", expected " + expected + L" (" +
+                                         V_LStringW::FromUtf8(sourceName != nullptr ? sourceName : "?") + L")");
+}
+void ReportUnreadable(const V_ExchangeItemClass& item, const wchar_t* key, const V_ExchangeItem& child,
+                      const V_LStringW& expected, const char* sourceName) {
+  ReportUnreadable(item, key, Holding(child), expected, sourceName);
 }
 
 }  // namespace
@@ -148,6 +154,19 @@ bool V_GlasBoTransfer::CheckValueType(const V_ExchangeItemClass& item, const wch
     if (value->IsNull() || value->GetDataType() == expected) return true;
   }
   ReportUnreadable(item, key, *child, AT_DataTypeName(expected), sourceName);
+  return false;
+}
+
+bool V_GlasBoTransfer::CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key,
+                                     bool (*accepts)(const V_ExchangeValue&), const wchar_t* accepted,
+                                     const char* sourceName) {
+  const V_ExchangeValue* value = item.GetItemValue(key);
+  if (value == nullptr || value->IsNull() || accepts(*value)) return true;
+  constexpr std::size_t kShown = 40;
+  std::wstring text = value->GetValue().ToString().str();
+  if (text.size() > kShown) text = text.substr(0, kShown) + L"...";
+  ReportUnreadable(item, key, L"\"" + V_LStringW(text) + L"\"", accepted != nullptr ? accepted : L"another value",
+                   sourceName);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "bo/product/VGlasBoProduktWerteSpalten.h"
 
+#include "bo/component/VGlasBoEigenschaftenSpalten.h"
 #include "bo/core/VGlasBoTransfer.h"
 
 namespace {
@@ -9,11 +10,7 @@ using E = V_GlasProduktEigenschaften;
 using W = V_GlasTechnischeWerte;
 
 // The ten properties in column order, each as its column's name, its getter and its yes/no setter.
-struct Flag {
-  V_LStringW (*name)();
-  X_Int32 (E::*get)() const;
-  void (E::*set)(bool);
-};
+using Flag = V_GlasBoEigenschaftSpalte<E>;
 constexpr Flag kFlags[] = {
     {&S::GetColNameWaermeschutz, &E::GetDBWaermeschutz, &E::SetDBWaermeschutz},
     {&S::GetColNameSonnenschutz, &E::GetDBSonnenschutz, &E::SetDBSonnenschutz},
@@ -54,14 +51,8 @@ constexpr V_GlasBoGroupColumn kWertColumns[] = {
     {kWerte[6].name, AT_Double}, {&S::GetColNameWiderstandsKlasse, AT_Int32},
 };
 
-void WriteFlags(const E& eigenschaften, V_DataContainer& container) {
-  for (const Flag& flag : kFlags) container.Add((eigenschaften.*flag.get)());
-}
-void ReadFlags(E& eigenschaften, V_DataContainer& container) {
-  for (const Flag& flag : kFlags) {
-    (eigenschaften.*flag.set)(V_GlasBoTransfer::Next<X_Int32>(container).ToInt32() != 0);
-  }
-}
+using FlagGroup = V_GlasBoEigenschaftenSpalten<E, kFlags>;
+
 void WriteWerte(const W& werte, V_DataContainer& container) {
   for (const Wert& wert : kWerte) container.Add((werte.*wert.get)());
   container.Add(werte.GetDBWiderstandsKlasse());
@@ -74,7 +65,7 @@ void ReadWerte(W& werte, V_DataContainer& container) {
 }  // namespace
 
 const V_GlasBoColumnGroup<V_GlasProduktEigenschaften> V_GlasBoProduktWerteSpalten::kEigenschaften{
-    kFlagColumns, &WriteFlags, &ReadFlags, [](E& eigenschaften) { eigenschaften.SetEmpty(); }};
+    kFlagColumns, &FlagGroup::Write, &FlagGroup::Read, &FlagGroup::Empty};
 const V_GlasBoColumnGroup<V_GlasTechnischeWerte> V_GlasBoProduktWerteSpalten::kTechWerte{
     kWertColumns, &WriteWerte, &ReadWerte, [](W& werte) { werte.SetEmpty(); }};
 

@@ -1,7 +1,7 @@
 // The golden shape of the component classes glass (class number 13) and coating (7), typed from the
-// classes' documentation, in the form of BoGolden.h. Plain data: nothing here names a business-object
-// class yet, so the column-name statics stand as function names beside the column they answer; the
-// shapes become GoldenOf<...> specialisations when the classes exist.
+// classes' documentation, in the form of BoGolden.h. The shapes are plain data, the column-name
+// statics standing as function names beside the column they answer; GoldenOf<V_GlasBO_Glas> and
+// GoldenOf<V_GlasBO_Beschichtung> (at the end) bind them to the classes for the typed suite.
 //
 // GoldenComponent adds what Golden does not carry: class number, sort number, list and data-object
 // classes, the column each exchange key lands in, the versions read and refused, the column-name
@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "BoTestSupport.h"
+#include "bo/component/VGlasBoBeschichtung.h"
+#include "bo/component/VGlasBoGlas.h"
+#include "panecore/VGlasEigenschaften.h"
 
 struct GoldenKeyColumn {
   const wchar_t* key;
@@ -63,6 +66,15 @@ struct GoldenComponent {
 // ---------------------------------------------------------------------------------------------------
 // Glass, table GLAS_GLAS.
 
+// A sample "eigenschaften" as the glass's properties member writes it: heat protection yes, sun
+// protection no, the other three unset.
+inline void SampleGlasEigenschaften(V_ExchangeItemClass& sub) {
+  V_GlasEigenschaften eigenschaften;
+  eigenschaften.SetDBWaermeschutz(true);
+  eigenschaften.SetDBSonnenschutz(false);
+  eigenschaften.ToExchangeItem(&sub, nullptr);
+}
+
 inline const Golden& GoldenGlas() {
   static const Golden g{
       .className = L"V_GlasBO_Glas",
@@ -71,19 +83,21 @@ inline const Golden& GoldenGlas() {
       .columns = {{L"GGL_ID", AT_Kid, 0, false, '-'},
                   {L"GGL_MODDATE", AT_DateTime, 0, false, '-'},
                   {L"GGL_MODUSER", AT_Kid, 0, false, '-'},
-                  {L"GGL_CLASSNAME", AT_String, 20, false, 'K'},
+                  // Sample rows hold a glass kind, so that a data object is made.
+                  {L"GGL_CLASSNAME", AT_String, 20, false, 'K', {}, L"V_GlasOrnamentGlas"},
                   {L"GGL_IDLIEFERANT", AT_Kid, 0, false, 'N'},
                   {L"GGL_KURZBEZ", AT_String, 20, false, 'N'},
                   {L"GGL_LANGBEZ", AT_String, 100, false, 'N'},
                   {L"GGL_BEZEICHNUNGT", AT_String, 100, true, 'N'},
                   {L"GGL_AKTIV", AT_Int32, 0, false, 'N'},
                   // The five protection columns come from the properties member; emptied, it answers
-                  // null for each (the member's own choice).
-                  {L"GGL_WAERMESCHUTZ", AT_Int32, 0, false, 'N'},
-                  {L"GGL_SONNENSCHUTZ", AT_Int32, 0, false, 'N'},
-                  {L"GGL_SREINIGEND", AT_Int32, 0, false, 'N'},
-                  {L"GGL_ENTSPIEGELT", AT_Int32, 0, false, 'N'},
-                  {L"GGL_VERSPIEGELT", AT_Int32, 0, false, 'N'},
+                  // null for each (the member's own choice). A row read sets each to yes or no, so a
+                  // row that keeps its values holds 0 or 1.
+                  {L"GGL_WAERMESCHUTZ", AT_Int32, 0, false, 'N', {0, 1}},
+                  {L"GGL_SONNENSCHUTZ", AT_Int32, 0, false, 'N', {0, 1}},
+                  {L"GGL_SREINIGEND", AT_Int32, 0, false, 'N', {0, 1}},
+                  {L"GGL_ENTSPIEGELT", AT_Int32, 0, false, 'N', {0, 1}},
+                  {L"GGL_VERSPIEGELT", AT_Int32, 0, false, 'N', {0, 1}},
                   {L"GGL_IDGLASFARBE", AT_Kid, 0, true, 'N'},
                   {L"GGL_GEWICHT", AT_Double, 0, false, 'N'},
                   {L"GGL_SORTKENNUNG", AT_String, 12, false, 'N'},
@@ -120,7 +134,7 @@ inline const Golden& GoldenGlas() {
       .needClassName = true,
       .exchangeVersion = 3,
       .keys = {{L"kid", AT_Kid},
-               {L"classname", AT_String},
+               {L"classname", AT_String, 3, L"V_GlasOrnamentGlas"},
                {L"id_lieferant", AT_Kid},
                {L"kurzbez", AT_String},
                {L"langbez", AT_String},
@@ -135,7 +149,7 @@ inline const Golden& GoldenGlas() {
                {L"mitte", AT_Bool},
                {L"innen", AT_Bool},
                {L"sortkennung", AT_String},
-               {L"eigenschaften", AT_Unknown},  // a sub-item
+               {L"eigenschaften", AT_Unknown, 3, nullptr, &SampleGlasEigenschaften},  // a sub-item
                {L"gewicht", AT_Double},
                {L"skizzennr", AT_String},
                {L"lieferzeit", AT_Int32},
@@ -306,4 +320,69 @@ inline const GoldenComponent& GoldenBeschichtungComponent() {
                          {"GetColNameLangBez", L"GBS_LANGBEZ"}},
   };
   return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The shapes bound to the classes: the column-name statics by their names above, and those of the
+// further columns, each answering its column as the tables above name it.
+
+template <>
+inline const Golden& GoldenOf<V_GlasBO_Glas>() {
+  using BO = V_GlasBO_Glas;
+  static const Golden g = [] {
+    Golden bound = GoldenGlas();
+    bound.colNames = {{&BO::GetColNameAktiv, L"GGL_AKTIV"},
+                      {&BO::GetColNameDickenText, L"GGL_DICKEN"},
+                      {&BO::GetColNameEntspiegelt, L"GGL_ENTSPIEGELT"},
+                      {&BO::GetColNameIDBeschichtung, L"GGL_IDBESCHICHTUNG"},
+                      {&BO::GetColNameIDBeschichtung2, L"GGL_IDBESCHICHTUNG2"},
+                      {&BO::GetColNameIDGlasFarbe, L"GGL_IDGLASFARBE"},
+                      {&BO::GetColNameIDLieferant, L"GGL_IDLIEFERANT"},
+                      {&BO::GetColNameIDOrnamentBasis, L"GGL_IDORNAMENTBASIS"},
+                      {&BO::GetColNameKurzBez, L"GGL_KURZBEZ"},
+                      {&BO::GetColNameLangBez, L"GGL_LANGBEZ"},
+                      {&BO::GetColNameSelbstreinigend, L"GGL_SREINIGEND"},
+                      {&BO::GetColNameSonnenschutz, L"GGL_SONNENSCHUTZ"},
+                      {&BO::GetColNameVerspiegelt, L"GGL_VERSPIEGELT"},
+                      {&BO::GetColNameWaermeschutz, L"GGL_WAERMESCHUTZ"},
+                      {&BO::GetColNameID, L"GGL_ID"},
+                      {&BO::GetColNameModDate, L"GGL_MODDATE"},
+                      {&BO::GetColNameModUser, L"GGL_MODUSER"},
+                      {&BO::GetColNameClassName, L"GGL_CLASSNAME"},
+                      {&BO::GetColNameBezeichnungT, L"GGL_BEZEICHNUNGT"},
+                      {&BO::GetColNameGewicht, L"GGL_GEWICHT"},
+                      {&BO::GetColNameSortKennung, L"GGL_SORTKENNUNG"},
+                      {&BO::GetColNameSkizzenNr, L"GGL_SKIZZENNR"},
+                      {&BO::GetColNameLieferzeit, L"GGL_LIEFERZEIT"},
+                      {&BO::GetColNameStrukturSeite, L"GGL_STRUKTSEITE"},
+                      {&BO::GetColNameStrukturVerlauf, L"GGL_STRUKTVERLAUF"},
+                      {&BO::GetColNameStrukturZuschlag, L"GGL_STRUKZUSCHLAG"},
+                      {&BO::GetColNameIDFolgeGlas, L"GGL_IDFOLGEGLAS"},
+                      {&BO::GetColNameIDPreisgruppe, L"GGL_IDPREISGRUPPE"},
+                      {&BO::GetColNameAussenScheibe, L"GGL_AUSSENSCHEIBE"},
+                      {&BO::GetColNameMittelScheibe, L"GGL_MITTELSCHEIBE"},
+                      {&BO::GetColNameInnenScheibe, L"GGL_INNENSCHEIBE"},
+                      {&BO::GetColNameArchiv, L"GGL_BLOB"}};
+    return bound;
+  }();
+  return g;
+}
+
+template <>
+inline const Golden& GoldenOf<V_GlasBO_Beschichtung>() {
+  using BO = V_GlasBO_Beschichtung;
+  static const Golden g = [] {
+    Golden bound = GoldenBeschichtung();
+    bound.colNames = {{&BO::GetColNameAktiv, L"GBS_AKTIV"},
+                      {&BO::GetColNameIDLieferant, L"GBS_IDLIEFERANT"},
+                      {&BO::GetColNameKurzBez, L"GBS_KURZBEZ"},
+                      {&BO::GetColNameLangBez, L"GBS_LANGBEZ"},
+                      {&BO::GetColNameID, L"GBS_ID"},
+                      {&BO::GetColNameModDate, L"GBS_MODDATE"},
+                      {&BO::GetColNameModUser, L"GBS_MODUSER"},
+                      {&BO::GetColNameBezeichnungT, L"GBS_BEZEICHNUNGT"},
+                      {&BO::GetColNameArchiv, L"GBS_BLOB"}};
+    return bound;
+  }();
+  return g;
 }

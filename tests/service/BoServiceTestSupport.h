@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 
 // Class numbers of the classes in this build.
 inline constexpr int kLieferant = 2;
+inline constexpr int kBeschichtung = 7;
+inline constexpr int kGlas = 13;
 inline constexpr int kGlasProdukt = 20;
 inline constexpr int kStandardProdukt = 22;
 inline constexpr int kProduktRegel = 24;
@@ -167,6 +169,35 @@ inline V_ExchangeItemClass* GlassProductBo(const wchar_t* className, const V_ID&
   bo->AddValue(L"bmodusglasdichtung", X_Bool(false));
   bo->AddValue(L"gesamtdicke", X_Double(24.0));
   bo->AddValue(L"sortkennung", X_String(V_LStringW(L"S")));
+  return bo;
+}
+
+// A supplier's component: supplier, short and long name, active.
+inline V_ExchangeItemClass* ComponentBo(const V_ID& supplier, const wchar_t* kurzBez, const wchar_t* langBez) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"id_lieferant", X_Id(supplier));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(kurzBez)));
+  bo->AddValue(L"langbez", X_String(V_LStringW(langBez) + kurzBez));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  return bo;
+}
+inline V_ExchangeItemClass* CoatingBo(const V_ID& supplier, const wchar_t* kurzBez) {
+  return ComponentBo(supplier, kurzBez, L"Beschichtung ");
+}
+// A glass with every value its table requires, heat protection on.
+inline V_ExchangeItemClass* GlassBo(const wchar_t* className, const V_ID& supplier, const wchar_t* kurzBez) {
+  V_ExchangeItemClass* bo = ComponentBo(supplier, kurzBez, L"Glas ");
+  bo->AddValue(L"classname", X_String(V_LStringW(className)));
+  bo->AddValue(L"sortkennung", X_String(V_LStringW(L"G")));
+  auto* eigenschaften = new V_ExchangeItemClass(L"eigenschaften");
+  for (const wchar_t* key : {L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"}) {
+    eigenschaften->AddValue(key, X_Bool(std::wstring(key) == L"waermeschutz"));
+  }
+  bo->AddItem(eigenschaften);
+  bo->AddValue(L"gewicht", X_Double(10.0));
+  bo->AddValue(L"skizzennr", X_String(V_LStringW(L"S-1")));
+  bo->AddValue(L"lieferzeit", X_Int32(3));
+  bo->AddValue(L"id_folgeglas", X_Id(V_ID(503)));
   return bo;
 }
 

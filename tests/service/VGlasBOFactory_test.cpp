@@ -110,7 +110,8 @@ TEST_P(Factory, CreatorsByFactoryKeyMakeThatClass) {
   EXPECT_NE(dynamic_cast<V_GlasBoLieferant*>(example.get()), nullptr);
   std::unique_ptr<IStorable> fresh(creators->createNew(Workspace()));
   EXPECT_TRUE(fresh->GetKid().IsValid());
-  EXPECT_EQ(V_GlasBOFactory::Creators(L"Glas"), nullptr);  // no such class in this build
+  EXPECT_EQ(V_GlasBOFactory::Creators(L"Unbekannt"), nullptr);  // no such class
+  EXPECT_EQ(V_GlasBOFactory::Creators(L"glas"), nullptr);       // keys are exact
 }
 
 TEST(FactoryInstance, IsOneRegisteredFactoryUntilReleased) {

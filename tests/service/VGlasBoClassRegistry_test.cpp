@@ -180,6 +180,8 @@ class Acceptance : public BoServices {
       case kLieferant: return SupplierBo(name.c_str());
       case kProduktRegel: return RuleBo(L"RegelKlasse", supplier, name.c_str());
       case kGlasProdukt: return GlassProductBo(L"V_GlasProdukt", supplier, name.c_str());
+      case kGlas: return GlassBo(L"V_GlasEinfachGlas", supplier, name.c_str());
+      case kBeschichtung: return CoatingBo(supplier, name.c_str());
       case kDruckTextaufbau: {
         auto* bo = new V_ExchangeItemClass(L"bo");
         bo->AddValue(L"kurzbez", X_String(V_LStringW(name)));
