@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "bo/component/VGlasBoAbstandshalter.h"
+#include "bo/component/VGlasBoGasFuellung.h"
+#include "bo/component/VGlasBoInSprosse.h"
+#include "bo/component/VGlasBoSekundaerDichtung.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasProduktUebersicht.h"
@@ -66,12 +70,16 @@ const auto& AllClasses() {
   static const std::array rows = {
       Row<V_GlasBoLieferant>(2, L"Lieferant", kKidOrKurzBez, kGetBOList, 10,
                              (kAllGeneric & ~kBoExists) | kBoDeleteLieferant),
+      Row<V_GlasBO_GasFuellung>(9, L"GasFuellung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_SekundaerDichtung>(10, L"SekundaerDichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_Abstandshalter>(14, L"Abstandshalter", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_GlasProdukt>(20, L"Produkt", kKidOrKurzBez, kGetBOList, 100,
                                 kAllGeneric | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,
                                         kAllGeneric | kBoListPaged),
       Row<V_GlasBO_ProduktRegel>(24, L"ProduktRegel", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_DruckTextaufbau>(30, L"DruckTextaufbau", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_InSprosse>(31, L"InSprosse", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
   };
   return rows;
 }
