@@ -3,111 +3,19 @@
 // the key, the service adds nothing) and leave the stored rows as they were, read back with SQLite
 // itself; a "kid" that is no Kid is refused alike; a null of any type sets nothing. And a new host
 // process on an existing database: the generic services say that service 17 must run first.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "HostProcess.h"
 
-namespace fs = std::filesystem;
+using host_test::HostProcess;
 using nlohmann::json;
 
 namespace {
-
-// A temporary folder with the application path "app" below it, removed with the object.
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "orvan-typed-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    fs::create_directories(path / "app");
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  fs::path path;
-};
-
-// The host program run in a scratch folder.
-class HostProcess : public ::testing::Test {
- protected:
-  // Runs the host on the script (the calls in order) and answers its results; fails the test when
-  // the program does not end normally with exit code 0.
-  json RunScript(const json& calls) {
-    const fs::path script = m_scratch.path / "script.json";
-    std::ofstream(script) << calls.dump();
-    const fs::path out = m_scratch.path / "out.json";
-    const fs::path err = m_scratch.path / "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = {ORVAN_HOST_PROGRAM, "--app-path", App(), "run", script.string()};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ORVAN_HOST_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0);
-    int status = 0;
-    if (spawned == 0) ::waitpid(pid, &status, 0);
-    std::ostringstream text, errors;
-    text << std::ifstream(out).rdbuf();
-    errors << std::ifstream(err).rdbuf();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << errors.str();
-    return json::parse(text.str(), nullptr, false);
-  }
-
-  std::string App() const { return (m_scratch.path / "app").string(); }
-  std::string DbFile() const { return (m_scratch.path / "app" / "typed.db").string(); }
-
-  // Every row of the table as SQLite stores it, in kid order: one line per row, NULL spelled out.
-  std::string Rows(const std::string& table) const {
-    sqlite3* db = nullptr;
-    std::string rows;
-    if (sqlite3_open_v2(DbFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* statement = nullptr;
-      const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY 1";
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-          for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-            rows += value != nullptr ? "'" + std::string(value, sqlite3_column_bytes(statement, i)) + "'" : "NULL";
-            rows += "|";
-          }
-          rows += "\n";
-        }
-      } else {
-        rows = std::string("<") + sqlite3_errmsg(db) + ">";
-      }
-      sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-  }
-
-  static json Open() { return {{"service", 14}, {"request", {{"s_conname", "typed.db"}, {"u_id", {{"$kid", 1}}}}}}; }
-  static json Call(int service, json request = json::object()) {
-    return {{"service", service}, {"request", std::move(request)}};
-  }
-  static bool Ok(const json& result) { return result["reply"]["service_data"]["b_ret"] == true; }
-
-  ScratchFolder m_scratch;
-};
 
 // A class, the good item of a row of it (by its short name) and the tables it writes.
 struct Kind {
@@ -142,7 +50,42 @@ json GlassProductItem(const std::string& kurzBez) {
           {"sortkennung", "S"}};
 }
 
+// A spacer bar, secondary seal, gas filling and inner glazing bar of the supplier 1001.
+json ComponentItem(const std::string& kurzBez) {
+  return {{"id_lieferant", {{"$kid", 1001}}}, {"kurzbez", kurzBez}, {"langbez", "Komponente"}, {"aktiv", true}};
+}
+json SpacerItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_absthalterbasis", {{"$kid", 601}}},
+             {"id_absthalterfarbbasis", {{"$kid", 602}}},
+             {"hoehe", 6.5},
+             {"druckausgleichaktiv", false}});
+  return bo;
+}
+json SealItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_dichtungbasis", {{"$kid", 611}}}, {"uvschutz", true}});
+  return bo;
+}
+json GasItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_gasartbasis", {{"$kid", 621}}}, {"fuellgrad", 0.9}, {"bestellcode", "AR-90"}});
+  return bo;
+}
+json InnerBarItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_sprbasis", {{"$kid", 631}}},
+             {"id_sprparam", {{"$kid", 632}}},
+             {"id_sprfarbe", {{"$kid", 633}}},
+             {"breite", 18.0}});
+  return bo;
+}
+
 const Kind kSupplier{2, "GLAS_LIEFERANT", &SupplierItem};
+const Kind kSpacer{14, "GLAS_ABSTANDSHALTER", &SpacerItem};
+const Kind kSeal{10, "GLAS_SEKUNDAERDICHTUNG", &SealItem};
+const Kind kGas{9, "GLAS_GASFUELLUNG", &GasItem};
+const Kind kInnerBar{31, "GLAS_INSPROSSE", &InnerBarItem};
 const Kind kStandardProduct{22, "GLAS_GLASUSERPRODUKT", &StandardProductItem};
 const Kind kGlassProduct{20, "GLAS_GLASPRODUKT", &GlassProductItem};
 
@@ -180,6 +123,16 @@ const Mistyped kMistyped[] = {
     {&kGlassProduct, "id_lieferant", "1001", "Int32", "Kid"},
     {&kGlassProduct, "eigenschaften", "5", "Int32", "an item"},
     {&kGlassProduct, "techwerte", R"({"tech_ug_wert": "1,1"})", "String", "Double", "tech_ug_wert"},
+    {&kSpacer, "hoehe", R"("6,5")", "String", "Double"},
+    {&kSpacer, "druckausgleichaktiv", "0", "Int32", "Bool"},
+    {&kSpacer, "preisbezug", R"({"$double": 2.0})", "Double", "Int32"},
+    {&kSpacer, "archiv", R"({"$kid": 1})", "Kid", "Blob"},
+    {&kSeal, "uvschutz", "1", "Int32", "Bool"},
+    {&kSeal, "id_preisgruppe", R"("7")", "String", "Kid"},
+    {&kGas, "fuellgrad", "1", "Int32", "Double"},
+    {&kGas, "bestellcode", R"({"$int16": 90})", "Int16", "String"},
+    {&kInnerBar, "breite", "true", "Bool", "Double"},
+    {&kInnerBar, "id_sprfarbe", R"({"farbe": 633})", "an item", "Kid"},
 };
 
 // The item with the key's value replaced by the one in exchange text (added when the item lacks it).
@@ -191,7 +144,7 @@ json With(json bo, const char* key, const char* value) {
 // For each mistyped key: the insert of a new row and the update of the stored one are refused with
 // the class's one report, and every row of the class's table and of the time stamps stays as it was.
 TEST_F(HostProcess, MistypedKeysAreRefusedByInsertAndUpdateAndNothingStoredChanges) {
-  for (const Kind* kind : {&kSupplier, &kStandardProduct, &kGlassProduct}) {
+  for (const Kind* kind : {&kSupplier, &kStandardProduct, &kGlassProduct, &kSpacer, &kSeal, &kGas, &kInnerBar}) {
     json bo = kind->bo("STORED");
     bo["kid"] = {{"$kid", kStoredKid}};
     const json stored = RunScript({Open(), Call(17), Call(23, {{"classnr", kind->classNr}, {"bo", bo}}), Call(15)});
