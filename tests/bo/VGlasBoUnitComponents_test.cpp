@@ -275,6 +275,30 @@ TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFrom
   EXPECT_EQ(errors.Count(), 0u) << V_LStringW(errors.Text()).ToUtf8();
 }
 
+// Bytes in the blob that are no archive of the data object (a host may send any) give a data object
+// with the row's values and no archived content, and a report; nothing breaks.
+TYPED_TEST(UnitComponent, AMalformedArchiveGivesADataObjectWithTheRowsValuesAndAReport) {
+  const Golden& g = this->golden;
+  Cells cells = Spec<TypeParam>::Holdable();
+  const std::vector<std::uint8_t> good =
+      static_cast<const X_Blob&>(*cells[this->extra.blobColumn]).ToArchive()->Bytes();
+  const std::vector<std::vector<std::uint8_t>> malformed = {
+      {0x47}, std::vector<std::uint8_t>(64, 0xFF), {good.begin(), good.end() - 1}, {good.begin(), good.begin() + 12}};
+  for (const auto& bytes : malformed) {
+    SCOPED_TRACE(bytes.size());
+    cells[this->extra.blobColumn] = Blob(MakeArchive(bytes));
+    ErrorCapture errors;
+    auto bo = FromRow<TypeParam>(*RowWith(g, cells));
+    const auto* data = bo->GetDataObject(false);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(Spec<TypeParam>::SameArchived(*data, typename TypeParam::DataObject()));
+    Spec<TypeParam>::ExpectDataObject(*data, *bo, g);
+    EXPECT_GE(errors.Count(), 1u);
+    // The row keeps the bytes as they came.
+    EXPECT_TRUE(Column(*bo, g, this->extra.blobColumn)->Equals(*cells[this->extra.blobColumn]));
+  }
+}
+
 // --- the exchange item ---------------------------------------------------------------------------
 
 // Each key is found by its name: the values of a written item in another order read to the same row.
