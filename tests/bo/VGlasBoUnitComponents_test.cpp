@@ -50,6 +50,13 @@ std::shared_ptr<X_DataType> NullOf(AT_DataType type) { return Null(type); }
 std::shared_ptr<X_DataType> Blob(const V_ArchiveRef& archive) { return std::make_shared<X_Blob>(archive); }
 
 // A new object holding the row (read from its start; the row can be read again).
+// The backends of the database tests: SQLite, and PostgreSQL when a test server is given.
+std::vector<std::string> TestBackends() {
+  std::vector<std::string> backends = {"sqlite"};
+  if (orvantest::PgTestServer() != nullptr) backends.emplace_back("postgres");
+  return backends;
+}
+
 template <class BO>
 std::unique_ptr<BO> FromRow(V_DataContainer& row) {
   auto bo = std::make_unique<BO>();
@@ -240,7 +247,7 @@ TYPED_TEST_SUITE(OwnWriter, WritingClasses, ClassNames);
 
 // The blob reaches the data object as its archive while the columns after it (the spacer bar's price
 // reference, the seal's surcharge and price group) reach their own members, in memory and after a row
-// went through an SQLite table.
+// went through a table of the database.
 TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFromAStoredRow) {
   const Golden& g = this->golden;
   ASSERT_EQ(std::wstring(g.columns[static_cast<std::size_t>(g.ColumnIndex(this->extra.blobColumn))].name),
@@ -251,28 +258,31 @@ TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFrom
   auto expected = std::make_unique<typename TypeParam::DataObject>();
   ASSERT_TRUE(expected->SetDataFromArchive(static_cast<const X_Blob&>(*blob).ToArchive()));
 
-  ErrorCapture errors;
-  TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
-  auto* stored = new TypeParam(&db.WorkSpace());
-  stored->FromDataContainer(row.get());
-  ASSERT_TRUE(db.InsertAndCommit(stored)) << V_LStringW(errors.Text()).ToUtf8();
-  std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-  TypeParam probe;
-  probe.SetKid(stored->GetKid());
-  auto* found = dynamic_cast<TypeParam*>(fresh->Find(&probe));
-  ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
-
-  for (TypeParam* bo : {FromRow<TypeParam>(*row).release(), found}) {
-    std::unique_ptr<TypeParam> owned(bo == found ? nullptr : bo);
-    const auto* data = bo->GetDataObject(false);
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(Spec<TypeParam>::SameArchived(*data, *expected));
-    Spec<TypeParam>::ExpectDataObject(*data, *bo, g);
-    EXPECT_EQ(data->GetKid(), bo->GetKid());
+  for (const std::string& backend : TestBackends()) {
+    SCOPED_TRACE(backend);
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
+    row->Rewind();
+    auto* stored = new TypeParam(&db.WorkSpace());
+    stored->FromDataContainer(row.get());
+    ASSERT_TRUE(db.InsertAndCommit(stored)) << V_LStringW(errors.Text()).ToUtf8();
+    std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
+    TypeParam probe;
+    probe.SetKid(stored->GetKid());
+    auto* found = dynamic_cast<TypeParam*>(fresh->Find(&probe));
+    ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
+    for (TypeParam* bo : {FromRow<TypeParam>(*row).release(), found}) {
+      std::unique_ptr<TypeParam> owned(bo == found ? nullptr : bo);
+      const auto* data = bo->GetDataObject(false);
+      ASSERT_NE(data, nullptr);
+      EXPECT_TRUE(Spec<TypeParam>::SameArchived(*data, *expected));
+      Spec<TypeParam>::ExpectDataObject(*data, *bo, g);
+      EXPECT_EQ(data->GetKid(), bo->GetKid());
+    }
+    EXPECT_EQ(errors.Count(), 0u) << V_LStringW(errors.Text()).ToUtf8();
   }
-  EXPECT_EQ(errors.Count(), 0u) << V_LStringW(errors.Text()).ToUtf8();
 }
 
 // Bytes in the blob that are no archive of the data object (a host may send any) give a data object
@@ -482,43 +492,46 @@ TYPED_TEST(OwnWriter, ValuesTheDataObjectCannotHoldComeBackAsItHoldsThem) {
 // it was.
 TYPED_TEST(OwnWriter, AnUpgradeStepThroughTheDataObjectUpdatesTheStoredRow) {
   const Golden& g = this->golden;
-  ErrorCapture errors;
-  TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
-  auto row = RowWith(g, Spec<TypeParam>::Holdable());
-  auto* stored = new TypeParam(&db.WorkSpace());
-  stored->FromDataContainer(row.get());
-  ASSERT_TRUE(db.InsertAndCommit(stored)) << V_LStringW(errors.Text()).ToUtf8();
-  const V_ID kid = stored->GetKid();
+  for (const std::string& backend : TestBackends()) {
+    SCOPED_TRACE(backend);
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
+    auto row = RowWith(g, Spec<TypeParam>::Holdable());
+    auto* stored = new TypeParam(&db.WorkSpace());
+    stored->FromDataContainer(row.get());
+    ASSERT_TRUE(db.InsertAndCommit(stored)) << V_LStringW(errors.Text()).ToUtf8();
+    const V_ID kid = stored->GetKid();
 
-  std::unique_ptr<IWorkSpace> step(db.WorkSpace().CreateCopy());
-  TypeParam probe;
-  probe.SetKid(kid);
-  auto* found = dynamic_cast<TypeParam*>(step->Find(&probe));
-  ASSERT_NE(found, nullptr);
-  auto* data = found->GetDataObject(false);
-  ASSERT_NE(data, nullptr);
-  Spec<TypeParam>::Change(*data);
-  V_ExchangeItemClass item(L"bo");
-  ASSERT_TRUE(data->ToExchangeItem(&item, nullptr));
-  ASSERT_TRUE(found->FromExchangeItem(&item, nullptr));
-  ASSERT_TRUE(step->Begin(V_LockList()));
-  ASSERT_TRUE(step->Update(found)) << V_LStringW(errors.Text()).ToUtf8();
-  ASSERT_TRUE(step->Commit());
+    std::unique_ptr<IWorkSpace> step(db.WorkSpace().CreateCopy());
+    TypeParam probe;
+    probe.SetKid(kid);
+    auto* found = dynamic_cast<TypeParam*>(step->Find(&probe));
+    ASSERT_NE(found, nullptr);
+    auto* data = found->GetDataObject(false);
+    ASSERT_NE(data, nullptr);
+    Spec<TypeParam>::Change(*data);
+    V_ExchangeItemClass item(L"bo");
+    ASSERT_TRUE(data->ToExchangeItem(&item, nullptr));
+    ASSERT_TRUE(found->FromExchangeItem(&item, nullptr));
+    ASSERT_TRUE(step->Begin(V_LockList()));
+    ASSERT_TRUE(step->Update(found)) << V_LStringW(errors.Text()).ToUtf8();
+    ASSERT_TRUE(step->Commit());
 
-  std::unique_ptr<IWorkSpace> reader(db.WorkSpace().CreateCopy());
-  auto* read = dynamic_cast<TypeParam*>(reader->Find(&probe));
-  ASSERT_NE(read, nullptr);
-  const int column = g.ColumnIndex(Spec<TypeParam>::kChangedColumn);
-  auto got = RowOf(*read);
-  for (int i = 3; i < got->GetCount(); ++i) {
-    SCOPED_TRACE(V_LStringW(g.columns[static_cast<std::size_t>(i)].name).ToUtf8());
-    const X_String changedValue(V_LStringW(Spec<TypeParam>::kChangedValue));
-    EXPECT_TRUE(
-        FieldOf(*got, i)->Equals(i == column ? static_cast<const X_DataType&>(changedValue) : *FieldOf(*row, i)));
+    std::unique_ptr<IWorkSpace> reader(db.WorkSpace().CreateCopy());
+    auto* read = dynamic_cast<TypeParam*>(reader->Find(&probe));
+    ASSERT_NE(read, nullptr);
+    const int column = g.ColumnIndex(Spec<TypeParam>::kChangedColumn);
+    auto got = RowOf(*read);
+    for (int i = 3; i < got->GetCount(); ++i) {
+      SCOPED_TRACE(V_LStringW(g.columns[static_cast<std::size_t>(i)].name).ToUtf8());
+      const X_String changedValue(V_LStringW(Spec<TypeParam>::kChangedValue));
+      EXPECT_TRUE(
+          FieldOf(*got, i)->Equals(i == column ? static_cast<const X_DataType&>(changedValue) : *FieldOf(*row, i)));
+    }
+    EXPECT_EQ(errors.Count(), 0u) << V_LStringW(errors.Text()).ToUtf8();
   }
-  EXPECT_EQ(errors.Count(), 0u) << V_LStringW(errors.Text()).ToUtf8();
 }
 
 // --- the spacer bar's price reference ------------------------------------------------------------------
