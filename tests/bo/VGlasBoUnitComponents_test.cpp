@@ -66,6 +66,27 @@ std::unique_ptr<BO> FromRow(V_DataContainer& row) {
   return bo;
 }
 
+// Registers the class's table and inserts an object holding the row; answers its kid, an invalid
+// one when that failed.
+template <class BO>
+V_ID Store(TempDatabase& db, V_DataContainer& row) {
+  if (!db.IsReady() || !db.DataBase().RegisterDataContainerDef(BO::GetStaticDataContainerDef())) return V_ID();
+  auto* stored = new BO(&db.WorkSpace());
+  row.Rewind();
+  stored->FromDataContainer(&row);
+  row.Rewind();
+  const V_ID kid = stored->GetKid();
+  return db.InsertAndCommit(stored) ? kid : V_ID();
+}
+
+// The object of that kid as the workspace finds it (the workspace's), or null.
+template <class BO>
+BO* FindIn(IWorkSpace& workSpace, const V_ID& kid) {
+  BO probe;
+  probe.SetKid(kid);
+  return dynamic_cast<BO*>(workSpace.Find(&probe));
+}
+
 // The value of the column in the object's row.
 std::unique_ptr<X_DataType> Column(const IStorable& bo, const Golden& g, const wchar_t* column) {
   const int i = g.ColumnIndex(column);
@@ -262,16 +283,10 @@ TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFrom
     SCOPED_TRACE(backend);
     ErrorCapture errors;
     TempDatabase db(backend);
-    ASSERT_TRUE(db.IsReady());
-    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
-    row->Rewind();
-    auto* stored = new TypeParam(&db.WorkSpace());
-    stored->FromDataContainer(row.get());
-    ASSERT_TRUE(db.InsertAndCommit(stored)) << V_LStringW(errors.Text()).ToUtf8();
+    const V_ID kid = Store<TypeParam>(db, *row);
+    ASSERT_TRUE(kid.IsValid()) << V_LStringW(errors.Text()).ToUtf8();
     std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-    TypeParam probe;
-    probe.SetKid(stored->GetKid());
-    auto* found = dynamic_cast<TypeParam*>(fresh->Find(&probe));
+    auto* found = FindIn<TypeParam>(*fresh, kid);
     ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
     for (TypeParam* bo : {FromRow<TypeParam>(*row).release(), found}) {
       std::unique_ptr<TypeParam> owned(bo == found ? nullptr : bo);
@@ -496,18 +511,12 @@ TYPED_TEST(OwnWriter, AnUpgradeStepThroughTheDataObjectUpdatesTheStoredRow) {
     SCOPED_TRACE(backend);
     ErrorCapture errors;
     TempDatabase db(backend);
-    ASSERT_TRUE(db.IsReady());
-    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
     auto row = RowWith(g, Spec<TypeParam>::Holdable());
-    auto* stored = new TypeParam(&db.WorkSpace());
-    stored->FromDataContainer(row.get());
-    ASSERT_TRUE(db.InsertAndCommit(stored)) << V_LStringW(errors.Text()).ToUtf8();
-    const V_ID kid = stored->GetKid();
+    const V_ID kid = Store<TypeParam>(db, *row);
+    ASSERT_TRUE(kid.IsValid()) << V_LStringW(errors.Text()).ToUtf8();
 
     std::unique_ptr<IWorkSpace> step(db.WorkSpace().CreateCopy());
-    TypeParam probe;
-    probe.SetKid(kid);
-    auto* found = dynamic_cast<TypeParam*>(step->Find(&probe));
+    auto* found = FindIn<TypeParam>(*step, kid);
     ASSERT_NE(found, nullptr);
     auto* data = found->GetDataObject(false);
     ASSERT_NE(data, nullptr);
@@ -520,7 +529,7 @@ TYPED_TEST(OwnWriter, AnUpgradeStepThroughTheDataObjectUpdatesTheStoredRow) {
     ASSERT_TRUE(step->Commit());
 
     std::unique_ptr<IWorkSpace> reader(db.WorkSpace().CreateCopy());
-    auto* read = dynamic_cast<TypeParam*>(reader->Find(&probe));
+    auto* read = FindIn<TypeParam>(*reader, kid);
     ASSERT_NE(read, nullptr);
     const int column = g.ColumnIndex(Spec<TypeParam>::kChangedColumn);
     auto got = RowOf(*read);
