@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "bo/component/VGlasBoAbstandshalter.h"
 #include "bo/component/VGlasBoBeschichtung.h"
+#include "bo/component/VGlasBoGasFuellung.h"
 #include "bo/component/VGlasBoGlas.h"
+#include "bo/component/VGlasBoInSprosse.h"
+#include "bo/component/VGlasBoSekundaerDichtung.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasProduktUebersicht.h"
@@ -70,14 +74,18 @@ const auto& AllClasses() {
       Row<V_GlasBoLieferant>(2, L"Lieferant", kKidOrKurzBez, kGetBOList, 10,
                              (kAllGeneric & ~kBoExists) | kBoDeleteLieferant),
       Row<V_GlasBO_Beschichtung>(7, L"Beschichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_GasFuellung>(9, L"GasFuellung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_SekundaerDichtung>(10, L"SekundaerDichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_Glas>(13, L"Glas", kKidOrKurzBez, kGetBOList, 50,
                          kAllGeneric | kBoGlasKurzBez | kBoListPaged | kBoListByQuery),
+      Row<V_GlasBO_Abstandshalter>(14, L"Abstandshalter", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_GlasProdukt>(20, L"Produkt", kKidOrKurzBez, kGetBOList, 100,
                                 kAllGeneric | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,
                                         kAllGeneric | kBoListPaged),
       Row<V_GlasBO_ProduktRegel>(24, L"ProduktRegel", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_DruckTextaufbau>(30, L"DruckTextaufbau", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_InSprosse>(31, L"InSprosse", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
   };
   return rows;
 }

@@ -2,6 +2,7 @@
 // null flags, indexes, exchange keys in order, versions and messages, typed from the class's documentation.
 #pragma once
 
+#include "BoGoldenComponents2Classes.h"
 #include "BoTestSupport.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasProdukt.h"

@@ -48,7 +48,9 @@ struct ClassNames {
 using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
                                  V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
                                  V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
-                                 V_GlasBO_Glas, V_GlasBO_Beschichtung>;
+                                 V_GlasBO_Glas, V_GlasBO_Beschichtung,
+                                 V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
+                                 V_GlasBO_InSprosse>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -59,7 +61,8 @@ class DataObjectTest : public AnatomyTest<BO> {};
 using ExchangingClasses =
     ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
                      V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
-                     V_GlasBO_Glas, V_GlasBO_Beschichtung>;
+                     V_GlasBO_Glas, V_GlasBO_Beschichtung,
+                     V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung, V_GlasBO_InSprosse>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -68,7 +71,9 @@ template <class BO>
 class StoredTest : public AnatomyTest<BO> {};
 using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
                                       V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
-                                      V_GlasBO_Glas, V_GlasBO_Beschichtung>;
+                                      V_GlasBO_Glas, V_GlasBO_Beschichtung,
+                                      V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
+                                      V_GlasBO_InSprosse>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------

@@ -49,7 +49,42 @@ json GlassProductItem(const std::string& kurzBez) {
           {"sortkennung", "S"}};
 }
 
+// A spacer bar, secondary seal, gas filling and inner glazing bar of the supplier 1001.
+json ComponentItem(const std::string& kurzBez) {
+  return {{"id_lieferant", {{"$kid", 1001}}}, {"kurzbez", kurzBez}, {"langbez", "Komponente"}, {"aktiv", true}};
+}
+json SpacerItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_absthalterbasis", {{"$kid", 601}}},
+             {"id_absthalterfarbbasis", {{"$kid", 602}}},
+             {"hoehe", 6.5},
+             {"druckausgleichaktiv", false}});
+  return bo;
+}
+json SealItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_dichtungbasis", {{"$kid", 611}}}, {"uvschutz", true}});
+  return bo;
+}
+json GasItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_gasartbasis", {{"$kid", 621}}}, {"fuellgrad", 0.9}, {"bestellcode", "AR-90"}});
+  return bo;
+}
+json InnerBarItem(const std::string& kurzBez) {
+  json bo = ComponentItem(kurzBez);
+  bo.update({{"id_sprbasis", {{"$kid", 631}}},
+             {"id_sprparam", {{"$kid", 632}}},
+             {"id_sprfarbe", {{"$kid", 633}}},
+             {"breite", 18.0}});
+  return bo;
+}
+
 const Kind kSupplier{2, "GLAS_LIEFERANT", &SupplierItem};
+const Kind kSpacer{14, "GLAS_ABSTANDSHALTER", &SpacerItem};
+const Kind kSeal{10, "GLAS_SEKUNDAERDICHTUNG", &SealItem};
+const Kind kGas{9, "GLAS_GASFUELLUNG", &GasItem};
+const Kind kInnerBar{31, "GLAS_INSPROSSE", &InnerBarItem};
 const Kind kStandardProduct{22, "GLAS_GLASUSERPRODUKT", &StandardProductItem};
 const Kind kGlassProduct{20, "GLAS_GLASPRODUKT", &GlassProductItem};
 
@@ -87,6 +122,16 @@ const Mistyped kMistyped[] = {
     {&kGlassProduct, "id_lieferant", "1001", "Int32", "Kid"},
     {&kGlassProduct, "eigenschaften", "5", "Int32", "an item"},
     {&kGlassProduct, "techwerte", R"({"tech_ug_wert": "1,1"})", "String", "Double", "tech_ug_wert"},
+    {&kSpacer, "hoehe", R"("6,5")", "String", "Double"},
+    {&kSpacer, "druckausgleichaktiv", "0", "Int32", "Bool"},
+    {&kSpacer, "preisbezug", R"({"$double": 2.0})", "Double", "Int32"},
+    {&kSpacer, "archiv", R"({"$kid": 1})", "Kid", "Blob"},
+    {&kSeal, "uvschutz", "1", "Int32", "Bool"},
+    {&kSeal, "id_preisgruppe", R"("7")", "String", "Kid"},
+    {&kGas, "fuellgrad", "1", "Int32", "Double"},
+    {&kGas, "bestellcode", R"({"$int16": 90})", "Int16", "String"},
+    {&kInnerBar, "breite", "true", "Bool", "Double"},
+    {&kInnerBar, "id_sprfarbe", R"({"farbe": 633})", "an item", "Kid"},
 };
 
 // The item with the key's value replaced by the one in exchange text (added when the item lacks it).
@@ -98,7 +143,7 @@ json With(json bo, const char* key, const char* value) {
 // For each mistyped key: the insert of a new row and the update of the stored one are refused with
 // the class's one report, and every row of the class's table and of the time stamps stays as it was.
 TEST_F(HostProcess, MistypedKeysAreRefusedByInsertAndUpdateAndNothingStoredChanges) {
-  for (const Kind* kind : {&kSupplier, &kStandardProduct, &kGlassProduct}) {
+  for (const Kind* kind : {&kSupplier, &kStandardProduct, &kGlassProduct, &kSpacer, &kSeal, &kGas, &kInnerBar}) {
     json bo = kind->bo("STORED");
     bo["kid"] = {{"$kid", kStoredKid}};
     const json stored = RunScript({Open(), Call(17), Call(23, {{"classnr", kind->classNr}, {"bo", bo}}), Call(15)});

@@ -36,6 +36,10 @@ inline constexpr int kGlasProdukt = 20;
 inline constexpr int kStandardProdukt = 22;
 inline constexpr int kProduktRegel = 24;
 inline constexpr int kDruckTextaufbau = 30;
+inline constexpr int kGasFuellung = 9;
+inline constexpr int kSekundaerDichtung = 10;
+inline constexpr int kAbstandshalter = 14;
+inline constexpr int kInSprosse = 31;
 
 struct Answer {
   std::unique_ptr<V_ExchangeItemClass> reply;
@@ -198,6 +202,37 @@ inline V_ExchangeItemClass* GlassBo(const wchar_t* className, const V_ID& suppli
   bo->AddValue(L"skizzennr", X_String(V_LStringW(L"S-1")));
   bo->AddValue(L"lieferzeit", X_Int32(3));
   bo->AddValue(L"id_folgeglas", X_Id(V_ID(503)));
+  return bo;
+}
+
+// A spacer bar, secondary seal, gas filling or inner glazing bar of the supplier with every value its
+// table requires; null for any other class number.
+inline V_ExchangeItemClass* ComponentBo(int classNr, const V_ID& supplier, const wchar_t* kurzBez) {
+  V_ExchangeItemClass* bo = ComponentBo(supplier, kurzBez, L"Komponente ");
+  switch (classNr) {
+    case kAbstandshalter:
+      bo->AddValue(L"id_absthalterbasis", X_Id(V_ID(601)));
+      bo->AddValue(L"id_absthalterfarbbasis", X_Id(V_ID(602)));
+      bo->AddValue(L"hoehe", X_Double(6.5));
+      bo->AddValue(L"druckausgleichaktiv", X_Bool(false));
+      break;
+    case kSekundaerDichtung:
+      bo->AddValue(L"id_dichtungbasis", X_Id(V_ID(611)));
+      bo->AddValue(L"uvschutz", X_Bool(true));
+      break;
+    case kGasFuellung:
+      bo->AddValue(L"id_gasartbasis", X_Id(V_ID(621)));
+      bo->AddValue(L"fuellgrad", X_Double(0.9));
+      bo->AddValue(L"bestellcode", X_String(V_LStringW(L"AR-90")));
+      break;
+    case kInSprosse:
+      bo->AddValue(L"id_sprbasis", X_Id(V_ID(631)));
+      bo->AddValue(L"id_sprparam", X_Id(V_ID(632)));
+      bo->AddValue(L"id_sprfarbe", X_Id(V_ID(633)));
+      bo->AddValue(L"breite", X_Double(18.0));
+      break;
+    default: delete bo; return nullptr;
+  }
   return bo;
 }
 

@@ -190,6 +190,10 @@ class Acceptance : public BoServices {
         bo->AddValue(L"textstd", X_Int32(0));
         return bo;
       }
+      case kGasFuellung:
+      case kSekundaerDichtung:
+      case kAbstandshalter:
+      case kInSprosse: return ComponentBo(classNr, supplier, name.c_str());
       default: return ProductBo(name.c_str());
     }
   }

@@ -64,8 +64,9 @@ std::vector<std::wstring> AllTableNames() {
 }
 
 // The tables whose classes this build certainly has.
-const std::vector<std::wstring> kPresent = {L"GLAS_TABLETIMESTAMP", L"GLAS_LIEFERANT", L"GLAS_GLASUSERPRODUKT",
-                                            L"GLAS_PRODUKTREGEL", L"GLAS_DRUCKTEXTAUFBAU"};
+const std::vector<std::wstring> kPresent = {L"GLAS_TABLETIMESTAMP", L"GLAS_LIEFERANT",         L"GLAS_GLASUSERPRODUKT",
+                                            L"GLAS_PRODUKTREGEL",   L"GLAS_DRUCKTEXTAUFBAU",   L"GLAS_GASFUELLUNG",
+                                            L"GLAS_ABSTANDSHALTER", L"GLAS_SEKUNDAERDICHTUNG", L"GLAS_INSPROSSE"};
 
 // Whether `part` keeps the order of `whole` (each entry of part stands in whole, later ones after).
 bool KeepsOrder(const std::vector<std::wstring>& part, const std::vector<std::wstring>& whole) {
