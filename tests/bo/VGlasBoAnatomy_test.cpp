@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "BoGolden.h"
+#include "BoGoldenClasses3.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -46,7 +47,9 @@ struct ClassNames {
 
 using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
                                  V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
-                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
+                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
+                                 V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
+                                 V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -56,7 +59,9 @@ template <class BO>
 class DataObjectTest : public AnatomyTest<BO> {};
 using ExchangingClasses =
     ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
-                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
+                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
+                     V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis, V_GlasBO_KomponentenBasis,
+                     V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -64,7 +69,9 @@ TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 template <class BO>
 class StoredTest : public AnatomyTest<BO> {};
 using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
-                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt>;
+                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
+                                      V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
+                                      V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------
@@ -488,6 +495,7 @@ TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
   }
 }
 
+// A class that does not empty the row before reading keeps every field a key does not set.
 TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNeverNull) {
   const Golden& g = this->golden;
   for (bool presentAsNull : {false, true}) {
@@ -509,7 +517,7 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
     for (int i = 3; i < after->GetCount(); ++i) {
       const GoldenColumn& column = g.columns[static_cast<std::size_t>(i)];
       SCOPED_TRACE(V_LStringW(column.name).ToUtf8());
-      if (column.onEmpty == 'K') {
+      if (column.onEmpty == 'K' || !g.readCallsSetEmpty) {
         EXPECT_TRUE(FieldOf(*after, i)->Equals(*FieldOf(*before, i)));
       } else if (column.onEmpty == 'N') {
         EXPECT_TRUE(after->IsNull(i));
@@ -522,7 +530,7 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
       const V_ExchangeValue* flag = out.GetItemValue(key.key);
       ASSERT_NE(flag, nullptr);
       EXPECT_FALSE(flag->IsNull());
-      EXPECT_FALSE(flag->GetBoolValue());
+      EXPECT_EQ(flag->GetBoolValue(), !g.readCallsSetEmpty);  // kept: the filled number, not 0
     }
   }
 }
