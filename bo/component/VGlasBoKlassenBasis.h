@@ -10,6 +10,8 @@
 // - SetEmpty leaves the four texts empty (not null), nulls the two flags and keeps the class name
 //   and the blob.
 // - The rows belong to no supplier: SetIdLieferant does nothing; SetClassName sets <P>_CLASSNAME.
+// - A class name is stored as it comes (the database refuses one over 20 characters); whether a kind
+//   has it shows only when the data object is asked for.
 #pragma once
 
 #include <memory>
