@@ -408,10 +408,10 @@ TEST(KlassenBasisKinds, TheKindsClassNamesAreTheStoredNames) {
   V_GlasBO_FarbBasis colour;
   colour.SetClassName(V_GlasProfilFarbe::GetClassNameDef());
   EXPECT_NE(dynamic_cast<V_GlasProfilFarbe*>(colour.GetDataObject(true)), nullptr);
-  // No supplier column: the supplier setter sets nothing.
+  // No supplier column: the supplier setter changes nothing.
+  auto before = RowOf(colour);
   colour.SetIdLieferant(V_ID(9));
-  auto row = RowOf(colour);
-  for (int i = 3; i < row->GetCount(); ++i) EXPECT_FALSE(row->GetType(i) == AT_Kid && !row->IsNull(i)) << i;
+  ExpectSameFields(*before, *RowOf(colour));
 }
 
 // In a real database: rows of several kinds side by side, listed by kind; a row written from an
