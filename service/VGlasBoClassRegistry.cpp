@@ -4,10 +4,16 @@
 
 #include "bo/component/VGlasBoAbstandshalter.h"
 #include "bo/component/VGlasBoBeschichtung.h"
+#include "bo/component/VGlasBoFarbBasis.h"
 #include "bo/component/VGlasBoGasFuellung.h"
 #include "bo/component/VGlasBoGlas.h"
+#include "bo/component/VGlasBoGlasstufenVerbund.h"
 #include "bo/component/VGlasBoInSprosse.h"
+#include "bo/component/VGlasBoKantenbearbeitungen.h"
+#include "bo/component/VGlasBoKomponentenBasis.h"
+#include "bo/component/VGlasBoRandeinfaerbungen.h"
 #include "bo/component/VGlasBoSekundaerDichtung.h"
+#include "bo/component/VGlasBoVerbundstoff.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasProduktUebersicht.h"
@@ -73,12 +79,19 @@ const auto& AllClasses() {
   static const std::array rows = {
       Row<V_GlasBoLieferant>(2, L"Lieferant", kKidOrKurzBez, kGetBOList, 10,
                              (kAllGeneric & ~kBoExists) | kBoDeleteLieferant),
+      Row<V_GlasBO_FarbBasis>(3, L"FarbBasis", kKidOrKurzBez, kGetBOList, 100, kAllGeneric & ~kBoListByExample),
+      Row<V_GlasBO_Verbundstoff>(4, L"Verbundstoff", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_Beschichtung>(7, L"Beschichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_KomponentenBasis>(8, L"KomponentenBasis", kKidOrKurzBez, kGetBOList, 100,
+                                     kAllGeneric & ~kBoListByExample),
       Row<V_GlasBO_GasFuellung>(9, L"GasFuellung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_SekundaerDichtung>(10, L"SekundaerDichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_Glas>(13, L"Glas", kKidOrKurzBez, kGetBOList, 50,
                          kAllGeneric | kBoGlasKurzBez | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_Abstandshalter>(14, L"Abstandshalter", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_Kantenbearbeitungen>(15, L"Kantenbearbeitungen", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_Randeinfaerbungen>(16, L"Randeinfaerbungen", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_GlasStufenVerbund>(17, L"GlasStufenVerbund", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_GlasProdukt>(20, L"Produkt", kKidOrKurzBez, kGetBOList, 100,
                                 kAllGeneric | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,

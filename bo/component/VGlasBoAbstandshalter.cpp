@@ -82,7 +82,7 @@ std::unique_ptr<V_GlasAbstandshalter> V_GlasBO_Abstandshalter::MakeDataObject() 
   data->SetDruckausgleichAktiv(m_row.druckausgleichAktiv.ToInt32() != 0);
   data->SetLieferzeit(m_row.lieferzeit.ToInt32());
   data->SetDickenText(m_row.dickenText.ToKString());
-  data->SetPreisbezug(VGlasBoPreisbezug(m_row.preisbezug.ToInt32()));
+  data->SetPreisbezug(VGlasBoDataObjectPreisbezug(m_row.preisbezug));
   data->SetBezeichnungT(m_row.bezeichnungT.ToKString());
   data->SetDataFromArchive(m_row.archiv.ToArchive());
   return data;

@@ -1,10 +1,11 @@
-// The price reference of a component (how its price is related: per unit, per length, ...): a row
-// keeps the number it was given; its data object is given 1, 2 or 4 as they are and 3 for every
-// other number, a NULL column (read as 0) included.
+// The price reference a component's data object is given from the stored column: 1, 2 and 4 as
+// stored, every other number (3 included) and a null 3. The row and its exchange item keep the
+// stored number as it is; only the data object's copy is mapped.
 #pragma once
 
-#include <cstdint>
+#include "fnd/XValues.h"
 
-inline std::int32_t VGlasBoPreisbezug(std::int32_t stored) {
-  return stored == 1 || stored == 2 || stored == 4 ? stored : 3;
+inline int VGlasBoDataObjectPreisbezug(const X_Int32& stored) {
+  const int number = stored.IsNull() ? 3 : stored.ToInt32();
+  return number == 1 || number == 2 || number == 4 ? number : 3;
 }

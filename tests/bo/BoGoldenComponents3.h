@@ -147,8 +147,9 @@ inline const GoldenComponentExtra& GoldenVerbundstoffExtra() {
 // call SetEmpty (a missing or null key keeps the field); SetEmpty leaves the four texts empty (not
 // null), nulls the two flags and keeps the class name and the blob. Sort number 5.
 
-inline std::vector<GoldenKey> KlassenBasisKeys() {
-  return {{L"kid", AT_Kid},          {L"classname", AT_String}, {L"key", AT_String},
+// sampleKind: the class name a sample item carries, one the table's data objects have.
+inline std::vector<GoldenKey> KlassenBasisKeys(const wchar_t* sampleKind) {
+  return {{L"kid", AT_Kid},          {L"classname", AT_String, 3, sampleKind}, {L"key", AT_String},
           {L"kurzbez", AT_String},   {L"langbez", AT_String},   {L"bezeichnungt", AT_String},
           {L"system", AT_Bool},      {L"aktiv", AT_Bool},       {L"archiv", AT_Blob}};
 }
@@ -162,7 +163,7 @@ const Golden& GoldenFarbBasis() {
       .columns = {{L"GFB_ID", AT_Kid, 0, false, '-'},
                   {L"GFB_MODDATE", AT_DateTime, 0, false, '-'},
                   {L"GFB_MODUSER", AT_Kid, 0, false, '-'},
-                  {L"GFB_CLASSNAME", AT_String, 20, false, 'K'},
+                  {L"GFB_CLASSNAME", AT_String, 20, false, 'K', {}, L"V_GlasProfilFarbe"},
                   {L"GFB_KEY", AT_String, 20, false, 'E'},
                   {L"GFB_KURZBEZ", AT_String, 20, false, 'E'},
                   {L"GFB_LANGBEZ", AT_String, 100, false, 'E'},
@@ -176,8 +177,8 @@ const Golden& GoldenFarbBasis() {
       .markedColumn = L"GFB_KURZBEZ",
       .needClassName = true,
       .exchangeVersion = 1,
-      .keys = KlassenBasisKeys(),
-      .shortKeys = components2_golden::ShortKeysOf(KlassenBasisKeys()),
+      .keys = KlassenBasisKeys(L"V_GlasProfilFarbe"),
+      .shortKeys = components2_golden::ShortKeysOf(KlassenBasisKeys(L"V_GlasProfilFarbe")),
       .invalidReadMessage = L"GlasFarbBasis-ExchangeClass invalid!",
       .invalidWriteMessage = L"GlasFarbBasis-ExchangeClass invalid!",
       .sourceName = "VGlasBoFarbBasis",
@@ -186,6 +187,7 @@ const Golden& GoldenFarbBasis() {
       .colNames = {{&BO::GetColNameKey, L"GFB_KEY"},
                    {&BO::GetColNameKurzBez, L"GFB_KURZBEZ"},
                    {&BO::GetColNameAktiv, L"GFB_AKTIV"}},
+      .readCallsSetEmpty = false,
   };
   return g;
 }
@@ -219,7 +221,7 @@ const Golden& GoldenKomponentenBasis() {
       .columns = {{L"GKB_ID", AT_Kid, 0, false, '-'},
                   {L"GKB_MODDATE", AT_DateTime, 0, false, '-'},
                   {L"GKB_MODUSER", AT_Kid, 0, false, '-'},
-                  {L"GKB_CLASSNAME", AT_String, 20, false, 'K'},
+                  {L"GKB_CLASSNAME", AT_String, 20, false, 'K', {}, L"V_GlasSprossenBasis"},
                   {L"GKB_KEY", AT_String, 20, false, 'E'},
                   {L"GKB_KURZBEZ", AT_String, 20, false, 'E'},
                   {L"GKB_LANGBEZ", AT_String, 100, false, 'E'},
@@ -233,8 +235,8 @@ const Golden& GoldenKomponentenBasis() {
       .markedColumn = L"GKB_KURZBEZ",
       .needClassName = true,
       .exchangeVersion = 1,
-      .keys = KlassenBasisKeys(),
-      .shortKeys = components2_golden::ShortKeysOf(KlassenBasisKeys()),
+      .keys = KlassenBasisKeys(L"V_GlasSprossenBasis"),
+      .shortKeys = components2_golden::ShortKeysOf(KlassenBasisKeys(L"V_GlasSprossenBasis")),
       .invalidReadMessage = L"GlasKomponentenBasis-ExchangeClass invalid!",
       .invalidWriteMessage = L"GlasKomponentenBasis-ExchangeClass invalid!",
       .sourceName = "VGlasBoKomponentenBasis",
@@ -243,6 +245,7 @@ const Golden& GoldenKomponentenBasis() {
       .colNames = {{&BO::GetColNameKey, L"GKB_KEY"},
                    {&BO::GetColNameKurzBez, L"GKB_KURZBEZ"},
                    {&BO::GetColNameAktiv, L"GKB_AKTIV"}},
+      .readCallsSetEmpty = false,
   };
   return g;
 }

@@ -88,6 +88,8 @@ struct Golden {
   bool hasDataObject;
   std::vector<GoldenColName> colNames;
   bool isView = false;  // a view: its definition is marked, its data object is kept when a row is read
+  // False: reading an item does not empty the row first, so a missing or null key keeps its field.
+  bool readCallsSetEmpty = true;
 
   int ColumnIndex(const wchar_t* name) const {
     for (std::size_t i = 0; i < columns.size(); ++i) {

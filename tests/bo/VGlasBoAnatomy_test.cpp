@@ -11,6 +11,7 @@
 
 #include "BoGolden.h"
 #include "BoGoldenComponents.h"
+#include "BoGoldenClasses3.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -50,7 +51,9 @@ using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTex
                                  V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
                                  V_GlasBO_Glas, V_GlasBO_Beschichtung,
                                  V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
-                                 V_GlasBO_InSprosse>;
+                                 V_GlasBO_InSprosse,
+                                 V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
+                                 V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -62,7 +65,9 @@ using ExchangingClasses =
     ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
                      V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
                      V_GlasBO_Glas, V_GlasBO_Beschichtung,
-                     V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung, V_GlasBO_InSprosse>;
+                     V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung, V_GlasBO_InSprosse,
+                     V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis, V_GlasBO_KomponentenBasis,
+                     V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -73,7 +78,9 @@ using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_Dru
                                       V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
                                       V_GlasBO_Glas, V_GlasBO_Beschichtung,
                                       V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
-                                      V_GlasBO_InSprosse>;
+                                      V_GlasBO_InSprosse,
+                                      V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
+                                      V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------
@@ -497,6 +504,7 @@ TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
   }
 }
 
+// A class that does not empty the row before reading keeps every field a key does not set.
 TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNeverNull) {
   const Golden& g = this->golden;
   for (bool presentAsNull : {false, true}) {
@@ -518,7 +526,7 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
     for (int i = 3; i < after->GetCount(); ++i) {
       const GoldenColumn& column = g.columns[static_cast<std::size_t>(i)];
       SCOPED_TRACE(V_LStringW(column.name).ToUtf8());
-      if (column.onEmpty == 'K') {
+      if (column.onEmpty == 'K' || !g.readCallsSetEmpty) {
         EXPECT_TRUE(FieldOf(*after, i)->Equals(*FieldOf(*before, i)));
       } else if (column.onEmpty == 'N') {
         EXPECT_TRUE(after->IsNull(i));
@@ -531,7 +539,7 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
       const V_ExchangeValue* flag = out.GetItemValue(key.key);
       ASSERT_NE(flag, nullptr);
       EXPECT_FALSE(flag->IsNull());
-      EXPECT_FALSE(flag->GetBoolValue());
+      EXPECT_EQ(flag->GetBoolValue(), !g.readCallsSetEmpty);  // kept: the filled number, not 0
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BoServiceTestSupport.h"
+#include "ComponentBos3.h"
 #include "service/VGlasBOFactory.h"
 
 namespace {
@@ -176,6 +177,7 @@ class Acceptance : public BoServices {
   // An item of the class, or of the standard product for numbers without a class here.
   V_ExchangeItemClass* SampleBo(int classNr, int seed) {
     const std::wstring name = L"S" + std::to_wstring(seed);
+    if (V_ExchangeItemClass* bo = ComponentBo3(classNr, supplier, name.c_str())) return bo;
     switch (classNr) {
       case kLieferant: return SupplierBo(name.c_str());
       case kProduktRegel: return RuleBo(L"RegelKlasse", supplier, name.c_str());
