@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <atomic>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -50,6 +51,9 @@ struct Store {
   std::mutex mutex;
   std::vector<void*> chunks;
   std::vector<Batch> orphans[kClasses];
+  // How many batches each orphans list holds: read without the lock, so that a thread carving new
+  // blocks does not lock the store for each one only to find nothing handed back.
+  std::atomic<std::uint32_t> orphanCount[kClasses];
 };
 
 Store& TheStore() {
@@ -77,10 +81,21 @@ constexpr std::uint32_t kMaxFree = 8192;
 
 thread_local ThreadLists t_lists{};
 
+// The calling thread's lists once it has carved (null before, and after its lists were handed to
+// the store). A pointer of the initial-exec model is read without a call into the dynamic loader,
+// which the lists themselves (a library's thread-local block) would cost on every block.
+#if defined(__GNUC__)
+#define FND_FAST_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define FND_FAST_TLS
+#endif
+thread_local ThreadLists* t_ready FND_FAST_TLS = nullptr;
+
 // Hands the thread's list of class c to the store as one batch (the store's lock held).
 void Splice(ThreadLists& t, Store& store, std::size_t c) {
   if (t.free[c] == nullptr) return;
   store.orphans[c].push_back(Batch{t.free[c], t.last[c], t.count[c]});
+  store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
   t.free[c] = nullptr;
   t.last[c] = nullptr;
   t.count[c] = 0;
@@ -93,6 +108,7 @@ struct ThreadEnd {
     std::lock_guard<std::mutex> lock(store.mutex);
     for (std::size_t c = 0; c < kClasses; ++c) Splice(t_lists, store, c);
     t_lists.ended = true;
+    t_ready = nullptr;
   }
 };
 
@@ -102,14 +118,16 @@ void* Refill(std::size_t c) {
   if (!t.flushing && !t.ended) {
     static thread_local ThreadEnd end;  // made once per thread that carves
     t.flushing = true;
+    t_ready = &t;
   }
   Store& store = TheStore();
   Batch taken{nullptr, nullptr, 0};
-  {
+  if (store.orphanCount[c].load(std::memory_order_relaxed) != 0) {
     std::lock_guard<std::mutex> lock(store.mutex);
     if (!store.orphans[c].empty()) {
       taken = store.orphans[c].back();
       store.orphans[c].pop_back();
+      store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
     }
   }
   if (taken.head != nullptr) {
@@ -118,6 +136,7 @@ void* Refill(std::size_t c) {
       if (b->next != nullptr) {
         std::lock_guard<std::mutex> lock(store.mutex);
         store.orphans[c].push_back(Batch{b->next, taken.last, taken.count - 1});
+        store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
       }
       return b;
     }
@@ -147,12 +166,13 @@ void* GetClassMemory(std::size_t size) {
   if (size == 0) size = 1;
   if (size > kLargest) return GetMemory(size);
   const std::size_t c = ClassOf(size);
-  ThreadLists& t = t_lists;
-  if (FreeBlock* b = t.free[c]) {
-    t.free[c] = b->next;
-    if (t.free[c] == nullptr) t.last[c] = nullptr;
-    --t.count[c];
-    return b;
+  if (ThreadLists* t = t_ready) {
+    if (FreeBlock* b = t->free[c]) {
+      t->free[c] = b->next;
+      if (t->free[c] == nullptr) t->last[c] = nullptr;
+      --t->count[c];
+      return b;
+    }
   }
   return Refill(c);
 }
@@ -165,13 +185,15 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
     return;
   }
   const std::size_t c = ClassOf(size);
-  ThreadLists& t = t_lists;
   auto* b = static_cast<FreeBlock*>(memory);
+  ThreadLists* ready = t_ready;
+  ThreadLists& t = ready != nullptr ? *ready : t_lists;
   if (t.ended) {
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
     b->next = nullptr;
     store.orphans[c].push_back(Batch{b, b, 1});
+    store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
     return;
   }
   b->next = t.free[c];
