@@ -18,6 +18,14 @@ const V_ExchangeValue* TypedValue(const V_ExchangeItemClass* request, const wcha
   return value;
 }
 
+constexpr int kAhead = 3;
+
+void Prefetch(const void* object, std::size_t size) {
+  if (object == nullptr) return;
+  const char* bytes = static_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 V_GlasBOServiceHelper::~V_GlasBOServiceHelper() = default;
@@ -74,7 +82,8 @@ V_GlasBOServiceHelper::ListRequest V_GlasBOServiceHelper::ReadListRequest(const 
 bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& example,
                                        bool (*isList)(const IStorableSequenz*), const V_LStringW& tableName,
                                        const V_LStringW& extraKey, V_ExchangeItemClass* reply,
-                                       V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize) {
+                                       V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize,
+                                       std::size_t objectSize) {
   if (workspace == nullptr || (cache == nullptr && !asked.uncached)) {
     AddServiceResult(reply, false);
     return true;
@@ -122,7 +131,11 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
   liste->Reserve(asked.hasSelection ? 0 : list->GetAnzahl());
   V_GlasBoExchangeContainerInfo info(!asked.fullExport);
   static const V_ExchangeName boName = V_ExchangeName::Of(kBoItem);  // one name for every item of every list
-  for (int i = 0; i < list->GetAnzahl(); ++i) {
+  const int count = list->GetAnzahl();
+  for (int i = 0; i < count; ++i) {
+    // The objects were read some time ago: the next ones are fetched into the cache while this one
+    // is written, so that writing does not wait for memory (a list of many rows outgrows the cache).
+    if (i + kAhead < count) Prefetch(list->GetElement(i + kAhead), objectSize);
     const IStorable* element = list->GetElement(i);
     if (element == nullptr) continue;
     if (asked.hasSelection && !asked.selection.Contains(element->GetKid())) continue;
