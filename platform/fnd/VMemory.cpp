@@ -1,8 +1,8 @@
 #include "fnd/VMemory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <atomic>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -34,16 +34,17 @@ constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kStep;
 constexpr std::size_t kChunk = 64 * 1024;
+// The free blocks of a class are kept as a stack of pointers, in arrays of kBatch: taking a block
+// reads the array, not the block (a freed block may lie anywhere; a list linked through the blocks
+// would wait for memory at every step), and the blocks taken next are fetched ahead.
+constexpr std::uint32_t kBatch = 4096;
+constexpr std::uint32_t kAhead = 4;
 
-struct FreeBlock {
-  FreeBlock* next;
-};
-
-// A list of free blocks handed to the store: taken back whole.
+// An array of free blocks of one class handed to the store: taken back whole.
 struct Batch {
-  FreeBlock* head;
-  FreeBlock* last;
+  void** blocks;
   std::uint32_t count;
+  std::uint32_t capacity;
 };
 
 // What every thread shares: the chunks (kept for the process) and the blocks threads handed back.
@@ -54,6 +55,19 @@ struct Store {
   // How many batches each orphans list holds: read without the lock, so that a thread carving new
   // blocks does not lock the store for each one only to find nothing handed back.
   std::atomic<std::uint32_t> orphanCount[kClasses];
+
+  // Both with the lock held.
+  void Push(std::size_t c, Batch batch) {
+    orphans[c].push_back(batch);
+    orphanCount[c].store(static_cast<std::uint32_t>(orphans[c].size()), std::memory_order_relaxed);
+  }
+  bool Pop(std::size_t c, Batch& batch) {
+    if (orphans[c].empty()) return false;
+    batch = orphans[c].back();
+    orphans[c].pop_back();
+    orphanCount[c].store(static_cast<std::uint32_t>(orphans[c].size()), std::memory_order_relaxed);
+    return true;
+  }
 };
 
 Store& TheStore() {
@@ -63,27 +77,27 @@ Store& TheStore() {
 
 std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 
-// The free lists of one thread and the unused tail of its current chunk. Plain data, so that it
-// can be used in every phase of the thread's end; `ended` sends a thread whose lists were handed to
-// the store (objects freed by late destructors) to the store itself. A list longer than kMaxFree
-// goes to the store whole, so that a thread that frees what others made hands the blocks back.
+void** NewArray(std::uint32_t capacity) { return static_cast<void**>(GetMemory(capacity * sizeof(void*))); }
+
+// The free blocks of one thread and the unused tail of its current chunk. Plain data, so that it
+// can be used in every phase of the thread's end; `ended` sends a thread whose blocks were handed to
+// the store (objects freed by late destructors) to the store itself. A full array goes to the store
+// whole, so that a thread that frees what others made hands the blocks back.
 struct ThreadLists {
-  FreeBlock* free[kClasses];
-  FreeBlock* last[kClasses];  // the last block of each list (null for an empty one)
+  void** blocks[kClasses];  // null until the class's first free block
   std::uint32_t count[kClasses];
+  std::uint32_t capacity[kClasses];
   char* tail;
   char* end;
-  bool flushing;
+  bool registered;
   bool ended;
 };
 
-constexpr std::uint32_t kMaxFree = 8192;
-
 thread_local ThreadLists t_lists{};
 
-// The calling thread's lists once it has carved (null before, and after its lists were handed to
-// the store). A pointer of the initial-exec model is read without a call into the dynamic loader,
-// which the lists themselves (a library's thread-local block) would cost on every block.
+// The calling thread's lists once it has taken or freed a block (null before, and after its blocks
+// were handed to the store). A pointer of the initial-exec model is read without a call into the
+// dynamic loader, which the lists themselves (a library's thread-local block) would cost every time.
 #if defined(__GNUC__)
 #define FND_FAST_TLS __attribute__((tls_model("initial-exec")))
 #else
@@ -91,59 +105,66 @@ thread_local ThreadLists t_lists{};
 #endif
 thread_local ThreadLists* t_ready FND_FAST_TLS = nullptr;
 
-// Hands the thread's list of class c to the store as one batch (the store's lock held).
-void Splice(ThreadLists& t, Store& store, std::size_t c) {
-  if (t.free[c] == nullptr) return;
-  store.orphans[c].push_back(Batch{t.free[c], t.last[c], t.count[c]});
-  store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
-  t.free[c] = nullptr;
-  t.last[c] = nullptr;
-  t.count[c] = 0;
-}
-
-// Hands the thread's free blocks to the store when the thread ends.
+// Hands the thread's blocks to the store when the thread ends.
 struct ThreadEnd {
   ~ThreadEnd() {
+    ThreadLists& t = t_lists;
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
-    for (std::size_t c = 0; c < kClasses; ++c) Splice(t_lists, store, c);
-    t_lists.ended = true;
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      if (t.count[c] > 0) {
+        store.Push(c, Batch{t.blocks[c], t.count[c], t.capacity[c]});
+      } else if (t.blocks[c] != nullptr) {
+        ReleaseMemory(static_cast<void*>(t.blocks[c]));
+      }
+      t.blocks[c] = nullptr;
+      t.count[c] = 0;
+      t.capacity[c] = 0;
+    }
+    t.ended = true;
     t_ready = nullptr;
   }
 };
 
-void* Refill(std::size_t c) {
+// The thread's lists, made ready for the fast paths on first use.
+ThreadLists& Ready() {
   ThreadLists& t = t_lists;
-  const std::size_t size = (c + 1) * kStep;
-  if (!t.flushing && !t.ended) {
-    static thread_local ThreadEnd end;  // made once per thread that carves
-    t.flushing = true;
+  if (!t.registered && !t.ended) {
+    static thread_local ThreadEnd end;  // made once per thread
+    t.registered = true;
     t_ready = &t;
   }
+  return t;
+}
+
+void* Refill(std::size_t c) {
+  ThreadLists& t = Ready();
+  const std::size_t size = (c + 1) * kStep;
   Store& store = TheStore();
-  Batch taken{nullptr, nullptr, 0};
   if (store.orphanCount[c].load(std::memory_order_relaxed) != 0) {
-    std::lock_guard<std::mutex> lock(store.mutex);
-    if (!store.orphans[c].empty()) {
-      taken = store.orphans[c].back();
-      store.orphans[c].pop_back();
-      store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
-    }
-  }
-  if (taken.head != nullptr) {
-    FreeBlock* b = taken.head;
-    if (t.ended) {  // one block used, the rest back to the store
-      if (b->next != nullptr) {
-        std::lock_guard<std::mutex> lock(store.mutex);
-        store.orphans[c].push_back(Batch{b->next, taken.last, taken.count - 1});
-        store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
+    Batch taken{nullptr, 0, 0};
+    void** emptied = nullptr;
+    void* block = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(store.mutex);
+      if (store.Pop(c, taken)) {
+        block = taken.blocks[--taken.count];
+        if (t.ended) {  // one block used, the rest back to the store
+          if (taken.count > 0) {
+            store.Push(c, taken);
+          } else {
+            emptied = taken.blocks;
+          }
+        } else {
+          emptied = t.blocks[c];  // empty: this class's free blocks ran out
+          t.blocks[c] = taken.blocks;
+          t.count[c] = taken.count;
+          t.capacity[c] = taken.capacity;
+        }
       }
-      return b;
     }
-    t.free[c] = b->next;
-    t.last[c] = b->next != nullptr ? taken.last : nullptr;
-    t.count[c] = taken.count - 1;
-    return b;
+    if (emptied != nullptr) ReleaseMemory(static_cast<void*>(emptied));
+    if (block != nullptr) return block;
   }
   if (t.ended) return GetMemory(size);  // a block of its own, pooled from its release on
   if (t.tail == nullptr || t.end - t.tail < static_cast<std::ptrdiff_t>(size)) {
@@ -160,6 +181,22 @@ void* Refill(std::size_t c) {
   return p;
 }
 
+// Keeps a freed block of class c on the thread's stack; a full stack goes to the store first.
+void Keep(ThreadLists& t, std::size_t c, void* memory) {
+  if (t.blocks[c] != nullptr && t.count[c] == t.capacity[c]) {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    store.Push(c, Batch{t.blocks[c], t.count[c], t.capacity[c]});
+    t.blocks[c] = nullptr;
+  }
+  if (t.blocks[c] == nullptr) {
+    t.blocks[c] = NewArray(kBatch);
+    t.count[c] = 0;
+    t.capacity[c] = kBatch;
+  }
+  t.blocks[c][t.count[c]++] = memory;
+}
+
 }  // namespace
 
 void* GetClassMemory(std::size_t size) {
@@ -167,11 +204,11 @@ void* GetClassMemory(std::size_t size) {
   if (size > kLargest) return GetMemory(size);
   const std::size_t c = ClassOf(size);
   if (ThreadLists* t = t_ready) {
-    if (FreeBlock* b = t->free[c]) {
-      t->free[c] = b->next;
-      if (t->free[c] == nullptr) t->last[c] = nullptr;
-      --t->count[c];
-      return b;
+    if (std::uint32_t n = t->count[c]) {
+      void** blocks = t->blocks[c];
+      t->count[c] = --n;
+      if (n >= kAhead) __builtin_prefetch(blocks[n - kAhead], 1);
+      return blocks[n];
     }
   }
   return Refill(c);
@@ -185,25 +222,20 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
     return;
   }
   const std::size_t c = ClassOf(size);
-  auto* b = static_cast<FreeBlock*>(memory);
-  ThreadLists* ready = t_ready;
-  ThreadLists& t = ready != nullptr ? *ready : t_lists;
-  if (t.ended) {
-    Store& store = TheStore();
-    std::lock_guard<std::mutex> lock(store.mutex);
-    b->next = nullptr;
-    store.orphans[c].push_back(Batch{b, b, 1});
-    store.orphanCount[c].store(static_cast<std::uint32_t>(store.orphans[c].size()), std::memory_order_relaxed);
+  if (ThreadLists* t = t_ready; t != nullptr && t->count[c] < t->capacity[c]) {
+    t->blocks[c][t->count[c]++] = memory;
     return;
   }
-  b->next = t.free[c];
-  if (t.free[c] == nullptr) t.last[c] = b;
-  t.free[c] = b;
-  if (++t.count[c] > kMaxFree) {
+  ThreadLists& t = Ready();
+  if (t.ended) {  // after the thread's end: a batch of one in the store
+    void** one = NewArray(1);
+    one[0] = memory;
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
-    Splice(t, store, c);
+    store.Push(c, Batch{one, 1, 1});
+    return;
   }
+  Keep(t, c, memory);
 }
 
 #else

@@ -2,11 +2,12 @@
 // GetMemory throws std::bad_alloc when no memory is left; ReleaseMemory takes null.
 //
 // The classes' operators new and delete (FND_DECLARE_CLASS_MEMORY) take their blocks from
-// GetClassMemory: objects of up to 1 KiB come from free lists per size (16-byte steps), one set per
-// thread, carved from 64 KiB chunks, so that the hundreds of thousands of small objects of a large
-// list are made and freed without the general allocator's work. A freed block goes back to the free
-// list of the thread that frees it (the lists of a thread that ends go to a common store that the
-// others draw from); chunks are kept for the life of the process and reused, never given back.
+// GetClassMemory: objects of up to 1 KiB come from the free blocks of their size (16-byte steps), one
+// set per thread, carved from 64 KiB chunks, so that the hundreds of thousands of small objects of a
+// large list are made and freed without the general allocator's work. A freed block goes back to the
+// thread that frees it, kept in arrays of pointers so that taking one never waits for the block's own
+// memory (a thread's full arrays, and all of a thread that ends, go to a common store that the others
+// draw from); chunks are kept for the life of the process and reused, never given back.
 // Larger objects, and every object in a sanitizer build (so that its checks see each one), come from
 // GetMemory.
 #pragma once
