@@ -108,8 +108,8 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
   } else {
     list = cache->GetListe(tableName, extraKey, workspace);
     if (list != nullptr && isList(list) && keepExport) {
-      if (const V_ExchangeItemSequence* kept = cache->GetExport(tableName, extraKey, asked.fullExport)) {
-        reply->AddItem(kept->Clone());  // shares the kept items; changes by the caller stay its own
+      // Shared with the reply: changes by the caller stay its own.
+      if (cache->ShareExport(tableName, extraKey, asked.fullExport, reply)) {
         AddServiceResult(reply, true);
         return true;
       }
@@ -143,7 +143,7 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     if (element->ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
   }
   if (keepExport) {
-    cache->AddExport(tableName, extraKey, asked.fullExport, static_cast<V_ExchangeItemSequence*>(liste->Clone()));
+    cache->AddExport(tableName, extraKey, asked.fullExport, liste);  // shared with the reply
   }
   AddServiceResult(reply, true);
   return true;
