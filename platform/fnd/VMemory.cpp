@@ -7,6 +7,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #define FND_CLASS_MEMORY_POOLED 0
 #elif defined(__has_feature)
@@ -33,7 +37,9 @@ namespace {
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kStep;
-constexpr std::size_t kChunk = 64 * 1024;
+// Chunks of 2 MiB, aligned to their size: on Linux the kernel may back each with one large page, so
+// that a list of many rows costs one page fault per chunk, not one per 4 KiB.
+constexpr std::size_t kChunk = 2 * 1024 * 1024;
 // The free blocks of a class are kept as a stack of pointers, in arrays of kBatch: taking a block
 // reads the array, not the block (a freed block may lie anywhere; a list linked through the blocks
 // would wait for memory at every step), and the blocks taken next are fetched ahead.
@@ -76,6 +82,25 @@ Store& TheStore() {
 }
 
 std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
+
+// A new chunk, never given back.
+char* NewChunk() {
+#if defined(__linux__)
+  // Twice the size mapped, the unaligned ends unmapped again.
+  void* mapped = ::mmap(nullptr, 2 * kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  auto* start = static_cast<char*>(mapped);
+  const auto address = reinterpret_cast<std::uintptr_t>(start);
+  char* aligned = start + ((kChunk - address % kChunk) % kChunk);
+  if (aligned > start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+  char* tailEnd = aligned + kChunk;
+  if (tailEnd < start + 2 * kChunk) ::munmap(tailEnd, static_cast<std::size_t>(start + 2 * kChunk - tailEnd));
+  ::madvise(aligned, kChunk, MADV_HUGEPAGE);  // a request only: without large pages the chunk still works
+  return aligned;
+#else
+  return static_cast<char*>(GetMemory(kChunk));
+#endif
+}
 
 void** NewArray(std::uint32_t capacity) { return static_cast<void**>(GetMemory(capacity * sizeof(void*))); }
 
@@ -138,7 +163,7 @@ ThreadLists& Ready() {
 }
 
 void* Refill(std::size_t c) {
-  ThreadLists& t = Ready();
+  ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
   const std::size_t size = (c + 1) * kStep;
   Store& store = TheStore();
   if (store.orphanCount[c].load(std::memory_order_relaxed) != 0) {
@@ -168,7 +193,7 @@ void* Refill(std::size_t c) {
   }
   if (t.ended) return GetMemory(size);  // a block of its own, pooled from its release on
   if (t.tail == nullptr || t.end - t.tail < static_cast<std::ptrdiff_t>(size)) {
-    auto* chunk = static_cast<char*>(GetMemory(kChunk));
+    char* chunk = NewChunk();
     {
       std::lock_guard<std::mutex> lock(store.mutex);
       store.chunks.push_back(chunk);
@@ -226,7 +251,7 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
     t->blocks[c][t->count[c]++] = memory;
     return;
   }
-  ThreadLists& t = Ready();
+  ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
   if (t.ended) {  // after the thread's end: a batch of one in the store
     void** one = NewArray(1);
     one[0] = memory;
