@@ -9,11 +9,13 @@
 //   most 1.5 times raw; 10,000 rows at most 11 times 1,000.
 // - HostList/N: `orvan run SCRIPT` of a script that opens a database of N standard products and
 //   lists them (service 19, class 22) to its output (a file), beside `sqlite3 -json FILE "SELECT *
-//   FROM GLAS_GLASUSERPRODUKT"` writing to a file too. Both are processes of their own: wall time,
-//   and peak resident memory from wait4's resource usage ("host_peak_kb", "sqlite_peak_kb",
-//   "host_bytes_per_row"). Targets: at most 2 times `sqlite3 -json`; at most 1 KB per row.
+//   FROM GLAS_GLASUSERPRODUKT"` writing to a file too. Both are processes of their own, run five
+//   times in turn: the fastest wall time of each, and the largest peak resident memory from wait4's
+//   resource usage ("host_peak_kb", "sqlite_peak_kb", "host_bytes_per_row"). Targets: at most 2
+//   times `sqlite3 -json`; at most 1 KB per row.
 //
-// Each figure runs once per size (the runs are long); compare two runs on a busy machine.
+// HostInserts runs once per size (the runs are long); compare two runs on a busy machine.
+// ORVAN_BENCH_HOST names another host program to measure (an earlier build, say).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -81,8 +84,15 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& outFile) {
   return run;
 }
 
+// The host program: the one built beside this benchmark, or ORVAN_BENCH_HOST when set (so that two
+// builds can be put side by side on the same machine in one sitting).
+std::string HostProgram() {
+  const char* other = std::getenv("ORVAN_BENCH_HOST");
+  return other != nullptr && *other != '\0' ? std::string(other) : std::string(ORVAN_HOST_PROGRAM);
+}
+
 Run RunHost(const Folder& folder, const std::string& script) {
-  return Spawn({ORVAN_HOST_PROGRAM, "run", script}, folder / "host-out.json");
+  return Spawn({HostProgram(), "run", script}, folder / "host-out.json");
 }
 
 std::string OpenCalls(const Folder& folder) {
@@ -228,6 +238,8 @@ void HostInserts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+constexpr int kRounds = 5;
+
 void HostList(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   Folder folder;
@@ -239,16 +251,23 @@ void HostList(benchmark::State& state) {
   double host = 0, raw = 0;
   long hostPeak = 0, rawPeak = 0;
   for (auto _ : state) {
-    const Run run = RunHost(folder, folder / "list.json");
-    const Run cli = Spawn({"sqlite3", "-json", folder / "host.db", "SELECT * FROM GLAS_GLASUSERPRODUKT"},
-                          folder / "sqlite-out.json");
-    const auto listed = std::filesystem::file_size(folder / "host-out.json");
-    if (!run.ok || !cli.ok || listed < static_cast<std::uintmax_t>(count) * 100) state.SkipWithError("a run failed");
-    host += run.seconds;
-    raw += cli.seconds;
-    hostPeak = std::max(hostPeak, run.peakKb);
-    rawPeak = std::max(rawPeak, cli.peakKb);
-    state.SetIterationTime(run.seconds);
+    // Each side kRounds times, in turn; the fastest run of each counts (a busy machine only ever
+    // slows a run down), the peak memory is the largest.
+    double hostBest = 0, rawBest = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      const Run run = RunHost(folder, folder / "list.json");
+      const Run cli = Spawn({"sqlite3", "-json", folder / "host.db", "SELECT * FROM GLAS_GLASUSERPRODUKT"},
+                            folder / "sqlite-out.json");
+      const auto listed = std::filesystem::file_size(folder / "host-out.json");
+      if (!run.ok || !cli.ok || listed < static_cast<std::uintmax_t>(count) * 100) state.SkipWithError("a run failed");
+      hostBest = round == 0 ? run.seconds : std::min(hostBest, run.seconds);
+      rawBest = round == 0 ? cli.seconds : std::min(rawBest, cli.seconds);
+      hostPeak = std::max(hostPeak, run.peakKb);
+      rawPeak = std::max(rawPeak, cli.peakKb);
+    }
+    host += hostBest;
+    raw += rawBest;
+    state.SetIterationTime(hostBest);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["raw_ms"] = raw / n * 1e3;
