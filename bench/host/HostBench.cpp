@@ -14,7 +14,8 @@
 //   resource usage ("host_peak_kb", "sqlite_peak_kb", "host_bytes_per_row"). Targets: at most 2
 //   times `sqlite3 -json`; at most 1 KB per row.
 //
-// HostInserts runs once per size (the runs are long); compare two runs on a busy machine.
+// HostInserts up to 10,000 rows runs five times in turn per size (fastest of each side), 100,000
+// once (the runs are long); compare two runs on a busy machine.
 // ORVAN_BENCH_HOST names another host program to measure (an earlier build, say).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -213,23 +214,35 @@ Run MakeDatabase(const Folder& folder) {
   return RunHost(folder, folder / "open.json");
 }
 
+// How many times each side of a short figure runs in turn (the fastest run counts).
+constexpr int kRounds = 5;
+
 void HostInserts(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   double host = 0, raw = 0, base = 0;
+  // Up to 10,000 rows each side runs kRounds times in turn and the fastest run counts (the disk's
+  // share of a commit varies with what else the machine does); 100,000 rows run once.
+  const int rounds = count <= 10000 ? kRounds : 1;
   for (auto _ : state) {
-    Folder lib;
-    WriteScript(lib / "inserts.json", OpenCalls(lib) + InsertCalls(count));
-    const Run run = RunHost(lib, lib / "inserts.json");
-    Folder other;
-    const Run made = MakeDatabase(other);
-    const auto start = std::chrono::steady_clock::now();
-    const bool rawOk = RawInserts(other / "host.db", 0, count, true);
-    const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!run.ok || !made.ok || !rawOk) state.SkipWithError("a run failed");
-    host += run.seconds;
-    raw += rawSeconds;
-    base += made.seconds;
-    state.SetIterationTime(run.seconds);
+    double hostBest = 0, rawBest = 0, baseBest = 0;
+    for (int round = 0; round < rounds; ++round) {
+      Folder lib;
+      WriteScript(lib / "inserts.json", OpenCalls(lib) + InsertCalls(count));
+      const Run run = RunHost(lib, lib / "inserts.json");
+      Folder other;
+      const Run made = MakeDatabase(other);
+      const auto start = std::chrono::steady_clock::now();
+      const bool rawOk = RawInserts(other / "host.db", 0, count, true);
+      const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!run.ok || !made.ok || !rawOk) state.SkipWithError("a run failed");
+      hostBest = round == 0 ? run.seconds : std::min(hostBest, run.seconds);
+      rawBest = round == 0 ? rawSeconds : std::min(rawBest, rawSeconds);
+      baseBest = round == 0 ? made.seconds : std::min(baseBest, made.seconds);
+    }
+    host += hostBest;
+    raw += rawBest;
+    base += baseBest;
+    state.SetIterationTime(hostBest);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["raw_ms"] = raw / n * 1e3;
@@ -237,8 +250,6 @@ void HostInserts(benchmark::State& state) {
   state.counters["host_base_ms"] = base / n * 1e3;
   state.SetItemsProcessed(state.iterations() * count);
 }
-
-constexpr int kRounds = 5;
 
 void HostList(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
