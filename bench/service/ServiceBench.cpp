@@ -25,6 +25,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -485,17 +486,20 @@ BENCHMARK(List_PartReplyFromCache)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(List_PartMultiFind)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_PartTimeStampRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(Get_Service21ByKid)->Unit(benchmark::kMicrosecond)->UseRealTime();
-// Last, by size: each size opens a database of its own.
+// Last, by size: each size opens a database of its own. The cached call and the releases take a
+// small share of the raw read that runs beside each of them: a fixed count of iterations (about a
+// second of raw reads) instead of one chosen from the library's own, tiny, time.
+constexpr int RawBound(int rows) { return std::max(10, 2000000 / rows); }
 BENCHMARK(Service19_Uncached)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Service19_Cached)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(1000)->Iterations(RawBound(1000))->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Service19_Uncached)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Service19_Cached)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_KeptListAndReply)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_ReplyFromCache)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(10000)->Iterations(RawBound(10000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_KeptListAndReply)->Arg(10000)->Iterations(RawBound(10000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_ReplyFromCache)->Arg(10000)->Iterations(RawBound(10000))->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Service19_Uncached)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Service19_Cached)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_KeptListAndReply)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_ReplyFromCache)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(100000)->Iterations(RawBound(100000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_KeptListAndReply)->Arg(100000)->Iterations(RawBound(100000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_ReplyFromCache)->Arg(100000)->Iterations(RawBound(100000))->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
