@@ -36,6 +36,7 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "fnd/VMemory.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
@@ -395,11 +396,11 @@ void Release_ReplyFromCache(benchmark::State& state) { Service19(state, ListCase
 
 // --- memory -------------------------------------------------------------------------------------
 
-// The heap in use (the general allocator's count: arena and mapped blocks; the class heap's chunks
-// are taken from it).
+// The heap in use: the general allocator's count (arena and mapped blocks) and the class heap's
+// (its chunks are mapped apart from the general allocator).
 double HeapInUse() {
   const struct mallinfo2 info = ::mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
+  return static_cast<double>(info.uordblks + info.hblkhd + GetClassMemoryHeld());
 }
 
 // What one row of class 22 costs, measured on 100,000 rows as the growth of the heap in use: the

@@ -263,8 +263,21 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
   Keep(t, c, memory);
 }
 
+std::size_t GetClassMemoryHeld() {
+  Store& store = TheStore();
+  std::size_t chunks = 0;
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    chunks = store.chunks.size();
+  }
+  const ThreadLists& t = t_lists;
+  const auto unused = t.tail != nullptr ? static_cast<std::size_t>(t.end - t.tail) : 0;
+  return chunks * kChunk - unused;
+}
+
 #else
 
+std::size_t GetClassMemoryHeld() { return 0; }
 void* GetClassMemory(std::size_t size) { return GetMemory(size); }
 void ReleaseClassMemory(void* memory, std::size_t) { ReleaseMemory(memory); }
 

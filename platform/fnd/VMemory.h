@@ -22,6 +22,10 @@ FND_API void ReleaseMemory(void* memory);
 // A block of size bytes for one object, and its release with the same size.
 FND_API void* GetClassMemory(std::size_t size);
 FND_API void ReleaseClassMemory(void* memory, std::size_t size);
+// The bytes the class heap holds apart from the general allocator: its chunks taken so far, less
+// the unused rest of the calling thread's current chunk (so: the blocks in use and the free blocks
+// kept for reuse). 0 where every block comes from GetMemory (sanitizer builds).
+FND_API std::size_t GetClassMemoryHeld();
 
 // Class operators new and delete over GetClassMemory / ReleaseClassMemory (the sized delete gets
 // the size of the object's own class through its virtual destructor).
