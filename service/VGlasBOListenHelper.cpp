@@ -78,20 +78,24 @@ IStorableSequenz* V_GlasBOListenHelper::GetListe(const V_LStringW& tableName, co
   return nullptr;
 }
 
-const V_ExchangeItemSequence* V_GlasBOListenHelper::GetExport(const V_LStringW& tableName, const V_LStringW& extraKey,
-                                                              bool fullExport, V_GlasBoListKind kind) const {
+bool V_GlasBOListenHelper::ShareExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
+                                       V_ExchangeItemClass* reply, V_GlasBoListKind kind) const {
+  if (reply == nullptr) return false;
   const auto& forms = EntriesOf(kind).exports[fullExport ? 1 : 0];
   const auto found = forms.find(MakeKey(tableName, extraKey));
-  return found == forms.end() ? nullptr : found->second.get();
+  if (found == forms.end()) return false;
+  reply->AddShared(found->second);  // the counts of the holders keep the form apart from the reply
+  return true;
 }
 
 void V_GlasBOListenHelper::AddExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
                                      V_ExchangeItemSequence* liste, V_GlasBoListKind kind) {
-  std::unique_ptr<V_ExchangeItemSequence> owned(liste);
+  if (liste == nullptr) return;
+  V_ExchangeItemRef held(liste);  // the cache's hold; the last holder deletes the form
   Entries& entries = EntriesOf(kind);
   const V_LStringW key = MakeKey(tableName, extraKey);
   if (entries.lists.pFindValueAt(key) == nullptr) return;  // no kept list to belong to
-  entries.exports[fullExport ? 1 : 0][key] = std::move(owned);
+  entries.exports[fullExport ? 1 : 0].insert_or_assign(key, std::move(held));
 }
 
 void V_GlasBOListenHelper::AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,

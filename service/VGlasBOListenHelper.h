@@ -20,7 +20,8 @@
 //   delete a list they got from GetListe.
 // - A stale entry is deleted by the GetListe that finds it stale.
 // - Beside a list the cache may keep its exchange form ("liste", short or full export), made once from
-//   that list and handed out as copies that share its items; it is forgotten with its list.
+//   that list and added to each reply as a shared child (copied by a holder that changes it, so a
+//   reply answered once is O(1)); it is forgotten with its list.
 // - The query workspace is a copy of the caller's workspace, made on first demand and owned here.
 //   Reset keeps it; ReleaseQueryWorkSpace deletes it, and the next GetQueryWorkSpace makes a fresh
 //   copy of the workspace then given. Service 15 does both before the database is closed, so that no
@@ -63,11 +64,14 @@ class V_GlasBOListenHelper : public IObject {
   // deleted.
   void AddListe(const V_LStringW& tableName, const V_LStringW& extraKey, IStorableSequenz* list,
                 const V_DateTime& tableStamp, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
-  // The kept exchange form of the key's list in the short or full export, or null. Ask only after
-  // GetListe answered the list as valid; the form stays the cache's (hand out copies).
-  const V_ExchangeItemSequence* GetExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
-                                          V_GlasBoListKind kind = V_GlasBoListKind::ServiceList) const;
-  // Keeps the exchange form made from the key's kept list; the cache owns it from here.
+  // Adds the kept exchange form of the key's list in the short or full export to reply, shared: the
+  // reply's holder gets its own copy of whatever it changes (see VExchange.h), so the kept form and
+  // the reply stay apart. False (reply unchanged) when no form is kept. Ask only after GetListe
+  // answered the list as valid.
+  bool ShareExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
+                   V_ExchangeItemClass* reply, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList) const;
+  // Keeps the exchange form made from the key's kept list, shared with the reply that holds it (an
+  // item of several holders is copied by the one that changes it; the last holder deletes it).
   void AddExport(const V_LStringW& tableName, const V_LStringW& extraKey, bool fullExport,
                  V_ExchangeItemSequence* liste, V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
   // Deletes the list of the key and forgets the key; false when there was none.
@@ -119,7 +123,7 @@ class V_GlasBOListenHelper : public IObject {
     V_KeyValueList_Map<V_LStringW, IStorableSequenz*> lists;  // owned lists (may be null)
     V_KeyValueList_Map<V_LStringW, V_DateTime> stamps;        // the table's stamp read before each list
     // The exchange forms of kept lists: [0] short export, [1] full export.
-    std::unordered_map<V_LStringW, std::unique_ptr<V_ExchangeItemSequence>> exports[2];
+    std::unordered_map<V_LStringW, V_ExchangeItemRef> exports[2];
 
     void Forget(const V_LStringW& key) {
       for (auto& forms : exports) forms.erase(key);

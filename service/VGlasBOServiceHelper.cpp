@@ -10,6 +10,14 @@ namespace {
 constexpr const wchar_t* kBoItem = L"bo";
 constexpr const wchar_t* kListe = L"liste";
 
+constexpr int kAhead = 3;
+
+void Prefetch(const void* object, std::size_t size) {
+  if (object == nullptr) return;
+  const char* bytes = static_cast<const char*>(object);
+  for (std::size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 V_GlasBOServiceHelper::~V_GlasBOServiceHelper() = default;
@@ -59,7 +67,8 @@ V_GlasBOServiceHelper::ListRequest V_GlasBOServiceHelper::ReadListRequest(const 
 bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& example,
                                        bool (*isList)(const IStorableSequenz*), const V_LStringW& tableName,
                                        const V_LStringW& extraKey, V_ExchangeItemClass* reply,
-                                       V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize) {
+                                       V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize,
+                                       std::size_t objectSize) {
   if (workspace == nullptr || (cache == nullptr && !asked.uncached)) {
     AddServiceResult(reply, false);
     return true;
@@ -84,8 +93,8 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
   } else {
     list = cache->GetListe(tableName, extraKey, workspace);
     if (list != nullptr && isList(list) && keepExport) {
-      if (const V_ExchangeItemSequence* kept = cache->GetExport(tableName, extraKey, asked.fullExport)) {
-        reply->AddItem(kept->Clone());  // shares the kept items; changes by the caller stay its own
+      // Shared with the reply: changes by the caller stay its own.
+      if (cache->ShareExport(tableName, extraKey, asked.fullExport, reply)) {
         AddServiceResult(reply, true);
         return true;
       }
@@ -107,7 +116,11 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
   liste->Reserve(asked.hasSelection ? 0 : list->GetAnzahl());
   V_GlasBoExchangeContainerInfo info(!asked.fullExport);
   static const V_ExchangeName boName = V_ExchangeName::Of(kBoItem);  // one name for every item of every list
-  for (int i = 0; i < list->GetAnzahl(); ++i) {
+  const int count = list->GetAnzahl();
+  for (int i = 0; i < count; ++i) {
+    // The objects were read some time ago: the next ones are fetched into the cache while this one
+    // is written, so that writing does not wait for memory (a list of many rows outgrows the cache).
+    if (i + kAhead < count) Prefetch(list->GetElement(i + kAhead), objectSize);
     const IStorable* element = list->GetElement(i);
     if (element == nullptr) continue;
     if (asked.hasSelection && !asked.selection.Contains(element->GetKid())) continue;
@@ -115,7 +128,7 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     if (element->ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
   }
   if (keepExport) {
-    cache->AddExport(tableName, extraKey, asked.fullExport, static_cast<V_ExchangeItemSequence*>(liste->Clone()));
+    cache->AddExport(tableName, extraKey, asked.fullExport, liste);  // shared with the reply
   }
   AddServiceResult(reply, true);
   return true;

@@ -137,7 +137,7 @@ class V_GlasBOServiceHelper {
     const V_LStringW extraKey = V_GlasBOListenHelper::MakeListKey(className, asked.supplier);
     if (setSortColumn) SetSortColumn(example, ascending);
     return AnswerList(asked, example, &IsListOf<T>, V_LStringW(T::TableName()), extraKey, reply, cache, workspace,
-                      fetchSize);
+                      fetchSize, sizeof(T));
   }
 
   // The kid of the request's "kid" when it is a present, non-null Kid; else an invalid one.
@@ -146,8 +146,9 @@ class V_GlasBOServiceHelper {
   static V_LStringW RequestKurzBez(const V_ExchangeItemClass* request, V_Error* error);
   // Writes found as "bo" and "b_ret" true, or "b_ret" false for no object or one that fails to export.
   static bool AnswerObject(const IStorable* found, V_ExchangeItemClass* reply);
-  // Gets the list (cache or workspace), writes "liste" and "b_ret"; always answers true.
+  // Gets the list (cache or workspace), writes "liste" and "b_ret"; always answers true. objectSize is
+  // the size of one element of the list.
   static bool AnswerList(const ListRequest& asked, IStorable& example, bool (*isList)(const IStorableSequenz*),
                          const V_LStringW& tableName, const V_LStringW& extraKey, V_ExchangeItemClass* reply,
-                         V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize);
+                         V_GlasBOListenHelper* cache, IWorkSpace* workspace, int fetchSize, std::size_t objectSize);
 };

@@ -9,11 +9,14 @@
 //   most 1.5 times raw; 10,000 rows at most 11 times 1,000.
 // - HostList/N: `orvan run SCRIPT` of a script that opens a database of N standard products and
 //   lists them (service 19, class 22) to its output (a file), beside `sqlite3 -json FILE "SELECT *
-//   FROM GLAS_GLASUSERPRODUKT"` writing to a file too. Both are processes of their own: wall time,
-//   and peak resident memory from wait4's resource usage ("host_peak_kb", "sqlite_peak_kb",
-//   "host_bytes_per_row"). Targets: at most 2 times `sqlite3 -json`; at most 1 KB per row.
+//   FROM GLAS_GLASUSERPRODUKT"` writing to a file too. Both are processes of their own, run five
+//   times in turn: the fastest wall time of each, and the largest peak resident memory from wait4's
+//   resource usage ("host_peak_kb", "sqlite_peak_kb", "host_bytes_per_row"). Targets: at most 2
+//   times `sqlite3 -json`; at most 1 KB per row.
 //
-// Each figure runs once per size (the runs are long); compare two runs on a busy machine.
+// HostInserts up to 10,000 rows runs five times in turn per size (fastest of each side), 100,000
+// once (the runs are long); compare two runs on a busy machine.
+// ORVAN_BENCH_HOST names another host program to measure (an earlier build, say).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -81,8 +85,15 @@ Run Spawn(const std::vector<std::string>& argv, const std::string& outFile) {
   return run;
 }
 
+// The host program: the one built beside this benchmark, or ORVAN_BENCH_HOST when set (so that two
+// builds can be put side by side on the same machine in one sitting).
+std::string HostProgram() {
+  const char* other = std::getenv("ORVAN_BENCH_HOST");
+  return other != nullptr && *other != '\0' ? std::string(other) : std::string(ORVAN_HOST_PROGRAM);
+}
+
 Run RunHost(const Folder& folder, const std::string& script) {
-  return Spawn({ORVAN_HOST_PROGRAM, "run", script}, folder / "host-out.json");
+  return Spawn({HostProgram(), "run", script}, folder / "host-out.json");
 }
 
 std::string OpenCalls(const Folder& folder) {
@@ -203,23 +214,35 @@ Run MakeDatabase(const Folder& folder) {
   return RunHost(folder, folder / "open.json");
 }
 
+// How many times each side of a short figure runs in turn (the fastest run counts).
+constexpr int kRounds = 5;
+
 void HostInserts(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   double host = 0, raw = 0, base = 0;
+  // Up to 10,000 rows each side runs kRounds times in turn and the fastest run counts (the disk's
+  // share of a commit varies with what else the machine does); 100,000 rows run once.
+  const int rounds = count <= 10000 ? kRounds : 1;
   for (auto _ : state) {
-    Folder lib;
-    WriteScript(lib / "inserts.json", OpenCalls(lib) + InsertCalls(count));
-    const Run run = RunHost(lib, lib / "inserts.json");
-    Folder other;
-    const Run made = MakeDatabase(other);
-    const auto start = std::chrono::steady_clock::now();
-    const bool rawOk = RawInserts(other / "host.db", 0, count, true);
-    const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!run.ok || !made.ok || !rawOk) state.SkipWithError("a run failed");
-    host += run.seconds;
-    raw += rawSeconds;
-    base += made.seconds;
-    state.SetIterationTime(run.seconds);
+    double hostBest = 0, rawBest = 0, baseBest = 0;
+    for (int round = 0; round < rounds; ++round) {
+      Folder lib;
+      WriteScript(lib / "inserts.json", OpenCalls(lib) + InsertCalls(count));
+      const Run run = RunHost(lib, lib / "inserts.json");
+      Folder other;
+      const Run made = MakeDatabase(other);
+      const auto start = std::chrono::steady_clock::now();
+      const bool rawOk = RawInserts(other / "host.db", 0, count, true);
+      const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!run.ok || !made.ok || !rawOk) state.SkipWithError("a run failed");
+      hostBest = round == 0 ? run.seconds : std::min(hostBest, run.seconds);
+      rawBest = round == 0 ? rawSeconds : std::min(rawBest, rawSeconds);
+      baseBest = round == 0 ? made.seconds : std::min(baseBest, made.seconds);
+    }
+    host += hostBest;
+    raw += rawBest;
+    base += baseBest;
+    state.SetIterationTime(hostBest);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["raw_ms"] = raw / n * 1e3;
@@ -239,16 +262,23 @@ void HostList(benchmark::State& state) {
   double host = 0, raw = 0;
   long hostPeak = 0, rawPeak = 0;
   for (auto _ : state) {
-    const Run run = RunHost(folder, folder / "list.json");
-    const Run cli = Spawn({"sqlite3", "-json", folder / "host.db", "SELECT * FROM GLAS_GLASUSERPRODUKT"},
-                          folder / "sqlite-out.json");
-    const auto listed = std::filesystem::file_size(folder / "host-out.json");
-    if (!run.ok || !cli.ok || listed < static_cast<std::uintmax_t>(count) * 100) state.SkipWithError("a run failed");
-    host += run.seconds;
-    raw += cli.seconds;
-    hostPeak = std::max(hostPeak, run.peakKb);
-    rawPeak = std::max(rawPeak, cli.peakKb);
-    state.SetIterationTime(run.seconds);
+    // Each side kRounds times, in turn; the fastest run of each counts (a busy machine only ever
+    // slows a run down), the peak memory is the largest.
+    double hostBest = 0, rawBest = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      const Run run = RunHost(folder, folder / "list.json");
+      const Run cli = Spawn({"sqlite3", "-json", folder / "host.db", "SELECT * FROM GLAS_GLASUSERPRODUKT"},
+                            folder / "sqlite-out.json");
+      const auto listed = std::filesystem::file_size(folder / "host-out.json");
+      if (!run.ok || !cli.ok || listed < static_cast<std::uintmax_t>(count) * 100) state.SkipWithError("a run failed");
+      hostBest = round == 0 ? run.seconds : std::min(hostBest, run.seconds);
+      rawBest = round == 0 ? cli.seconds : std::min(rawBest, cli.seconds);
+      hostPeak = std::max(hostPeak, run.peakKb);
+      rawPeak = std::max(rawPeak, cli.peakKb);
+    }
+    host += hostBest;
+    raw += rawBest;
+    state.SetIterationTime(hostBest);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["raw_ms"] = raw / n * 1e3;

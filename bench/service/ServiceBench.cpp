@@ -25,6 +25,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 #include "bo/system/VGlasBoTableTimeStamp.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
+#include "fnd/VMemory.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
@@ -394,11 +396,11 @@ void Release_ReplyFromCache(benchmark::State& state) { Service19(state, ListCase
 
 // --- memory -------------------------------------------------------------------------------------
 
-// The heap in use (the general allocator's count: arena and mapped blocks; the class heap's chunks
-// are taken from it).
+// The heap in use: the general allocator's count (arena and mapped blocks) and the class heap's
+// (its chunks are mapped apart from the general allocator).
 double HeapInUse() {
   const struct mallinfo2 info = ::mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd);
+  return static_cast<double>(info.uordblks + info.hblkhd + GetClassMemoryHeld());
 }
 
 // What one row of class 22 costs, measured on 100,000 rows as the growth of the heap in use: the
@@ -485,17 +487,20 @@ BENCHMARK(List_PartReplyFromCache)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(List_PartMultiFind)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(List_PartTimeStampRow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(Get_Service21ByKid)->Unit(benchmark::kMicrosecond)->UseRealTime();
-// Last, by size: each size opens a database of its own.
+// Last, by size: each size opens a database of its own. The cached call and the releases take a
+// small share of the raw read that runs beside each of them: a fixed count of iterations (about a
+// second of raw reads) instead of one chosen from the library's own, tiny, time.
+constexpr int RawBound(int rows) { return std::max(10, 2000000 / rows); }
 BENCHMARK(Service19_Uncached)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Service19_Cached)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(1000)->Iterations(RawBound(1000))->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Service19_Uncached)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Service19_Cached)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_KeptListAndReply)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_ReplyFromCache)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(10000)->Iterations(RawBound(10000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_KeptListAndReply)->Arg(10000)->Iterations(RawBound(10000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_ReplyFromCache)->Arg(10000)->Iterations(RawBound(10000))->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Service19_Uncached)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Service19_Cached)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_KeptListAndReply)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Release_ReplyFromCache)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Service19_Cached)->Arg(100000)->Iterations(RawBound(100000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_KeptListAndReply)->Arg(100000)->Iterations(RawBound(100000))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Release_ReplyFromCache)->Arg(100000)->Iterations(RawBound(100000))->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

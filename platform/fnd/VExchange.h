@@ -181,6 +181,10 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
 
   // Takes ownership of item (null is ignored) and answers it.
   V_ExchangeItem* AddItem(V_ExchangeItem* item);
+  // Adds one more holder of the item that shared holds: nothing is copied until one holder changes it.
+  void AddShared(const V_ExchangeItemRef& shared) {
+    if (shared.Get() != nullptr && shared.Get() != this) m_items.push_back(shared);
+  }
   V_ExchangeItem* Add(V_ExchangeItem* item) { return AddItem(item); }
   // Adds a value made from a name and a nullable value.
   V_ExchangeValue* AddValue(V_LStringW name, const X_DataType& value);

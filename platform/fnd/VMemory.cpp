@@ -1,10 +1,15 @@
 #include "fnd/VMemory.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FND_CLASS_MEMORY_POOLED 0
@@ -32,17 +37,20 @@ namespace {
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kClasses = kLargest / kStep;
-constexpr std::size_t kChunk = 64 * 1024;
+// Chunks of 2 MiB, aligned to their size: on Linux the kernel may back each with one large page, so
+// that a list of many rows costs one page fault per chunk, not one per 4 KiB.
+constexpr std::size_t kChunk = 2 * 1024 * 1024;
+// The free blocks of a class are kept as a stack of pointers, in arrays of kBatch: taking a block
+// reads the array, not the block (a freed block may lie anywhere; a list linked through the blocks
+// would wait for memory at every step), and the blocks taken next are fetched ahead.
+constexpr std::uint32_t kBatch = 4096;
+constexpr std::uint32_t kAhead = 4;
 
-struct FreeBlock {
-  FreeBlock* next;
-};
-
-// A list of free blocks handed to the store: taken back whole.
+// An array of free blocks of one class handed to the store: taken back whole.
 struct Batch {
-  FreeBlock* head;
-  FreeBlock* last;
+  void** blocks;
   std::uint32_t count;
+  std::uint32_t capacity;
 };
 
 // What every thread shares: the chunks (kept for the process) and the blocks threads handed back.
@@ -50,6 +58,22 @@ struct Store {
   std::mutex mutex;
   std::vector<void*> chunks;
   std::vector<Batch> orphans[kClasses];
+  // How many batches each orphans list holds: read without the lock, so that a thread carving new
+  // blocks does not lock the store for each one only to find nothing handed back.
+  std::atomic<std::uint32_t> orphanCount[kClasses];
+
+  // Both with the lock held.
+  void Push(std::size_t c, Batch batch) {
+    orphans[c].push_back(batch);
+    orphanCount[c].store(static_cast<std::uint32_t>(orphans[c].size()), std::memory_order_relaxed);
+  }
+  bool Pop(std::size_t c, Batch& batch) {
+    if (orphans[c].empty()) return false;
+    batch = orphans[c].back();
+    orphans[c].pop_back();
+    orphanCount[c].store(static_cast<std::uint32_t>(orphans[c].size()), std::memory_order_relaxed);
+    return true;
+  }
 };
 
 Store& TheStore() {
@@ -59,76 +83,117 @@ Store& TheStore() {
 
 std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 
-// The free lists of one thread and the unused tail of its current chunk. Plain data, so that it
-// can be used in every phase of the thread's end; `ended` sends a thread whose lists were handed to
-// the store (objects freed by late destructors) to the store itself. A list longer than kMaxFree
-// goes to the store whole, so that a thread that frees what others made hands the blocks back.
+// A new chunk, never given back.
+char* NewChunk() {
+#if defined(__linux__)
+  // Twice the size mapped, the unaligned ends unmapped again.
+  void* mapped = ::mmap(nullptr, 2 * kChunk, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  auto* start = static_cast<char*>(mapped);
+  const auto address = reinterpret_cast<std::uintptr_t>(start);
+  char* aligned = start + ((kChunk - address % kChunk) % kChunk);
+  if (aligned > start) ::munmap(start, static_cast<std::size_t>(aligned - start));
+  char* tailEnd = aligned + kChunk;
+  if (tailEnd < start + 2 * kChunk) ::munmap(tailEnd, static_cast<std::size_t>(start + 2 * kChunk - tailEnd));
+  ::madvise(aligned, kChunk, MADV_HUGEPAGE);  // a request only: without large pages the chunk still works
+  return aligned;
+#else
+  return static_cast<char*>(GetMemory(kChunk));
+#endif
+}
+
+void** NewArray(std::uint32_t capacity) { return static_cast<void**>(GetMemory(capacity * sizeof(void*))); }
+
+// The free blocks of one thread and the unused tail of its current chunk. Plain data, so that it
+// can be used in every phase of the thread's end; `ended` sends a thread whose blocks were handed to
+// the store (objects freed by late destructors) to the store itself. A full array goes to the store
+// whole, so that a thread that frees what others made hands the blocks back.
 struct ThreadLists {
-  FreeBlock* free[kClasses];
-  FreeBlock* last[kClasses];  // the last block of each list (null for an empty one)
+  void** blocks[kClasses];  // null until the class's first free block
   std::uint32_t count[kClasses];
+  std::uint32_t capacity[kClasses];
   char* tail;
   char* end;
-  bool flushing;
+  bool registered;
   bool ended;
 };
 
-constexpr std::uint32_t kMaxFree = 8192;
-
 thread_local ThreadLists t_lists{};
 
-// Hands the thread's list of class c to the store as one batch (the store's lock held).
-void Splice(ThreadLists& t, Store& store, std::size_t c) {
-  if (t.free[c] == nullptr) return;
-  store.orphans[c].push_back(Batch{t.free[c], t.last[c], t.count[c]});
-  t.free[c] = nullptr;
-  t.last[c] = nullptr;
-  t.count[c] = 0;
-}
+// The calling thread's lists once it has taken or freed a block (null before, and after its blocks
+// were handed to the store). A pointer of the initial-exec model is read without a call into the
+// dynamic loader, which the lists themselves (a library's thread-local block) would cost every time.
+#if defined(__GNUC__)
+#define FND_FAST_TLS __attribute__((tls_model("initial-exec")))
+#else
+#define FND_FAST_TLS
+#endif
+thread_local ThreadLists* t_ready FND_FAST_TLS = nullptr;
 
-// Hands the thread's free blocks to the store when the thread ends.
+// Hands the thread's blocks to the store when the thread ends.
 struct ThreadEnd {
   ~ThreadEnd() {
+    ThreadLists& t = t_lists;
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
-    for (std::size_t c = 0; c < kClasses; ++c) Splice(t_lists, store, c);
-    t_lists.ended = true;
+    for (std::size_t c = 0; c < kClasses; ++c) {
+      if (t.count[c] > 0) {
+        store.Push(c, Batch{t.blocks[c], t.count[c], t.capacity[c]});
+      } else if (t.blocks[c] != nullptr) {
+        ReleaseMemory(static_cast<void*>(t.blocks[c]));
+      }
+      t.blocks[c] = nullptr;
+      t.count[c] = 0;
+      t.capacity[c] = 0;
+    }
+    t.ended = true;
+    t_ready = nullptr;
   }
 };
 
-void* Refill(std::size_t c) {
+// The thread's lists, made ready for the fast paths on first use.
+ThreadLists& Ready() {
   ThreadLists& t = t_lists;
+  if (!t.registered && !t.ended) {
+    static thread_local ThreadEnd end;  // made once per thread
+    t.registered = true;
+    t_ready = &t;
+  }
+  return t;
+}
+
+void* Refill(std::size_t c) {
+  ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
   const std::size_t size = (c + 1) * kStep;
-  if (!t.flushing && !t.ended) {
-    static thread_local ThreadEnd end;  // made once per thread that carves
-    t.flushing = true;
-  }
   Store& store = TheStore();
-  Batch taken{nullptr, nullptr, 0};
-  {
-    std::lock_guard<std::mutex> lock(store.mutex);
-    if (!store.orphans[c].empty()) {
-      taken = store.orphans[c].back();
-      store.orphans[c].pop_back();
-    }
-  }
-  if (taken.head != nullptr) {
-    FreeBlock* b = taken.head;
-    if (t.ended) {  // one block used, the rest back to the store
-      if (b->next != nullptr) {
-        std::lock_guard<std::mutex> lock(store.mutex);
-        store.orphans[c].push_back(Batch{b->next, taken.last, taken.count - 1});
+  if (store.orphanCount[c].load(std::memory_order_relaxed) != 0) {
+    Batch taken{nullptr, 0, 0};
+    void** emptied = nullptr;
+    void* block = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(store.mutex);
+      if (store.Pop(c, taken)) {
+        block = taken.blocks[--taken.count];
+        if (t.ended) {  // one block used, the rest back to the store
+          if (taken.count > 0) {
+            store.Push(c, taken);
+          } else {
+            emptied = taken.blocks;
+          }
+        } else {
+          emptied = t.blocks[c];  // empty: this class's free blocks ran out
+          t.blocks[c] = taken.blocks;
+          t.count[c] = taken.count;
+          t.capacity[c] = taken.capacity;
+        }
       }
-      return b;
     }
-    t.free[c] = b->next;
-    t.last[c] = b->next != nullptr ? taken.last : nullptr;
-    t.count[c] = taken.count - 1;
-    return b;
+    if (emptied != nullptr) ReleaseMemory(static_cast<void*>(emptied));
+    if (block != nullptr) return block;
   }
   if (t.ended) return GetMemory(size);  // a block of its own, pooled from its release on
   if (t.tail == nullptr || t.end - t.tail < static_cast<std::ptrdiff_t>(size)) {
-    auto* chunk = static_cast<char*>(GetMemory(kChunk));
+    char* chunk = NewChunk();
     {
       std::lock_guard<std::mutex> lock(store.mutex);
       store.chunks.push_back(chunk);
@@ -141,18 +206,35 @@ void* Refill(std::size_t c) {
   return p;
 }
 
+// Keeps a freed block of class c on the thread's stack; a full stack goes to the store first.
+void Keep(ThreadLists& t, std::size_t c, void* memory) {
+  if (t.blocks[c] != nullptr && t.count[c] == t.capacity[c]) {
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    store.Push(c, Batch{t.blocks[c], t.count[c], t.capacity[c]});
+    t.blocks[c] = nullptr;
+  }
+  if (t.blocks[c] == nullptr) {
+    t.blocks[c] = NewArray(kBatch);
+    t.count[c] = 0;
+    t.capacity[c] = kBatch;
+  }
+  t.blocks[c][t.count[c]++] = memory;
+}
+
 }  // namespace
 
 void* GetClassMemory(std::size_t size) {
   if (size == 0) size = 1;
   if (size > kLargest) return GetMemory(size);
   const std::size_t c = ClassOf(size);
-  ThreadLists& t = t_lists;
-  if (FreeBlock* b = t.free[c]) {
-    t.free[c] = b->next;
-    if (t.free[c] == nullptr) t.last[c] = nullptr;
-    --t.count[c];
-    return b;
+  if (ThreadLists* t = t_ready) {
+    if (std::uint32_t n = t->count[c]) {
+      void** blocks = t->blocks[c];
+      t->count[c] = --n;
+      if (n >= kAhead) __builtin_prefetch(blocks[n - kAhead], 1);
+      return blocks[n];
+    }
   }
   return Refill(c);
 }
@@ -165,27 +247,37 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
     return;
   }
   const std::size_t c = ClassOf(size);
-  ThreadLists& t = t_lists;
-  auto* b = static_cast<FreeBlock*>(memory);
-  if (t.ended) {
-    Store& store = TheStore();
-    std::lock_guard<std::mutex> lock(store.mutex);
-    b->next = nullptr;
-    store.orphans[c].push_back(Batch{b, b, 1});
+  if (ThreadLists* t = t_ready; t != nullptr && t->count[c] < t->capacity[c]) {
+    t->blocks[c][t->count[c]++] = memory;
     return;
   }
-  b->next = t.free[c];
-  if (t.free[c] == nullptr) t.last[c] = b;
-  t.free[c] = b;
-  if (++t.count[c] > kMaxFree) {
+  ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
+  if (t.ended) {  // after the thread's end: a batch of one in the store
+    void** one = NewArray(1);
+    one[0] = memory;
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
-    Splice(t, store, c);
+    store.Push(c, Batch{one, 1, 1});
+    return;
   }
+  Keep(t, c, memory);
+}
+
+std::size_t GetClassMemoryHeld() {
+  Store& store = TheStore();
+  std::size_t chunks = 0;
+  {
+    std::lock_guard<std::mutex> lock(store.mutex);
+    chunks = store.chunks.size();
+  }
+  const ThreadLists& t = t_lists;
+  const auto unused = t.tail != nullptr ? static_cast<std::size_t>(t.end - t.tail) : 0;
+  return chunks * kChunk - unused;
 }
 
 #else
 
+std::size_t GetClassMemoryHeld() { return 0; }
 void* GetClassMemory(std::size_t size) { return GetMemory(size); }
 void ReleaseClassMemory(void* memory, std::size_t) { ReleaseMemory(memory); }
 

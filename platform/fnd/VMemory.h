@@ -2,11 +2,12 @@
 // GetMemory throws std::bad_alloc when no memory is left; ReleaseMemory takes null.
 //
 // The classes' operators new and delete (FND_DECLARE_CLASS_MEMORY) take their blocks from
-// GetClassMemory: objects of up to 1 KiB come from free lists per size (16-byte steps), one set per
-// thread, carved from 64 KiB chunks, so that the hundreds of thousands of small objects of a large
-// list are made and freed without the general allocator's work. A freed block goes back to the free
-// list of the thread that frees it (the lists of a thread that ends go to a common store that the
-// others draw from); chunks are kept for the life of the process and reused, never given back.
+// GetClassMemory: objects of up to 1 KiB come from the free blocks of their size (16-byte steps), one
+// set per thread, carved from 64 KiB chunks, so that the hundreds of thousands of small objects of a
+// large list are made and freed without the general allocator's work. A freed block goes back to the
+// thread that frees it, kept in arrays of pointers so that taking one never waits for the block's own
+// memory (a thread's full arrays, and all of a thread that ends, go to a common store that the others
+// draw from); chunks are kept for the life of the process and reused, never given back.
 // Larger objects, and every object in a sanitizer build (so that its checks see each one), come from
 // GetMemory.
 #pragma once
@@ -21,6 +22,10 @@ FND_API void ReleaseMemory(void* memory);
 // A block of size bytes for one object, and its release with the same size.
 FND_API void* GetClassMemory(std::size_t size);
 FND_API void ReleaseClassMemory(void* memory, std::size_t size);
+// The bytes the class heap holds apart from the general allocator: its chunks taken so far, less
+// the unused rest of the calling thread's current chunk (so: the blocks in use and the free blocks
+// kept for reuse). 0 where every block comes from GetMemory (sanitizer builds).
+FND_API std::size_t GetClassMemoryHeld();
 
 // Class operators new and delete over GetClassMemory / ReleaseClassMemory (the sized delete gets
 // the size of the object's own class through its virtual destructor).

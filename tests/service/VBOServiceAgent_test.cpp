@@ -420,6 +420,35 @@ TEST_P(Lists, ACallerChangingItsCachedAnswerChangesNoOtherAnswer) {
   EXPECT_EQ(third.ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
 }
 
+// The answer that read the table and filled the cache holds the very list the cache keeps (shared,
+// not copied): whatever its caller does to it, or to its deletion, reaches no later answer.
+TEST_P(Lists, ACallerChangingTheAnswerThatFilledTheCacheChangesNoLaterAnswer) {
+  enum class Change { Rename, Empty, Extract, Delete };
+  for (const Change change : {Change::Rename, Change::Empty, Change::Extract, Change::Delete}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    Cache().Reset();
+    auto filling = std::make_unique<Answer>(List(kProduktRegel));
+    ASSERT_TRUE(filling->Ok());
+    V_ExchangeItemSequence* liste = filling->reply->GetItemSequence(L"liste");
+    ASSERT_NE(liste, nullptr);
+    switch (change) {
+      case Change::Rename: {
+        V_ExchangeItemClass* bo = liste->GetItemClassByIdx(0);
+        ASSERT_NE(bo, nullptr);
+        bo->RemoveItem(L"langbez");
+        bo->AddValue(L"langbez", X_String(L"host's own"));
+        break;
+      }
+      case Change::Empty: liste->RemoveAll(); break;
+      case Change::Extract: delete filling->reply->ExtractItemAlive(L"liste"); break;
+      case Change::Delete: filling.reset(); break;
+    }
+    Answer next = List(kProduktRegel);  // from the cache
+    EXPECT_EQ(next.ListeKids(), (std::vector<V_ID>{aIso1, aIso2, aSun, bIso}));
+    EXPECT_EQ(next.ListeTexts(L"langbez")[0], L"Regel A-ISO-1");
+  }
+}
+
 TEST_P(Lists, WriteThroughAnotherWorkspaceMakesTheCachedListStale) {
   ASSERT_EQ(List(kProduktRegel).ListeKids().size(), 4u);
   ASSERT_EQ(Call(19, Request(kProduktRegel).Text(L"classname", L"Isolier")).ListeKids().size(), 3u);

@@ -109,3 +109,25 @@ TEST(VMemory, ClassBlocksMayChangeThreadsAndOutliveTheirThread) {
   ExpectIntact(after);
   GiveBack(after);
 }
+
+TEST(VMemory, TheHeldCountGrowsByTheBlocksTakenFromNewChunks) {
+  // In a thread of its own, with blocks of a size no other test uses (so none come back from the
+  // store): what it takes is counted, byte for byte, and nothing else is. Without the class heap
+  // (sanitizer builds) every block is the general allocator's and nothing is held.
+  constexpr std::size_t kSize = 600;
+  constexpr int kCount = 2000;
+  std::size_t before = 0, after = 0;
+  std::thread taker([&] {
+    before = GetClassMemoryHeld();
+    std::vector<Block> blocks = Take({kSize}, kCount, 12);
+    after = GetClassMemoryHeld();
+    ExpectIntact(blocks);
+    GiveBack(blocks);
+  });
+  taker.join();
+  if (after == 0) {
+    EXPECT_EQ(before, 0u);
+    return;
+  }
+  EXPECT_EQ(after - before, 608u * kCount);  // each block its size in whole 16-byte steps
+}
