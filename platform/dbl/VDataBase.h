@@ -84,6 +84,7 @@ class DBL_API V_DataBase final : public IDataBase {
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
   bool TopUpKids(std::int64_t atLeast, V_Error& error);
   void WithdrawReservedKid(std::int64_t kid);
+  bool DrawnHere(std::int64_t kid);
   // Compares the stored columns of the table with the definition; notes the missing ones.
   bool CompareColumns(const V_DataContainerDef& def, V_Error& error);
 
@@ -98,4 +99,7 @@ class DBL_API V_DataBase final : public IDataBase {
 
   std::mutex m_kidMutex;
   std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)
+  // Every range this database reserved from the counter since it opened, [first, end), merged:
+  // the counter lies above each of their kids, so storing one needs no move of the counter.
+  std::vector<std::pair<std::int64_t, std::int64_t>> m_drawn;
 };
