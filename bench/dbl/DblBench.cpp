@@ -88,6 +88,8 @@ class V_BenchItem : public IStorable {
     c->Get(blob);
   }
   IStorable* Clone(IWorkSpace* ws) const override { return new V_BenchItem(ws); }
+  // As the business objects check it: without making the table name's text for every row.
+  bool CheckDataCont(V_DataContainer* c) const override { return c != nullptr && c->GetTableName() == L"TST_ITEM"; }
   IStorableSequenz* CloneList(IWorkSpace* ws) const override { return new V_BenchItemListe(ws); }
 
   static V_DataContainerDef Definition(const wchar_t* table = L"TST_ITEM") {

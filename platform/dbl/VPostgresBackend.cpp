@@ -338,8 +338,9 @@ class V_PostgresStatement final : public V_DbStatement {
   }
   double GetReal(int c) const override {
     const std::string_view t = GetText(c);
-    if (t.empty()) return 0.0;
-    return std::strtod(std::string(t).c_str(), nullptr);
+    double v = 0.0;
+    std::from_chars(t.data(), t.data() + t.size(), v);  // also "Infinity", "-Infinity", "NaN"
+    return v;
   }
   std::string_view GetText(int c) const override {
     if (!HasRow() || PQgetisnull(m_result, m_row, c) != 0) return std::string_view();

@@ -86,19 +86,26 @@ void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field&
       f.null = true;
     return;
   }
-  const V_DbStorage storage = s.ColumnStorage(col);
-  f.null = storage == V_DbStorage::Null;
-  if (f.null) return;
+  // A NULL reads as 0 (as no data for a blob): only then is the storage class asked for, so that
+  // a stored 0 (an empty blob) and NULL are told apart.
   switch (type) {
-    case AT_Double: f.real = s.GetReal(col); break;
+    case AT_Double:
+      f.real = s.GetReal(col);
+      f.null = f.real == 0.0 && s.ColumnStorage(col) == V_DbStorage::Null;
+      break;
     case AT_Blob: {
       std::size_t size = 0;
       const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
-      f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
+      f.null = data == nullptr && s.ColumnStorage(col) == V_DbStorage::Null;
+      if (!f.null) f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
       break;
     }
-    case AT_Bool: f.integer = s.GetInteger(col) != 0 ? 1 : 0; break;
-    default: f.integer = s.GetInteger(col); break;  // kid, ints, currency
+    default: {  // kid, ints, yes/no, currency
+      const std::int64_t v = s.GetInteger(col);
+      f.null = v == 0 && s.ColumnStorage(col) == V_DbStorage::Null;
+      f.integer = type == AT_Bool ? (v != 0 ? 1 : 0) : v;
+      break;
+    }
   }
 }
 
