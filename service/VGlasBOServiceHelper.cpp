@@ -121,8 +121,7 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     }
     if (list == nullptr || !isList(list)) {
       // The table's stamp is read before the list: a change committed during the read makes it stale.
-      const V_DateTime stamp =
-          readingStamp([&] { return V_GlasBOListenHelper::GetTableStamp(tableName, workspace); });
+      const V_DateTime stamp = readingStamp([&] { return V_GlasBOListenHelper::GetTableStamp(tableName, workspace); });
       if (stampFailed()) return true;
       list = read();
       cache->AddListe(tableName, extraKey, list, stamp);  // also a missing list, as the cache's record

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "dbl/IWorkSpace.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDbValueCodec.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "dbl/VPostgresBackend.h"
 #include "dbl/VSqliteBackend.h"
-#include "dbl/VWorkSpace.h"
 #include "fnd/VId.h"
 #include "kernel/VKernel.h"
 
@@ -148,8 +148,8 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
 
 bool V_DataBase::Close() {
   if (!IsOpen()) return false;
-  std::vector<V_WorkSpace*> connected(m_workSpaces.begin(), m_workSpaces.end());
-  for (V_WorkSpace* ws : connected) ws->DisConnect();
+  std::vector<IWorkSpace*> connected(m_workSpaces.begin(), m_workSpaces.end());
+  for (IWorkSpace* ws : connected) ws->DisConnect();
   m_workSpaces.clear();
   {
     std::lock_guard<std::mutex> lock(SourceMutex());

@@ -75,6 +75,8 @@ bool V_DbConnection::Execute(const std::string& text, const std::vector<V_SqlVal
 
 V_DbBackend::~V_DbBackend() = default;
 
+V_DbWorkspaceSite::~V_DbWorkspaceSite() = default;
+
 bool V_DbBackend::ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) {
   if (kid <= 0) return true;  // never handed out by the counter
   const std::int64_t above = kid < LLONG_MAX ? kid + 1 : kid;

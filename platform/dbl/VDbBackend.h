@@ -6,6 +6,8 @@
 //   counter the kid factory draws blocks from.
 // - V_DbConnection: one session; prepared statements, and write transactions on that session.
 // - V_DbStatement: one prepared statement of a connection, bound, stepped and released.
+// - V_DbWorkspaceSite: what a workspace needs of the database it is connected to (its connection,
+//   the definitions, the kids); the database implements it, the workspace knows no more of it.
 //
 // Errors: operations that fail add a text naming what failed and the engine's message to the
 // V_Error they are given.
@@ -18,10 +20,14 @@
 #include <string_view>
 #include <vector>
 
+#include "dbl/DblExport.h"
 #include "dbl/VSqlDialect.h"
 #include "dbl/VSqlValue.h"
 #include "fnd/VError.h"
 #include "fnd/VLStringW.h"
+
+class IWorkSpace;
+class V_DataContainerDef;
 
 enum class V_DbStorage { Null, Integer, Real, Text, Blob };
 
@@ -141,4 +147,34 @@ class V_DbBackend {
   // The names of the stored columns of a table or view, in their order.
   virtual bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
                             V_Error& error) = 0;
+};
+
+// The database as a workspace sees it. The database owns the backend, its connections' making, the
+// definitions and the kids; the workspace owns its connection, its identity map and its transactions.
+class DBL_API V_DbWorkspaceSite {
+ public:
+  virtual ~V_DbWorkspaceSite();
+
+  virtual bool IsSiteOpen() const = 0;
+  // A connection of the workspace's own.
+  virtual std::unique_ptr<V_DbConnection> NewConnection(V_Error& error) = 0;
+  virtual const V_SqlDialect& SiteDialect() const = 0;
+  // The registered definition of the table, else the one of the global definition map, else null.
+  virtual const V_DataContainerDef* FindDefinition(const V_LStringW& tableName) const = 0;
+  // The kind of a column of that name in a registered definition (the first found), or AT_Unknown.
+  virtual AT_DataType FindColumnType(const V_LStringW& columnName) const = 0;
+  // Moves whenever a definition is registered; workspaces drop what they derived from the old ones.
+  virtual std::uint64_t GetDefinitionGeneration() const = 0;
+  // False, with the missing columns named in error, for a stored table older than its registered
+  // definition.
+  virtual bool CheckTableUsable(const V_LStringW& tableName, V_Error& error) const = 0;
+  // The workspaces connected, which the database disconnects when it closes.
+  virtual void Attach(IWorkSpace* workSpace) = 0;
+  virtual void Detach(IWorkSpace* workSpace) = 0;
+  // Called before a workspace takes the write lock; false when the database stayed busy.
+  virtual bool PrepareForWrite(V_Error& error) = 0;
+  // In the write transaction of the workspace's connection: a kid being stored, and a kid drawn
+  // from the counter for a row whose kid was taken.
+  virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) = 0;
+  virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) = 0;
 };

@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "dbl/IDataBase.h"
-#include "dbl/VDataBase.h"
 #include "dbl/VDbBackend.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDbTestHooks.h"
@@ -145,13 +144,13 @@ int V_WorkSpace::GetMappedCount() const {
 bool V_WorkSpace::ConnectTo(IDataBase* database) {
   V_Error& error = *VGetActiveErrorHandler();
   DisConnect();
-  auto* db = dynamic_cast<V_DataBase*>(database);
-  if (db == nullptr || !db->IsOpen()) {
+  auto* site = dynamic_cast<V_DbWorkspaceSite*>(database);
+  if (site == nullptr || !site->IsSiteOpen()) {
     error.AddTailError(L"The workspace was not connected: no open database.", DBL_ERR_NOT_OPEN);
     return false;
   }
   V_Error local;
-  std::unique_ptr<V_DbConnection> connection = db->NewConnection(local);
+  std::unique_ptr<V_DbConnection> connection = site->NewConnection(local);
   if (!connection) {
     error.AddTailError(L"The workspace could not connect to the database.", DBL_ERR_NOT_OPEN);
     error.AddTailDetailError(local);
@@ -162,9 +161,10 @@ bool V_WorkSpace::ConnectTo(IDataBase* database) {
     for (auto& [kid, object] : table->map) m_owned[object].mapped = false;
     table->map.clear();
   }
-  m_db = db;
+  m_db = database;
+  m_site = site;
   m_connection = std::move(connection);
-  m_db->Attach(this);
+  m_site->Attach(this);
   return true;
 }
 
@@ -182,8 +182,9 @@ void V_WorkSpace::DisConnect() {
     table->def = nullptr;  // the database's definitions may go with it
     table->generation = 0;
   }
-  if (m_db != nullptr) m_db->Detach(this);
+  if (m_site != nullptr) m_site->Detach(this);
   m_db = nullptr;
+  m_site = nullptr;
 }
 
 IWorkSpace* V_WorkSpace::CreateCopy() {
@@ -225,24 +226,24 @@ V_WorkSpace::Table* V_WorkSpace::GetTable(const V_LStringW& name, V_Error& error
   } else {
     t = it->second.get();
   }
-  if (t->def != nullptr && t->generation == m_db->GetDefinitionGeneration()) return t;
+  if (t->def != nullptr && t->generation == m_site->GetDefinitionGeneration()) return t;
   return Resolve(*t, error) ? t : nullptr;
 }
 
 bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
-  const V_DataContainerDef* def = m_db->FindDefinition(t.name);
+  const V_DataContainerDef* def = m_site->FindDefinition(t.name);
   if (def == nullptr) {
     error.AddTailError(L"There is no definition of the table " + t.name + L".", DBL_ERR_DEFINITION);
     return false;
   }
-  if (!m_db->CheckTableUsable(t.name, error)) return false;
+  if (!m_site->CheckTableUsable(t.name, error)) return false;
   const int pk = def->GetPrimaryKeyIndex();
   if (pk < 0) {
     error.AddTailError(L"The definition of " + t.name + L" has no primary key.", DBL_ERR_DEFINITION);
     return false;
   }
   t.def = def;
-  t.generation = m_db->GetDefinitionGeneration();
+  t.generation = m_site->GetDefinitionGeneration();
   t.pk = pk;
   t.isView = def->IsView();
   const bool stamps = def->HasStorableColumns();
@@ -271,7 +272,7 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
     if (!sets.empty()) sets += ", ";
     const std::string column = Quote(t.columns[i].name);
     // The row's stamp: the later of the clock and the stored stamp + 1 ms.
-    sets += column + " = " + (stamps && i == 1 ? m_db->GetSqlDialect().LaterTimestamp(parameter, column) : parameter);
+    sets += column + " = " + (stamps && i == 1 ? m_site->SiteDialect().LaterTimestamp(parameter, column) : parameter);
   }
   t.insertSql = "INSERT INTO " + table + " (" + list + ") VALUES (" + values + ")";
   t.updateSql = "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?" + std::to_string(pk + 1);
@@ -693,7 +694,8 @@ V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& s
         break;
       }
     }
-    if (types[static_cast<size_t>(j)] == AT_Unknown) types[static_cast<size_t>(j)] = m_db->FindColumnType(names.back());
+    if (types[static_cast<size_t>(j)] == AT_Unknown)
+      types[static_cast<size_t>(j)] = m_site->FindColumnType(names.back());
   }
   auto result = std::make_unique<V_DynamicDataObjectSequence>();
   V_DataContainer scratch;
@@ -755,7 +757,7 @@ bool V_WorkSpace::Begin(const V_LockList&) {
   m_state = State::None;
   m_journal.clear();
   V_Error local;
-  if (!m_db->PrepareForWrite(local) || !m_connection->BeginWrite(local)) {
+  if (!m_site->PrepareForWrite(local) || !m_connection->BeginWrite(local)) {
     error.AddTailDetailError(local);
     return false;
   }
@@ -865,7 +867,7 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
     }
   }
   // The counter moves above the stored kid in the same transaction: no process hands it out again.
-  if (ok) ok = m_db->ClaimKid(*m_connection, c.GetField(t->pk)->integer, error);
+  if (ok) ok = m_site->ClaimKid(*m_connection, c.GetField(t->pk)->integer, error);
   if (!ok) {
     object->m_modDate = oldDate;
     object->m_modUser = oldUser;
@@ -912,7 +914,7 @@ bool V_WorkSpace::RetryTakenKid(Table& t, IStorable* object, V_DataContainer& c,
   }
   // Another process stored it as a caller's kid inside a block this process held.
   std::int64_t fresh = 0;
-  if (!m_db->DrawKid(*m_connection, fresh, error)) return false;
+  if (!m_site->DrawKid(*m_connection, fresh, error)) return false;
   object->SetKid(V_ID(fresh));
   c.Clear();
   c.SetMoveOnGet(false);
@@ -1098,7 +1100,7 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     return nullptr;
   }
   // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
-  const V_SqlDialect& dialect = m_db->GetSqlDialect();
+  const V_SqlDialect& dialect = m_site->SiteDialect();
   std::string columns;
   std::string values;
   std::string sets;

@@ -162,7 +162,8 @@ TEST_P(StoppedServer, CallsAnswerFalseWhileItIsDownAndServiceFourteenConnectsAga
   EXPECT_EQ(listed.ListeTexts(L"kurzbez"), committed);
   V_Error error;
   EXPECT_TRUE(Insert(L"D", &error)) << error.ToText().ToUtf8();
-  EXPECT_EQ(server->Scalar("SELECT string_agg(gli_kurzbez, ',' ORDER BY gli_kurzbez) FROM dbo.glas_lieferant"), "A,B,C,D");
+  EXPECT_EQ(server->Scalar("SELECT string_agg(gli_kurzbez, ',' ORDER BY gli_kurzbez) FROM dbo.glas_lieferant"),
+            "A,B,C,D");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoppedServer, ::testing::Values(std::string("fast"), std::string("immediate")),
