@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dbl/DblExport.h"
@@ -124,6 +125,82 @@ void Note(const std::string& location, int delta);
 bool Held(const std::string& location);
 }  // namespace V_DbWriters
 
+// What a connection is for: a workspace's, the database's own (registration, statements, versions),
+// or the kid counter's.
+enum class V_ConnectionRole { Workspace, KidCounter, Setup };
+
+// Whether a connection holds an open write transaction, as V_DbWriters counts it for its database
+// location; the kid counter's own connection never counts (its reservation is what must not wait).
+class V_DbWriterMark {
+ public:
+  V_DbWriterMark(std::string location, V_ConnectionRole role) : m_location(std::move(location)), m_role(role) {}
+  ~V_DbWriterMark() { Set(false); }
+  V_DbWriterMark(const V_DbWriterMark&) = delete;
+  V_DbWriterMark& operator=(const V_DbWriterMark&) = delete;
+
+  void Set(bool writing) {
+    if (writing == m_writing || m_role == V_ConnectionRole::KidCounter) return;
+    m_writing = writing;
+    V_DbWriters::Note(m_location, writing ? 1 : -1);
+  }
+  bool IsSet() const { return m_writing; }
+  const std::string& Location() const { return m_location; }
+  V_ConnectionRole Role() const { return m_role; }
+
+ private:
+  std::string m_location;
+  V_ConnectionRole m_role;
+  bool m_writing = false;
+};
+
+// The prepared statements of one connection, kept by the caller's text: at most 256; when that many
+// are kept, the idle ones go. A text whose kept statement is in use gets a statement of its own,
+// not kept, deleted when released. Statement has a public flag m_inUse and Restart(), which clears
+// its bindings and cursor.
+template <class Statement>
+class V_DbStatementCache {
+ public:
+  static constexpr size_t kMaxKept = 256;
+
+  // The kept statement of that text when it is idle (now in use); else null, and in keep whether a
+  // new statement of that text is to be kept.
+  Statement* Reuse(const std::string& text, bool& keep) {
+    const auto it = m_kept.find(text);
+    keep = it == m_kept.end();
+    if (keep || it->second->m_inUse) return nullptr;
+    it->second->m_inUse = true;
+    return it->second.get();
+  }
+  // A new statement, in use: kept when keep, else owned by its handle until released.
+  Statement* Add(const std::string& text, std::unique_ptr<Statement> statement, bool keep) {
+    statement->m_inUse = true;
+    if (!keep) return statement.release();
+    if (m_kept.size() >= kMaxKept) DropIdle();
+    Statement* kept = statement.get();
+    m_kept.emplace(text, std::move(statement));
+    return kept;
+  }
+  // A statement handed back by its handle: ready for its next use, or deleted when not kept.
+  static void Release(Statement* statement, bool kept) {
+    statement->Restart();
+    statement->m_inUse = false;
+    if (!kept) delete statement;
+  }
+  void Clear() { m_kept.clear(); }
+
+ private:
+  void DropIdle() {
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+      if (!it->second->m_inUse)
+        it = m_kept.erase(it);
+      else
+        ++it;
+    }
+  }
+
+  std::unordered_map<std::string, std::unique_ptr<Statement>> m_kept;  // owned
+};
+
 class V_DbBackend {
  public:
   virtual ~V_DbBackend();
@@ -135,7 +212,7 @@ class V_DbBackend {
   virtual std::unique_ptr<V_DbConnection> Connect(V_Error& error, bool forWorkspace = true) = 0;
   // Reserves count consecutive kids of the database's own counter on a connection of its own;
   // answers the first. Never part of a workspace transaction.
-  virtual bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) = 0;
+  bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error);
   // Inside the write transaction of connection: moves the counter above a kid that is being stored,
   // so that the counter never hands it out; and draws the counter's next kid. Both run on the
   // table "DBL_KIDSEQUENCE" (one row, ID 1, NEXTKID the first kid not handed out), which every
@@ -143,10 +220,25 @@ class V_DbBackend {
   virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error);
   virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
   // Whether a table or a view of that name exists.
-  virtual bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) = 0;
+  bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error);
   // The names of the stored columns of a table or view, in their order.
-  virtual bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
-                            V_Error& error) = 0;
+  bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
+                    V_Error& error);
+
+ protected:
+  // A new connection for the kid counter alone.
+  virtual std::unique_ptr<V_DbConnection> ConnectKidCounter(V_Error& error) = 0;
+  // Whether the counter's move runs in a write transaction of its own (a file's write lock), or
+  // alone (a server runs one statement atomically).
+  virtual bool ReserveInTransaction() const = 0;
+  // The catalogue's queries, ?1 the name as the catalogue spells it (CatalogName): one row when a
+  // table or view exists; the names of its columns in their order.
+  virtual const char* TableExistsQuery() const = 0;
+  virtual const char* TableColumnsQuery() const = 0;
+  virtual std::string CatalogName(const V_LStringW& name) const;
+
+ private:
+  std::unique_ptr<V_DbConnection> m_kidConnection;  // owned; made on first reservation
 };
 
 // The database as a workspace sees it. The database owns the backend, its connections' making, the
