@@ -1,18 +1,26 @@
 // The generic services when the PostgreSQL server stops under a running host (pg_ctl stop, fast or
 // immediate) and starts again: while it is down every call answers "b_ret" false with the server's
 // error and nothing crashes; once it is back, service 14 connects again, the calls work and every
-// insert that was answered true is there. The server is a private one in a folder of the test's own
+// insert that was answered true is there; the host program `orvan` too, with the server stopped in
+// the middle of its script. The server is a private one in a folder of the test's own
 // (scripts/pg-server.sh), so that the shared test server keeps running.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BoServiceTestSupport.h"
+#include "dbl/DBL.h"
 
 namespace {
 
@@ -164,6 +172,87 @@ TEST_P(StoppedServer, CallsAnswerFalseWhileItIsDownAndServiceFourteenConnectsAga
   EXPECT_TRUE(Insert(L"D", &error)) << error.ToText().ToUtf8();
   EXPECT_EQ(server->Scalar("SELECT string_agg(gli_kurzbez, ',' ORDER BY gli_kurzbez) FROM dbo.glas_lieferant"),
             "A,B,C,D");
+}
+
+// The host program runs a script whose middle call meets the stop: its insert waits for the
+// database's writer lock, which this test holds, and the server stops meanwhile. That call and the
+// ones after it answer "b_ret" false with the server's error, the host ends normally, and what its
+// first script stored is there when the server is back.
+TEST_P(StoppedServer, TheHostsScriptGoesOnWithFalseAnswersAfterTheCallThatMetTheStop) {
+  const std::string conninfo = server->ConnInfo();
+  auto open = [&](const char* comment) {
+    return nlohmann::json{
+        {"comment", comment},
+        {"service", 14},
+        {"request", {{"s_conname", conninfo}, {"s_apppath", folder.string()}, {"u_id", {{"$kid", 7}}}}}};
+  };
+  auto call = [](int service, nlohmann::json request) {
+    return nlohmann::json{{"service", service}, {"request", std::move(request)}};
+  };
+  auto supplier = [](const char* kurzBez, std::int64_t kid) {
+    return nlohmann::json{
+        {"classnr", 2},
+        {"bo", {{"kid", {{"$kid", kid}}}, {"datengeber", "DG"}, {"kurzbez", kurzBez}, {"langbez", "L"}}}};
+  };
+  const nlohmann::json first = {open("first"), call(17, nlohmann::json::object()), call(23, supplier("A", 900001))};
+  const nlohmann::json second = {open("second"), call(17, nlohmann::json::object()), call(23, supplier("B", 900002)),
+                                 call(19, {{"classnr", 2}}), call(21, {{"classnr", 2}, {"kid", {{"$kid", 900001}}}})};
+  auto run = [&](const char* name, const nlohmann::json& script) {
+    std::ofstream(folder / (std::string(name) + ".json")) << script.dump();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int out = ::open((folder / (std::string(name) + ".out")).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, 1);
+      ::execl(ORVAN_HOST_PROGRAM, "orvan", "run", (folder / (std::string(name) + ".json")).c_str(),
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    return pid;
+  };
+  auto finish = [&](pid_t pid, const char* name) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the host did not end normally: status " << status;
+    std::ifstream in(folder / (std::string(name) + ".out"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return nlohmann::json::parse(text, nullptr, false);
+  };
+  auto answered = [](const nlohmann::json& result) { return result["reply"]["service_data"]["b_ret"] == true; };
+
+  const nlohmann::json done = finish(run("first", first), "first");
+  ASSERT_EQ(done.size(), 3u) << done.dump();
+  for (const auto& result : done) ASSERT_TRUE(answered(result)) << result.dump();
+
+  // This process holds the writer lock: the host's insert waits for it.
+  std::unique_ptr<IDataBase> db(VCreateDataBase());
+  ASSERT_TRUE(db->Open(V_LStringW::FromUtf8(conninfo), L"", L"", false));
+  V_WorkSpace holder;
+  ASSERT_TRUE(holder.ConnectTo(db.get()));
+  ASSERT_TRUE(holder.Begin(V_LockList()));
+  const pid_t host = run("second", second);
+  bool waiting = false;
+  for (int i = 0; i < 400 && !waiting; ++i) {
+    waiting = server->Scalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'advisory'") == "1";
+    if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(waiting) << "the host's insert never waited for the lock";
+  ASSERT_TRUE(server->Halt(GetParam()));
+  const nlohmann::json results = finish(host, "second");
+  holder.Rollback();
+
+  ASSERT_EQ(results.size(), 5u) << results.dump();
+  EXPECT_TRUE(answered(results[0])) << results[0].dump();
+  EXPECT_TRUE(answered(results[1])) << results[1].dump();
+  for (size_t i = 2; i < results.size(); ++i) {
+    SCOPED_TRACE(results[i].dump());
+    EXPECT_FALSE(answered(results[i]));
+    const std::string errors = results[i]["errors"].dump();
+    EXPECT_TRUE(errors.find("terminating connection") != std::string::npos ||
+                errors.find("server closed the connection") != std::string::npos ||
+                errors.find("connection to server") != std::string::npos);
+  }
+  ASSERT_TRUE(server->Resume());
+  EXPECT_EQ(server->Scalar("SELECT string_agg(gli_kurzbez, ',' ORDER BY gli_kurzbez) FROM dbo.glas_lieferant"), "A");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StoppedServer, ::testing::Values(std::string("fast"), std::string("immediate")),
