@@ -661,6 +661,16 @@ TEST_P(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
     EXPECT_FALSE(error.IsEmpty()) << Utf8(text);
   }
   EXPECT_EQ(Dump(), before);
+
+  // A read that names a writing word: SQLite's engine says that it only reads; on PostgreSQL the
+  // text decides, and the word makes it count as a write, refused.
+  error.RemoveAll();
+  std::unique_ptr<V_DynamicDataObjectSequence> named(
+      ws->DynamicSQLFind(L"SELECT TST_KURZBEZ AS \"SET\" FROM  \"dbo\".\"TST_ITEM\" "));
+  EXPECT_EQ(named != nullptr, !store->IsPostgres()) << Utf8(error.ToText());
+  if (named) {
+    EXPECT_EQ(named->GetAnzahl(), 2);
+  }
 }
 
 TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
