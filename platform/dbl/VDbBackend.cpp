@@ -34,6 +34,10 @@ bool V_DbWriters::Held(const std::string& location) {
 
 V_DbStatement::~V_DbStatement() = default;
 
+void V_DbStatement::DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) {
+  V_DbDecodeRow(*this, types, count, c);
+}
+
 void V_DbStatement::BindValue(int parameter, const V_SqlValue& value) {
   switch (value.GetKind()) {
     case V_SqlValue::Kind::Null: BindNull(parameter); break;

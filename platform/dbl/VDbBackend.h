@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "dbl/DblExport.h"
+#include "dbl/VDataContainer.h"
+#include "dbl/VDbValueCodec.h"
 #include "dbl/VSqlDialect.h"
 #include "dbl/VSqlValue.h"
 #include "fnd/VError.h"
@@ -64,9 +66,60 @@ class V_DbStatement {
   virtual std::string_view GetText(int column) const = 0;
   virtual const void* GetBlob(int column, std::size_t& size) const = 0;
 
+  // Decodes the current row's columns 0 .. count-1 into the fields 0 .. count-1 of c, each as the
+  // kind in types (V_DbDecodeField). A backend's own statement class overrides it with the same
+  // code over its final type, so that the column reads are direct calls.
+  virtual void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c);
+
   // Ends the use: clears bindings and the cursor, and hands the statement back to its connection.
   virtual void Release() = 0;
 };
+
+// Decodes result column `col` of statement s into a field of the given kind. Texts and date-times:
+// a NULL reads as no text at all (an empty text has its data), so their storage class is not asked
+// for. Numbers: a NULL reads as 0 (a blob: as no data), so only then is the storage class asked
+// for, to tell a stored 0 (an empty blob) from NULL.
+template <class Statement>
+void V_DbDecodeField(Statement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
+  if (type == AT_String || type == AT_DateTime) {
+    const std::string_view text = s.GetText(col);
+    f.null = text.data() == nullptr;
+    if (f.null) return;
+    std::int64_t ms = 0;
+    if (type == AT_String)
+      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
+    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms))
+      f.integer = ms;
+    else
+      f.null = true;
+    return;
+  }
+  switch (type) {
+    case AT_Double:
+      f.real = s.GetReal(col);
+      f.null = f.real == 0.0 && s.ColumnStorage(col) == V_DbStorage::Null;
+      break;
+    case AT_Blob: {
+      std::size_t size = 0;
+      const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
+      f.null = data == nullptr && s.ColumnStorage(col) == V_DbStorage::Null;
+      if (!f.null) f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
+      break;
+    }
+    default: {  // kid, ints, yes/no, currency
+      const std::int64_t v = s.GetInteger(col);
+      f.null = v == 0 && s.ColumnStorage(col) == V_DbStorage::Null;
+      f.integer = type == AT_Bool ? (v != 0 ? 1 : 0) : v;
+      break;
+    }
+  }
+}
+
+template <class Statement>
+void V_DbDecodeRow(Statement& s, const AT_DataType* types, int count, V_DataContainer& c) {
+  c.Rewind();
+  for (int i = 0; i < count; ++i) V_DbDecodeField(s, i, types[i], c.FieldAt(i));
+}
 
 // Releases the statement it holds when it goes.
 class V_DbStatementHandle {

@@ -327,6 +327,9 @@ class V_PostgresStatement final : public V_DbStatement {
     return m_blob.data();
   }
 
+  void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) override {
+    V_DbDecodeRow(*this, types, count, c);
+  }
   void Release() override;
 
   void Restart() {

@@ -128,6 +128,9 @@ class V_SqliteStatement final : public V_DbStatement {
     return p;
   }
 
+  void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) override {
+    V_DbDecodeRow(*this, types, count, c);
+  }
   void Release() override;
 
   void Restart() {

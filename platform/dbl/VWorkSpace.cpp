@@ -68,46 +68,6 @@ std::string Quote(const V_LStringW& name) {
   return out;
 }
 
-// Decodes result column `col` into a field of the given kind.
-void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
-  // Texts and date-times: a NULL reads as no text at all (an empty text has its data), so their
-  // storage class is not asked for.
-  if (type == AT_String || type == AT_DateTime) {
-    const std::string_view text = s.GetText(col);
-    f.null = text.data() == nullptr;
-    if (f.null) return;
-    std::int64_t ms = 0;
-    if (type == AT_String)
-      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
-    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms))
-      f.integer = ms;
-    else
-      f.null = true;
-    return;
-  }
-  // A NULL reads as 0 (as no data for a blob): only then is the storage class asked for, so that
-  // a stored 0 (an empty blob) and NULL are told apart.
-  switch (type) {
-    case AT_Double:
-      f.real = s.GetReal(col);
-      f.null = f.real == 0.0 && s.ColumnStorage(col) == V_DbStorage::Null;
-      break;
-    case AT_Blob: {
-      std::size_t size = 0;
-      const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
-      f.null = data == nullptr && s.ColumnStorage(col) == V_DbStorage::Null;
-      if (!f.null) f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
-      break;
-    }
-    default: {  // kid, ints, yes/no, currency
-      const std::int64_t v = s.GetInteger(col);
-      f.null = v == 0 && s.ColumnStorage(col) == V_DbStorage::Null;
-      f.integer = type == AT_Bool ? (v != 0 ? 1 : 0) : v;
-      break;
-    }
-  }
-}
-
 AT_DataType StorageType(V_DbStatement& s, int col) {
   switch (s.ColumnStorage(col)) {
     case V_DbStorage::Integer: {
@@ -250,10 +210,12 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
   t.modDate = stamps ? 1 : -1;
   t.modUser = stamps ? 2 : -1;
   t.columns.clear();
+  t.types.clear();
   std::string list;
   for (int i = 0; i < def->GetSize(); ++i) {
     const V_ColumnDef* c = def->GetColDef(i);
     t.columns.push_back(Column{c->GetColName(), c->GetType(), c->GetWidth(), c->AllowsNull()});
+    t.types.push_back(c->GetType());
     if (i > 0) list += ", ";
     list += Quote(c->GetColName());
   }
@@ -293,10 +255,7 @@ void V_WorkSpace::StartRows(const Table& t, V_DataContainer& c) const {
 }
 
 void V_WorkSpace::NextRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
-  c.Rewind();
-  for (size_t i = 0; i < t.columns.size(); ++i) {
-    Decode(s, static_cast<int>(i), t.columns[i].type, c.FieldAt(static_cast<int>(i)));
-  }
+  s.DecodeRow(t.types.data(), static_cast<int>(t.types.size()), c);
 }
 
 void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
@@ -653,7 +612,7 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
     for (size_t i = 0; i < t->columns.size(); ++i) {
       V_DataContainer::Field& f = row.FieldAt(static_cast<int>(i));
       if (from[i] >= 0)
-        Decode(*s, from[i], t->columns[i].type, f);
+        V_DbDecodeField(*s, from[i], t->columns[i].type, f);
       else
         f.null = true;
     }
@@ -706,7 +665,7 @@ V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& s
     for (int j = 0; j < n; ++j) {
       AT_DataType type = types[static_cast<size_t>(j)];
       if (type == AT_Unknown) type = StorageType(*s, j);
-      Decode(*s, j, type, scratch.AppendField(type));
+      V_DbDecodeField(*s, j, type, scratch.AppendField(type));
       values.Add(names[static_cast<size_t>(j)], scratch.CreateValue(j));
     }
     result->Append(new V_DynamicDataObject(std::move(values)));

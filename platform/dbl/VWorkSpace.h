@@ -112,6 +112,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     const V_DataContainerDef* def = nullptr;  // not owned; null until resolved
     std::uint64_t generation = 0;
     std::vector<Column> columns;
+    std::vector<AT_DataType> types;  // of the columns, in their order
     int pk = -1;
     int modDate = -1;
     int modUser = -1;
