@@ -359,13 +359,14 @@ class V_PostgresStatement final : public V_DbStatement {
     m_null[Index(p)] = false;
     m_binary[Index(p)] = binary ? 1 : 0;
   }
-  bool HasRow() const { return m_result != nullptr && m_row >= 0 && m_row < PQntuples(m_result); }
+  bool HasRow() const { return m_row >= 0 && m_row < m_rows; }
   void Clear() {
     if (m_result != nullptr) PQclear(m_result);
     m_result = nullptr;
     m_started = false;
     m_failed = false;
     m_row = -1;
+    m_rows = 0;
     m_changes = 0;
     m_error.Empty();
     m_state.clear();
@@ -393,6 +394,7 @@ class V_PostgresStatement final : public V_DbStatement {
   bool m_started = false;
   bool m_failed = false;
   int m_row = -1;
+  int m_rows = 0;  // of m_result, once stepped
   std::int64_t m_changes = 0;
   V_LStringW m_error;
   std::string m_state;  // SQLSTATE of the failure
@@ -683,8 +685,9 @@ bool V_PostgresStatement::Step() {
     if (m_failed) return false;
   }
   if (m_result == nullptr) return false;
+  m_rows = PQntuples(m_result);
   ++m_row;
-  return m_row < PQntuples(m_result);
+  return m_row < m_rows;
 }
 
 V_PostgresStatement::~V_PostgresStatement() {
