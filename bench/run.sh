@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
 # Prints every side-by-side figure of the benchmarks (library beside raw SQLite, with their ratio)
-# at 1,000, 10,000 and 100,000 rows. Run from the repository after a build into build/:
+# at 1,000, 10,000 and 100,000 rows, and the database library on both backends, each beside its own
+# raw client (raw SQLite, raw libpq). Run from the repository after a build into build/:
 #   bench/run.sh [BUILD_DIR]
+# The PostgreSQL figures run on a private server that this script starts in a temporary folder
+# (scripts/pg-server.sh) and stops at the end; ORVAN_BENCH_PG, when set, names another one instead.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 bin="${1:-build}/bin"
 echo "cores: $(nproc)"
-"$bin/dbl_bench" --benchmark_filter='MultiFind_AllRows|Release_List'
+if [ -z "${ORVAN_BENCH_PG:-}" ]; then
+  pgdir=$(mktemp -d "${TMPDIR:-/tmp}/orvan-benchpg.XXXXXX")
+  trap 'bash scripts/pg-server.sh stop "$pgdir"' EXIT
+  ORVAN_BENCH_PG=$(bash scripts/pg-server.sh start "$pgdir")
+  export ORVAN_BENCH_PG
+fi
+"$bin/dbl_bench" --benchmark_filter='InsertOneTransaction|MultiFindAllRows|Release_List'
 "$bin/service_bench" --benchmark_filter='Service19_|Release_Kept|Release_Reply'
 "$bin/service_write_bench" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true  # services 23 and 24 per call; the table at the end

@@ -85,13 +85,27 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
 
   std::unique_ptr<IStorableSequenz> ownList;  // the uncached list, deleted at the end
   IStorableSequenz* list = nullptr;
+  // A failure while the table's stamp is read (a lost session, a stopped server) ends the call with
+  // "b_ret" false: the list is not read again behind the caller's back on a connection made anew.
+  V_Error stampErrors;
+  auto readingStamp = [&stampErrors](auto&& read_) {
+    V_ErrorHandlerCookie cookie(&stampErrors);
+    return read_();
+  };
+  auto stampFailed = [&stampErrors, reply] {
+    if (stampErrors.IsEmpty()) return false;
+    VGetActiveErrorHandler()->AddTailDetailError(stampErrors);
+    AddServiceResult(reply, false);
+    return true;
+  };
   // The whole of a kept list goes out in the same exchange form each time: the cache keeps it.
   const bool keepExport = !asked.uncached && !asked.hasSelection;
   if (asked.uncached) {
     ownList.reset(read());
     list = ownList.get();
   } else {
-    list = cache->GetListe(tableName, extraKey, workspace);
+    list = readingStamp([&] { return cache->GetListe(tableName, extraKey, workspace); });
+    if (stampFailed()) return true;
     if (list != nullptr && isList(list) && keepExport) {
       // Shared with the reply: changes by the caller stay its own.
       if (cache->ShareExport(tableName, extraKey, asked.fullExport, reply)) {
@@ -101,7 +115,8 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     }
     if (list == nullptr || !isList(list)) {
       // The table's stamp is read before the list: a change committed during the read makes it stale.
-      const V_DateTime stamp = V_GlasBOListenHelper::GetTableStamp(tableName, workspace);
+      const V_DateTime stamp = readingStamp([&] { return V_GlasBOListenHelper::GetTableStamp(tableName, workspace); });
+      if (stampFailed()) return true;
       list = read();
       cache->AddListe(tableName, extraKey, list, stamp);  // also a missing list, as the cache's record
     }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "dbl/IWorkSpace.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDbValueCodec.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "dbl/VPostgresBackend.h"
 #include "dbl/VSqliteBackend.h"
-#include "dbl/VWorkSpace.h"
 #include "fnd/VId.h"
 #include "kernel/VKernel.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::int64_t kKidChunk = 1024;    // kids reserved from the counter at a time
 constexpr std::int64_t kFactoryBlock = 64;  // kids the factory takes from the reserve at a time
+constexpr size_t kMaxDrawnRanges = 4096;    // reserved ranges remembered (the oldest are forgotten)
 
 // The open databases, newest last; the newest is the kid factory's block source.
 std::mutex& SourceMutex() {
@@ -147,8 +148,8 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
 
 bool V_DataBase::Close() {
   if (!IsOpen()) return false;
-  std::vector<V_WorkSpace*> connected(m_workSpaces.begin(), m_workSpaces.end());
-  for (V_WorkSpace* ws : connected) ws->DisConnect();
+  std::vector<IWorkSpace*> connected(m_workSpaces.begin(), m_workSpaces.end());
+  for (IWorkSpace* ws : connected) ws->DisConnect();
   m_workSpaces.clear();
   {
     std::lock_guard<std::mutex> lock(SourceMutex());
@@ -159,6 +160,7 @@ bool V_DataBase::Close() {
   {
     std::lock_guard<std::mutex> lock(m_kidMutex);
     m_kids.clear();
+    m_drawn.clear();
   }
   m_missingColumns.clear();
   m_connection.reset();
@@ -388,7 +390,21 @@ bool V_DataBase::TopUpKids(std::int64_t atLeast, V_Error& error) {
   std::int64_t first = 0;
   if (!m_backend || !m_backend->ReserveKids(kKidChunk, first, error)) return false;
   m_kids.emplace_back(first, first + kKidChunk);
+  if (!m_drawn.empty() && m_drawn.back().second == first) {
+    m_drawn.back().second = first + kKidChunk;
+  } else {
+    if (m_drawn.size() >= kMaxDrawnRanges) m_drawn.erase(m_drawn.begin());
+    m_drawn.emplace_back(first, first + kKidChunk);
+  }
   return true;
+}
+
+bool V_DataBase::DrawnHere(std::int64_t kid) {
+  std::lock_guard<std::mutex> lock(m_kidMutex);
+  for (auto it = m_drawn.rbegin(); it != m_drawn.rend(); ++it) {
+    if (kid >= it->first && kid < it->second) return true;
+  }
+  return false;
 }
 
 bool V_DataBase::PrepareForWrite(V_Error& error) {
@@ -432,6 +448,8 @@ bool V_DataBase::ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error&
     }
     V_KidFactory::Withdraw(V_ID(kid));
   }
+  // A kid of a block this database reserved lies below the counter already: nothing to move.
+  if (DrawnHere(kid)) return true;
   return m_backend->ClaimKid(connection, kid, error);
 }
 

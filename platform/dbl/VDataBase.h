@@ -27,9 +27,7 @@
 #include "dbl/IDataBase.h"
 #include "dbl/VDbBackend.h"
 
-class V_WorkSpace;
-
-class DBL_API V_DataBase final : public IDataBase {
+class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
  public:
   V_DataBase();
   ~V_DataBase() override;
@@ -50,30 +48,26 @@ class DBL_API V_DataBase final : public IDataBase {
   V_LStringW GetLanguage() const override { return V_LStringW(); }
   const V_SqlDialect& GetSqlDialect() const override;
 
-  // For the workspaces.
-  std::unique_ptr<V_DbConnection> NewConnection(V_Error& error);
-  // The registered definition of the table, else the one of the global definition map, else null.
-  const V_DataContainerDef* FindDefinition(const V_LStringW& tableName) const;
-  // The kind of a column of that name in a registered definition (the first found), or AT_Unknown.
-  AT_DataType FindColumnType(const V_LStringW& columnName) const;
-  // Moves whenever a definition is registered; workspaces drop what they derived from the old ones.
-  std::uint64_t GetDefinitionGeneration() const { return m_generation; }
-  void Attach(V_WorkSpace* workSpace) { m_workSpaces.insert(workSpace); }
-  void Detach(V_WorkSpace* workSpace) { m_workSpaces.erase(workSpace); }
-  // Called before a workspace takes the write lock; false (with the reason in error) when the
-  // database stayed busy past the timeout.
-  bool PrepareForWrite(V_Error& error);
+  // For the workspaces (V_DbWorkspaceSite).
+  bool IsSiteOpen() const override { return IsOpen(); }
+  std::unique_ptr<V_DbConnection> NewConnection(V_Error& error) override;
+  const V_SqlDialect& SiteDialect() const override { return GetSqlDialect(); }
+  const V_DataContainerDef* FindDefinition(const V_LStringW& tableName) const override;
+  AT_DataType FindColumnType(const V_LStringW& columnName) const override;
+  std::uint64_t GetDefinitionGeneration() const override { return m_generation; }
+  bool CheckTableUsable(const V_LStringW& tableName, V_Error& error) const override;
+  void Attach(IWorkSpace* workSpace) override { m_workSpaces.insert(workSpace); }
+  void Detach(IWorkSpace* workSpace) override { m_workSpaces.erase(workSpace); }
+  // Tops the kid reserve up: a reservation made while this process holds the write lock could only
+  // wait for itself.
+  bool PrepareForWrite(V_Error& error) override;
+  // A kid being stored: the counter moves above it (unless this database reserved it: the counter
+  // lies above it already); a kid of the factory is noted as stored; any other kid (a caller's) is
+  // taken out of the kids this process holds in reserve for this file.
+  bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) override;
+  bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) override;
   // The kid factory's block source while this database is the newest open one.
   bool ReserveKidBlock(std::int64_t count, std::int64_t& first);
-  // In the write transaction of a workspace's connection, for a row inserted with kid: the counter
-  // moves above it; a kid of the factory is noted as stored; any other kid (a caller's) is taken out
-  // of the kids this process holds in reserve for this file.
-  bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error);
-  // In the same transaction: a kid drawn from the counter itself, for a row whose kid was taken.
-  bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
-  // False, with the missing columns named in error, for a stored table older than its registered
-  // definition (it lacks columns the definition has): it is not read or written until upgraded.
-  bool CheckTableUsable(const V_LStringW& tableName, V_Error& error) const;
 
   // The file an SQLite connection name resolves to (relative names below applicationPath), or an
   // empty string with a text in error when the name selects another backend or none.
@@ -84,6 +78,7 @@ class DBL_API V_DataBase final : public IDataBase {
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
   bool TopUpKids(std::int64_t atLeast, V_Error& error);
   void WithdrawReservedKid(std::int64_t kid);
+  bool DrawnHere(std::int64_t kid);
   // Compares the stored columns of the table with the definition; notes the missing ones.
   bool CompareColumns(const V_DataContainerDef& def, V_Error& error);
 
@@ -93,9 +88,12 @@ class DBL_API V_DataBase final : public IDataBase {
   std::unordered_map<V_LStringW, const V_DataContainerDef*> m_registered;  // not owned (m_definitions)
   std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
   std::uint64_t m_generation = 1;
-  std::unordered_set<V_WorkSpace*> m_workSpaces;                // not owned
+  std::unordered_set<IWorkSpace*> m_workSpaces;                 // not owned
   std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;  // table -> its missing columns, listed
 
   std::mutex m_kidMutex;
   std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)
+  // Every range this database reserved from the counter since it opened, [first, end), merged:
+  // the counter lies above each of their kids, so storing one needs no move of the counter.
+  std::vector<std::pair<std::int64_t, std::int64_t>> m_drawn;
 };

@@ -91,7 +91,7 @@ bool V_DataContainer::AddValue(const X_DataType& value, V_Context* context) {
   }
 }
 
-V_DataContainer::Field* V_DataContainer::Next(std::initializer_list<AT_DataType> accepted) {
+V_DataContainer::Field* V_DataContainer::NextOther(std::initializer_list<AT_DataType> accepted) {
   if (m_read >= m_fields.size()) return nullptr;
   Field& f = m_fields[m_read];
   for (AT_DataType t : accepted) {

@@ -90,7 +90,12 @@ class DBL_API V_DataContainer {
   FND_DECLARE_CLASS_MEMORY
 
  private:
-  Field* Next(std::initializer_list<AT_DataType> accepted);
+  // The next field when its type is one of accepted (the first is the usual one), else null.
+  Field* Next(std::initializer_list<AT_DataType> accepted) {
+    if (m_read < m_fields.size() && m_fields[m_read].type == *accepted.begin()) return &m_fields[m_read++];
+    return NextOther(accepted);
+  }
+  Field* NextOther(std::initializer_list<AT_DataType> accepted);
 
   V_LStringW m_tableName;
   std::vector<Field> m_fields;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "dbl/VDbError.h"
+#include "dbl/VDbValueCodec.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ bool V_DbWriters::Held(const std::string& location) {
 }
 
 V_DbStatement::~V_DbStatement() = default;
+
+void V_DbStatement::DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) {
+  V_DbDecodeRow(*this, types, count, c);
+}
 
 void V_DbStatement::BindValue(int parameter, const V_SqlValue& value) {
   switch (value.GetKind()) {
@@ -75,6 +80,8 @@ bool V_DbConnection::Execute(const std::string& text, const std::vector<V_SqlVal
 
 V_DbBackend::~V_DbBackend() = default;
 
+V_DbWorkspaceSite::~V_DbWorkspaceSite() = default;
+
 bool V_DbBackend::ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) {
   if (kid <= 0) return true;  // never handed out by the counter
   const std::int64_t above = kid < LLONG_MAX ? kid + 1 : kid;
@@ -104,6 +111,78 @@ bool V_DbBackend::DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error
     error.AddTailError(L"No kid could be drawn from the kid counter" +
                            (update->Failed() ? L": " + update->GetErrorText() : V_LStringW(L".")),
                        update->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return false;
+  }
+  return true;
+}
+
+bool V_DbBackend::ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) {
+  if (count <= 0) return false;
+  if (V_DbWriters::Held(GetLocation())) {
+    error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_TRANSACTION);
+    return false;
+  }
+  if (!m_kidConnection) {
+    m_kidConnection = ConnectKidCounter(error);
+    if (!m_kidConnection) return false;
+  }
+  V_DbConnection& c = *m_kidConnection;
+  const bool own = ReserveInTransaction();
+  if (own && !c.BeginWrite(error)) return false;
+  bool ok = false;
+  {
+    V_DbStatementHandle update = c.Prepare(
+        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + ?1 WHERE \"ID\" = 1 AND "
+        "\"NEXTKID\" <= 9223372036854775807 - ?1 RETURNING \"NEXTKID\" - ?1",
+        error);
+    if (update) {
+      update->BindInteger(1, count);
+      if (update->Step()) {
+        first = update->GetInteger(0);
+        ok = first > 0 && first <= LLONG_MAX - count;
+      }
+      while (update->Step()) {
+      }
+      if (update->Failed()) {
+        error.AddTailError(L"The kid counter could not be moved: " + update->GetErrorText(),
+                           update->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+        ok = false;
+      } else if (!ok) {
+        error.AddTailError(L"The kid counter has no kids left to reserve.", DBL_ERR_SQL);
+      }
+    }
+  }
+  if (!own) return ok;
+  if (!ok) {
+    V_Error ignored;
+    c.Rollback(ignored);
+    return false;
+  }
+  return c.Commit(error);
+}
+
+std::string V_DbBackend::CatalogName(const V_LStringW& name) const { return V_DbValueCodec::ToUtf8(name); }
+
+bool V_DbBackend::TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) {
+  V_DbStatementHandle query = connection.Prepare(TableExistsQuery(), error);
+  if (!query) return false;
+  query->BindText(1, CatalogName(name));
+  const bool found = query->Step();
+  if (!found && query->Failed()) {
+    error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
+  }
+  return found;
+}
+
+bool V_DbBackend::TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
+                               V_Error& error) {
+  columns.clear();
+  V_DbStatementHandle query = connection.Prepare(TableColumnsQuery(), error);
+  if (!query) return false;
+  query->BindText(1, CatalogName(name));
+  while (query->Step()) columns.push_back(V_DbValueCodec::FromUtf8(query->GetText(0)));
+  if (query->Failed()) {
+    error.AddTailError(L"The columns of " + name + L" could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
     return false;
   }
   return true;

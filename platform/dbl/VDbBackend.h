@@ -6,6 +6,8 @@
 //   counter the kid factory draws blocks from.
 // - V_DbConnection: one session; prepared statements, and write transactions on that session.
 // - V_DbStatement: one prepared statement of a connection, bound, stepped and released.
+// - V_DbWorkspaceSite: what a workspace needs of the database it is connected to (its connection,
+//   the definitions, the kids); the database implements it, the workspace knows no more of it.
 //
 // Errors: operations that fail add a text naming what failed and the engine's message to the
 // V_Error they are given.
@@ -16,12 +18,19 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "dbl/DblExport.h"
+#include "dbl/VDataContainer.h"
+#include "dbl/VDbValueCodec.h"
 #include "dbl/VSqlDialect.h"
 #include "dbl/VSqlValue.h"
 #include "fnd/VError.h"
 #include "fnd/VLStringW.h"
+
+class IWorkSpace;
+class V_DataContainerDef;
 
 enum class V_DbStorage { Null, Integer, Real, Text, Blob };
 
@@ -57,9 +66,60 @@ class V_DbStatement {
   virtual std::string_view GetText(int column) const = 0;
   virtual const void* GetBlob(int column, std::size_t& size) const = 0;
 
+  // Decodes the current row's columns 0 .. count-1 into the fields 0 .. count-1 of c, each as the
+  // kind in types (V_DbDecodeField). A backend's own statement class overrides it with the same
+  // code over its final type, so that the column reads are direct calls.
+  virtual void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c);
+
   // Ends the use: clears bindings and the cursor, and hands the statement back to its connection.
   virtual void Release() = 0;
 };
+
+// Decodes result column `col` of statement s into a field of the given kind. Texts and date-times:
+// a NULL reads as no text at all (an empty text has its data), so their storage class is not asked
+// for. Numbers: a NULL reads as 0 (a blob: as no data), so only then is the storage class asked
+// for, to tell a stored 0 (an empty blob) from NULL.
+template <class Statement>
+void V_DbDecodeField(Statement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
+  if (type == AT_String || type == AT_DateTime) {
+    const std::string_view text = s.GetText(col);
+    f.null = text.data() == nullptr;
+    if (f.null) return;
+    std::int64_t ms = 0;
+    if (type == AT_String)
+      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
+    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms))
+      f.integer = ms;
+    else
+      f.null = true;
+    return;
+  }
+  switch (type) {
+    case AT_Double:
+      f.real = s.GetReal(col);
+      f.null = f.real == 0.0 && s.ColumnStorage(col) == V_DbStorage::Null;
+      break;
+    case AT_Blob: {
+      std::size_t size = 0;
+      const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
+      f.null = data == nullptr && s.ColumnStorage(col) == V_DbStorage::Null;
+      if (!f.null) f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
+      break;
+    }
+    default: {  // kid, ints, yes/no, currency
+      const std::int64_t v = s.GetInteger(col);
+      f.null = v == 0 && s.ColumnStorage(col) == V_DbStorage::Null;
+      f.integer = type == AT_Bool ? (v != 0 ? 1 : 0) : v;
+      break;
+    }
+  }
+}
+
+template <class Statement>
+void V_DbDecodeRow(Statement& s, const AT_DataType* types, int count, V_DataContainer& c) {
+  c.Rewind();
+  for (int i = 0; i < count; ++i) V_DbDecodeField(s, i, types[i], c.FieldAt(i));
+}
 
 // Releases the statement it holds when it goes.
 class V_DbStatementHandle {
@@ -118,6 +178,82 @@ void Note(const std::string& location, int delta);
 bool Held(const std::string& location);
 }  // namespace V_DbWriters
 
+// What a connection is for: a workspace's, the database's own (registration, statements, versions),
+// or the kid counter's.
+enum class V_ConnectionRole { Workspace, KidCounter, Setup };
+
+// Whether a connection holds an open write transaction, as V_DbWriters counts it for its database
+// location; the kid counter's own connection never counts (its reservation is what must not wait).
+class V_DbWriterMark {
+ public:
+  V_DbWriterMark(std::string location, V_ConnectionRole role) : m_location(std::move(location)), m_role(role) {}
+  ~V_DbWriterMark() { Set(false); }
+  V_DbWriterMark(const V_DbWriterMark&) = delete;
+  V_DbWriterMark& operator=(const V_DbWriterMark&) = delete;
+
+  void Set(bool writing) {
+    if (writing == m_writing || m_role == V_ConnectionRole::KidCounter) return;
+    m_writing = writing;
+    V_DbWriters::Note(m_location, writing ? 1 : -1);
+  }
+  bool IsSet() const { return m_writing; }
+  const std::string& Location() const { return m_location; }
+  V_ConnectionRole Role() const { return m_role; }
+
+ private:
+  std::string m_location;
+  V_ConnectionRole m_role;
+  bool m_writing = false;
+};
+
+// The prepared statements of one connection, kept by the caller's text: at most 256; when that many
+// are kept, the idle ones go. A text whose kept statement is in use gets a statement of its own,
+// not kept, deleted when released. Statement has a public flag m_inUse and Restart(), which clears
+// its bindings and cursor.
+template <class Statement>
+class V_DbStatementCache {
+ public:
+  static constexpr size_t kMaxKept = 256;
+
+  // The kept statement of that text when it is idle (now in use); else null, and in keep whether a
+  // new statement of that text is to be kept.
+  Statement* Reuse(const std::string& text, bool& keep) {
+    const auto it = m_kept.find(text);
+    keep = it == m_kept.end();
+    if (keep || it->second->m_inUse) return nullptr;
+    it->second->m_inUse = true;
+    return it->second.get();
+  }
+  // A new statement, in use: kept when keep, else owned by its handle until released.
+  Statement* Add(const std::string& text, std::unique_ptr<Statement> statement, bool keep) {
+    statement->m_inUse = true;
+    if (!keep) return statement.release();
+    if (m_kept.size() >= kMaxKept) DropIdle();
+    Statement* kept = statement.get();
+    m_kept.emplace(text, std::move(statement));
+    return kept;
+  }
+  // A statement handed back by its handle: ready for its next use, or deleted when not kept.
+  static void Release(Statement* statement, bool kept) {
+    statement->Restart();
+    statement->m_inUse = false;
+    if (!kept) delete statement;
+  }
+  void Clear() { m_kept.clear(); }
+
+ private:
+  void DropIdle() {
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+      if (!it->second->m_inUse)
+        it = m_kept.erase(it);
+      else
+        ++it;
+    }
+  }
+
+  std::unordered_map<std::string, std::unique_ptr<Statement>> m_kept;  // owned
+};
+
 class V_DbBackend {
  public:
   virtual ~V_DbBackend();
@@ -129,7 +265,7 @@ class V_DbBackend {
   virtual std::unique_ptr<V_DbConnection> Connect(V_Error& error, bool forWorkspace = true) = 0;
   // Reserves count consecutive kids of the database's own counter on a connection of its own;
   // answers the first. Never part of a workspace transaction.
-  virtual bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) = 0;
+  bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error);
   // Inside the write transaction of connection: moves the counter above a kid that is being stored,
   // so that the counter never hands it out; and draws the counter's next kid. Both run on the
   // table "DBL_KIDSEQUENCE" (one row, ID 1, NEXTKID the first kid not handed out), which every
@@ -137,8 +273,53 @@ class V_DbBackend {
   virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error);
   virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
   // Whether a table or a view of that name exists.
-  virtual bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) = 0;
+  bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error);
   // The names of the stored columns of a table or view, in their order.
-  virtual bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
-                            V_Error& error) = 0;
+  bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
+                    V_Error& error);
+
+ protected:
+  // A new connection for the kid counter alone.
+  virtual std::unique_ptr<V_DbConnection> ConnectKidCounter(V_Error& error) = 0;
+  // Whether the counter's move runs in a write transaction of its own (a file's write lock), or
+  // alone (a server runs one statement atomically).
+  virtual bool ReserveInTransaction() const = 0;
+  // The catalogue's queries, ?1 the name as the catalogue spells it (CatalogName): one row when a
+  // table or view exists; the names of its columns in their order.
+  virtual const char* TableExistsQuery() const = 0;
+  virtual const char* TableColumnsQuery() const = 0;
+  virtual std::string CatalogName(const V_LStringW& name) const;
+
+ private:
+  std::unique_ptr<V_DbConnection> m_kidConnection;  // owned; made on first reservation
+};
+
+// The database as a workspace sees it. The database owns the backend, its connections' making, the
+// definitions and the kids; the workspace owns its connection, its identity map and its transactions.
+class DBL_API V_DbWorkspaceSite {
+ public:
+  virtual ~V_DbWorkspaceSite();
+
+  virtual bool IsSiteOpen() const = 0;
+  // A connection of the workspace's own.
+  virtual std::unique_ptr<V_DbConnection> NewConnection(V_Error& error) = 0;
+  virtual const V_SqlDialect& SiteDialect() const = 0;
+  // The registered definition of the table, else the one of the global definition map, else null.
+  virtual const V_DataContainerDef* FindDefinition(const V_LStringW& tableName) const = 0;
+  // The kind of a column of that name in a registered definition (the first found), or AT_Unknown.
+  virtual AT_DataType FindColumnType(const V_LStringW& columnName) const = 0;
+  // Moves whenever a definition is registered; workspaces drop what they derived from the old ones.
+  virtual std::uint64_t GetDefinitionGeneration() const = 0;
+  // False, with the missing columns named in error, for a stored table older than its registered
+  // definition.
+  virtual bool CheckTableUsable(const V_LStringW& tableName, V_Error& error) const = 0;
+  // The workspaces connected, which the database disconnects when it closes.
+  virtual void Attach(IWorkSpace* workSpace) = 0;
+  virtual void Detach(IWorkSpace* workSpace) = 0;
+  // Called before a workspace takes the write lock; false when the database stayed busy.
+  virtual bool PrepareForWrite(V_Error& error) = 0;
+  // In the write transaction of the workspace's connection: a kid being stored, and a kid drawn
+  // from the counter for a row whose kid was taken.
+  virtual bool ClaimKid(V_DbConnection& connection, std::int64_t kid, V_Error& error) = 0;
+  virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error) = 0;
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr size_t kMaxCachedStatements = 256;
 // Advisory lock keys: the writers of a database, and the set-up of the layer's own tables.
 constexpr long long kWriterLock = 0x4F5256414E01LL;
 constexpr long long kSetupLock = 0x4F5256414E02LL;
@@ -43,19 +42,9 @@ std::string Fold(std::string_view name) {
 
 class V_PostgresDialect final : public V_SqlDialect {
  public:
-  // The system's texts number parameters ?N on every backend; PrepareText writes them $N.
-  V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
-  bool RowLimitAtEnd() const override { return true; }
-  V_LStringW TopKeyword(const V_LStringW&) const override { return V_LStringW(); }
-  V_LStringW RowLimit(const V_LStringW& parameter) const override { return L" LIMIT " + parameter + L" "; }
-
-  V_LStringW ColumnType(const V_ColumnDef& column) const override {
-    switch (column.GetType()) {
-      case AT_String:
-        return column.GetWidth() > 0 ? V_LStringW(L"VARCHAR(") + MakeString(column.GetWidth()) + L")"
-                                     : V_LStringW(L"TEXT");
+  V_LStringW StoredType(AT_DataType type) const override {
+    switch (type) {
       case AT_Double: return L"DOUBLE PRECISION";
-      case AT_DateTime: return L"TEXT";
       case AT_Blob: return L"BYTEA";
       case AT_Kid:
       case AT_Currency: return L"BIGINT";
@@ -82,46 +71,14 @@ class V_PostgresDialect final : public V_SqlDialect {
   std::string PrepareText(std::string_view s) const override {
     std::string out;
     out.reserve(s.size());
-    const size_t n = s.size();
-    size_t i = 0;
-    while (i < n) {
-      const char c = s[i];
-      if (c == '\'' || c == '"') {  // up to the closing quote; a doubled quote stands for itself
-        size_t j = i + 1;
-        while (j < n) {
-          if (s[j] == c) {
-            if (j + 1 < n && s[j + 1] == c) {
-              j += 2;
-              continue;
-            }
-            ++j;
-            break;
-          }
-          ++j;
-        }
-        if (c == '"')
-          out += Fold(s.substr(i, j - i));
-        else
-          out.append(s.substr(i, j - i));
-        i = j;
-      } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
-        const size_t end = s.find('\n', i);
-        const size_t j = end == std::string_view::npos ? n : end;
-        out.append(s.substr(i, j - i));
-        i = j;
-      } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-        const size_t end = s.find("*/", i + 2);
-        const size_t j = end == std::string_view::npos ? n : end + 2;
-        out.append(s.substr(i, j - i));
-        i = j;
-      } else if (c == '?' && i + 1 < n && s[i + 1] >= '0' && s[i + 1] <= '9') {
+    ForEachPiece(s, false, [&](Piece kind, std::string_view piece, size_t end) {
+      if (kind == Piece::Name)
+        out += Fold(piece);
+      else if (kind == Piece::Other && piece == "?" && end < s.size() && s[end] >= '0' && s[end] <= '9')
         out.push_back('$');
-        ++i;
-      } else {
-        out.push_back(c);
-        ++i;
-      }
-    }
+      else
+        out.append(piece);
+    });
     return out;
   }
 };
@@ -338,8 +295,9 @@ class V_PostgresStatement final : public V_DbStatement {
   }
   double GetReal(int c) const override {
     const std::string_view t = GetText(c);
-    if (t.empty()) return 0.0;
-    return std::strtod(std::string(t).c_str(), nullptr);
+    double v = 0.0;
+    std::from_chars(t.data(), t.data() + t.size(), v);  // also "Infinity", "-Infinity", "NaN"
+    return v;
   }
   std::string_view GetText(int c) const override {
     if (!HasRow() || PQgetisnull(m_result, m_row, c) != 0) return std::string_view();
@@ -369,6 +327,9 @@ class V_PostgresStatement final : public V_DbStatement {
     return m_blob.data();
   }
 
+  void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) override {
+    V_DbDecodeRow(*this, types, count, c);
+  }
   void Release() override;
 
   void Restart() {
@@ -398,13 +359,14 @@ class V_PostgresStatement final : public V_DbStatement {
     m_null[Index(p)] = false;
     m_binary[Index(p)] = binary ? 1 : 0;
   }
-  bool HasRow() const { return m_result != nullptr && m_row >= 0 && m_row < PQntuples(m_result); }
+  bool HasRow() const { return m_row >= 0 && m_row < m_rows; }
   void Clear() {
     if (m_result != nullptr) PQclear(m_result);
     m_result = nullptr;
     m_started = false;
     m_failed = false;
     m_row = -1;
+    m_rows = 0;
     m_changes = 0;
     m_error.Empty();
     m_state.clear();
@@ -432,21 +394,21 @@ class V_PostgresStatement final : public V_DbStatement {
   bool m_started = false;
   bool m_failed = false;
   int m_row = -1;
+  int m_rows = 0;  // of m_result, once stepped
   std::int64_t m_changes = 0;
   V_LStringW m_error;
   std::string m_state;  // SQLSTATE of the failure
   mutable std::string m_blob;
 };
 
-enum class V_ConnectionRole { Workspace, KidCounter, Setup };
-
 class V_PostgresConnection final : public V_DbConnection {
  public:
-  V_PostgresConnection(std::string location, V_ConnectionRole role) : m_location(std::move(location)), m_role(role) {}
+  V_PostgresConnection(std::string location, V_ConnectionRole role)
+      : m_location(std::move(location)), m_writer(m_location, role) {}
   ~V_PostgresConnection() override {
-    SetWriting(false);
+    m_writer.Set(false);
     m_closing = true;
-    m_cache.clear();
+    m_cache.Clear();
     if (m_conn != nullptr) PQfinish(m_conn);
   }
 
@@ -487,23 +449,12 @@ class V_PostgresConnection final : public V_DbConnection {
 
   V_DbStatementHandle Prepare(const std::string& text, V_Error& error) override {
     if (!Usable(error)) return V_DbStatementHandle();
-    auto it = m_cache.find(text);
-    if (it != m_cache.end() && !it->second->m_inUse) {
-      it->second->m_inUse = true;
-      return V_DbStatementHandle(it->second.get());
-    }
-    const bool cache = it == m_cache.end();
+    bool cache = false;
+    if (V_PostgresStatement* kept = m_cache.Reuse(text, cache)) return V_DbStatementHandle(kept);
     const std::string prepared = Dialect().PrepareText(text);
     std::unique_ptr<V_PostgresStatement> statement = Make(text, prepared, cache, error);
     if (!statement) return V_DbStatementHandle();
-    if (cache && m_cache.size() >= kMaxCachedStatements) DropIdleStatements();
-    statement->m_inUse = true;
-    V_PostgresStatement* raw = statement.get();
-    if (cache)
-      m_cache.emplace(text, std::move(statement));
-    else
-      statement.release();
-    return V_DbStatementHandle(raw);
+    return V_DbStatementHandle(m_cache.Add(text, std::move(statement), cache));
   }
 
   bool BeginWrite(V_Error& error) override {
@@ -519,14 +470,14 @@ class V_PostgresConnection final : public V_DbConnection {
       Simple("ROLLBACK", ignored, L"");
       return false;
     }
-    SetWriting(true);
+    m_writer.Set(true);
     return true;
   }
 
   bool Commit(V_Error& error) override {
     const PGTransactionStatusType status = PQtransactionStatus(m_conn);
     if (status == PQTRANS_IDLE || status == PQTRANS_UNKNOWN) {
-      SetWriting(false);
+      m_writer.Set(false);
       error.AddTailError(status == PQTRANS_IDLE ? V_LStringW(L"There is no transaction to commit.")
                                                 : L"The transaction could not be committed: the connection to the "
                                                   L"server is lost: " +
@@ -537,7 +488,7 @@ class V_PostgresConnection final : public V_DbConnection {
     bool ok = false;
     if (status == PQTRANS_INERROR) {
       error.AddTailError(L"The transaction could not be committed: a statement of it failed.", DBL_ERR_SQL);
-    } else if (m_role == V_ConnectionRole::Workspace && V_DbTestHooks::VetoCommit()) {
+    } else if (m_writer.Role() == V_ConnectionRole::Workspace && V_DbTestHooks::VetoCommit()) {
       error.AddTailError(L"The transaction could not be committed: the commit was vetoed.", DBL_ERR_SQL);
     } else {
       ok = Simple("COMMIT", error, L"The transaction could not be committed: ");
@@ -546,7 +497,7 @@ class V_PostgresConnection final : public V_DbConnection {
       V_Error ignored;
       Simple("ROLLBACK", ignored, L"");
     }
-    SetWriting(false);
+    m_writer.Set(false);
     return ok;
   }
 
@@ -556,19 +507,13 @@ class V_PostgresConnection final : public V_DbConnection {
     if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
       ok = Simple("ROLLBACK", error, L"The transaction could not be rolled back: ");
     }
-    SetWriting(false);
+    m_writer.Set(false);
     return ok;
   }
 
   bool InTransaction() const override {
     const PGTransactionStatusType status = PQtransactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
-  }
-
-  void ReleaseStatement(V_PostgresStatement* statement, bool cached) {
-    statement->Restart();
-    statement->m_inUse = false;
-    if (!cached) delete statement;
   }
 
   // Runs the statement: under a savepoint inside a transaction, so that its failure leaves the
@@ -661,7 +606,7 @@ class V_PostgresConnection final : public V_DbConnection {
   // the caller must learn that it is gone).
   bool Usable(V_Error& error) {
     if (PQstatus(m_conn) == CONNECTION_OK) return true;
-    if (m_writing) {
+    if (m_writer.IsSet()) {
       error.AddTailError(L"The connection to the PostgreSQL database " + Wide(m_location) +
                              L" is lost; the open transaction is ended: " + Message(PQerrorMessage(m_conn)),
                          DBL_ERR_SQL);
@@ -724,29 +669,13 @@ class V_PostgresConnection final : public V_DbConnection {
     return statement;
   }
 
-  void DropIdleStatements() {
-    for (auto it = m_cache.begin(); it != m_cache.end();) {
-      if (!it->second->m_inUse)
-        it = m_cache.erase(it);
-      else
-        ++it;
-    }
-  }
-
-  void SetWriting(bool writing) {
-    if (writing == m_writing || m_role == V_ConnectionRole::KidCounter) return;
-    m_writing = writing;
-    V_DbWriters::Note(m_location, writing ? 1 : -1);
-  }
-
   std::string m_location;
-  V_ConnectionRole m_role;
+  V_DbWriterMark m_writer;
   PGconn* m_conn = nullptr;  // owned
-  bool m_writing = false;
-  bool m_closing = false;  // the server statements go with the session
+  bool m_closing = false;    // the server statements go with the session
   std::uint64_t m_epoch = 0;
   std::uint64_t m_names = 0;
-  std::unordered_map<std::string, std::unique_ptr<V_PostgresStatement>> m_cache;  // owned statements
+  V_DbStatementCache<V_PostgresStatement> m_cache;
 };
 
 bool V_PostgresStatement::Step() {
@@ -756,8 +685,9 @@ bool V_PostgresStatement::Step() {
     if (m_failed) return false;
   }
   if (m_result == nullptr) return false;
+  m_rows = PQntuples(m_result);
   ++m_row;
-  return m_row < PQntuples(m_result);
+  return m_row < m_rows;
 }
 
 V_PostgresStatement::~V_PostgresStatement() {
@@ -765,7 +695,7 @@ V_PostgresStatement::~V_PostgresStatement() {
   m_owner->Forget(m_name);
 }
 
-void V_PostgresStatement::Release() { m_owner->ReleaseStatement(this, m_cached); }
+void V_PostgresStatement::Release() { V_DbStatementCache<V_PostgresStatement>::Release(this, m_cached); }
 
 class V_PostgresBackendImpl final : public V_DbBackend {
  public:
@@ -805,67 +735,22 @@ class V_PostgresBackendImpl final : public V_DbBackend {
     return Open(forWorkspace ? V_ConnectionRole::Workspace : V_ConnectionRole::Setup, error);
   }
 
-  bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) override {
-    if (count <= 0) return false;
-    if (V_DbWriters::Held(m_location)) {
-      error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_TRANSACTION);
-      return false;
-    }
-    if (!m_kidConnection) {
-      m_kidConnection = Open(V_ConnectionRole::KidCounter, error);
-      if (!m_kidConnection) return false;
-    }
-    V_DbStatementHandle update = m_kidConnection->Prepare(
-        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + ?1 WHERE \"ID\" = 1 AND "
-        "\"NEXTKID\" <= 9223372036854775807 - ?1 RETURNING \"NEXTKID\" - ?1",
-        error);
-    if (!update) return false;
-    update->BindInteger(1, count);
-    bool ok = false;
-    if (update->Step()) {
-      first = update->GetInteger(0);
-      ok = first > 0 && first <= LLONG_MAX - count;
-    }
-    if (update->Failed()) {
-      error.AddTailError(L"The kid counter could not be moved: " + update->GetErrorText(),
-                         update->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
-      return false;
-    }
-    if (!ok) error.AddTailError(L"The kid counter has no kids left to reserve.", DBL_ERR_SQL);
-    return ok;
+  std::unique_ptr<V_DbConnection> ConnectKidCounter(V_Error& error) override {
+    return Open(V_ConnectionRole::KidCounter, error);
   }
-
-  bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) override {
-    V_DbStatementHandle query = connection.Prepare(
-        "SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-        "WHERE n.nspname = 'dbo' AND c.relname = ?1 AND c.relkind IN ('r', 'v', 'm', 'p', 'f')",
-        error);
-    if (!query) return false;
-    query->BindText(1, Fold(V_DbValueCodec::ToUtf8(name)));
-    const bool found = query->Step();
-    if (!found && query->Failed()) {
-      error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
-    }
-    return found;
+  // One UPDATE ... RETURNING in autocommit: the server runs it atomically for every machine.
+  bool ReserveInTransaction() const override { return false; }
+  const char* TableExistsQuery() const override {
+    return "SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+           "WHERE n.nspname = 'dbo' AND c.relname = ?1 AND c.relkind IN ('r', 'v', 'm', 'p', 'f')";
   }
-
-  bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
-                    V_Error& error) override {
-    columns.clear();
-    V_DbStatementHandle query = connection.Prepare(
-        "SELECT a.attname FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
-        "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'dbo' AND c.relname = ?1 "
-        "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
-        error);
-    if (!query) return false;
-    query->BindText(1, Fold(V_DbValueCodec::ToUtf8(name)));
-    while (query->Step()) columns.push_back(Wide(std::string(query->GetText(0))));
-    if (query->Failed()) {
-      error.AddTailError(L"The columns of " + name + L" could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
-      return false;
-    }
-    return true;
+  const char* TableColumnsQuery() const override {
+    return "SELECT a.attname FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+           "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'dbo' AND c.relname = ?1 "
+           "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum";
   }
+  // Names are stored in lower case.
+  std::string CatalogName(const V_LStringW& name) const override { return Fold(V_DbValueCodec::ToUtf8(name)); }
 
  private:
   std::unique_ptr<V_PostgresConnection> Open(V_ConnectionRole role, V_Error& error) {
@@ -877,7 +762,6 @@ class V_PostgresBackendImpl final : public V_DbBackend {
   std::string m_connectionString;
   std::string m_password;
   std::string m_location;
-  std::unique_ptr<V_DbConnection> m_kidConnection;  // owned; made on first reservation
 };
 
 }  // namespace

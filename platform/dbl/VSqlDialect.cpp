@@ -31,3 +31,19 @@ V_LStringW V_SqlDialect::ColumnDeclaration(const V_ColumnDef& column) const {
 V_LStringW V_SqlDialect::PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const {
   return L"(" + quotedColumn + L" LIKE " + parameter + L" ESCAPE '\\')";
 }
+
+V_LStringW V_SqlDialect::Parameter(int number) const { return L"?" + MakeString(number); }
+
+V_LStringW V_SqlDialect::TopKeyword(const V_LStringW&) const { return V_LStringW(); }
+
+V_LStringW V_SqlDialect::RowLimit(const V_LStringW& parameter) const { return L" LIMIT " + parameter + L" "; }
+
+V_LStringW V_SqlDialect::ColumnType(const V_ColumnDef& column) const {
+  switch (column.GetType()) {
+    case AT_String:
+      return column.GetWidth() > 0 ? V_LStringW(L"VARCHAR(") + MakeString(column.GetWidth()) + L")"
+                                   : V_LStringW(L"TEXT");
+    case AT_DateTime: return L"TEXT";
+    default: return StoredType(column.GetType());
+  }
+}

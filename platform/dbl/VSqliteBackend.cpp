@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr size_t kMaxCachedStatements = 256;
-
 V_LStringW Wide(const char* utf8) { return V_DbValueCodec::FromUtf8(utf8 != nullptr ? utf8 : ""); }
 V_LStringW Wide(const std::string& utf8) { return V_DbValueCodec::FromUtf8(utf8); }
 
@@ -31,80 +29,32 @@ void ConfigureEngine() {
 
 class V_SqliteDialect final : public V_SqlDialect {
  public:
-  V_LStringW Parameter(int number) const override { return L"?" + MakeString(number); }
-  bool RowLimitAtEnd() const override { return true; }
-  V_LStringW TopKeyword(const V_LStringW&) const override { return V_LStringW(); }
-  V_LStringW RowLimit(const V_LStringW& parameter) const override { return L" LIMIT " + parameter + L" "; }
-
-  V_LStringW ColumnType(const V_ColumnDef& column) const override {
-    switch (column.GetType()) {
-      case AT_String:
-        return column.GetWidth() > 0 ? V_LStringW(L"VARCHAR(") + MakeString(column.GetWidth()) + L")"
-                                     : V_LStringW(L"TEXT");
+  V_LStringW StoredType(AT_DataType type) const override {
+    switch (type) {
       case AT_Double: return L"REAL";
-      case AT_DateTime: return L"TEXT";
       case AT_Blob: return L"BLOB";
       default: return L"INTEGER";  // kid, int, int16, yes/no, currency
     }
   }
 
-  // Drops exactly `"dbo".` outside string literals, comments and other quoted identifiers.
   // The stored form sorts as text, so "later" is a text comparison; SQLite's date functions count
   // whole milliseconds, so the + 1 ms is exact.
   std::string LaterTimestamp(const std::string& given, const std::string& stored) const override {
     const std::string next = "strftime('%Y-%m-%d %H:%M:%f', " + stored + ", '+0.001 seconds')";
     return "CASE WHEN " + given + " > IFNULL(" + next + ", '') THEN " + given + " ELSE " + next + " END";
   }
+  // Drops exactly `"dbo".` outside string literals, comments and other quoted identifiers.
   std::string PrepareText(std::string_view s) const override {
     std::string out;
     out.reserve(s.size());
-    const size_t n = s.size();
-    size_t i = 0;
-    auto copyQuoted = [&](char close) {  // copies s[i] .. the closing quote (doubled quotes escape)
-      size_t j = i + 1;
-      while (j < n) {
-        if (s[j] == close) {
-          if (close != ']' && j + 1 < n && s[j + 1] == close) {
-            j += 2;
-            continue;
-          }
-          ++j;
-          break;
-        }
-        ++j;
-      }
-      out.append(s.substr(i, j - i));
-      i = j;
-    };
-    while (i < n) {
-      const char c = s[i];
-      if (c == '\'') {
-        copyQuoted('\'');
-      } else if (c == '`') {
-        copyQuoted('`');
-      } else if (c == '[') {
-        copyQuoted(']');
-      } else if (c == '"') {
-        if (s.compare(i, 6, "\"dbo\".") == 0) {
-          i += 6;
-        } else {
-          copyQuoted('"');
-        }
-      } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
-        const size_t end = s.find('\n', i);
-        const size_t j = end == std::string_view::npos ? n : end;
-        out.append(s.substr(i, j - i));
-        i = j;
-      } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-        const size_t end = s.find("*/", i + 2);
-        const size_t j = end == std::string_view::npos ? n : end + 2;
-        out.append(s.substr(i, j - i));
-        i = j;
-      } else {
-        out.push_back(c);
-        ++i;
-      }
-    }
+    bool dropDot = false;  // the piece before was the name "dbo": a full stop after it goes too
+    ForEachPiece(s, true, [&](Piece kind, std::string_view piece, size_t) {
+      const bool dot = dropDot && kind == Piece::Other && piece == ".";
+      if (dropDot && !dot) out.append("\"dbo\"");
+      dropDot = kind == Piece::Name && piece == "\"dbo\"";
+      if (!dropDot && !dot) out.append(piece);
+    });
+    if (dropDot) out.append("\"dbo\"");
     return out;
   }
 };
@@ -118,8 +68,7 @@ class V_SqliteConnection;
 
 class V_SqliteStatement final : public V_DbStatement {
  public:
-  V_SqliteStatement(V_SqliteConnection* owner, sqlite3_stmt* stmt, bool cached)
-      : m_owner(owner), m_stmt(stmt), m_cached(cached) {}
+  V_SqliteStatement(sqlite3_stmt* stmt, bool cached) : m_stmt(stmt), m_cached(cached) {}
   ~V_SqliteStatement() override { sqlite3_finalize(m_stmt); }
 
   void BindNull(int p) override { sqlite3_bind_null(m_stmt, p); }
@@ -179,6 +128,9 @@ class V_SqliteStatement final : public V_DbStatement {
     return p;
   }
 
+  void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) override {
+    V_DbDecodeRow(*this, types, count, c);
+  }
   void Release() override;
 
   void Restart() {
@@ -192,8 +144,7 @@ class V_SqliteStatement final : public V_DbStatement {
   bool m_inUse = false;
 
  private:
-  V_SqliteConnection* m_owner;  // not owned
-  sqlite3_stmt* m_stmt;         // owned
+  sqlite3_stmt* m_stmt;  // owned
   bool m_cached;
   bool m_done = false;
   int m_rc = SQLITE_OK;
@@ -201,14 +152,11 @@ class V_SqliteStatement final : public V_DbStatement {
   V_LStringW m_error;
 };
 
-enum class V_ConnectionRole { Workspace, KidCounter, Setup };
-
 class V_SqliteConnection final : public V_DbConnection {
  public:
-  V_SqliteConnection(std::string location, V_ConnectionRole role) : m_location(std::move(location)), m_role(role) {}
+  V_SqliteConnection(std::string location, V_ConnectionRole role) : m_writer(std::move(location), role) {}
   ~V_SqliteConnection() override {
-    if (m_writing) V_DbWriters::Note(m_location, -1);
-    m_cache.clear();
+    m_cache.Clear();
     for (sqlite3_stmt* s : m_transaction) sqlite3_finalize(s);
     sqlite3_close_v2(m_db);
   }
@@ -230,7 +178,7 @@ class V_SqliteConnection final : public V_DbConnection {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
-    if (m_role == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
+    if (m_writer.Role() == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
     if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
       return false;
     }
@@ -238,12 +186,8 @@ class V_SqliteConnection final : public V_DbConnection {
   }
 
   V_DbStatementHandle Prepare(const std::string& text, V_Error& error) override {
-    auto it = m_cache.find(text);
-    if (it != m_cache.end() && !it->second->m_inUse) {
-      it->second->m_inUse = true;
-      return V_DbStatementHandle(it->second.get());
-    }
-    const bool cache = it == m_cache.end();
+    bool cache = false;
+    if (V_SqliteStatement* kept = m_cache.Reuse(text, cache)) return V_DbStatementHandle(kept);
     const std::string prepared = Dialect().PrepareText(text);
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -264,17 +208,13 @@ class V_SqliteConnection final : public V_DbConnection {
       error.AddTailError(L"The statement text holds more than one statement; one statement per call.", DBL_ERR_SQL);
       return V_DbStatementHandle();
     }
-    if (cache && m_cache.size() >= kMaxCachedStatements) DropIdleStatements();
-    auto* statement = new V_SqliteStatement(this, stmt, cache);
-    statement->m_inUse = true;
-    if (cache) m_cache.emplace(text, std::unique_ptr<V_SqliteStatement>(statement));
-    return V_DbStatementHandle(statement);
+    return V_DbStatementHandle(m_cache.Add(text, std::make_unique<V_SqliteStatement>(stmt, cache), cache));
   }
 
   bool BeginWrite(V_Error& error) override { return Transaction("BEGIN IMMEDIATE", error); }
   bool Commit(V_Error& error) override {
     if (sqlite3_get_autocommit(m_db) != 0) {
-      SetWriting(false);
+      m_writer.Set(false);
       error.AddTailError(L"There is no transaction to commit.", DBL_ERR_TRANSACTION);
       return false;
     }
@@ -283,22 +223,16 @@ class V_SqliteConnection final : public V_DbConnection {
       V_Error ignored;
       Transaction("ROLLBACK", ignored);
     }
-    SetWriting(false);
+    m_writer.Set(false);
     return ok;
   }
   bool Rollback(V_Error& error) override {
     bool ok = true;
     if (sqlite3_get_autocommit(m_db) == 0) ok = Transaction("ROLLBACK", error);
-    SetWriting(false);
+    m_writer.Set(false);
     return ok;
   }
   bool InTransaction() const override { return sqlite3_get_autocommit(m_db) == 0; }
-
-  void ReleaseStatement(V_SqliteStatement* statement, bool cached) {
-    statement->Restart();
-    statement->m_inUse = false;
-    if (!cached) delete statement;
-  }
 
  private:
   static int CommitHook(void*) { return V_DbTestHooks::VetoCommit() ? 1 : 0; }
@@ -318,21 +252,6 @@ class V_SqliteConnection final : public V_DbConnection {
       }
     }
     return true;
-  }
-
-  void DropIdleStatements() {
-    for (auto it = m_cache.begin(); it != m_cache.end();) {
-      if (!it->second->m_inUse)
-        it = m_cache.erase(it);
-      else
-        ++it;
-    }
-  }
-
-  void SetWriting(bool writing) {
-    if (writing == m_writing || m_role == V_ConnectionRole::KidCounter) return;
-    m_writing = writing;
-    V_DbWriters::Note(m_location, writing ? 1 : -1);
   }
 
   // Runs BEGIN IMMEDIATE, COMMIT or ROLLBACK, each prepared once per connection.
@@ -357,7 +276,7 @@ class V_SqliteConnection final : public V_DbConnection {
       return false;
     }
     sqlite3_reset(stmt);
-    if (begin) SetWriting(true);
+    if (begin) m_writer.Set(true);
     return true;
   }
 
@@ -413,15 +332,13 @@ class V_SqliteConnection final : public V_DbConnection {
     }
   }
 
-  std::string m_location;
-  V_ConnectionRole m_role;
+  V_DbWriterMark m_writer;
   sqlite3* m_db = nullptr;  // owned
-  bool m_writing = false;
-  std::unordered_map<std::string, std::unique_ptr<V_SqliteStatement>> m_cache;  // owned statements
+  V_DbStatementCache<V_SqliteStatement> m_cache;
   sqlite3_stmt* m_transaction[3] = {nullptr, nullptr, nullptr};  // owned: BEGIN IMMEDIATE, COMMIT, ROLLBACK
 };
 
-void V_SqliteStatement::Release() { m_owner->ReleaseStatement(this, m_cached); }
+void V_SqliteStatement::Release() { V_DbStatementCache<V_SqliteStatement>::Release(this, m_cached); }
 
 class V_SqliteBackendImpl final : public V_DbBackend {
  public:
@@ -453,77 +370,23 @@ class V_SqliteBackendImpl final : public V_DbBackend {
     return connection;
   }
 
-  bool ReserveKids(std::int64_t count, std::int64_t& first, V_Error& error) override {
-    if (count <= 0) return false;
-    if (V_DbWriters::Held(m_location)) {
-      error.AddTailError(L"No kids reserved: this process holds the write lock of the database.", DBL_ERR_TRANSACTION);
-      return false;
-    }
-    if (!m_kidConnection) {
-      auto connection = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::KidCounter);
-      if (!connection->Open(m_path, false, error)) return false;
-      m_kidConnection = std::move(connection);
-    }
-    V_DbConnection& c = *m_kidConnection;
-    if (!c.BeginWrite(error)) return false;
-    V_DbStatementHandle update = c.Prepare(
-        "UPDATE \"DBL_KIDSEQUENCE\" SET \"NEXTKID\" = \"NEXTKID\" + ?1 WHERE \"ID\" = 1 AND "
-        "\"NEXTKID\" <= 9223372036854775807 - ?1 RETURNING \"NEXTKID\" - ?1",
-        error);
-    bool ok = false;
-    if (update) {
-      update->BindInteger(1, count);
-      if (update->Step()) {
-        first = update->GetInteger(0);
-        ok = first > 0 && first <= LLONG_MAX - count;
-      }
-      while (update->Step()) {
-      }
-      if (update->Failed()) {
-        error.AddTailError(L"The kid counter could not be moved: " + update->GetErrorText(), DBL_ERR_SQL);
-        ok = false;
-      }
-      update.Reset();
-    }
-    if (!ok) {
-      V_Error ignored;
-      c.Rollback(ignored);
-      return false;
-    }
-    return c.Commit(error);
+  std::unique_ptr<V_DbConnection> ConnectKidCounter(V_Error& error) override {
+    auto connection = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::KidCounter);
+    if (!connection->Open(m_path, false, error)) return nullptr;
+    return connection;
   }
-
-  bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) override {
-    V_DbStatementHandle query =
-        connection.Prepare("SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1", error);
-    if (!query) return false;
-    query->BindText(1, V_DbValueCodec::ToUtf8(name));
-    const bool found = query->Step();
-    if (!found && query->Failed()) {
-      error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
-    }
-    return found;
+  // The reservation takes the file's write lock for a moment, as every write does.
+  bool ReserveInTransaction() const override { return true; }
+  const char* TableExistsQuery() const override {
+    return "SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1";
   }
-
-  bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
-                    V_Error& error) override {
-    columns.clear();
-    V_DbStatementHandle query =
-        connection.Prepare("SELECT \"name\" FROM pragma_table_info(?1) ORDER BY \"cid\"", error);
-    if (!query) return false;
-    query->BindText(1, V_DbValueCodec::ToUtf8(name));
-    while (query->Step()) columns.push_back(Wide(std::string(query->GetText(0))));
-    if (query->Failed()) {
-      error.AddTailError(L"The columns of " + name + L" could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
-      return false;
-    }
-    return true;
+  const char* TableColumnsQuery() const override {
+    return "SELECT \"name\" FROM pragma_table_info(?1) ORDER BY \"cid\"";
   }
 
  private:
   std::string m_path;
   std::string m_location;
-  std::unique_ptr<V_DbConnection> m_kidConnection;  // owned; made on first reservation
 };
 
 }  // namespace

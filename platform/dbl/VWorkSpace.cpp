@@ -7,7 +7,6 @@
 #include <ctime>
 
 #include "dbl/IDataBase.h"
-#include "dbl/VDataBase.h"
 #include "dbl/VDbBackend.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDbTestHooks.h"
@@ -69,39 +68,6 @@ std::string Quote(const V_LStringW& name) {
   return out;
 }
 
-// Decodes result column `col` into a field of the given kind.
-void Decode(V_DbStatement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
-  // Texts and date-times: a NULL reads as no text at all (an empty text has its data), so their
-  // storage class is not asked for.
-  if (type == AT_String || type == AT_DateTime) {
-    const std::string_view text = s.GetText(col);
-    f.null = text.data() == nullptr;
-    if (f.null) return;
-    std::int64_t ms = 0;
-    if (type == AT_String)
-      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
-    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms))
-      f.integer = ms;
-    else
-      f.null = true;
-    return;
-  }
-  const V_DbStorage storage = s.ColumnStorage(col);
-  f.null = storage == V_DbStorage::Null;
-  if (f.null) return;
-  switch (type) {
-    case AT_Double: f.real = s.GetReal(col); break;
-    case AT_Blob: {
-      std::size_t size = 0;
-      const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
-      f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
-      break;
-    }
-    case AT_Bool: f.integer = s.GetInteger(col) != 0 ? 1 : 0; break;
-    default: f.integer = s.GetInteger(col); break;  // kid, ints, currency
-  }
-}
-
 AT_DataType StorageType(V_DbStatement& s, int col) {
   switch (s.ColumnStorage(col)) {
     case V_DbStorage::Integer: {
@@ -138,13 +104,13 @@ int V_WorkSpace::GetMappedCount() const {
 bool V_WorkSpace::ConnectTo(IDataBase* database) {
   V_Error& error = *VGetActiveErrorHandler();
   DisConnect();
-  auto* db = dynamic_cast<V_DataBase*>(database);
-  if (db == nullptr || !db->IsOpen()) {
+  auto* site = dynamic_cast<V_DbWorkspaceSite*>(database);
+  if (site == nullptr || !site->IsSiteOpen()) {
     error.AddTailError(L"The workspace was not connected: no open database.", DBL_ERR_NOT_OPEN);
     return false;
   }
   V_Error local;
-  std::unique_ptr<V_DbConnection> connection = db->NewConnection(local);
+  std::unique_ptr<V_DbConnection> connection = site->NewConnection(local);
   if (!connection) {
     error.AddTailError(L"The workspace could not connect to the database.", DBL_ERR_NOT_OPEN);
     error.AddTailDetailError(local);
@@ -155,9 +121,10 @@ bool V_WorkSpace::ConnectTo(IDataBase* database) {
     for (auto& [kid, object] : table->map) m_owned[object].mapped = false;
     table->map.clear();
   }
-  m_db = db;
+  m_db = database;
+  m_site = site;
   m_connection = std::move(connection);
-  m_db->Attach(this);
+  m_site->Attach(this);
   return true;
 }
 
@@ -175,8 +142,9 @@ void V_WorkSpace::DisConnect() {
     table->def = nullptr;  // the database's definitions may go with it
     table->generation = 0;
   }
-  if (m_db != nullptr) m_db->Detach(this);
+  if (m_site != nullptr) m_site->Detach(this);
   m_db = nullptr;
+  m_site = nullptr;
 }
 
 IWorkSpace* V_WorkSpace::CreateCopy() {
@@ -218,34 +186,36 @@ V_WorkSpace::Table* V_WorkSpace::GetTable(const V_LStringW& name, V_Error& error
   } else {
     t = it->second.get();
   }
-  if (t->def != nullptr && t->generation == m_db->GetDefinitionGeneration()) return t;
+  if (t->def != nullptr && t->generation == m_site->GetDefinitionGeneration()) return t;
   return Resolve(*t, error) ? t : nullptr;
 }
 
 bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
-  const V_DataContainerDef* def = m_db->FindDefinition(t.name);
+  const V_DataContainerDef* def = m_site->FindDefinition(t.name);
   if (def == nullptr) {
     error.AddTailError(L"There is no definition of the table " + t.name + L".", DBL_ERR_DEFINITION);
     return false;
   }
-  if (!m_db->CheckTableUsable(t.name, error)) return false;
+  if (!m_site->CheckTableUsable(t.name, error)) return false;
   const int pk = def->GetPrimaryKeyIndex();
   if (pk < 0) {
     error.AddTailError(L"The definition of " + t.name + L" has no primary key.", DBL_ERR_DEFINITION);
     return false;
   }
   t.def = def;
-  t.generation = m_db->GetDefinitionGeneration();
+  t.generation = m_site->GetDefinitionGeneration();
   t.pk = pk;
   t.isView = def->IsView();
   const bool stamps = def->HasStorableColumns();
   t.modDate = stamps ? 1 : -1;
   t.modUser = stamps ? 2 : -1;
   t.columns.clear();
+  t.types.clear();
   std::string list;
   for (int i = 0; i < def->GetSize(); ++i) {
     const V_ColumnDef* c = def->GetColDef(i);
     t.columns.push_back(Column{c->GetColName(), c->GetType(), c->GetWidth(), c->AllowsNull()});
+    t.types.push_back(c->GetType());
     if (i > 0) list += ", ";
     list += Quote(c->GetColName());
   }
@@ -264,7 +234,7 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
     if (!sets.empty()) sets += ", ";
     const std::string column = Quote(t.columns[i].name);
     // The row's stamp: the later of the clock and the stored stamp + 1 ms.
-    sets += column + " = " + (stamps && i == 1 ? m_db->GetSqlDialect().LaterTimestamp(parameter, column) : parameter);
+    sets += column + " = " + (stamps && i == 1 ? m_site->SiteDialect().LaterTimestamp(parameter, column) : parameter);
   }
   t.insertSql = "INSERT INTO " + table + " (" + list + ") VALUES (" + values + ")";
   t.updateSql = "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?" + std::to_string(pk + 1);
@@ -285,10 +255,7 @@ void V_WorkSpace::StartRows(const Table& t, V_DataContainer& c) const {
 }
 
 void V_WorkSpace::NextRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
-  c.Rewind();
-  for (size_t i = 0; i < t.columns.size(); ++i) {
-    Decode(s, static_cast<int>(i), t.columns[i].type, c.FieldAt(static_cast<int>(i)));
-  }
+  s.DecodeRow(t.types.data(), static_cast<int>(t.types.size()), c);
 }
 
 void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const {
@@ -645,7 +612,7 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
     for (size_t i = 0; i < t->columns.size(); ++i) {
       V_DataContainer::Field& f = row.FieldAt(static_cast<int>(i));
       if (from[i] >= 0)
-        Decode(*s, from[i], t->columns[i].type, f);
+        V_DbDecodeField(*s, from[i], t->columns[i].type, f);
       else
         f.null = true;
     }
@@ -686,7 +653,8 @@ V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& s
         break;
       }
     }
-    if (types[static_cast<size_t>(j)] == AT_Unknown) types[static_cast<size_t>(j)] = m_db->FindColumnType(names.back());
+    if (types[static_cast<size_t>(j)] == AT_Unknown)
+      types[static_cast<size_t>(j)] = m_site->FindColumnType(names.back());
   }
   auto result = std::make_unique<V_DynamicDataObjectSequence>();
   V_DataContainer scratch;
@@ -697,7 +665,7 @@ V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& s
     for (int j = 0; j < n; ++j) {
       AT_DataType type = types[static_cast<size_t>(j)];
       if (type == AT_Unknown) type = StorageType(*s, j);
-      Decode(*s, j, type, scratch.AppendField(type));
+      V_DbDecodeField(*s, j, type, scratch.AppendField(type));
       values.Add(names[static_cast<size_t>(j)], scratch.CreateValue(j));
     }
     result->Append(new V_DynamicDataObject(std::move(values)));
@@ -748,7 +716,7 @@ bool V_WorkSpace::Begin(const V_LockList&) {
   m_state = State::None;
   m_journal.clear();
   V_Error local;
-  if (!m_db->PrepareForWrite(local) || !m_connection->BeginWrite(local)) {
+  if (!m_site->PrepareForWrite(local) || !m_connection->BeginWrite(local)) {
     error.AddTailDetailError(local);
     return false;
   }
@@ -858,7 +826,7 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
     }
   }
   // The counter moves above the stored kid in the same transaction: no process hands it out again.
-  if (ok) ok = m_db->ClaimKid(*m_connection, c.GetField(t->pk)->integer, error);
+  if (ok) ok = m_site->ClaimKid(*m_connection, c.GetField(t->pk)->integer, error);
   if (!ok) {
     object->m_modDate = oldDate;
     object->m_modUser = oldUser;
@@ -905,7 +873,7 @@ bool V_WorkSpace::RetryTakenKid(Table& t, IStorable* object, V_DataContainer& c,
   }
   // Another process stored it as a caller's kid inside a block this process held.
   std::int64_t fresh = 0;
-  if (!m_db->DrawKid(*m_connection, fresh, error)) return false;
+  if (!m_site->DrawKid(*m_connection, fresh, error)) return false;
   object->SetKid(V_ID(fresh));
   c.Clear();
   c.SetMoveOnGet(false);
@@ -1091,7 +1059,7 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     return nullptr;
   }
   // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
-  const V_SqlDialect& dialect = m_db->GetSqlDialect();
+  const V_SqlDialect& dialect = m_site->SiteDialect();
   std::string columns;
   std::string values;
   std::string sets;

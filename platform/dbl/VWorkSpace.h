@@ -1,4 +1,6 @@
-// V_WorkSpace: the workspace of IWorkSpace over a connection of its own to a V_DataBase.
+// V_WorkSpace: the workspace of IWorkSpace over a connection of its own to a database (what it needs
+// of the database is V_DbWorkspaceSite: connections, definitions, kids; the identity map and the
+// transactions are the workspace's).
 //
 // Identity map: one object per row, keyed by table and kid; Find answers the mapped object without
 // reading the row again, FindAndReload refreshes it in place (same pointer). Rows of views are not
@@ -31,8 +33,8 @@
 #include "dbl/VDataContainer.h"
 #include "dbl/VDataContainerDef.h"
 
-class V_DataBase;
 class V_DbConnection;
+class V_DbWorkspaceSite;
 class V_DbStatement;
 
 class DBL_API V_WorkSpace : public IWorkSpace {
@@ -110,6 +112,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     const V_DataContainerDef* def = nullptr;  // not owned; null until resolved
     std::uint64_t generation = 0;
     std::vector<Column> columns;
+    std::vector<AT_DataType> types;  // of the columns, in their order
     int pk = -1;
     int modDate = -1;
     int modUser = -1;
@@ -179,7 +182,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   void Abort(V_Error& error, IStorable* object = nullptr);
   void Restore();
 
-  V_DataBase* m_db = nullptr;                    // not owned
+  IDataBase* m_db = nullptr;                     // not owned
+  V_DbWorkspaceSite* m_site = nullptr;           // not owned: m_db as the workspace's database
   std::unique_ptr<V_DbConnection> m_connection;  // owned
   V_ID m_user;
   State m_state = State::None;

@@ -54,18 +54,16 @@ class LostServer : public BoServices {
 };
 
 // Each service is the first call after the sessions ended, then the same call again. Every call
-// carries the server's error. The list (service 19) is the exception to "b_ret" false: its first
-// statement, the look at the table's stamp, is the one that finds the session gone; the list then
-// counts as stale and is read anew on the connection made again, so the reply holds the stored rows.
+// that meets the lost session answers "b_ret" false with the server's error, the list (service 19)
+// too: its first statement, the look at the table's stamp, is the one that finds the session gone,
+// and the list is not read again on a connection made anew within that call.
 TEST_P(LostServer, TheNextCallCarriesTheServersErrorAndTheOneAfterWorks) {
   struct Case {
     int service;
     bool listedBefore;  // the list is in the cache when the sessions end
-    bool answers;       // "b_ret" of the call after the loss
   };
   const Case cases[] = {
-      {21, false, false}, {22, false, false}, {19, false, true}, {19, true, true},
-      {23, true, false},  {24, false, false}, {25, true, false},
+      {21, false}, {22, false}, {19, false}, {19, true}, {23, true}, {24, false}, {25, true},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -80,16 +78,17 @@ TEST_P(LostServer, TheNextCallCarriesTheServersErrorAndTheOneAfterWorks) {
     EndSessions();
 
     Answer lost = Run(c.service, kid, name, (name + L"-LOST").c_str());
-    EXPECT_EQ(lost.Ok(), c.answers) << lost.error.ToText().ToUtf8();
+    EXPECT_FALSE(lost.Ok()) << lost.error.ToText().ToUtf8();
     EXPECT_TRUE(SaysTheServerEnded(lost)) << lost.error.ToText().ToUtf8();
+    EXPECT_EQ(lost.Liste(), nullptr) << "a list answered after the loss";
     EXPECT_EQ(CountRows(L"GLAS_LIEFERANT"), before) << "the call after the loss changed the rows";
-    if (c.service == 19) {
-      EXPECT_EQ(static_cast<int>(lost.ListeKids().size()), before);
-    }
 
     Answer again = Run(c.service, kid, name, (name + L"-AGAIN").c_str());
     EXPECT_TRUE(again.Ok()) << again.error.ToText().ToUtf8();
     EXPECT_TRUE(again.error.IsEmpty()) << again.error.ToText().ToUtf8();
+    if (c.service == 19) {
+      EXPECT_EQ(static_cast<int>(again.ListeKids().size()), before);
+    }
   }
 }
 

@@ -253,7 +253,7 @@ void WorkSpaceFixture::SetUp() {
   store = std::make_unique<TestStore>(GetParam(), dir);
   db.reset(OpenTestDb(*store));
   ws = std::make_unique<V_WorkSpace>();
-  ws->SetCurUser(V_ID(7));
+  ws->SetCurUser(user);
   ASSERT_TRUE(ws->ConnectTo(db.get()));
   raw = store->Raw();
 }

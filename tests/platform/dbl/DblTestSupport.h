@@ -143,17 +143,20 @@ IDataBase* OpenTestDb(const TempDir& dir, const std::string& name = "test.db");
 IDataBase* OpenTestDb(const TestStore& store, const std::string& name = "test.db");
 
 // A test on one backend (the parameter) with an open database (TST_ITEM registered), a workspace
-// of user 7 on it, a plain look into the database, and the errors reported meanwhile. Skipped on
-// PostgreSQL when no test server is named.
+// of `user` (7 unless the derived fixture sets another before SetUp) on it, a plain look into the
+// database, and the errors reported meanwhile. Skipped on PostgreSQL when no test server is named:
+// a derived SetUp returns at once when Ready() is false after this one.
 class WorkSpaceFixture : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override;
+  bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
   bool IsPostgres() const { return store->IsPostgres(); }
 
   bool Has(int code) const;
   std::string Text() const { return Utf8(error.ToText()); }
   std::string Dump() const { return testing::PrintToString(raw->Rows("SELECT * FROM TST_ITEM ORDER BY TST_ID")); }
 
+  V_ID user{7};
   TempDir dir;
   V_Error error;
   V_ErrorHandlerCookie cookie{&error};

@@ -15,15 +15,12 @@ using dbltest::V_TestItem;
 
 namespace {
 
-class SqlCommandTest : public ::testing::TestWithParam<std::string> {
+class SqlCommandTest : public dbltest::WorkSpaceFixture {
  protected:
+  SqlCommandTest() { user = V_ID(1); }
   void SetUp() override {
-    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
-    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
-    db.reset(dbltest::OpenTestDb(*store));
-    ws = std::make_unique<V_WorkSpace>();
-    ws->SetCurUser(V_ID(1));
-    ASSERT_TRUE(ws->ConnectTo(db.get()));
+    WorkSpaceFixture::SetUp();
+    if (!Ready()) return;
     def.reset(V_TestItem::CreateStaticDataContainerDef());
     ASSERT_TRUE(ws->Begin(V_LockList()));
     struct Row {
@@ -58,12 +55,6 @@ class SqlCommandTest : public ::testing::TestWithParam<std::string> {
     return names;
   }
 
-  TempDir dir;
-  std::unique_ptr<dbltest::TestStore> store;
-  V_Error error;
-  V_ErrorHandlerCookie cookie{&error};
-  std::unique_ptr<IDataBase> db;
-  std::unique_ptr<V_WorkSpace> ws;
   std::unique_ptr<V_DataContainerDef> def;
 };
 
@@ -135,7 +126,6 @@ TEST_P(SqlCommandTest, TheNewestStampIsTypedByItsColumn) {
   std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(cmd.GetStatement(text), 20));
   ASSERT_NE(rows, nullptr) << Utf8(error.ToText());
   ASSERT_EQ(rows->GetAnzahl(), 1);
-  std::unique_ptr<RawDb> raw = store->Raw();
   const V_DateTime newest = rows->GetElement(0)->GetValueList().GetDateTime(L"Timestamp");
   ASSERT_TRUE(newest.IsValid());
   EXPECT_EQ(Utf8(newest.ToString()), raw->Scalar("SELECT max(TST_MODDATE) FROM TST_ITEM"));

@@ -78,21 +78,17 @@ std::int64_t WallMs() {
   return static_cast<std::int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
 }
 
-class Stamps : public ::testing::TestWithParam<std::string> {
+class Stamps : public dbltest::WorkSpaceFixture {
  protected:
+  Stamps() { user = kUser; }
   void SetUp() override {
-    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
-    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
-    db.reset(dbltest::OpenTestDb(*store));
+    WorkSpaceFixture::SetUp();
+    if (!Ready()) return;
     std::vector<V_DataContainerDef> defs;
     defs.push_back(V_ClockRow::Definition(L"TST_CLOCK", true, true));
     defs.push_back(V_ClockRow::Definition(L"TST_CLOCKSHARED", false, true));
     defs.push_back(V_ClockRow::Definition(L"TST_CLOCKNOTED", true, false));
     for (V_DataContainerDef& def : defs) ASSERT_TRUE(db->RegisterDataContainerDef(&def));
-    ws = std::make_unique<V_WorkSpace>();
-    ws->SetCurUser(kUser);
-    ASSERT_TRUE(ws->ConnectTo(db.get()));
-    raw = store->Raw();
   }
   void TearDown() override { V_DbTestHooks::SetStampClockOffset(0); }
 
@@ -119,14 +115,6 @@ class Stamps : public ::testing::TestWithParam<std::string> {
   std::vector<std::vector<std::string>> ClockRows() {
     return raw->Rows("SELECT CLK_NAME, CLK_TIME, CLK_MODDATE, CLK_MODUSER FROM TST_CLOCK ORDER BY CLK_NAME");
   }
-
-  TempDir dir;
-  std::unique_ptr<dbltest::TestStore> store;
-  V_Error error;
-  V_ErrorHandlerCookie cookie{&error};
-  std::unique_ptr<IDataBase> db;
-  std::unique_ptr<V_WorkSpace> ws;
-  std::unique_ptr<RawDb> raw;
 };
 
 DBL_ON_BOTH_BACKENDS(Stamps);

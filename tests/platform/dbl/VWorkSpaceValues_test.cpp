@@ -1,5 +1,5 @@
 // Values at their edges through the database and back on every read path: an empty blob that is not
-// null, and the characters where their encoded lengths change.
+// null, a number 0 that is not null, and the characters where their encoded lengths change.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,7 +31,11 @@ class StoredValues : public dbltest::WorkSpaceFixture {
 
   static const X_DataType* Column(V_TestItem* item, const wchar_t* column) {
     if (item == nullptr) return nullptr;
-    if (std::wstring(column) == L"TST_BLOB") return &item->blob;
+    const std::wstring name(column);
+    if (name == L"TST_BLOB") return &item->blob;
+    if (name == L"TST_WERT") return &item->wert;
+    if (name == L"TST_PREIS") return &item->preis;
+    if (name == L"TST_AKTIV") return &item->aktiv;
     return &item->kurzBez;
   }
 
@@ -219,5 +223,53 @@ TEST_P(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
     std::unique_ptr<IStorableSequenz> found(ws->MultiFind(&probe));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetAnzahl(), 1);
+  }
+}
+
+// A stored 0 is a value, NULL is none: every read path keeps them apart in the number columns.
+TEST_P(StoredValues, ZeroIsNotNullInTheNumberColumns) {
+  struct Case {
+    const char* what;
+    bool null;  // TST_WERT and TST_PREIS left null, else 0; TST_AKTIV (not null) is 0 in both
+  };
+  const Case cases[] = {{"zero", false}, {"null", true}};
+  std::vector<V_TestItem*> items;
+  for (const Case& k : cases) {
+    V_TestItem* item = NewItem(ws.get(), V_DbValueCodec::FromUtf8(k.what), 0);
+    if (!k.null) {
+      item->wert = 0.0;
+      item->preis = V_Currency::FromUnits(0);
+    }
+    items.push_back(item);
+  }
+  const std::vector<V_ID> kids = Store(items);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM WHERE TST_WERT IS NULL AND TST_PREIS IS NULL AND TST_ID = " +
+                          std::to_string(kids[i].GetValue())),
+              k.null ? "1" : "0");
+    for (const Path& path : Paths()) {
+      SCOPED_TRACE(path.name);
+      const X_Double zeroReal(0.0);
+      const X_Currency zeroUnits(V_Currency::FromUnits(0));
+      const X_Int32 zeroInt(0);
+      const struct {
+        const wchar_t* column;
+        const X_DataType& zero;
+        bool nullable;
+      } columns[] = {{L"TST_WERT", zeroReal, true}, {L"TST_PREIS", zeroUnits, true}, {L"TST_AKTIV", zeroInt, false}};
+      for (const auto& c : columns) {
+        SCOPED_TRACE(dbltest::Utf8(c.column));
+        std::unique_ptr<IWorkSpace> fresh(ws->CreateCopy());
+        Keep keep;
+        const X_DataType* value = path.read(*fresh, kids[i], c.column, keep);
+        ASSERT_NE(value, nullptr) << Text();
+        EXPECT_EQ(value->IsNull(), k.null && c.nullable);
+        if (!value->IsNull()) {
+          EXPECT_TRUE(value->Equals(c.zero)) << dbltest::Utf8(value->ToString());
+        }
+      }
+    }
   }
 }

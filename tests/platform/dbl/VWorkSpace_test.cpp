@@ -21,17 +21,9 @@ namespace {
 
 const V_ID kUser(77);
 
-class WorkSpaceTest : public ::testing::TestWithParam<std::string> {
+class WorkSpaceTest : public dbltest::WorkSpaceFixture {
  protected:
-  void SetUp() override {
-    if (!dbltest::TestStore::Available(GetParam())) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
-    store = std::make_unique<dbltest::TestStore>(GetParam(), dir);
-    db.reset(dbltest::OpenTestDb(*store));
-    ws = std::make_unique<V_WorkSpace>();
-    ws->SetCurUser(kUser);
-    ASSERT_TRUE(ws->ConnectTo(db.get()));
-    raw = store->Raw();
-  }
+  WorkSpaceTest() { user = kUser; }
   void TearDown() override { V_DbTestHooks::SetCommitVeto(nullptr); }
 
   // Stores items with these short names in one committed transaction; answers their kids.
@@ -52,23 +44,6 @@ class WorkSpaceTest : public ::testing::TestWithParam<std::string> {
     probe.SetKid(kid);
     return dynamic_cast<V_TestItem*>(reload ? w.FindAndReload(&probe) : w.Find(&probe));
   }
-
-  std::string Dump() { return testing::PrintToString(raw->Rows("SELECT * FROM TST_ITEM ORDER BY TST_ID")); }
-
-  bool HasCode(int code) const {
-    for (const auto& e : error.Entries()) {
-      if (e.code == code) return true;
-    }
-    return false;
-  }
-
-  TempDir dir;
-  V_Error error;
-  V_ErrorHandlerCookie cookie{&error};
-  std::unique_ptr<dbltest::TestStore> store;
-  std::unique_ptr<IDataBase> db;
-  std::unique_ptr<V_WorkSpace> ws;
-  std::unique_ptr<RawDb> raw;
 };
 
 DBL_ON_BOTH_BACKENDS(WorkSpaceTest);
@@ -427,7 +402,7 @@ TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) 
     ASSERT_TRUE(ws->Begin(V_LockList())) << k.what;
     ASSERT_NE(ws->Insert(NewItem(ws.get(), L"Earlier")), nullptr) << k.what;  // rolled back with it
     EXPECT_FALSE(k.write(*ws)) << k.what;
-    EXPECT_TRUE(HasCode(k.code)) << k.what << ": " << Utf8(error.ToText());
+    EXPECT_TRUE(Has(k.code)) << k.what << ": " << Utf8(error.ToText());
     for (const std::string& m : k.mentions) {
       EXPECT_NE(Utf8(error.ToText()).find(m), std::string::npos) << k.what << ": " << Utf8(error.ToText());
     }
@@ -447,7 +422,7 @@ TEST_P(WorkSpaceTest, WritesNeedATransactionAndObjectsStayAllocated) {
   V_TestItem* found = FindKid(*ws, kids[0]);
   auto* outside = NewItem(ws.get(), L"Outside");
   EXPECT_EQ(ws->Insert(outside), nullptr);
-  EXPECT_TRUE(HasCode(DBL_ERR_TRANSACTION));
+  EXPECT_TRUE(Has(DBL_ERR_TRANSACTION));
   EXPECT_FALSE(ws->Update(found));
   EXPECT_FALSE(ws->Delete(found));
   EXPECT_EQ(outside->kurzBez.ToKString(), V_LStringW(L"Outside"));  // taken over, not freed
@@ -648,7 +623,7 @@ TEST_P(WorkSpaceTest, ViewRowsKeepNullsAndRepeatedKeys) {
   EXPECT_EQ(static_cast<V_TestViewRow*>(one)->kurzBez.ToKString(), V_LStringW(L"Supplier"));
   ASSERT_TRUE(ws->Begin(V_LockList()));
   EXPECT_FALSE(ws->Update(one));
-  EXPECT_TRUE(HasCode(DBL_ERR_USAGE));
+  EXPECT_TRUE(Has(DBL_ERR_USAGE));
 }
 
 TEST_P(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
@@ -686,6 +661,16 @@ TEST_P(WorkSpaceTest, SqlFindsMapColumnsByNameAndOnlyRead) {
     EXPECT_FALSE(error.IsEmpty()) << Utf8(text);
   }
   EXPECT_EQ(Dump(), before);
+
+  // A read that names a writing word: SQLite's engine says that it only reads; on PostgreSQL the
+  // text decides, and the word makes it count as a write, refused.
+  error.RemoveAll();
+  std::unique_ptr<V_DynamicDataObjectSequence> named(
+      ws->DynamicSQLFind(L"SELECT TST_KURZBEZ AS \"SET\" FROM  \"dbo\".\"TST_ITEM\" "));
+  EXPECT_EQ(named != nullptr, !store->IsPostgres()) << Utf8(error.ToText());
+  if (named) {
+    EXPECT_EQ(named->GetAnzahl(), 2);
+  }
 }
 
 TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
@@ -728,7 +713,7 @@ TEST_P(WorkSpaceTest, ABusyDatabaseFailsBeginCleanly) {
   std::unique_ptr<IWorkSpace> writer(store->IsPostgres() ? ws->CreateCopy() : nullptr);
   ASSERT_TRUE(holder ? holder->Exec("BEGIN IMMEDIATE") : writer->Begin(V_LockList()));
   EXPECT_FALSE(impatient.Begin(V_LockList()));
-  EXPECT_TRUE(HasCode(DBL_ERR_BUSY)) << Utf8(error.ToText());
+  EXPECT_TRUE(Has(DBL_ERR_BUSY)) << Utf8(error.ToText());
   EXPECT_FALSE(impatient.IsInTransaction());
   ASSERT_TRUE(holder ? holder->Exec("COMMIT") : writer->Commit());
   EXPECT_TRUE(impatient.Begin(V_LockList()));
@@ -748,7 +733,7 @@ TEST_P(WorkSpaceTest, DisconnectAndCloseLeaveObjectsButStopTheWork) {
   EXPECT_EQ(found->kurzBez.ToKString(), V_LStringW(L"Alpha"));
   error.RemoveAll();
   EXPECT_EQ(FindKid(*ws, kids[0]), nullptr);
-  EXPECT_TRUE(HasCode(DBL_ERR_NOT_OPEN));
+  EXPECT_TRUE(Has(DBL_ERR_NOT_OPEN));
   ASSERT_TRUE(ws->ConnectTo(db.get()));
   std::unique_ptr<IWorkSpace> copy(ws->CreateCopy());
   ASSERT_TRUE(copy->Begin(V_LockList()));
