@@ -203,6 +203,9 @@ struct V_GlasBoKey {
   AT_DataType ownType = AT_Unknown;
   V_ExchangeValue* (*writeOwn)(V_ExchangeName, const Row&) = nullptr;
   void (*readOwn)(Row&, const V_ExchangeValue&) = nullptr;
+  // Value and Own keys: says why a present, non-null value of the right type can't be stored (a text
+  // too long for its column), or null when it can. A refused value makes the item unreadable.
+  const wchar_t* (*refuseValue)(const V_ExchangeValue&) = nullptr;
 
   // A sub-item that the part of the row that member names writes and reads itself (its own
   // ToExchangeItem and FromExchangeItem, given the sub-item and the exchange context).

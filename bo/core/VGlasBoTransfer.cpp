@@ -151,6 +151,19 @@ bool V_GlasBoTransfer::CheckValueType(const V_ExchangeItemClass& item, const wch
   return false;
 }
 
+bool V_GlasBoTransfer::CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
+                                     const wchar_t* (*refuse)(const V_ExchangeValue&), const char* sourceName) {
+  if (refuse == nullptr) return true;
+  const V_ExchangeValue* value = item.GetItemValue(key);
+  if (value == nullptr || value->IsNull() || value->GetDataType() != expected) return true;
+  const wchar_t* why = refuse(*value);
+  if (why == nullptr) return true;
+  VGetActiveErrorHandler()->AddTailError(L"exchange item \"" + item.GetName() + L"\" can't be read: \"" +
+                                         V_LStringW(key) + L"\" " + why + L" (" +
+                                         V_LStringW::FromUtf8(sourceName != nullptr ? sourceName : "?") + L")");
+  return false;
+}
+
 bool V_GlasBoTransfer::CheckSubItem(const V_ExchangeItemClass& item, const wchar_t* key, const char* sourceName) {
   if (item.GetItemClass(key) != nullptr) return true;
   const V_ExchangeItem* child = item.GetItem(key);

@@ -68,6 +68,11 @@ class V_GlasBoTransfer {
   // refused version does, and the answer is false.
   static bool CheckValueType(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
                              const char* sourceName);
+  // Whether a present, non-null value of type `expected` is one the key takes: refuse (when given)
+  // answers why not, or null. A refused value is reported as an unreadable key is, and the answer is
+  // false; an absent, null or mistyped value (reported by CheckValueType) answers true here.
+  static bool CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
+                            const wchar_t* (*refuse)(const V_ExchangeValue&), const char* sourceName);
   // The same for a key that names a sub-item: absent, a null value or an item class are readable.
   static bool CheckSubItem(const V_ExchangeItemClass& item, const wchar_t* key, const char* sourceName);
   // The same for the values inside a sub-item that a data object reads: each value of the item whose

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "BoGolden.h"
+#include "BoGoldenPricesOf.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -46,7 +47,10 @@ struct ClassNames {
 
 using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
                                  V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
-                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
+                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
+                                 V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
+                                 V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
+                                 V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -56,7 +60,10 @@ template <class BO>
 class DataObjectTest : public AnatomyTest<BO> {};
 using ExchangingClasses =
     ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
-                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
+                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
+                     V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
+                     V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
+                     V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -64,7 +71,10 @@ TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 template <class BO>
 class StoredTest : public AnatomyTest<BO> {};
 using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
-                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt>;
+                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
+                                      V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
+                                      V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
+                                      V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------
