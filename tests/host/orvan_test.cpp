@@ -589,7 +589,7 @@ TEST_F(Host, PricesExampleStoresAndListsASuppliersSettingsPricesAndWorkingTimes)
   EXPECT_EQ(only(8)["aauswertung_gasfuellung"], true);
   EXPECT_TRUE(only(8).contains("archiv")) << "the settings' list carries the archive too";
   EXPECT_EQ(only(9)["kurzbez"], "PG-A");
-  EXPECT_EQ(only(9)["preis"], json::parse(R"({"$currency": "42.5"})"));
+  EXPECT_EQ(only(9)["preis"], json::parse(R"({"$currency": "42.5000"})"));
   EXPECT_FALSE(only(9).contains("archiv"));
   EXPECT_EQ(only(10)["rabattsatz"], 10.5);
   EXPECT_EQ(only(11)["langbez"], "Standardzeiten");
@@ -616,8 +616,8 @@ std::vector<PriceCase> PriceCases() {
   const json supplier = json::parse(R"({"$kid": 1001})");
   return {
       {"supplier settings", 12,
-       json::parse(R"({"id_lieferant": {"$kid": 1001}, "preiszuschlag_maut": {"$currency": "2"},
-                       "preiszuschlag_energie": {"$currency": "0"}, "aauswertung_glas": true,
+       json::parse(R"({"id_lieferant": {"$kid": 1001}, "preiszuschlag_maut": {"$currency": "2.0000"},
+                       "preiszuschlag_energie": {"$currency": "0.0000"}, "aauswertung_glas": true,
                        "aauswertung_abstandshalter": false, "aauswertung_sekundaerdichtung": false,
                        "aauswertung_gasfuellung": false, "sprossen_mit_glasrabatt": false,
                        "mindestmass_je_sprosse": false, "sprossenmass_runden": false, "sprossen_auswertart": 1,
@@ -625,7 +625,7 @@ std::vector<PriceCase> PriceCases() {
        {{"id_lieferant", supplier}}, "trennzeichen", "abcd "},
       {"price group", 6,
        json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "PG", "langbez": "Preise",
-                       "preis": {"$currency": "3.5"}})"),
+                       "preis": {"$currency": "3.5000"}})"),
        {{"id_lieferant", supplier}}, "langbez", "Preise neu"},
       {"discount group", 5,
        json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "RG", "langbez": "Rabatt", "rabattsatz": 2.5})"),
