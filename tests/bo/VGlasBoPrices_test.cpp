@@ -151,6 +151,31 @@ TYPED_TEST(PriceClassTest, DataObjectIsOfTheClassesDataObjectClass) {
   EXPECT_EQ(data->GetKid(), V_ID(1000 + 1));
 }
 
+// An archive that is no archive of the data object (foreign bytes, cut short, empty) leaves the data
+// object's defaults; nothing reads outside the bytes.
+TYPED_TEST(PriceClassTest, MalformedArchivesGiveADataObjectWithDefaults) {
+  const Golden& g = this->golden;
+  const std::vector<std::vector<std::uint8_t>> malformed = {
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0x47}, {}, std::vector<std::uint8_t>(4096, 0x7F)};
+  for (const auto& bytes : malformed) {
+    SCOPED_TRACE(bytes.size());
+    auto row = SampleRow(g, 1);
+    V_DataContainer changed(g.tableName);
+    for (int i = 0; i < row->GetCount(); ++i) {
+      if (g.columns[i].type == AT_Blob) {
+        changed.AddValue(X_Blob(MakeArchive(bytes)));
+      } else {
+        changed.AddValue(*FieldOf(*row, i));
+      }
+    }
+    TypeParam bo;
+    bo.FromDataContainer(&changed);
+    ErrorCapture errors;
+    EXPECT_NE(bo.GetDataObject(false), nullptr);
+    ExpectSameFields(changed, *RowOf(bo));  // the row keeps the bytes as they were
+  }
+}
+
 // A list read with the default sort column comes ordered by the marked column, descending or
 // ascending as asked, wherever that column stands (the special permission marks position 3 with sort
 // number 4).

@@ -684,6 +684,88 @@ TEST_F(Host, EachPriceClassIsStoredListedGotUpdatedAndDeleted) {
   }
 }
 
+// Bad input to the eight classes: each call answers "b_ret" false with its error, and nothing of it
+// is stored; the program goes on with the next call.
+TEST_F(Host, BadPriceInputIsRefusedAndNothingIsStored) {
+  struct BadCase {
+    const char* name;
+    int classnr;
+    json call;           // service and request
+    const char* reason;  // in the errors; null: "b_ret" false alone
+  };
+  const json supplier = json::parse(R"({"$kid": 1001})");
+  const auto insert = [](int classnr, const char* bo) {
+    return json{{"service", 23}, {"request", {{"classnr", classnr}, {"bo", json::parse(bo)}}}};
+  };
+  const BadCase cases[] = {
+      {"a separator of six characters", 12,
+       insert(12, R"({"kid": {"$kid": 9101}, "id_lieferant": {"$kid": 1001}, "trennzeichen": "abcde ",
+                      "preiszuschlag_maut": {"$currency": "0"}, "preiszuschlag_energie": {"$currency": "0"}})"),
+       "\"trennzeichen\" is longer than 5 characters"},
+      {"a separator that is a number", 12, insert(12, R"({"kid": {"$kid": 9102}, "trennzeichen": 5})"),
+       "\"trennzeichen\" is Int32, expected String"},
+      {"a discount rate that is a text", 5,
+       insert(5, R"({"kid": {"$kid": 9103}, "id_lieferant": {"$kid": 1001}, "kurzbez": "R", "langbez": "R",
+                     "rabattsatz": "zehn"})"),
+       "\"rabattsatz\" is String, expected Double"},
+      {"a discount group of version 2", 5,
+       insert(5, R"({"$version": 2, "kid": {"$kid": 9104}, "id_lieferant": {"$kid": 1001}, "kurzbez": "R",
+                     "langbez": "R", "rabattsatz": 1.5})"),
+       "VGlasBoRabattgruppe"},
+      {"a filter without its note", 25,
+       insert(25, R"({"kid": {"$kid": 9105}, "zeitfilter": 1, "fuellungstyp": 1, "materialart": 1, "fensterform": 1,
+                      "montageart": 1, "filterwertvon": 0.0, "filterwertbis": 1.0, "zeittabelle": {"$kid": 1},
+                      "fib": false, "stufenglas": false})"),
+       "GZF_HINWEIS"},
+      {"a setting kind longer than its column", 34,
+       insert(34, R"({"kid": {"$kid": 9106}, "classname": "V_GlasTextWiderstandsklasse", "key": "K"})"),
+       "GSY_CLASSNAME"},
+      {"a setting kind that is no text", 34, insert(34, R"({"kid": {"$kid": 9107}, "classname": 34, "key": "K"})"),
+       "\"classname\" is Int32, expected String"},
+      {"a permission whose user is a text", 32,
+       insert(32, R"({"kid": {"$kid": 9108}, "id_sondererlaubnis": "MUE"})"),
+       "\"id_sondererlaubnis\" is String, expected Kid"},
+      {"a discount group updated under a price group's kid", 5,
+       {{"service", 24},
+        {"request",
+         {{"classnr", 5},
+          {"kid", {{"$kid", 9601}}},
+          {"bo", json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "R", "langbez": "R", "rabattsatz": 1.5})")}}}},
+       nullptr},
+      {"a class number without a class", 5, insert(18, R"({"kid": {"$kid": 9109}})"), nullptr},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    json list = {{"classnr", c.classnr}};
+    if (c.classnr == 5 || c.classnr == 12) list["id_lieferant"] = supplier;
+    const json script = json::array({
+        {{"service", 14}, {"request", {{"s_conname", "bad.db"}, {"u_id", {{"$kid", 1}}}}}},
+        {{"service", 17}, {"request", json::object()}},
+        insert(2, R"({"kid": {"$kid": 1001}, "datengeber": "B", "kurzbez": "BAD", "langbez": "Bad"})"),
+        insert(6, R"({"kid": {"$kid": 9601}, "id_lieferant": {"$kid": 1001}, "kurzbez": "P", "langbez": "P",
+                      "preis": {"$currency": "1"}})"),
+        c.call,
+        {{"service", 19}, {"request", list}},
+        {{"service", 15}, {"request", json::object()}},
+    });
+    std::error_code ignored;
+    fs::remove(folder / "app" / "bad.db", ignored);
+    WriteFile(folder / "bad.json", script.dump());
+    Outcome run = Orvan({"--app-path", App(), "run", "bad.json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const json results = json::parse(run.out);
+    ASSERT_EQ(results.size(), 7u) << run.out;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u}) EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true) << i;
+    EXPECT_EQ(results[4]["reply"], json::parse(R"({"service_data": {"b_ret": false}})"));
+    if (c.reason != nullptr) {
+      std::string texts;
+      for (const json& e : results[4]["errors"]) texts += e.value("text", "") + "\n";
+      EXPECT_NE(texts.find(c.reason), std::string::npos) << results[4]["errors"].dump();
+    }
+    EXPECT_EQ(results[5]["reply"]["service_data"].value("liste", json::array()).size(), 0u) << run.out;
+  }
+}
+
 // The form of one result, byte for byte, in both layouts.
 TEST_F(Host, AResultIsWrittenInItsExactForm) {
   const std::string compact = Orvan({"call", "14"}).out;
