@@ -6,6 +6,7 @@
 // closed registry of kinds. Golden values come from BoGoldenPrices.h.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 
 namespace {
+
+// The backends the database tests run on: SQLite, and PostgreSQL when a test server is given.
+std::vector<std::string> Backends() {
+  std::vector<std::string> backends = {"sqlite"};
+  if (std::getenv("ORVAN_TEST_PG") != nullptr) backends.emplace_back("postgres");
+  return backends;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Facts of each class.
@@ -180,43 +188,46 @@ TYPED_TEST(PriceClassTest, MalformedArchivesGiveADataObjectWithDefaults) {
 // ascending as asked, wherever that column stands (the special permission marks position 3 with sort
 // number 4).
 TYPED_TEST(PriceClassTest, ListComesSortedByTheMarkedColumn) {
-  const Golden& g = this->golden;
-  ErrorCapture errors;
-  TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
-  const int marked = g.ColumnIndex(g.markedColumn);
-  ASSERT_GE(marked, 3);
-  // Three rows whose marked values rise with the seed while the column before and after fall.
-  for (int seed : {2, 1, 3}) {
-    auto row = SampleRow(g, seed * 10);
-    auto base = SampleValue(g.columns[marked].type, g.columns[marked].width, seed);
-    V_DataContainer ordered(g.tableName);
-    for (int i = 0; i < row->GetCount(); ++i) {
-      if (i == 0) {
-        ordered.AddValue(X_Id(V_ID(500 + seed)));
-      } else if (i == marked) {
-        ordered.AddValue(*base);
-      } else {
-        ordered.AddValue(*FieldOf(*row, i));
+  for (const std::string& backend : Backends()) {
+    SCOPED_TRACE(backend);
+    const Golden& g = this->golden;
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(TypeParam::GetStaticDataContainerDef()));
+    const int marked = g.ColumnIndex(g.markedColumn);
+    ASSERT_GE(marked, 3);
+    // Three rows whose marked values rise with the seed while the kids and every other column fall.
+    for (int seed : {2, 1, 3}) {
+      auto row = SampleRow(g, (4 - seed) * 10);
+      auto base = SampleValue(g.columns[marked].type, g.columns[marked].width, seed);
+      V_DataContainer ordered(g.tableName);
+      for (int i = 0; i < row->GetCount(); ++i) {
+        if (i == 0) {
+          ordered.AddValue(X_Id(V_ID(510 - seed)));
+        } else if (i == marked) {
+          ordered.AddValue(*base);
+        } else {
+          ordered.AddValue(*FieldOf(*row, i));
+        }
       }
+      auto* bo = new TypeParam(&db.WorkSpace());
+      bo->FromDataContainer(&ordered);
+      ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
     }
-    auto* bo = new TypeParam(&db.WorkSpace());
-    bo->FromDataContainer(&ordered);
-    ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
-  }
-  for (bool ascending : {false, true}) {
-    SCOPED_TRACE(ascending);
-    std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-    TypeParam example;
-    example.SetDefaultSortColumn(ascending);
-    std::unique_ptr<IStorableSequenz> list(fresh->MultiFind(&example));
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->GetAnzahl(), 3);
-    std::vector<V_ID> kids;
-    for (int i = 0; i < 3; ++i) kids.push_back(list->GetElement(i)->GetKid());
-    const std::vector<V_ID> up = {V_ID(501), V_ID(502), V_ID(503)};
-    EXPECT_EQ(kids, ascending ? up : std::vector<V_ID>(up.rbegin(), up.rend()));
+    for (bool ascending : {false, true}) {
+      SCOPED_TRACE(ascending);
+      std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
+      TypeParam example;
+      example.SetDefaultSortColumn(ascending);
+      std::unique_ptr<IStorableSequenz> list(fresh->MultiFind(&example));
+      ASSERT_NE(list, nullptr);
+      ASSERT_EQ(list->GetAnzahl(), 3);
+      std::vector<V_ID> kids;
+      for (int i = 0; i < 3; ++i) kids.push_back(list->GetElement(i)->GetKid());
+      const std::vector<V_ID> up = {V_ID(509), V_ID(508), V_ID(507)};  // by the marked column
+      EXPECT_EQ(kids, ascending ? up : std::vector<V_ID>(up.rbegin(), up.rend()));
+    }
   }
 }
 
@@ -293,35 +304,38 @@ TEST(LieferantenEinstellungen, DecodingGuardsShortTexts) {
 // A separator of five characters ending in a blank is stored with its marker, six characters, and
 // comes back whole; one of six characters is refused before anything changes.
 TEST(LieferantenEinstellungen, FiveCharactersFitWithTheMarkerSixAreRefused) {
-  ErrorCapture errors;
-  TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(LE::GetStaticDataContainerDef()));
-  auto item = SampleItem(GoldenOf<LE>().keys, 1);
-  item->RemoveItem(L"trennzeichen");
-  item->AddValue(L"trennzeichen", X_String(L"abcd "));
-  auto* bo = new LE(&db.WorkSpace());
-  ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
-  EXPECT_EQ(bo->GetTrennzeichen().ToKString(), L"abcd #");
-  ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
+  for (const std::string& backend : Backends()) {
+    SCOPED_TRACE(backend);
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(LE::GetStaticDataContainerDef()));
+    auto item = SampleItem(GoldenOf<LE>().keys, 1);
+    item->RemoveItem(L"trennzeichen");
+    item->AddValue(L"trennzeichen", X_String(L"abcd "));
+    auto* bo = new LE(&db.WorkSpace());
+    ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
+    EXPECT_EQ(bo->GetTrennzeichen().ToKString(), L"abcd #");
+    ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
 
-  std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-  LE probe;
-  probe.SetKid(bo->GetKid());
-  auto* found = dynamic_cast<LE*>(fresh->Find(&probe));
-  ASSERT_NE(found, nullptr);
-  EXPECT_EQ(found->GetTrennzeichen().ToKString(), L"abcd #");
-  EXPECT_EQ(found->DecodeTrennzeichen().ToKString(), L"abcd ");
+    std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
+    LE probe;
+    probe.SetKid(bo->GetKid());
+    auto* found = dynamic_cast<LE*>(fresh->Find(&probe));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetTrennzeichen().ToKString(), L"abcd #");
+    EXPECT_EQ(found->DecodeTrennzeichen().ToKString(), L"abcd ");
 
-  for (const wchar_t* tooLong : {L"abcdef", L"abcde ", L"; ; ; ; "}) {
-    SCOPED_TRACE(V_LStringW(tooLong).ToUtf8());
-    auto before = RowOf(*found);
-    ErrorCapture refused;
-    EXPECT_FALSE(found->FromExchangeItem(SeparatorItem(tooLong).get(), nullptr));
-    ExpectSameFields(*before, *RowOf(*found));
-    ASSERT_EQ(refused.Count(), 1u);
-    EXPECT_TRUE(refused.Has(L"\"trennzeichen\" is longer than 5 characters")) << V_LStringW(refused.Text()).ToUtf8();
-    EXPECT_TRUE(refused.Has(L"VGlasBoLieferantenEinstellungen"));
+    for (const wchar_t* tooLong : {L"abcdef", L"abcde ", L"; ; ; ; "}) {
+      SCOPED_TRACE(V_LStringW(tooLong).ToUtf8());
+      auto before = RowOf(*found);
+      ErrorCapture refused;
+      EXPECT_FALSE(found->FromExchangeItem(SeparatorItem(tooLong).get(), nullptr));
+      ExpectSameFields(*before, *RowOf(*found));
+      ASSERT_EQ(refused.Count(), 1u);
+      EXPECT_TRUE(refused.Has(L"\"trennzeichen\" is longer than 5 characters")) << V_LStringW(refused.Text()).ToUtf8();
+      EXPECT_TRUE(refused.Has(L"VGlasBoLieferantenEinstellungen"));
+    }
   }
 }
 
@@ -516,33 +530,36 @@ TEST(GlasUserZeitFilter, KindsAreClampedForTheDataObjectAndTheFilterValuesPassed
 // The table holds the filling type of version 3; a filter without its note is refused by the
 // database and nothing is stored.
 TEST(GlasUserZeitFilter, VersionThreeTableAndANoteIsRequired) {
-  ErrorCapture errors;
-  TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  V_DataContainerDef* def = GZF::GetStaticDataContainerDef();
-  EXPECT_EQ(def->GetVersionNumber(), 3);
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(def));
+  for (const std::string& backend : Backends()) {
+    SCOPED_TRACE(backend);
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(db.IsReady());
+    V_DataContainerDef* def = GZF::GetStaticDataContainerDef();
+    EXPECT_EQ(def->GetVersionNumber(), 3);
+    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(def));
 
-  auto item = SampleItem(GoldenOf<GZF>().keys, 1);
-  auto* withNote = new GZF(&db.WorkSpace());
-  ASSERT_TRUE(withNote->FromExchangeItem(item.get(), nullptr));
-  ASSERT_TRUE(db.InsertAndCommit(withNote)) << V_LStringW(errors.Text()).ToUtf8();
+    auto item = SampleItem(GoldenOf<GZF>().keys, 1);
+    auto* withNote = new GZF(&db.WorkSpace());
+    ASSERT_TRUE(withNote->FromExchangeItem(item.get(), nullptr));
+    ASSERT_TRUE(db.InsertAndCommit(withNote)) << V_LStringW(errors.Text()).ToUtf8();
 
-  item->RemoveItem(L"hinweis");
-  item->RemoveItem(L"kid");
-  item->AddValue(L"kid", X_Id(V_ID(2502)));
-  auto* withoutNote = new GZF(&db.WorkSpace());
-  ASSERT_TRUE(withoutNote->FromExchangeItem(item.get(), nullptr));
-  EXPECT_FALSE(db.InsertAndCommit(withoutNote));
+    item->RemoveItem(L"hinweis");
+    item->RemoveItem(L"kid");
+    item->AddValue(L"kid", X_Id(V_ID(2502)));
+    auto* withoutNote = new GZF(&db.WorkSpace());
+    ASSERT_TRUE(withoutNote->FromExchangeItem(item.get(), nullptr));
+    EXPECT_FALSE(db.InsertAndCommit(withoutNote));
 
-  std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-  GZF all;
-  std::unique_ptr<IStorableSequenz> list(fresh->MultiFind(&all));
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->GetAnzahl(), 1);
-  V_ExchangeItemClass out(L"bo");
-  ASSERT_TRUE(list->GetElement(0)->ToExchangeItem(&out, nullptr));
-  EXPECT_EQ(out.GetItemValue(L"fuellungstyp")->GetInt32Value(), 3);
+    std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
+    GZF all;
+    std::unique_ptr<IStorableSequenz> list(fresh->MultiFind(&all));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetAnzahl(), 1);
+    V_ExchangeItemClass out(L"bo");
+    ASSERT_TRUE(list->GetElement(0)->ToExchangeItem(&out, nullptr));
+    EXPECT_EQ(out.GetItemValue(L"fuellungstyp")->GetInt32Value(), 3);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -638,44 +655,47 @@ TEST(SystemEinstellung, SetEmptyKeepsTheClassNameAndEmptiesTheKey) {
 // A multiple find with the class name set finds only the rows of that kind; a class name longer than
 // the column is refused by the database; the resistance-class texts are stored under their fixed kid.
 TEST(SystemEinstellung, ListsByClassNameAndRefusesAnOverLongName) {
-  ErrorCapture errors;
-  TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(GSY::GetStaticDataContainerDef()));
-  int kid = 3410;
-  for (const wchar_t* className : {L"V_GlasTextWiderstand", L"V_GlasSystemDaten", L"V_GlasSystemDaten"}) {
-    auto item = SettingItem(className, L"K");
-    item->RemoveItem(L"kid");
-    item->AddValue(L"kid", X_Id(V_ID(++kid)));
-    auto* bo = new GSY(&db.WorkSpace());
-    ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
-    ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
-  }
-  auto* tooLong = new GSY(&db.WorkSpace());
-  ASSERT_TRUE(tooLong->FromExchangeItem(SettingItem(L"V_GlasTextWiderstandsklasse", L"K").get(), nullptr));
-  EXPECT_FALSE(db.InsertAndCommit(tooLong));
+  for (const std::string& backend : Backends()) {
+    SCOPED_TRACE(backend);
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(db.IsReady());
+    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(GSY::GetStaticDataContainerDef()));
+    int kid = 3410;
+    for (const wchar_t* className : {L"V_GlasTextWiderstand", L"V_GlasSystemDaten", L"V_GlasSystemDaten"}) {
+      auto item = SettingItem(className, L"K");
+      item->RemoveItem(L"kid");
+      item->AddValue(L"kid", X_Id(V_ID(++kid)));
+      auto* bo = new GSY(&db.WorkSpace());
+      ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
+      ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
+    }
+    auto* tooLong = new GSY(&db.WorkSpace());
+    ASSERT_TRUE(tooLong->FromExchangeItem(SettingItem(L"V_GlasTextWiderstandsklasse", L"K").get(), nullptr));
+    EXPECT_FALSE(db.InsertAndCommit(tooLong));
 
-  // The resistance-class texts under their fixed kid.
-  auto* texte = new GSY(V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid(), &db.WorkSpace());
-  auto texteItem = SettingItem(L"V_GlasTextWiderstand", L"WK");
-  texteItem->RemoveItem(L"kid");
-  ASSERT_TRUE(texte->FromExchangeItem(texteItem.get(), nullptr));
-  ASSERT_TRUE(db.InsertAndCommit(texte)) << V_LStringW(errors.Text()).ToUtf8();
+    // The resistance-class texts under their fixed kid.
+    auto* texte = new GSY(V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid(), &db.WorkSpace());
+    auto texteItem = SettingItem(L"V_GlasTextWiderstand", L"WK");
+    texteItem->RemoveItem(L"kid");
+    ASSERT_TRUE(texte->FromExchangeItem(texteItem.get(), nullptr));
+    ASSERT_TRUE(db.InsertAndCommit(texte)) << V_LStringW(errors.Text()).ToUtf8();
 
-  std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-  GSY probe;
-  probe.SetKid(V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid());
-  auto* found = dynamic_cast<GSY*>(fresh->Find(&probe));
-  ASSERT_NE(found, nullptr);
-  EXPECT_NE(dynamic_cast<V_GlasTextWiderstandsklasse*>(found->GetDataObject(false)), nullptr);
-  for (const auto& [className, count] : {std::pair{L"V_GlasTextWiderstand", 2}, std::pair{L"V_GlasSystemDaten", 2},
-                                         std::pair{L"V_Unbekannt", 0}}) {
-    SCOPED_TRACE(V_LStringW(className).ToUtf8());
-    GSY example;
-    example.SetClassName(className);
-    std::unique_ptr<IStorableSequenz> list(fresh->MultiFind(&example));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetAnzahl(), count);
+    std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
+    GSY probe;
+    probe.SetKid(V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid());
+    auto* found = dynamic_cast<GSY*>(fresh->Find(&probe));
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(dynamic_cast<V_GlasTextWiderstandsklasse*>(found->GetDataObject(false)), nullptr);
+    for (const auto& [className, count] : {std::pair{L"V_GlasTextWiderstand", 2}, std::pair{L"V_GlasSystemDaten", 2},
+                                           std::pair{L"V_Unbekannt", 0}}) {
+      SCOPED_TRACE(V_LStringW(className).ToUtf8());
+      GSY example;
+      example.SetClassName(className);
+      std::unique_ptr<IStorableSequenz> list(fresh->MultiFind(&example));
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->GetAnzahl(), count);
+    }
   }
 }
 
