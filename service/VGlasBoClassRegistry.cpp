@@ -20,6 +20,14 @@
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
 #include "bo/product/VGlasBoProduktRegel.h"
+#include "bo/prices/VGlasBoGlasUserZeitFilter.h"
+#include "bo/prices/VGlasBoGlasUserZeitTabelle.h"
+#include "bo/prices/VGlasBoGrundPreisErmittlung.h"
+#include "bo/prices/VGlasBoLieferantenEinstellungen.h"
+#include "bo/prices/VGlasBoPreisgruppe.h"
+#include "bo/prices/VGlasBoRabattgruppe.h"
+#include "bo/prices/VGlasBoSondererlaubnis.h"
+#include "bo/prices/VGlasBoSystemEinstellung.h"
 #include "bo/supplier/VGlasBoLieferant.h"
 #include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBOFactory.h"
@@ -81,11 +89,17 @@ const auto& AllClasses() {
                              (kAllGeneric & ~kBoExists) | kBoDeleteLieferant),
       Row<V_GlasBO_FarbBasis>(3, L"FarbBasis", kKidOrKurzBez, kGetBOList, 100, kAllGeneric & ~kBoListByExample),
       Row<V_GlasBO_Verbundstoff>(4, L"Verbundstoff", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_Rabattgruppe>(5, L"Rabattgruppe", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_Preisgruppe>(6, L"Preisgruppe", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_Beschichtung>(7, L"Beschichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_KomponentenBasis>(8, L"KomponentenBasis", kKidOrKurzBez, kGetBOList, 100,
                                      kAllGeneric & ~kBoListByExample),
       Row<V_GlasBO_GasFuellung>(9, L"GasFuellung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_SekundaerDichtung>(10, L"SekundaerDichtung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_GrundPreisErmittlung>(11, L"GrundPreisErmittlung", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      // No short name: a get without a valid kid answers false without a lookup.
+      Row<V_GlasBO_LieferantenEinstellungen>(12, L"LieferantenEinstellungen", kKidOnly, kGetBOList, 100,
+                                             kAllGeneric & ~kBoExists),
       Row<V_GlasBO_Glas>(13, L"Glas", kKidOrKurzBez, kGetBOList, 50,
                          kAllGeneric | kBoGlasKurzBez | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_Abstandshalter>(14, L"Abstandshalter", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
@@ -96,9 +110,15 @@ const auto& AllClasses() {
                                 kAllGeneric | kBoListPaged | kBoListByQuery),
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,
                                         kAllGeneric | kBoListPaged),
+      Row<V_GlasBO_GlasUserZeitTabelle>(23, L"UserZeitTabelle", kKidOrKurzBez, kOhneLieferant, 100, kAllGeneric),
       Row<V_GlasBO_ProduktRegel>(24, L"ProduktRegel", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_GlasUserZeitFilter>(25, L"UserZeitFilter", kKidOnly, kOhneLieferant, 100, kAllGeneric),
       Row<V_GlasBO_DruckTextaufbau>(30, L"DruckTextaufbau", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_InSprosse>(31, L"InSprosse", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      // Writes grant or take away a user's permission: the host lets only privileged callers make them.
+      Row<V_GlasBO_Sondererlaubnis>(32, L"Sondererlaubnis", kKidOnly, kOhneLieferant, 100, kAllGeneric),
+      Row<V_GlasBO_SystemEinstellung>(34, L"SystemEinstellung", kKidOnly, kOhneLieferant, 100,
+                                      kAllGeneric & ~kBoExists),
   };
   return rows;
 }

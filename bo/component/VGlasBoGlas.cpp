@@ -39,7 +39,9 @@ const V_ExchangeItemClass& EigenschaftenShape() {
   return shape;
 }
 
-bool IsGlasKind(const V_ExchangeValue& value) { return V_GlasGlasListe::IsKnownClassName(value.GetStringValue()); }
+const wchar_t* RefuseNoGlasKind(const V_ExchangeValue& value) {
+  return V_GlasGlasListe::IsKnownClassName(value.GetStringValue()) ? nullptr : L"expected the name of a glass kind";
+}
 
 }  // namespace
 
@@ -91,7 +93,7 @@ const V_GlasBoDescription<V_GlasBO_GlasRow>& V_GlasBO_Glas::Description() {
       {L"INDEX_GGL_VERSPIEGELT_ASC", &GetColNameVerspiegelt},
   };
   static const K keys[] = {
-      {.key = L"classname", .field = &Row::className, .accepts = &IsGlasKind, .accepted = L"the name of a glass kind"},
+      {.key = L"classname", .field = &Row::className, .refuseValue = &RefuseNoGlasKind},
       {L"id_lieferant", &Row::idLieferant},
       {L"kurzbez", &Row::kurzBez},
       {L"langbez", &Row::langBez},

@@ -203,11 +203,10 @@ struct V_GlasBoKey {
   AT_DataType ownType = AT_Unknown;
   V_ExchangeValue* (*writeOwn)(V_ExchangeName, const Row&) = nullptr;
   void (*readOwn)(Row&, const V_ExchangeValue&) = nullptr;
-  // Value keys: whether a present, non-null value of the right type is one the class takes (such as
-  // a class name of a known kind), and what it takes, for the report; null: every such value. An item
-  // holding a value it does not take is one the class cannot read.
-  bool (*accepts)(const V_ExchangeValue&) = nullptr;
-  const wchar_t* accepted = nullptr;
+  // Value and Own keys: says why a present, non-null value of the right type is one the class does
+  // not take (a class name of no known kind, a text too long for its column), or null when it takes
+  // it. An item holding a refused value is one the class cannot read.
+  const wchar_t* (*refuseValue)(const V_ExchangeValue&) = nullptr;
 
   // A sub-item that the part of the row that member names writes and reads itself (its own
   // ToExchangeItem and FromExchangeItem, given the sub-item and the exchange context).

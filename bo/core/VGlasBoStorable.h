@@ -272,14 +272,14 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::FromExchangeItem(const V_ExchangeI
         readable = V_GlasBoTransfer::CheckLike(*sub, key.subItemShape(), d.sourceName) && readable;
       }
     } else if (key.rule == V_GlasBoKeyRule::Own) {
-      readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, key.ownType, d.sourceName) && readable;
+      readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, key.ownType, d.sourceName) &&
+                 V_GlasBoTransfer::CheckAccepted(*itemClass, key.key, key.ownType, key.refuseValue, d.sourceName) &&
+                 readable;
     } else if (const X_DataType* field = key.field.In(m_row)) {
-      bool typed = V_GlasBoTransfer::CheckValueType(*itemClass, key.key,
-                                                    V_GlasBoTransfer::ExpectedType(*field, key.rule), d.sourceName);
-      if (typed && key.accepts != nullptr) {
-        typed = V_GlasBoTransfer::CheckAccepted(*itemClass, key.key, key.accepts, key.accepted, d.sourceName);
-      }
-      readable = typed && readable;
+      const AT_DataType expected = V_GlasBoTransfer::ExpectedType(*field, key.rule);
+      readable = V_GlasBoTransfer::CheckValueType(*itemClass, key.key, expected, d.sourceName) &&
+                 V_GlasBoTransfer::CheckAccepted(*itemClass, key.key, expected, key.refuseValue, d.sourceName) &&
+                 readable;
     }
   }
   if (!readable) return false;

@@ -157,16 +157,19 @@ bool V_GlasBoTransfer::CheckValueType(const V_ExchangeItemClass& item, const wch
   return false;
 }
 
-bool V_GlasBoTransfer::CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key,
-                                     bool (*accepts)(const V_ExchangeValue&), const wchar_t* accepted,
-                                     const char* sourceName) {
+bool V_GlasBoTransfer::CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
+                                     const wchar_t* (*refuse)(const V_ExchangeValue&), const char* sourceName) {
+  if (refuse == nullptr) return true;
   const V_ExchangeValue* value = item.GetItemValue(key);
-  if (value == nullptr || value->IsNull() || accepts(*value)) return true;
+  if (value == nullptr || value->IsNull() || value->GetDataType() != expected) return true;
+  const wchar_t* why = refuse(*value);
+  if (why == nullptr) return true;
   constexpr std::size_t kShown = 40;
   std::wstring text = value->GetValue().ToString().str();
   if (text.size() > kShown) text = text.substr(0, kShown) + L"...";
-  ReportUnreadable(item, key, L"\"" + V_LStringW(text) + L"\"", accepted != nullptr ? accepted : L"another value",
-                   sourceName);
+  VGetActiveErrorHandler()->AddTailError(L"exchange item \"" + item.GetName() + L"\" can't be read: \"" +
+                                         V_LStringW(key) + L"\" is \"" + V_LStringW(text) + L"\", " + why + L" (" +
+                                         V_LStringW::FromUtf8(sourceName != nullptr ? sourceName : "?") + L")");
   return false;
 }
 

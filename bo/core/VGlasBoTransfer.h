@@ -68,11 +68,12 @@ class V_GlasBoTransfer {
   // refused version does, and the answer is false.
   static bool CheckValueType(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
                              const char* sourceName);
-  // For a key whose values the class narrows: true when the key is absent or null or when accepts
-  // takes its value; otherwise the key, its value (cut to 40 characters) and what is accepted are
-  // reported as for another type, and the answer is false.
-  static bool CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key,
-                            bool (*accepts)(const V_ExchangeValue&), const wchar_t* accepted, const char* sourceName);
+  // Whether a present, non-null value of type `expected` is one the key takes: refuse (when given)
+  // answers why not, or null. A refused value is reported with the key, the value (cut to 40
+  // characters) and the reason, as an unreadable key is, and the answer is false; an absent, null or
+  // mistyped value (reported by CheckValueType) answers true here.
+  static bool CheckAccepted(const V_ExchangeItemClass& item, const wchar_t* key, AT_DataType expected,
+                            const wchar_t* (*refuse)(const V_ExchangeValue&), const char* sourceName);
   // The same for a key that names a sub-item: absent, a null value or an item class are readable.
   static bool CheckSubItem(const V_ExchangeItemClass& item, const wchar_t* key, const char* sourceName);
   // The same for the values inside a sub-item that a data object reads: each value of the item whose

@@ -849,9 +849,12 @@ bool V_WorkSpace::CheckNewKid(const Table& t, const V_DataContainer& c, V_Error&
                        DBL_ERR_NOTNULL);
     return false;
   }
-  if (key.integer < 0) {
+  // The reserved kids (all entries, ignore, no entry) name no row; the library's other fixed kids
+  // (negative, so that the kid factory never hands them out) name rows of their own.
+  if (V_KidFactory::IsReservedKid(V_ID(key.integer))) {
     error.AddTailError(L"The kid " + V_ID(key.integer).ToString() +
-                           L" is no kid of a stored row (kids are positive); "
+                           L" is reserved, no kid of a stored row (kids are positive, or fixed ones of the "
+                           L"library); "
                            L"the object is not inserted into " +
                            t.name + L".",
                        DBL_ERR_USAGE);

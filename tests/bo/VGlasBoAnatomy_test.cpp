@@ -12,6 +12,7 @@
 #include "BoGolden.h"
 #include "BoGoldenComponents.h"
 #include "BoGoldenClasses3.h"
+#include "BoGoldenPricesOf.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -53,7 +54,10 @@ using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTex
                                  V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
                                  V_GlasBO_InSprosse,
                                  V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
-                                 V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
+                                 V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
+                                 V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
+                                 V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
+                                 V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -67,7 +71,10 @@ using ExchangingClasses =
                      V_GlasBO_Glas, V_GlasBO_Beschichtung,
                      V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung, V_GlasBO_InSprosse,
                      V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis, V_GlasBO_KomponentenBasis,
-                     V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
+                     V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
+                     V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
+                     V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
+                     V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -80,7 +87,10 @@ using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_Dru
                                       V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
                                       V_GlasBO_InSprosse,
                                       V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
-                                      V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen>;
+                                      V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
+                                      V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
+                                      V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
+                                      V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------

@@ -568,6 +568,204 @@ TEST_F(Host, PeakMemoryOfAScriptOfOne100MegabyteString) {
 #endif
 }
 
+// --- Supplier settings, prices, working times, permissions and settings --------------------------
+
+// The prices example: a supplier's settings, price and discount groups and working times stored,
+// listed and deleted again; the separator keeps its trailing blank on the way through the database.
+TEST_F(Host, PricesExampleStoresAndListsASuppliersSettingsPricesAndWorkingTimes) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/prices.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 23, 23, 23, 23, 23, 23, 19, 19, 19, 19, 19, 25, 25, 25, 25, 25, 25, 15};
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, services, run.out));
+  const auto only = [&](std::size_t i) {
+    const json& liste = results[i]["reply"]["service_data"]["liste"];
+    EXPECT_EQ(liste.size(), 1u) << i;
+    return liste.empty() ? json() : liste[0]["bo"];
+  };
+  EXPECT_EQ(only(8)["trennzeichen"], "; ");
+  EXPECT_EQ(only(8)["rastersprung"], 50);
+  EXPECT_EQ(only(8)["aauswertung_gasfuellung"], true);
+  EXPECT_TRUE(only(8).contains("archiv")) << "the settings' list carries the archive too";
+  EXPECT_EQ(only(9)["kurzbez"], "PG-A");
+  EXPECT_EQ(only(9)["preis"], json::parse(R"({"$currency": "42.5000"})"));
+  EXPECT_FALSE(only(9).contains("archiv"));
+  EXPECT_EQ(only(10)["rabattsatz"], 10.5);
+  EXPECT_EQ(only(11)["langbez"], "Standardzeiten");
+  EXPECT_EQ(only(12)["hinweis"], "nur Rechteckformen");
+  EXPECT_EQ(only(12)["zeittabelle"], json::parse(R"({"$kid": 2301})"));
+
+  Outcome again = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
+// One class's life through the generic services: insert, list (by supplier or class name where it
+// has one), get, update, get again, delete, list again.
+struct PriceCase {
+  const char* name;
+  int classnr;
+  json bo;            // without "kid"
+  json listRequest;   // what narrows the list, besides "classnr"
+  std::string field;  // changed by the update
+  json changed;
+};
+
+std::vector<PriceCase> PriceCases() {
+  const json supplier = json::parse(R"({"$kid": 1001})");
+  return {
+      {"supplier settings", 12,
+       json::parse(R"({"id_lieferant": {"$kid": 1001}, "preiszuschlag_maut": {"$currency": "2.0000"},
+                       "preiszuschlag_energie": {"$currency": "0.0000"}, "aauswertung_glas": true,
+                       "aauswertung_abstandshalter": false, "aauswertung_sekundaerdichtung": false,
+                       "aauswertung_gasfuellung": false, "sprossen_mit_glasrabatt": false,
+                       "mindestmass_je_sprosse": false, "sprossenmass_runden": false, "sprossen_auswertart": 1,
+                       "sprossen_kalkbasis": 2, "trennzeichen": " "})"),
+       {{"id_lieferant", supplier}}, "trennzeichen", "abcd "},
+      {"price group", 6,
+       json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "PG", "langbez": "Preise",
+                       "preis": {"$currency": "3.5000"}})"),
+       {{"id_lieferant", supplier}}, "langbez", "Preise neu"},
+      {"discount group", 5,
+       json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "RG", "langbez": "Rabatt", "rabattsatz": 2.5})"),
+       {{"id_lieferant", supplier}}, "rabattsatz", 7.25},
+      {"base price determination", 11,
+       json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "GP", "langbez": "Grundpreis", "aktiv": true,
+                       "rastersprung": 10, "groessenzuschlag_berechnung": 2})"),
+       {{"id_lieferant", supplier}}, "rastersprung", 20},
+      {"working-time filter", 25,
+       json::parse(R"({"kurzbez": "ZF", "zeitfilter": 1, "fuellungstyp": 3, "materialart": 1, "fensterform": 1,
+                       "montageart": 1, "filterwertvon": 1.0, "filterwertbis": 0.5,
+                       "zeittabelle": {"$kid": 2301}, "fib": true, "stufenglas": false, "hinweis": "h"})"),
+       json::object(), "hinweis", "neu"},
+      {"working-time table", 23, json::parse(R"({"kurzbez": "ZT", "langbez": "Zeiten"})"), json::object(), "langbez",
+       "Zeiten neu"},
+      {"special permission", 32, json::parse(R"({"id_sondererlaubnis": {"$kid": 77}})"), json::object(),
+       "id_sondererlaubnis", json::parse(R"({"$kid": 78})")},
+      {"system setting", 34, json::parse(R"({"classname": "V_GlasSystemDaten", "key": "K1"})"),
+       {{"classname", "V_GlasSystemDaten"}}, "key", "K2"},
+  };
+}
+
+TEST_F(Host, EachPriceClassIsStoredListedGotUpdatedAndDeleted) {
+  for (const PriceCase& c : PriceCases()) {
+    SCOPED_TRACE(c.name);
+    const json kid = {{"$kid", 9000 + c.classnr}};
+    json bo = c.bo;
+    bo["kid"] = kid;
+    json updated = c.bo;
+    updated[c.field] = c.changed;
+    json list = c.listRequest;
+    list["classnr"] = c.classnr;
+    const json script = json::array({
+        {{"service", 14}, {"request", {{"s_conname", "life.db"}, {"u_id", {{"$kid", 1}}}}}},
+        {{"service", 17}, {"request", json::object()}},
+        {{"service", 23}, {"request", {{"classnr", c.classnr}, {"bo", bo}}}},
+        {{"service", 19}, {"request", list}},
+        {{"service", 21}, {"request", {{"classnr", c.classnr}, {"kid", kid}}}},
+        {{"service", 24}, {"request", {{"classnr", c.classnr}, {"kid", kid}, {"bo", updated}}}},
+        {{"service", 21}, {"request", {{"classnr", c.classnr}, {"kid", kid}}}},
+        {{"service", 25}, {"request", {{"classnr", c.classnr}, {"kid", kid}}}},
+        {{"service", 19}, {"request", list}},
+        {{"service", 15}, {"request", json::object()}},
+    });
+    WriteFile(folder / "life.json", script.dump());
+    Outcome run = Orvan({"--app-path", App(), "run", "life.json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const json results = json::parse(run.out);
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, {14, 17, 23, 19, 21, 24, 21, 25, 19, 15}, run.out));
+    const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
+    ASSERT_EQ(data(3)["liste"].size(), 1u) << run.out;
+    EXPECT_EQ(data(3)["liste"][0]["bo"]["kid"], kid);
+    for (const auto& [key, value] : c.bo.items()) EXPECT_EQ(data(4)["bo"][key], value) << key;
+    EXPECT_EQ(data(6)["bo"][c.field], c.changed);
+    EXPECT_EQ(data(8).value("liste", json::array()).size(), 0u) << run.out;
+  }
+}
+
+// Bad input to the eight classes: each call answers "b_ret" false with its error, and nothing of it
+// is stored; the program goes on with the next call.
+TEST_F(Host, BadPriceInputIsRefusedAndNothingIsStored) {
+  struct BadCase {
+    const char* name;
+    int classnr;
+    json call;           // service and request
+    const char* reason;  // in the errors; null: "b_ret" false alone
+  };
+  const json supplier = json::parse(R"({"$kid": 1001})");
+  const auto insert = [](int classnr, const char* bo) {
+    return json{{"service", 23}, {"request", {{"classnr", classnr}, {"bo", json::parse(bo)}}}};
+  };
+  const BadCase cases[] = {
+      {"a separator of six characters", 12,
+       insert(12, R"({"kid": {"$kid": 9101}, "id_lieferant": {"$kid": 1001}, "trennzeichen": "abcde ",
+                      "preiszuschlag_maut": {"$currency": "0"}, "preiszuschlag_energie": {"$currency": "0"}})"),
+       "\", longer than 5 characters"},
+      {"a separator that is a number", 12, insert(12, R"({"kid": {"$kid": 9102}, "trennzeichen": 5})"),
+       "\"trennzeichen\" is Int32, expected String"},
+      {"a discount rate that is a text", 5,
+       insert(5, R"({"kid": {"$kid": 9103}, "id_lieferant": {"$kid": 1001}, "kurzbez": "R", "langbez": "R",
+                     "rabattsatz": "zehn"})"),
+       "\"rabattsatz\" is String, expected Double"},
+      {"a discount group of version 2", 5,
+       insert(5, R"({"$version": 2, "kid": {"$kid": 9104}, "id_lieferant": {"$kid": 1001}, "kurzbez": "R",
+                     "langbez": "R", "rabattsatz": 1.5})"),
+       "VGlasBoRabattgruppe"},
+      {"a filter without its note", 25,
+       insert(25, R"({"kid": {"$kid": 9105}, "zeitfilter": 1, "fuellungstyp": 1, "materialart": 1, "fensterform": 1,
+                      "montageart": 1, "filterwertvon": 0.0, "filterwertbis": 1.0, "zeittabelle": {"$kid": 1},
+                      "fib": false, "stufenglas": false})"),
+       "GZF_HINWEIS"},
+      {"a setting kind longer than its column", 34,
+       insert(34, R"({"kid": {"$kid": 9106}, "classname": "V_GlasTextWiderstandsklasse", "key": "K"})"),
+       "GSY_CLASSNAME"},
+      {"a setting kind that is no text", 34, insert(34, R"({"kid": {"$kid": 9107}, "classname": 34, "key": "K"})"),
+       "\"classname\" is Int32, expected String"},
+      {"a permission whose user is a text", 32,
+       insert(32, R"({"kid": {"$kid": 9108}, "id_sondererlaubnis": "MUE"})"),
+       "\"id_sondererlaubnis\" is String, expected Kid"},
+      {"a discount group updated under a price group's kid", 5,
+       {{"service", 24},
+        {"request",
+         {{"classnr", 5},
+          {"kid", {{"$kid", 9601}}},
+          {"bo", json::parse(R"({"id_lieferant": {"$kid": 1001}, "kurzbez": "R", "langbez": "R", "rabattsatz": 1.5})")}}}},
+       nullptr},
+      {"a class number without a class", 5, insert(18, R"({"kid": {"$kid": 9109}})"), nullptr},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    json list = {{"classnr", c.classnr}};
+    if (c.classnr == 5 || c.classnr == 12) list["id_lieferant"] = supplier;
+    const json script = json::array({
+        {{"service", 14}, {"request", {{"s_conname", "bad.db"}, {"u_id", {{"$kid", 1}}}}}},
+        {{"service", 17}, {"request", json::object()}},
+        insert(2, R"({"kid": {"$kid": 1001}, "datengeber": "B", "kurzbez": "BAD", "langbez": "Bad"})"),
+        insert(6, R"({"kid": {"$kid": 9601}, "id_lieferant": {"$kid": 1001}, "kurzbez": "P", "langbez": "P",
+                      "preis": {"$currency": "1"}})"),
+        c.call,
+        {{"service", 19}, {"request", list}},
+        {{"service", 15}, {"request", json::object()}},
+    });
+    std::error_code ignored;
+    fs::remove(folder / "app" / "bad.db", ignored);
+    WriteFile(folder / "bad.json", script.dump());
+    Outcome run = Orvan({"--app-path", App(), "run", "bad.json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const json results = json::parse(run.out);
+    ASSERT_EQ(results.size(), 7u) << run.out;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u}) EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true) << i;
+    EXPECT_EQ(results[4]["reply"], json::parse(R"({"service_data": {"b_ret": false}})"));
+    if (c.reason != nullptr) {
+      std::string texts;
+      for (const json& e : results[4]["errors"]) texts += e.value("text", "") + "\n";
+      EXPECT_NE(texts.find(c.reason), std::string::npos) << results[4]["errors"].dump();
+    }
+    EXPECT_EQ(results[5]["reply"]["service_data"].value("liste", json::array()).size(), 0u) << run.out;
+  }
+}
+
 // The form of one result, byte for byte, in both layouts.
 TEST_F(Host, AResultIsWrittenInItsExactForm) {
   const std::string compact = Orvan({"call", "14"}).out;

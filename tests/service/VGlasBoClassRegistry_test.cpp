@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "BoPriceItems.h"
 #include "BoServiceTestSupport.h"
 #include "ComponentBos3.h"
 #include "service/VGlasBOFactory.h"
@@ -178,6 +179,7 @@ class Acceptance : public BoServices {
   V_ExchangeItemClass* SampleBo(int classNr, int seed) {
     const std::wstring name = L"S" + std::to_wstring(seed);
     if (V_ExchangeItemClass* bo = ComponentBo3(classNr, supplier, name.c_str())) return bo;
+    if (V_ExchangeItemClass* bo = PriceBo(classNr, supplier, name)) return bo;
     switch (classNr) {
       case kLieferant: return SupplierBo(name.c_str());
       case kProduktRegel: return RuleBo(L"RegelKlasse", supplier, name.c_str());
@@ -212,6 +214,8 @@ class Acceptance : public BoServices {
       case 22: {
         auto* bo = new V_ExchangeItemClass(L"bo");
         bo->AddValue(L"kid", X_Id(kid));
+        // A system setting's example without "key" asks for an empty key (reading empties it).
+        if (classNr == 34) bo->AddValue(L"key", X_String(L"S0"));
         request.Item(bo);
         break;
       }
