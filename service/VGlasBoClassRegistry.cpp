@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "bo/mapping/VGlasBoMappingAbstandhalter.h"
+#include "bo/mapping/VGlasBoMappingProfilFarbe.h"
+#include "bo/mapping/VGlasBoMappingSonderglas.h"
+#include "bo/mapping/VGlasBoMappingSonderglasUebersicht.h"
+#include "bo/mapping/VGlasBoMappingSprosse.h"
+#include "bo/mapping/VGlasBoMappingStandardglas.h"
+#include "bo/mapping/VGlasBoMappingStandardglasUebersicht.h"
 #include "bo/product/VGlasBoDruckTextaufbau.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasProduktUebersicht.h"
@@ -72,7 +79,14 @@ const auto& AllClasses() {
       Row<V_GlasBO_GlasStandardProdukt>(22, L"StandardProdukt", kKidOrKurzBez, kOhneLieferant, 100,
                                         kAllGeneric | kBoListPaged),
       Row<V_GlasBO_ProduktRegel>(24, L"ProduktRegel", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_MappingStandardglas>(26, L"MappingStandardglas", kKidOnly, kOhneLieferant, 100,
+                                        kAllGeneric | kBoListPaged),
+      Row<V_GlasBO_MappingSonderglas>(27, L"MappingSonderglas", kKidOnly, kOhneLieferant, 100,
+                                      kAllGeneric | kBoListPaged),
+      Row<V_GlasBO_MappingAbstandhalter>(28, L"MappingAbstandhalter", kKidOnly, kOhneLieferant, 100, kAllGeneric),
+      Row<V_GlasBO_MappingSprosse>(29, L"MappingSprosse", kKidOnly, kOhneLieferant, 100, kAllGeneric),
       Row<V_GlasBO_DruckTextaufbau>(30, L"DruckTextaufbau", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
+      Row<V_GlasBO_MappingProfilFarbe>(33, L"MappingProfilFarbe", kKidOnly, kOhneLieferant, 100, kAllGeneric),
   };
   return rows;
 }
@@ -87,6 +101,8 @@ const OtherDefinition kOtherDefinitions[] = {
     {L"GLAS_TABLETIMESTAMP", &V_GlasBO_TableTimeStamp::GetStaticDataContainerDef},
     {L"GLAS_GLASPRODUKTUEBERSICHT", &V_GlasBO_GlasProduktUebersicht::GetStaticDataContainerDef},
     {L"GLAS_STANDARDPRODUKTUEBERSICHT", &V_GlasBO_GlasStandardProduktUebersicht::GetStaticDataContainerDef},
+    {L"GLAS_MAPPING_STANDARDGLASUEBERSICHT", &V_GlasBO_MappingStandardglasUebersicht::GetStaticDataContainerDef},
+    {L"GLAS_MAPPING_SONDERGLASUEBERSICHT", &V_GlasBO_MappingSonderglasUebersicht::GetStaticDataContainerDef},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "BoGolden.h"
+#include "BoGoldenMappingClasses.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -46,7 +47,9 @@ struct ClassNames {
 
 using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
                                  V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
-                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
+                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
+                                 V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas,
+                                 V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingStandardglasUebersicht>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -56,7 +59,9 @@ template <class BO>
 class DataObjectTest : public AnatomyTest<BO> {};
 using ExchangingClasses =
     ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
-                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht>;
+                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
+                     V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas,
+                     V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingStandardglasUebersicht>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -64,7 +69,8 @@ TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 template <class BO>
 class StoredTest : public AnatomyTest<BO> {};
 using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
-                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt>;
+                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
+                                      V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------
