@@ -160,6 +160,36 @@ TEST(MappingStandardglas, TheHexCodeIsStoredAsGivenNeverComputed) {
   EXPECT_EQ(V_GlasMapping_Standardglas::HexCodeOf(L"\U0001F600"), L"3DD800DE");
 }
 
+// --- Archives ---------------------------------------------------------------------------------------
+
+// A malformed archive (as a host may send it) is kept in the row as given; the data object built from
+// it holds no archived content, the refusal is reported, and nothing crashes.
+template <class BO>
+void ExpectMalformedArchiveKeptAndRefusedByTheDataObject(int archiveColumn) {
+  SCOPED_TRACE(Utf8(GoldenOf<BO>().className));
+  for (const std::vector<std::uint8_t>& bytes : {std::vector<std::uint8_t>{0xFF},
+                                                 std::vector<std::uint8_t>{'G', 'M', 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
+                                                 std::vector<std::uint8_t>(4096, 0xEE)}) {
+    ErrorCapture errors;
+    const X_Blob archiv(MakeArchive(bytes));
+    BO bo;
+    auto item = Item(1, 5, {{L"archiv", &archiv}});
+    ASSERT_TRUE(bo.FromExchangeItem(item.get(), nullptr));
+    EXPECT_TRUE(FieldOf(*RowOf(bo), archiveColumn)->Equals(archiv));
+    ASSERT_NE(bo.GetDataObject(false), nullptr);
+    EXPECT_TRUE(bo.GetDataObject(false)->GetArchivInhalt().GetBytes().empty());
+    EXPECT_GT(errors.Count(), 0u);
+  }
+}
+
+TEST(MappingArchives, AMalformedArchiveIsKeptButItsContentRefused) {
+  ExpectMalformedArchiveKeptAndRefusedByTheDataObject<V_GlasBO_MappingAbstandhalter>(7);
+  ExpectMalformedArchiveKeptAndRefusedByTheDataObject<V_GlasBO_MappingProfilFarbe>(9);
+  ExpectMalformedArchiveKeptAndRefusedByTheDataObject<V_GlasBO_MappingSprosse>(10);
+  ExpectMalformedArchiveKeptAndRefusedByTheDataObject<V_GlasBO_MappingSonderglas>(10);
+  ExpectMalformedArchiveKeptAndRefusedByTheDataObject<V_GlasBO_MappingStandardglas>(10);
+}
+
 // --- The overviews' accessors and statements ----------------------------------------------------------
 
 TEST(MappingOverviews, TheStatementIsTheSameForEveryNumber) {
