@@ -216,8 +216,9 @@ TEST(MappingOverviews, TheSpecialGlassCodeIsWhatGetStandardglasAnswers) {
   std.SetStandardglas(L"ST-1");
   EXPECT_EQ(std.GetStandardglas(), L"ST-1");
   EXPECT_EQ(V_GlasBO_MappingSonderglasUebersicht::GetStdFetchSize(), 100);
-  EXPECT_EQ(V_GlasBO_MappingStandardglasUebersicht::StaticClassName(), L"V_GlasBO_MappingStandardglasUebersicht");
-  EXPECT_EQ(V_GlasBO_MappingSonderglasUebersicht::TableName(), L"GLAS_MAPPING_SONDERGLASUEBERSICHT");
+  EXPECT_EQ(V_LStringW(V_GlasBO_MappingStandardglasUebersicht::StaticClassName()),
+            L"V_GlasBO_MappingStandardglasUebersicht");
+  EXPECT_EQ(V_LStringW(V_GlasBO_MappingSonderglasUebersicht::TableName()), L"GLAS_MAPPING_SONDERGLASUEBERSICHT");
 }
 
 // --- On a database -----------------------------------------------------------------------------------
