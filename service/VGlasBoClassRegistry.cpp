@@ -14,12 +14,13 @@
 #include "bo/component/VGlasBoRandeinfaerbungen.h"
 #include "bo/component/VGlasBoSekundaerDichtung.h"
 #include "bo/component/VGlasBoVerbundstoff.h"
-#include "bo/product/VGlasBoDruckTextaufbau.h"
-#include "bo/product/VGlasBoGlasProdukt.h"
-#include "bo/product/VGlasBoGlasProduktUebersicht.h"
-#include "bo/product/VGlasBoGlasStandardProdukt.h"
-#include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
-#include "bo/product/VGlasBoProduktRegel.h"
+#include "bo/mapping/VGlasBoMappingAbstandhalter.h"
+#include "bo/mapping/VGlasBoMappingProfilFarbe.h"
+#include "bo/mapping/VGlasBoMappingSonderglas.h"
+#include "bo/mapping/VGlasBoMappingSonderglasUebersicht.h"
+#include "bo/mapping/VGlasBoMappingSprosse.h"
+#include "bo/mapping/VGlasBoMappingStandardglas.h"
+#include "bo/mapping/VGlasBoMappingStandardglasUebersicht.h"
 #include "bo/prices/VGlasBoGlasUserZeitFilter.h"
 #include "bo/prices/VGlasBoGlasUserZeitTabelle.h"
 #include "bo/prices/VGlasBoGrundPreisErmittlung.h"
@@ -28,6 +29,12 @@
 #include "bo/prices/VGlasBoRabattgruppe.h"
 #include "bo/prices/VGlasBoSondererlaubnis.h"
 #include "bo/prices/VGlasBoSystemEinstellung.h"
+#include "bo/product/VGlasBoDruckTextaufbau.h"
+#include "bo/product/VGlasBoGlasProdukt.h"
+#include "bo/product/VGlasBoGlasProduktUebersicht.h"
+#include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
+#include "bo/product/VGlasBoProduktRegel.h"
 #include "bo/supplier/VGlasBoLieferant.h"
 #include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBOFactory.h"
@@ -113,10 +120,17 @@ const auto& AllClasses() {
       Row<V_GlasBO_GlasUserZeitTabelle>(23, L"UserZeitTabelle", kKidOrKurzBez, kOhneLieferant, 100, kAllGeneric),
       Row<V_GlasBO_ProduktRegel>(24, L"ProduktRegel", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_GlasUserZeitFilter>(25, L"UserZeitFilter", kKidOnly, kOhneLieferant, 100, kAllGeneric),
+      Row<V_GlasBO_MappingStandardglas>(26, L"MappingStandardglas", kKidOnly, kOhneLieferant, 100,
+                                        kAllGeneric | kBoListPaged),
+      Row<V_GlasBO_MappingSonderglas>(27, L"MappingSonderglas", kKidOnly, kOhneLieferant, 100,
+                                      kAllGeneric | kBoListPaged),
+      Row<V_GlasBO_MappingAbstandhalter>(28, L"MappingAbstandhalter", kKidOnly, kOhneLieferant, 100, kAllGeneric),
+      Row<V_GlasBO_MappingSprosse>(29, L"MappingSprosse", kKidOnly, kOhneLieferant, 100, kAllGeneric),
       Row<V_GlasBO_DruckTextaufbau>(30, L"DruckTextaufbau", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       Row<V_GlasBO_InSprosse>(31, L"InSprosse", kKidOrKurzBez, kGetBOList, 100, kAllGeneric),
       // Writes grant or take away a user's permission: the host lets only privileged callers make them.
       Row<V_GlasBO_Sondererlaubnis>(32, L"Sondererlaubnis", kKidOnly, kOhneLieferant, 100, kAllGeneric),
+      Row<V_GlasBO_MappingProfilFarbe>(33, L"MappingProfilFarbe", kKidOnly, kOhneLieferant, 100, kAllGeneric),
       Row<V_GlasBO_SystemEinstellung>(34, L"SystemEinstellung", kKidOnly, kOhneLieferant, 100,
                                       kAllGeneric & ~kBoExists),
   };
@@ -133,6 +147,8 @@ const OtherDefinition kOtherDefinitions[] = {
     {L"GLAS_TABLETIMESTAMP", &V_GlasBO_TableTimeStamp::GetStaticDataContainerDef},
     {L"GLAS_GLASPRODUKTUEBERSICHT", &V_GlasBO_GlasProduktUebersicht::GetStaticDataContainerDef},
     {L"GLAS_STANDARDPRODUKTUEBERSICHT", &V_GlasBO_GlasStandardProduktUebersicht::GetStaticDataContainerDef},
+    {L"GLAS_MAPPING_STANDARDGLASUEBERSICHT", &V_GlasBO_MappingStandardglasUebersicht::GetStaticDataContainerDef},
+    {L"GLAS_MAPPING_SONDERGLASUEBERSICHT", &V_GlasBO_MappingSonderglasUebersicht::GetStaticDataContainerDef},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "BoGoldenComponents.h"
 #include "BoGoldenClasses3.h"
 #include "BoGoldenPricesOf.h"
+#include "BoGoldenMappingClasses.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -57,7 +58,9 @@ using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTex
                                  V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
                                  V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
                                  V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
-                                 V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
+                                 V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung,
+                                 V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas,
+                                 V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingStandardglasUebersicht>;
 TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
 
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
@@ -74,7 +77,9 @@ using ExchangingClasses =
                      V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
                      V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
                      V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
-                     V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
+                     V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung,
+                     V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas,
+                     V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingStandardglasUebersicht>;
 TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
 TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
 
@@ -90,7 +95,8 @@ using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_Dru
                                       V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
                                       V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
                                       V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
-                                      V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung>;
+                                      V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung,
+                                      V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas>;
 TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
 
 // --- Names and the table definition ------------------------------------------------------------------

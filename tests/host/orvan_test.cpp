@@ -793,3 +793,81 @@ TEST_F(Host, AResultIsWrittenInItsExactForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mappings example: each of the five mappings is stored, listed, got, one is updated, and all
+// are deleted again; the texts with quotes and wildcards come back exactly.
+TEST_F(Host, MappingsExampleStoresListsGetsUpdatesAndDeletesEachMapping) {
+  Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/mappings.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 23, 23, 23, 23, 23, 19, 19, 19, 19, 19, 21, 24, 21, 25, 25, 25, 25, 25, 15};
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, services, run.out));
+  const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
+  // One row in each list, with the values it was given.
+  const std::vector<std::pair<const char*, json>> listed = {
+      {"randverbundprofil", 12}, {"randprofilfarbe", 3}, {"sprossennummer", 40},
+      {"sonderglas", "O'Brien %_"}, {"hexcode", "610062006300"}};
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    SCOPED_TRACE(listed[i].first);
+    const json list = data(7 + i)["liste"];
+    ASSERT_EQ(list.size(), 1u) << run.out;
+    EXPECT_EQ(list[0]["bo"][listed[i].first], listed[i].second);
+    EXPECT_FALSE(list[0]["bo"].contains("archiv"));  // lists are written short
+  }
+  EXPECT_EQ(data(9)["liste"][0]["bo"]["id_sprossenfarbe_innen"], json::parse(R"({"$kid": null})"));
+  const json sonderglas = data(12)["bo"];
+  EXPECT_EQ(sonderglas["glaspreisliste"], "PL1");
+  EXPECT_EQ(sonderglas["stdverwendung"], 2);
+  EXPECT_EQ(sonderglas["glasdicke"], 6.0);
+  EXPECT_EQ(data(14)["bo"]["id_abstandhalter"], json::parse(R"({"$kid": 7002})"));
+
+  Outcome again = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/mappings.json"});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
+// Items a mapping refuses: an insert answers "b_ret" false with an error entry and stores nothing.
+TEST_F(Host, MappingsRefuseMistypedValuesVersionsOutOfRangeAndOverLongCodes) {
+  struct Case {
+    const char* name;
+    int classNr;
+    const char* bo;
+  };
+  const Case cases[] = {
+      {"a number as text", 28, R"({"kid": {"$kid": 1}, "randverbundprofil": "zwölf", "id_abstandhalter": {"$kid": 2}})"},
+      {"a version above the spacer's", 28, R"({"$version": 3, "kid": {"$kid": 1}, "id_abstandhalter": {"$kid": 2}})"},
+      {"a version above the colour's", 33, R"({"$version": 2, "kid": {"$kid": 1}, "id_profilfarbe": {"$kid": 2}})"},
+      {"a flag as a number", 26,
+       R"({"kid": {"$kid": 1}, "glaspreisliste": "PL", "standardglas": "a", "id_glasprodukt": {"$kid": 2},
+           "glasprodukt_changed": 1})"},
+      {"a code over its column", 27,
+       R"({"kid": {"$kid": 1}, "glaspreisliste": "PL", "sonderglas": "123456789012345678901", "glas": {"$kid": 2},
+           "glasdicke": {"$double": 4}})"},
+      {"a standard use as a flag", 27,
+       R"({"kid": {"$kid": 1}, "glaspreisliste": "PL", "sonderglas": "S", "glas": {"$kid": 2},
+           "glasdicke": {"$double": 4}, "stdverwendung": true})"},
+      {"a bar without its bar", 29, R"({"kid": {"$kid": 1}, "sprossennummer": 4})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string cls = std::to_string(c.classNr);
+    const std::string script = R"([{"service": 14, "request": {"s_conname": "bad.db", "u_id": {"$kid": 1}}},
+        {"service": 17, "request": {}},
+        {"service": 23, "request": {"classnr": )" + cls + R"(, "bo": )" + c.bo + R"(}},
+        {"service": 19, "request": {"classnr": )" + cls + R"(}},
+        {"service": 15, "request": {}}])";
+    WriteFile(folder / "bad.json", script);
+    Outcome run = Orvan({"--app-path", App(), "run", (folder / "bad.json").string()});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const json results = json::parse(run.out);
+    ASSERT_EQ(results.size(), 5u) << run.out;
+    EXPECT_EQ(results[2]["reply"]["service_data"]["b_ret"], false) << run.out;
+    EXPECT_FALSE(results[2]["errors"].empty()) << run.out;
+    EXPECT_EQ(results[3]["reply"]["service_data"]["b_ret"], true) << run.out;
+    EXPECT_EQ(results[3]["reply"]["service_data"]["liste"].size(), 0u) << run.out;
+  }
+}
+
+}  // namespace

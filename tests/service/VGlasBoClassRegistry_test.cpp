@@ -198,6 +198,30 @@ class Acceptance : public BoServices {
       case kSekundaerDichtung:
       case kAbstandshalter:
       case kInSprosse: return ComponentBo(classNr, supplier, name.c_str());
+      case 26:  // standard-glass mapping
+      case 27:  // special-glass mapping
+      {
+        auto* bo = new V_ExchangeItemClass(L"bo");
+        bo->AddValue(L"glaspreisliste", X_String(V_LStringW(L"PL")));
+        bo->AddValue(classNr == 26 ? L"standardglas" : L"sonderglas", X_String(V_LStringW(name)));
+        bo->AddValue(classNr == 26 ? L"id_glasprodukt" : L"glas", X_Id(V_ID(seed + 1)));
+        if (classNr == 26) bo->AddValue(L"glasprodukt_changed", X_Bool(false));
+        if (classNr == 27) bo->AddValue(L"glasdicke", X_Double(4.0));
+        return bo;
+      }
+      case 28:  // spacer mapping
+      case 29:  // glazing-bar mapping
+      case 33:  // profile-colour mapping
+      {
+        auto* bo = new V_ExchangeItemClass(L"bo");
+        const bool bar = classNr == 29;
+        bo->AddValue(classNr == 28 ? L"randverbundprofil" : bar ? L"sprossennummer" : L"randprofilfarbe",
+                     X_Int32(seed));
+        bo->AddValue(classNr == 28 ? L"id_abstandhalter" : bar ? L"id_sprosse" : L"id_profilfarbe",
+                     X_Id(V_ID(seed + 1)));
+        if (bar) bo->AddValue(L"id_sprossenfarbe", X_Id(V_ID(seed + 2)));
+        return bo;
+      }
       default: return ProductBo(name.c_str());
     }
   }

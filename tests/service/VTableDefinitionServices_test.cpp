@@ -64,9 +64,10 @@ std::vector<std::wstring> AllTableNames() {
 }
 
 // The tables whose classes this build certainly has.
-const std::vector<std::wstring> kPresent = {L"GLAS_TABLETIMESTAMP", L"GLAS_LIEFERANT",         L"GLAS_GLASUSERPRODUKT",
-                                            L"GLAS_PRODUKTREGEL",   L"GLAS_DRUCKTEXTAUFBAU",   L"GLAS_GASFUELLUNG",
-                                            L"GLAS_ABSTANDSHALTER", L"GLAS_SEKUNDAERDICHTUNG", L"GLAS_INSPROSSE"};
+const std::vector<std::wstring> kPresent = {L"GLAS_TABLETIMESTAMP", L"GLAS_LIEFERANT", L"GLAS_GLASUSERPRODUKT", L"GLAS_PRODUKTREGEL", L"GLAS_DRUCKTEXTAUFBAU", L"GLAS_GASFUELLUNG", L"GLAS_ABSTANDSHALTER", L"GLAS_SEKUNDAERDICHTUNG", L"GLAS_INSPROSSE", L"GLAS_MAPPING_STANDARDGLAS", L"GLAS_MAPPING_SONDERGLAS", L"GLAS_MAPPING_ABSTANDHALTER", L"GLAS_MAPPING_SPROSSE", L"GLAS_MAPPING_PROFILFARBE"};
+// The views whose classes this build certainly has (service 17 hands them over, service 18 names none).
+const std::vector<std::wstring> kPresentViews = {L"GLAS_MAPPING_STANDARDGLASUEBERSICHT",
+                                                 L"GLAS_MAPPING_SONDERGLASUEBERSICHT"};
 
 // Whether `part` keeps the order of `whole` (each entry of part stands in whole, later ones after).
 bool KeepsOrder(const std::vector<std::wstring>& part, const std::vector<std::wstring>& whole) {
@@ -128,6 +129,9 @@ TEST_P(TableDefinitions, RegisterHandsEveryDefinitionOnceInItsOrder) {
     EXPECT_EQ(answer.Keys(), std::vector<std::wstring>{L"b_ret"});
     EXPECT_TRUE(KeepsOrder(recording.registered, kAllDefinitions));
     for (const std::wstring& name : kPresent) EXPECT_TRUE(Contains(recording.registered, name)) << name.c_str();
+    for (const std::wstring& name : kPresentViews) {
+      EXPECT_TRUE(Contains(recording.registered, name)) << name.c_str();
+    }
     for (const std::wstring& name : recording.registered) {
       EXPECT_EQ(std::count(recording.registered.begin(), recording.registered.end(), name), 1) << name.c_str();
       EXPECT_NE(provider->DatabaseMember()->GetRegisteredDataContainerDef(name), nullptr) << name.c_str();
