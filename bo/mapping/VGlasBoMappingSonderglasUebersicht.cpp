@@ -1,5 +1,6 @@
 #include "bo/mapping/VGlasBoMappingSonderglasUebersicht.h"
 
+#include "bo/component/VGlasBoGlas.h"
 #include "bo/core/VGlasBoTransfer.h"
 
 template class V_GlasBoStorable<V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingSonderglasUebersichtRow,
@@ -9,12 +10,8 @@ template class V_GlasBoListe<V_GlasBO_MappingSonderglasUebersicht>;
 V_GlasBO_MappingSonderglasUebersicht::~V_GlasBO_MappingSonderglasUebersicht() = default;
 V_GlasBO_MappingSonderglasUebersichtListe::~V_GlasBO_MappingSonderglasUebersichtListe() = default;
 
-namespace {
-// The glass table's names the view joins on.
-constexpr const wchar_t* kGlasTable = L"GLAS_GLAS";
-constexpr const wchar_t* kGlasId = L"GGL_ID";
-constexpr const wchar_t* kGlasIdLieferant = L"GGL_IDLIEFERANT";
-}  // namespace
+V_LStringW V_GlasBO_MappingSonderglasUebersicht::GetColNameGlasKurzBez() { return V_GlasBO_Glas::GetColNameKurzBez(); }
+V_LStringW V_GlasBO_MappingSonderglasUebersicht::GetColNameGlasLangBez() { return V_GlasBO_Glas::GetColNameLangBez(); }
 
 const V_GlasBoDescription<V_GlasBO_MappingSonderglasUebersichtRow>&
 V_GlasBO_MappingSonderglasUebersicht::Description() {
@@ -87,9 +84,9 @@ V_LStringW V_GlasBO_MappingSonderglasUebersicht::GetCreateViewSqlCommand(int /*d
          GetColNameGlasKurzBez() + L", GG." + GetColNameGlasLangBez() + L", MG." + GetColNameIdGlas() + L", MG." +
          GetColNameGlasDicke() + L", MG." + GetColNameBemerkung() + L", MG." + GetColNameStdVerwendung() + L" ";
   sql += L" FROM " + V_GlasBoTransfer::QuotedName(M::TableName()) + L" MG JOIN " +
-         V_GlasBoTransfer::QuotedName(kGlasTable);
-  sql += V_LStringW(L" GG ON MG.") + GetColNameIdGlas() + L" = GG." + kGlasId + L" JOIN " +
-         V_GlasBoTransfer::QuotedName(L::TableName()) + L" LIE ON GG." + kGlasIdLieferant + L" = LIE." +
+         V_GlasBoTransfer::QuotedName(V_GlasBO_Glas::TableName());
+  sql += V_LStringW(L" GG ON MG.") + GetColNameIdGlas() + L" = GG." + V_GlasBO_Glas::GetColNameID() + L" JOIN " +
+         V_GlasBoTransfer::QuotedName(L::TableName()) + L" LIE ON GG." + V_GlasBO_Glas::GetColNameIDLieferant() + L" = LIE." +
          L::GetColNameID() + L" ";
   return sql;
 }

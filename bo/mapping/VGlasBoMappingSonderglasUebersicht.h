@@ -63,8 +63,8 @@ class ORVAN_API V_GlasBO_MappingSonderglasUebersicht final
   static V_LStringW GetColNameSonderglas() { return V_GlasBO_MappingSonderglas::GetColNameSonderglas(); }
   static V_LStringW GetColNameSonderglasBez() { return V_GlasBO_MappingSonderglas::GetColNameSonderglasBez(); }
   static V_LStringW GetColNameLieferantKurzBez() { return V_GlasBoLieferant::GetColNameKurzBez(); }
-  static V_LStringW GetColNameGlasKurzBez() { return L"GGL_KURZBEZ"; }
-  static V_LStringW GetColNameGlasLangBez() { return L"GGL_LANGBEZ"; }
+  static V_LStringW GetColNameGlasKurzBez();
+  static V_LStringW GetColNameGlasLangBez();
   static V_LStringW GetColNameIdGlas() { return V_GlasBO_MappingSonderglas::GetColNameGlas(); }
   static V_LStringW GetColNameGlasDicke() { return V_GlasBO_MappingSonderglas::GetColNameGlasDicke(); }
   static V_LStringW GetColNameBemerkung() { return V_GlasBO_MappingSonderglas::GetColNameBemerkung(); }
