@@ -7,6 +7,7 @@
 #include "dbl/VDbValueCodec.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "dbl/VPostgresBackend.h"
+#include "dbl/VSchemaSql.h"
 #include "dbl/VSqliteBackend.h"
 #include "dbl/VWorkSpace.h"
 #include "fnd/VId.h"
@@ -71,7 +72,10 @@ IDataBase* VCreateDataBase() { return new V_DataBase(); }
 
 V_DataBase::V_DataBase() = default;
 
-V_DataBase::~V_DataBase() { Close(); }
+V_DataBase::~V_DataBase() {
+  Close();
+  V_SchemaSql::ForgetBuilt(this);
+}
 
 std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
                                         V_Error& error) {
@@ -267,30 +271,10 @@ bool V_DataBase::CheckTableUsable(const V_LStringW& tableName, V_Error& error) c
 }
 
 bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
-  const V_SqlDialect& d = m_backend->Dialect();
-  V_LStringW create = L"CREATE TABLE " + d.QuoteIdentifier(def.GetTableName()) + L" (";
-  for (int i = 0; i < def.GetSize(); ++i) {
-    const V_ColumnDef* c = def.GetColDef(i);
-    if (i > 0) create += L", ";
-    create += d.QuoteIdentifier(c->GetColName()) + L" " + d.ColumnDeclaration(*c);
-  }
-  create += L")";
-  std::vector<std::string> statements{V_DbValueCodec::ToUtf8(create)};
-  const V_IndexDefList& indexes = def.GetIndizes();
-  for (int i = 0; i < indexes.GetAnzahl(); ++i) {
-    const V_IndexDef* index = indexes.GetAt(i);
-    if (def.GetColIndex(index->GetColName()) < 0) {
-      error.AddTailError(L"The index " + index->GetIndexName() + L" names the column " + index->GetColName() +
-                             L", which the table " + def.GetTableName() + L" does not have.",
-                         DBL_ERR_DEFINITION);
-      return false;
-    }
-    const V_LStringW text = V_LStringW(index->IsUnique() ? L"CREATE UNIQUE INDEX " : L"CREATE INDEX ") +
-                            d.QuoteIdentifier(d.PhysicalIndexName(def.GetTableName(), index->GetIndexName())) +
-                            L" ON " + d.QuoteIdentifier(def.GetTableName()) + L" (" +
-                            d.QuoteIdentifier(index->GetColName()) + (index->IsAscending() ? L" ASC)" : L" DESC)");
-    statements.push_back(V_DbValueCodec::ToUtf8(text));
-  }
+  std::vector<V_LStringW> built;
+  if (!V_SchemaSql::CreateTable(m_backend->Dialect(), def, built, error)) return false;
+  std::vector<std::string> statements;
+  for (const V_LStringW& text : built) statements.push_back(V_DbValueCodec::ToUtf8(text));
   if (!m_connection->BeginWrite(error)) return false;
   V_Error lookup;
   if (m_backend->TableExists(*m_connection, def.GetTableName(), lookup)) {  // another process made it meanwhile
@@ -326,7 +310,14 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
     return false;
   }
   V_Error local;
-  if (!m_connection->Execute(V_DbValueCodec::ToUtf8(statement.GetText()), statement.GetValues(), local)) {
+  std::vector<V_LStringW> built;  // a built command of several statements runs them in order, all or none
+  if (statement.GetValues().empty() && V_SchemaSql::FindBuilt(this, statement.GetText(), built)) {
+    if (!RunInOrder(built, local)) {
+      out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
+      out.AddTailDetailError(local);
+      return false;
+    }
+  } else if (!m_connection->Execute(V_DbValueCodec::ToUtf8(statement.GetText()), statement.GetValues(), local)) {
     out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
     out.AddTailDetailError(local);
     return false;
@@ -341,6 +332,21 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
     ++m_generation;
   }
   return true;
+}
+
+bool V_DataBase::RunInOrder(const std::vector<V_LStringW>& statements, V_Error& error) {
+  const bool own = !m_connection->InTransaction();
+  if (own && !m_connection->BeginWrite(error)) return false;
+  for (const V_LStringW& text : statements) {
+    if (!m_connection->Execute(V_DbValueCodec::ToUtf8(text), {}, error)) {
+      if (own) {
+        V_Error ignored;
+        m_connection->Rollback(ignored);
+      }
+      return false;
+    }
+  }
+  return !own || m_connection->Commit(error);
 }
 
 int V_DataBase::GetTableVersion(const V_LStringW& tableName) {

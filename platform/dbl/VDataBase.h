@@ -83,6 +83,8 @@ class DBL_API V_DataBase final : public IDataBase {
  private:
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
   bool TopUpKids(std::int64_t atLeast, V_Error& error);
+  // The statements of one built command, in one transaction unless one is open already.
+  bool RunInOrder(const std::vector<V_LStringW>& statements, V_Error& error);
   void WithdrawReservedKid(std::int64_t kid);
   // Compares the stored columns of the table with the definition; notes the missing ones.
   bool CompareColumns(const V_DataContainerDef& def, V_Error& error);

@@ -229,6 +229,9 @@ class V_SqliteConnection final : public V_DbConnection {
     // Double-quoted names are names only: a missing column is an error, never a string literal.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Views bind by name: renaming a table leaves the views reading the table of the old name
+    // (a table copy renames the table away and makes a new one under its name).
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
     sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
     if (m_role == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
     if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
