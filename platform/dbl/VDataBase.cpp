@@ -349,6 +349,26 @@ bool V_DataBase::RunInOrder(const std::vector<V_LStringW>& statements, V_Error& 
   return !own || m_connection->Commit(error);
 }
 
+bool V_DataBase::BeginTableChange(V_Error& error) {
+  if (!IsOpen()) {
+    error.AddTailError(L"No database open.", DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  if (m_connection->InTransaction()) {
+    error.AddTailError(L"A table change is open already.", DBL_ERR_TRANSACTION);
+    return false;
+  }
+  return m_connection->BeginWrite(error);
+}
+
+bool V_DataBase::EndTableChange(bool commit, V_Error& error) {
+  if (!IsOpen() || !m_connection->InTransaction()) return false;
+  if (!commit) return m_connection->Rollback(error);
+  if (!m_connection->Commit(error)) return false;
+  ++m_generation;
+  return true;
+}
+
 int V_DataBase::GetTableVersion(const V_LStringW& tableName) {
   V_Error& error = *VGetActiveErrorHandler();
   if (!IsOpen()) {

@@ -75,6 +75,12 @@ class DBL_API V_DataBase final : public IDataBase {
   // definition (it lacks columns the definition has): it is not read or written until upgraded.
   bool CheckTableUsable(const V_LStringW& tableName, V_Error& error) const;
 
+  // The transaction of a table change (V_TableChange) on the database's own connection: statement
+  // execution and table versions run inside it until it ends. A committed change moves the
+  // definition generation, so that the workspaces prepare their statements over the table again.
+  bool BeginTableChange(V_Error& error);
+  bool EndTableChange(bool commit, V_Error& error);
+
   // The file an SQLite connection name resolves to (relative names below applicationPath), or an
   // empty string with a text in error when the name selects another backend or none.
   static std::string ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
