@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "dbl/VDataContainerDefList.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDbValueCodec.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -347,6 +348,34 @@ bool V_DataBase::RunInOrder(const std::vector<V_LStringW>& statements, V_Error& 
     }
   }
   return !own || m_connection->Commit(error);
+}
+
+V_DataContainerDefList* V_DataBase::CreateDataContainerDefList() {
+  V_Error& error = *VGetActiveErrorHandler();
+  V_Error local;
+  std::vector<std::pair<V_LStringW, bool>> tables;
+  auto list = std::make_unique<V_DataContainerDefList>();
+  bool ok = m_backend->ListTables(*m_connection, tables, local);
+  for (std::size_t i = 0; ok && i < tables.size(); ++i) {
+    const auto& [name, isView] = tables[i];
+    std::vector<V_LStringW> columns;
+    ok = m_backend->TableColumns(*m_connection, name, columns, local);
+    auto def = std::make_unique<V_DataContainerDef>(name);
+    def->SetIsView(isView);
+    const V_DataContainerDef* registered = GetRegisteredDataContainerDef(name);
+    for (const V_LStringW& column : columns) {
+      const V_ColumnDef* known = registered != nullptr ? registered->FindColDef(column) : nullptr;
+      def->AddColumn(known != nullptr ? new V_ColumnDef(column, known->GetType(), known->GetWidth())
+                                      : new V_ColumnDef(column, AT_String));
+    }
+    list->Add(def.release());
+  }
+  if (!ok) {
+    error.AddTailError(L"The list of tables could not be read.", DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return nullptr;
+  }
+  return list.release();
 }
 
 bool V_DataBase::BeginTableChange(V_Error& error) {

@@ -27,6 +27,7 @@
 #include "dbl/IDataBase.h"
 #include "dbl/VDbBackend.h"
 
+class V_DataContainerDefList;
 class V_WorkSpace;
 
 class DBL_API V_DataBase final : public IDataBase {
@@ -79,6 +80,8 @@ class DBL_API V_DataBase final : public IDataBase {
   // execution and table versions run inside it until it ends. A committed change moves the
   // definition generation, so that the workspaces prepare their statements over the table again.
   bool BeginTableChange(V_Error& error);
+  // The tables and views present (VCreateDataContainerDefList); null when the schema can't be read.
+  V_DataContainerDefList* CreateDataContainerDefList();
   bool EndTableChange(bool commit, V_Error& error);
 
   // The file an SQLite connection name resolves to (relative names below applicationPath), or an

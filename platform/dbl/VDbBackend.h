@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dbl/VSqlDialect.h"
@@ -138,6 +139,9 @@ class V_DbBackend {
   virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
   // Whether a table or a view of that name exists.
   virtual bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) = 0;
+  // The tables and views present, each with true for a view.
+  virtual bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
+                          V_Error& error) = 0;
   // The names of the stored columns of a table or view, in their order.
   virtual bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
                             V_Error& error) = 0;

@@ -12,6 +12,7 @@
 #include "dbl/VDbError.h"
 #include "dbl/VDbTestHooks.h"
 #include "dbl/VDbValueCodec.h"
+#include "dbl/VSqliteCatalogue.h"
 
 namespace {
 
@@ -235,6 +236,11 @@ class V_SqliteConnection final : public V_DbConnection {
     sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
     if (m_role == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
     if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
+      return false;
+    }
+    std::string message;
+    if (!V_SqliteCatalogue::Install(m_db, message)) {
+      error.AddTailError(L"The column catalogue could not be set up: " + Wide(message), DBL_ERR_SQL);
       return false;
     }
     return true;
@@ -506,6 +512,22 @@ class V_SqliteBackendImpl final : public V_DbBackend {
       error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
     }
     return found;
+  }
+
+  bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
+                  V_Error& error) override {
+    tables.clear();
+    V_DbStatementHandle query = connection.Prepare(
+        "SELECT name, type = 'view' FROM main.sqlite_schema WHERE type IN ('table', 'view') "
+        "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name",
+        error);
+    if (!query) return false;
+    while (query->Step()) tables.emplace_back(Wide(std::string(query->GetText(0))), query->GetInteger(1) != 0);
+    if (query->Failed()) {
+      error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
+      return false;
+    }
+    return true;
   }
 
   bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,

@@ -1,0 +1,17 @@
+// The column catalogue INFORMATION_SCHEMA.COLUMNS on SQLite, which has none of its own: every
+// connection attaches an in-memory schema INFORMATION_SCHEMA holding the virtual table COLUMNS, which
+// answers the columns of the live tables and views of the database each time it is read. Nothing is
+// written into the database file. Names compare without case (TABLE_NAME, COLUMN_NAME), as the
+// server catalogues the system was written for compare them. Internal to the library.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace V_SqliteCatalogue {
+
+// Attaches the catalogue to the connection; false with the engine's message in message.
+bool Install(sqlite3* db, std::string& message);
+
+}  // namespace V_SqliteCatalogue
