@@ -8,7 +8,7 @@
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
-#include "service/VGlasUpgradeAgent.h"
+#include "upgrade/VGlasUpgradeAgent.h"
 #include "supply/VGlasExternServiceAgent.h"
 #include "supply/VGlasProduktServiceAgent.h"
 #include "user/VGlasUserServiceAgent.h"

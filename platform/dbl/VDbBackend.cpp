@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "dbl/VDbError.h"
+#include "dbl/VDbValueCodec.h"
 
 namespace {
 
@@ -104,6 +105,21 @@ bool V_DbBackend::DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error
     error.AddTailError(L"No kid could be drawn from the kid counter" +
                            (update->Failed() ? L": " + update->GetErrorText() : V_LStringW(L".")),
                        update->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return false;
+  }
+  return true;
+}
+
+bool V_DbBackend::ReadTableList(V_DbConnection& connection, const std::string& query,
+                                std::vector<std::pair<V_LStringW, bool>>& tables, V_Error& error) {
+  tables.clear();
+  V_DbStatementHandle statement = connection.Prepare(query, error);
+  if (!statement) return false;
+  while (statement->Step()) {
+    tables.emplace_back(V_DbValueCodec::FromUtf8(statement->GetText(0)), statement->GetInteger(1) != 0);
+  }
+  if (statement->Failed()) {
+    error.AddTailError(L"The schema could not be read: " + statement->GetErrorText(), DBL_ERR_SQL);
     return false;
   }
   return true;

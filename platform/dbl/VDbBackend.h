@@ -143,6 +143,9 @@ class V_DbBackend {
   virtual bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
                           V_Error& error) = 0;
   // The names of the stored columns of a table or view, in their order.
+  // (ListTables reads its answer with ReadTableList: a query of name and view flag.)
+  static bool ReadTableList(V_DbConnection& connection, const std::string& query,
+                            std::vector<std::pair<V_LStringW, bool>>& tables, V_Error& error);
   virtual bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
                             V_Error& error) = 0;
 };

@@ -852,18 +852,10 @@ class V_PostgresBackendImpl final : public V_DbBackend {
   // Stored names are lower case; the list answers them in upper case, the definitions' spelling.
   bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
                   V_Error& error) override {
-    tables.clear();
-    V_DbStatementHandle query = connection.Prepare(
-        "SELECT upper(table_name), CASE WHEN table_type = 'VIEW' THEN 1 ELSE 0 END FROM information_schema.tables "
+    return ReadTableList(connection,
+                         "SELECT upper(table_name), CASE WHEN table_type = 'VIEW' THEN 1 ELSE 0 END FROM information_schema.tables "
         "WHERE table_schema = 'dbo' ORDER BY 1",
-        error);
-    if (!query) return false;
-    while (query->Step()) tables.emplace_back(Wide(std::string(query->GetText(0))), query->GetInteger(1) != 0);
-    if (query->Failed()) {
-      error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
-      return false;
-    }
-    return true;
+                         tables, error);
   }
 
   bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,

@@ -516,18 +516,10 @@ class V_SqliteBackendImpl final : public V_DbBackend {
 
   bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
                   V_Error& error) override {
-    tables.clear();
-    V_DbStatementHandle query = connection.Prepare(
-        "SELECT name, type = 'view' FROM main.sqlite_schema WHERE type IN ('table', 'view') "
+    return ReadTableList(connection,
+                         "SELECT name, type = 'view' FROM main.sqlite_schema WHERE type IN ('table', 'view') "
         "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name",
-        error);
-    if (!query) return false;
-    while (query->Step()) tables.emplace_back(Wide(std::string(query->GetText(0))), query->GetInteger(1) != 0);
-    if (query->Failed()) {
-      error.AddTailError(L"The schema could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
-      return false;
-    }
-    return true;
+                         tables, error);
   }
 
   bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
