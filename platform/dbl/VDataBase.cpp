@@ -311,9 +311,9 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
     return false;
   }
   V_Error local;
-  std::vector<V_LStringW> built;  // a built command of several statements runs them in order, all or none
+  V_BuiltCommand built;  // a built command of several statements runs them in order, all or none
   if (statement.GetValues().empty() && V_SchemaSql::FindBuilt(this, statement.GetText(), built)) {
-    if (!RunInOrder(built, local)) {
+    if (!RunBuilt(built, local)) {
       out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
       out.AddTailDetailError(local);
       return false;
@@ -335,19 +335,46 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
   return true;
 }
 
-bool V_DataBase::RunInOrder(const std::vector<V_LStringW>& statements, V_Error& error) {
+bool V_DataBase::RunBuilt(const V_BuiltCommand& command, V_Error& error) {
   const bool own = !m_connection->InTransaction();
   if (own && !m_connection->BeginWrite(error)) return false;
-  for (const V_LStringW& text : statements) {
-    if (!m_connection->Execute(V_DbValueCodec::ToUtf8(text), {}, error)) {
-      if (own) {
-        V_Error ignored;
-        m_connection->Rollback(ignored);
-      }
-      return false;
+  auto fail = [&] {
+    if (own) {
+      V_Error ignored;
+      m_connection->Rollback(ignored);
+      m_viewsAside.clear();
+    }
+    return false;
+  };
+  if (command.action == V_BuiltAction::SetViewsAside) {
+    std::vector<std::pair<V_LStringW, std::string>> views;
+    if (!m_backend->DependentViews(*m_connection, command.table, views, error)) return fail();
+    const V_SqlDialect& d = m_backend->Dialect();
+    for (const auto& view : views) {
+      if (!m_connection->Execute(V_DbValueCodec::ToUtf8(L"DROP VIEW " + d.QuoteIdentifier(view.first)), {}, error))
+        return fail();
+      m_viewsAside.push_back(view);
     }
   }
+  for (const V_LStringW& text : command.statements) {
+    if (!m_connection->Execute(V_DbValueCodec::ToUtf8(text), {}, error)) return fail();
+  }
+  if (command.action == V_BuiltAction::RestoreViews && !RestoreViews(error)) return fail();
   return !own || m_connection->Commit(error);
+}
+
+bool V_DataBase::RestoreViews(V_Error& error) {
+  const V_SqlDialect& d = m_backend->Dialect();
+  while (!m_viewsAside.empty()) {
+    const auto& view = m_viewsAside.front();
+    const std::string create = V_DbValueCodec::ToUtf8(L"CREATE VIEW " + d.QuoteIdentifier(view.first) + L" AS ") + view.second;
+    if (!m_connection->Execute(create, {}, error)) {
+      error.AddTailError(L"The view " + view.first + L" could not be made again over the changed table.", DBL_ERR_SQL);
+      return false;
+    }
+    m_viewsAside.erase(m_viewsAside.begin());
+  }
+  return true;
 }
 
 V_DataContainerDefList* V_DataBase::CreateDataContainerDefList() {
@@ -392,7 +419,13 @@ bool V_DataBase::BeginTableChange(V_Error& error) {
 
 bool V_DataBase::EndTableChange(bool commit, V_Error& error) {
   if (!IsOpen() || !m_connection->InTransaction()) return false;
-  if (!commit) return m_connection->Rollback(error);
+  if (commit && !RestoreViews(error)) commit = false;  // a view that no longer fits undoes the change
+  if (!commit) {
+    m_viewsAside.clear();
+    V_Error ignored;
+    m_connection->Rollback(ignored);
+    return false;
+  }
   if (!m_connection->Commit(error)) return false;
   ++m_generation;
   return true;

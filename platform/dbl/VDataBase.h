@@ -26,6 +26,7 @@
 #include "dbl/DblExport.h"
 #include "dbl/IDataBase.h"
 #include "dbl/VDbBackend.h"
+#include "dbl/VSchemaSql.h"
 
 class V_DataContainerDefList;
 class V_WorkSpace;
@@ -92,8 +93,10 @@ class DBL_API V_DataBase final : public IDataBase {
  private:
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
   bool TopUpKids(std::int64_t atLeast, V_Error& error);
-  // The statements of one built command, in one transaction unless one is open already.
-  bool RunInOrder(const std::vector<V_LStringW>& statements, V_Error& error);
+  // The statements of one built command, in one transaction unless one is open already; views that
+  // follow a renamed table are set aside before a rename and made again after the drop of a table.
+  bool RunBuilt(const V_BuiltCommand& command, V_Error& error);
+  bool RestoreViews(V_Error& error);
   void WithdrawReservedKid(std::int64_t kid);
   // Compares the stored columns of the table with the definition; notes the missing ones.
   bool CompareColumns(const V_DataContainerDef& def, V_Error& error);
@@ -105,7 +108,8 @@ class DBL_API V_DataBase final : public IDataBase {
   std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
   std::uint64_t m_generation = 1;
   std::unordered_set<V_WorkSpace*> m_workSpaces;                // not owned
-  std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;  // table -> its missing columns, listed
+  std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;
+  std::vector<std::pair<V_LStringW, std::string>> m_viewsAside;  // name, query text  // table -> its missing columns, listed
 
   std::mutex m_kidMutex;
   std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)

@@ -139,6 +139,10 @@ class V_DbBackend {
   virtual bool DrawKid(V_DbConnection& connection, std::int64_t& kid, V_Error& error);
   // Whether a table or a view of that name exists.
   virtual bool TableExists(V_DbConnection& connection, const V_LStringW& name, V_Error& error) = 0;
+  // The views that follow a table when it is renamed (none where views bind by name), each with its
+  // name and the text of its query; they are set aside while a table copy renames the table away.
+  virtual bool DependentViews(V_DbConnection& connection, const V_LStringW& table,
+                              std::vector<std::pair<V_LStringW, std::string>>& views, V_Error& error);
   // The tables and views present, each with true for a view.
   virtual bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
                           V_Error& error) = 0;

@@ -11,7 +11,7 @@ namespace {
 struct BuiltText {
   const IDataBase* connection;
   V_LStringW text;
-  std::vector<V_LStringW> statements;
+  V_BuiltCommand command;
 };
 
 // The last texts built; a text is run soon after it is built, so a short memory suffices.
@@ -70,18 +70,18 @@ bool CreateTable(const V_SqlDialect& d, const V_DataContainerDef& def, std::vect
   return true;
 }
 
-void NoteBuilt(const IDataBase* connection, const V_LStringW& text, const std::vector<V_LStringW>& statements) {
+void NoteBuilt(const IDataBase* connection, const V_LStringW& text, const V_BuiltCommand& command) {
   std::lock_guard<std::mutex> lock(BuiltMutex());
   auto& built = Built();
-  built.push_back({connection, text, statements});
+  built.push_back({connection, text, command});
   if (built.size() > kBuiltKept) built.pop_front();
 }
 
-bool FindBuilt(const IDataBase* connection, const V_LStringW& text, std::vector<V_LStringW>& statements) {
+bool FindBuilt(const IDataBase* connection, const V_LStringW& text, V_BuiltCommand& command) {
   std::lock_guard<std::mutex> lock(BuiltMutex());
   for (auto it = Built().rbegin(); it != Built().rend(); ++it) {
     if (it->connection == connection && it->text == text) {
-      statements = it->statements;
+      command = it->command;
       return true;
     }
   }

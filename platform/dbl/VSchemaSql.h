@@ -12,6 +12,16 @@
 
 class IDataBase;
 
+// A command built on a connection whose execution needs more than one statement run: several
+// statements run in order, and the views that read a table the command renames away are set aside
+// (on backends whose views follow a renamed table) until the command that drops that table has run.
+enum class V_BuiltAction { None, SetViewsAside, RestoreViews };
+struct V_BuiltCommand {
+  std::vector<V_LStringW> statements;
+  V_BuiltAction action = V_BuiltAction::None;
+  V_LStringW table;  // SetViewsAside: the table renamed away
+};
+
 namespace V_SchemaSql {
 
 // CREATE TABLE of the definition, then CREATE INDEX of each of its indexes under its physical name.
@@ -23,10 +33,9 @@ V_LStringW CreateIndex(const V_SqlDialect& dialect, const V_DataContainerDef& de
 // True when the name is non-empty and holds only A-Z, a-z, 0-9 and "_".
 bool IsPlainName(const V_LStringW& name);
 
-// A text of several statements built on a connection, kept so that the connection's statement
-// execution runs them in order; Find answers them for exactly that text on that connection.
-void NoteBuilt(const IDataBase* connection, const V_LStringW& text, const std::vector<V_LStringW>& statements);
-bool FindBuilt(const IDataBase* connection, const V_LStringW& text, std::vector<V_LStringW>& statements);
+// Kept so that the connection's statement execution finds it for exactly that text on that connection.
+void NoteBuilt(const IDataBase* connection, const V_LStringW& text, const V_BuiltCommand& command);
+bool FindBuilt(const IDataBase* connection, const V_LStringW& text, V_BuiltCommand& command);
 void ForgetBuilt(const IDataBase* connection);
 
 }  // namespace V_SchemaSql

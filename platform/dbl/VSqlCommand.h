@@ -82,7 +82,7 @@ class DBL_API V_SqlCommand {
 
  private:
   bool RefuseName(const V_LStringW& what, const V_LStringW& name);
-  bool Built(std::vector<V_LStringW> statements);
+  bool Built(std::vector<V_LStringW> statements, int action = 0, const V_LStringW& table = V_LStringW());
 
   IDataBase* m_connection;        // not owned; may be null
   const V_SqlDialect* m_dialect;  // not owned

@@ -38,9 +38,12 @@ bool V_SqlCommand::RefuseName(const V_LStringW& what, const V_LStringW& name) {
   return false;
 }
 
-bool V_SqlCommand::Built(std::vector<V_LStringW> statements) {
+bool V_SqlCommand::Built(std::vector<V_LStringW> statements, int action, const V_LStringW& table) {
   m_schema = std::move(statements);
-  if (m_schema.size() > 1) V_SchemaSql::NoteBuilt(m_connection, GetSqlCommand(), m_schema);
+  if (m_schema.size() > 1 || action != 0) {
+    V_BuiltCommand command{m_schema, static_cast<V_BuiltAction>(action), table};
+    V_SchemaSql::NoteBuilt(m_connection, GetSqlCommand(), command);
+  }
   return true;
 }
 
@@ -55,7 +58,8 @@ bool V_SqlCommand::BuildRenameTableCommand(const V_DataContainerDef* def, const 
   if (def == nullptr) return NoDefinition(L"rename");
   if (!V_SchemaSql::IsPlainName(def->GetTableName())) return RefuseName(L"table", def->GetTableName());
   if (!V_SchemaSql::IsPlainName(newName)) return RefuseName(L"table", newName);
-  return Built({L"ALTER TABLE " + QuoteName(def->GetTableName()) + L" RENAME TO " + QuoteName(newName)});
+  return Built({L"ALTER TABLE " + QuoteName(def->GetTableName()) + L" RENAME TO " + QuoteName(newName)},
+               static_cast<int>(V_BuiltAction::SetViewsAside), def->GetTableName());
 }
 
 bool V_SqlCommand::BuildCreateCommand(const V_DataContainerDef* def) {
@@ -119,7 +123,7 @@ bool V_SqlCommand::BuildDropTableCommand(const V_DataContainerDef* def) {
   m_schema.clear();
   if (def == nullptr) return NoDefinition(L"drop-table");
   if (!V_SchemaSql::IsPlainName(def->GetTableName())) return RefuseName(L"table", def->GetTableName());
-  return Built({L"DROP TABLE " + QuoteName(def->GetTableName())});
+  return Built({L"DROP TABLE " + QuoteName(def->GetTableName())}, static_cast<int>(V_BuiltAction::RestoreViews));
 }
 
 bool V_SqlCommand::BuildDropColumnCommand(const V_DataContainerDef* def, const V_ColumnDef* column) {

@@ -158,7 +158,6 @@ TEST_P(SchemaCommandsTest, AYesNoColumnCopiesIntoAnInt32Column) {
 }
 
 TEST_P(SchemaCommandsTest, AViewOverTheCopiedTableAnswersAfterCopyRenameAndColumnDrop) {
-  if (IsPostgres()) GTEST_SKIP() << "views kept aside across a copy are not built on PostgreSQL yet";
   ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_VIEW\"  AS SELECT TST_KURZBEZ, TST_AKTIV FROM "
                              L"\"dbo\".\"TST_ITEM\" "))
       << Text();

@@ -181,6 +181,25 @@ TEST_P(TableChangeTest, WorkspacesReadAndWriteTheNewLayoutAfterAChange) {
             (std::vector<std::vector<std::string>>{{"Delta lang", "NULL"}}));
 }
 
+// A view over the table answers after a committed copy and after one that was rolled back.
+TEST_P(TableChangeTest, AViewOverTheTableAnswersAfterACommittedAndARolledBackChange) {
+  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_VIEW\"  AS SELECT TST_KURZBEZ FROM \"dbo\".\"TST_ITEM\" "));
+  {
+    V_TableChange change(db.get(), L"TST_ITEM");
+    EXPECT_FALSE(CopyWithNewColumn(db.get(), 5));
+  }
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_VIEW"), "3") << Text();
+  {
+    V_TableChange change(db.get(), L"TST_ITEM");
+    ASSERT_TRUE(CopyWithNewColumn(db.get())) << Text();
+    ASSERT_TRUE(change.Commit(4)) << Text();
+  }
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_VIEW"), "3") << Text();
+  ASSERT_TRUE(raw->Exec("INSERT INTO TST_ITEM (TST_ID, TST_MODDATE, TST_MODUSER, TST_KURZBEZ, TST_AKTIV) VALUES "
+                        "(99, '2026-01-01 00:00:00.000', 1, 'Neu', 1)"));
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_VIEW"), "4") << "the view reads the new table";
+}
+
 DBL_ON_BOTH_BACKENDS(TableChangeTest);
 
 }  // namespace
