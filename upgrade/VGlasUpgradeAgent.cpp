@@ -2,13 +2,16 @@
 
 #include "service/base/VServiceReply.h"
 #include "service/base/VXValueReaders.h"
+#include "upgrade/VGlasUpgradeSchemaSteps.h"
 
 namespace {
 
 using SchemaStep = bool (V_GlasUpgradeAgent::*)(IWorkSpace*);
 using DataStep = bool (V_GlasUpgradeAgent::*)(int, IWorkSpace*);
 
-// A step whose operation is null is not part of this build: it answers false with a text saying so.
+// A schema step without an operation of the agent is one of the table-changing steps of
+// VGlasUpgradeSchemaSteps; a data step without one is not part of this build: it answers false with
+// a text saying so.
 struct SchemaStepEntry {
   const wchar_t* name;
   SchemaStep step;
@@ -105,7 +108,12 @@ V_ExchangeItemClass* V_GlasUpgradeAgent::UpgradeStructureStep(V_ExchangeItemClas
   bool result = true;
   for (const SchemaStepEntry& entry : kSchemaSteps) {
     if (name.CompareNoCase(entry.name) != 0) continue;
-    result = entry.step != nullptr ? (this->*entry.step)(workspace) : NotBuilt(entry.name, error);
+    if (entry.step != nullptr) {
+      result = (this->*entry.step)(workspace);
+    } else {
+      const V_GlasUpgradeSchema::Step* step = V_GlasUpgradeSchema::FindStep(entry.name);
+      result = step != nullptr ? V_GlasUpgradeSchema::RunStep(*this, *step, workspace) : NotBuilt(entry.name, error);
+    }
     break;
   }
   return StepReply(reply, result);
