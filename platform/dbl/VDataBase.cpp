@@ -392,7 +392,7 @@ V_DataContainerDefList* V_DataBase::CreateDataContainerDefList() {
     const V_DataContainerDef* registered = GetRegisteredDataContainerDef(name);
     for (const V_LStringW& column : columns) {
       const V_ColumnDef* known = registered != nullptr ? registered->FindColDef(column) : nullptr;
-      def->AddColumn(known != nullptr ? new V_ColumnDef(column, known->GetType(), known->GetWidth())
+      def->AddColumn(known != nullptr ? new V_ColumnDef(known->GetColName(), known->GetType(), known->GetWidth())
                                       : new V_ColumnDef(column, AT_String));
     }
     list->Add(def.release());

@@ -3,7 +3,7 @@
 //
 // VCreateDataContainerDefList answers the connection's list of what the database holds now: every
 // table and view present, read from the live database (not from what was registered), each with its
-// stored columns in their order (a column takes its kind and width from the registered definition
+// stored columns in their order (a column takes its spelling, kind and width from the registered definition
 // of that table where one names it, else it reads as a text); views are marked as views. It answers
 // null, with the reason in the active error handler, when no database is open or the schema can't
 // be read. The caller deletes the list.

@@ -46,11 +46,7 @@ TEST_P(CatalogueTest, TheListHoldsEveryLiveTableAndViewWithItsColumns) {
   const std::vector<std::string> expected = {"TST_ID",    "TST_MODDATE",     "TST_MODUSER",   "TST_KURZBEZ",
                                              "TST_LANGBEZ", "TST_AKTIV",     "TST_WERT",      "TST_PREIS",
                                              "TST_IDLIEFERANT", "TST_GUELTIGAB", "TST_BLOB"};
-  if (IsPostgres()) {
-    EXPECT_EQ(columns.size(), expected.size());  // the server's lower-case spelling
-  } else {
-    EXPECT_EQ(columns, expected);
-  }
+  EXPECT_EQ(columns, expected) << "the registered definition's spelling";
   EXPECT_EQ(item->FindColDef(L"TST_KURZBEZ")->GetType(), AT_String);
   EXPECT_EQ(item->FindColDef(L"TST_KURZBEZ")->GetWidth(), 20);
   EXPECT_EQ(item->FindColDef(L"TST_WERT")->GetType(), AT_Double);
