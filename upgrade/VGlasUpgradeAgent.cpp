@@ -99,8 +99,8 @@ bool NotBuilt(const wchar_t* name, V_Error& error) {
 
 V_GlasUpgradeAgent::~V_GlasUpgradeAgent() = default;
 
-V_ExchangeItemClass* V_GlasUpgradeAgent::UpgradeStructureStep(V_ExchangeItemClass* request, V_Error& error,
-                                                              IDataBase*&, IWorkSpace* workspace) {
+V_ExchangeItemClass* V_GlasUpgradeAgent::UpgradeStructureStep(V_ExchangeItemClass* request, V_Error& error, IDataBase*&,
+                                                              IWorkSpace* workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   V_LStringW name;
   if (!GetStringXValue(request, L"upgrade_step", name, error, true)) return AddServiceResult(reply, false);

@@ -15,10 +15,10 @@ enum class Undo { RemoveColumn, RemoveIndex, AppendString, AppendKid, AddIndex }
 
 struct Change {
   Undo undo;
-  const wchar_t* name;             // column or index
-  int width = 0;                   // AppendString
-  bool allowsNull = false;         // appended columns
-  const wchar_t* column = nullptr; // AddIndex: the indexed column
+  const wchar_t* name;              // column or index
+  int width = 0;                    // AppendString
+  bool allowsNull = false;          // appended columns
+  const wchar_t* column = nullptr;  // AddIndex: the indexed column
 };
 
 // One older version of a table: the changes that lead from the next newer version down to it.
@@ -39,25 +39,38 @@ const Version kHistory[] = {
     {L"GLAS_GLASPRODUKT", 7, {R{kCol, L"GGP_PRODUKTAUFBAU"}, R{kIdx, L"INDEX_GGP_PRODUKTAUFBAU_ASC"}}},
     {L"GLAS_GLASPRODUKT",
      6,
-     {R{kIdx, L"INDEX_GGP_PRODUKTAUFBAUART_ASC"},      R{kIdx, L"INDEX_GGP_SCHEIBE1_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_SCHEIBE2_ID_ASC"},           R{kIdx, L"INDEX_GGP_SCHEIBE3_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_SCHEIBE4_ID_ASC"},           R{kIdx, L"INDEX_GGP_SZR1_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_SZR2_ID_ASC"},               R{kIdx, L"INDEX_GGP_SZR3_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_IDABSTANDSHALTER_ID_ASC"},   R{kIdx, L"INDEX_GGP_GESAMTDICKE_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_WAERMESCHUTZ_ID_ASC"},       R{kIdx, L"INDEX_GGP_SONNENSCHUTZ_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_SREINIGEND_ID_ASC"},         R{kIdx, L"INDEX_GGP_ENTSPIEGELT_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_VERSPIEGELT_ID_ASC"},        R{kIdx, L"INDEX_GGP_SCHALLSCHUTZ_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_DURCHWURFHEMMEND_ID_ASC"},   R{kIdx, L"INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC"}, R{kIdx, L"INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_TECH_UG_WERT_ID_ASC"},       R{kIdx, L"INDEX_GGP_TECH_G_WERT_ID_ASC"},
-      R{kIdx, L"INDEX_GGP_TECH_TL_WERT_ID_ASC"},       R{kIdx, L"INDEX_GGP_TECH_RW_WERT_ID_ASC"},
+     {R{kIdx, L"INDEX_GGP_PRODUKTAUFBAUART_ASC"},
+      R{kIdx, L"INDEX_GGP_SCHEIBE1_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SCHEIBE2_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SCHEIBE3_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SCHEIBE4_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SZR1_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SZR2_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SZR3_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_IDABSTANDSHALTER_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_GESAMTDICKE_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_WAERMESCHUTZ_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SONNENSCHUTZ_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SREINIGEND_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_ENTSPIEGELT_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_VERSPIEGELT_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_SCHALLSCHUTZ_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_DURCHWURFHEMMEND_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_TECH_UG_WERT_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_TECH_G_WERT_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_TECH_TL_WERT_ID_ASC"},
+      R{kIdx, L"INDEX_GGP_TECH_RW_WERT_ID_ASC"},
       R{kIdx, L"INDEX_GGP_WIDERSTANDSKLASSE_ID_ASC"}}},
     {L"GLAS_GLASPRODUKT", 5, {R{kCol, L"GGP_ISTBEARBEITUNGGESPERRT"}}},
     {L"GLAS_GLASPRODUKT", 4, {R{kCol, L"GGP_IDPREISGRUPPE"}}},
     {L"GLAS_GLASPRODUKT", 3, {R{kCol, L"GGP_SORTKENNUNG"}}},
     {L"GLAS_GLASPRODUKT",
      2,
-     {R{Undo::AppendString, L"GGP_SCHEIBE1_CLASSNAME", 25, true}, R{Undo::AppendString, L"GGP_SCHEIBE2_CLASSNAME", 25, true},
+     {R{Undo::AppendString, L"GGP_SCHEIBE1_CLASSNAME", 25, true},
+      R{Undo::AppendString, L"GGP_SCHEIBE2_CLASSNAME", 25, true},
       R{Undo::AppendString, L"GGP_SCHEIBE3_CLASSNAME", 25, true},
       R{Undo::AppendString, L"GGP_SCHEIBE4_CLASSNAME", 25, true}}},
     {L"GLAS_GLASPRODUKT", 1, {R{kCol, L"GGP_BEZEICHNUNGT"}}},

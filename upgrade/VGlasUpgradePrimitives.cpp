@@ -79,7 +79,8 @@ bool V_GlasUpgradeAgent::AddColumnByTableCopy(V_DataContainerDef* def, const V_L
   if (!column->AllowsNull()) {
     V_Error refusal;
     refusal.AddTailError(
-        L"Neue Spalten m\u00fcssen NULL erlauben, da die Spalte beim INSERT INTO mit NULL Werten gef\u00fcllt wird.", 0);
+        L"Neue Spalten m\u00fcssen NULL erlauben, da die Spalte beim INSERT INTO mit NULL Werten gef\u00fcllt wird.",
+        0);
     refusal.AddTailError(
         L"ggf. Spalte mit NULL anlegen, alle Objekte via ein SQL Script in diesem Strukturschritt aktualisieren und "
         L"dann Spalte auf NOT NULL \u00e4ndern",

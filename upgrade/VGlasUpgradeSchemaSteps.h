@@ -16,10 +16,10 @@ enum class Op { AddColumn, DropColumn, DropIndex, CreateIndex };
 
 struct Change {
   Op op;
-  const wchar_t* name;              // column (AddColumn, DropColumn) or index (DropIndex, CreateIndex)
-  AT_DataType type = AT_Unknown;    // AddColumn
-  int width = 0;                    // AddColumn of a String
-  const wchar_t* at = nullptr;      // AddColumn: the column after which; CreateIndex: the indexed column
+  const wchar_t* name;            // column (AddColumn, DropColumn) or index (DropIndex, CreateIndex)
+  AT_DataType type = AT_Unknown;  // AddColumn
+  int width = 0;                  // AddColumn of a String
+  const wchar_t* at = nullptr;    // AddColumn: the column after which; CreateIndex: the indexed column
 };
 
 // The catalogue query of a column test and how its answer counts (see RunStep).

@@ -367,7 +367,8 @@ bool V_DataBase::RestoreViews(V_Error& error) {
   const V_SqlDialect& d = m_backend->Dialect();
   while (!m_viewsAside.empty()) {
     const auto& view = m_viewsAside.front();
-    const std::string create = V_DbValueCodec::ToUtf8(L"CREATE VIEW " + d.QuoteIdentifier(view.first) + L" AS ") + view.second;
+    const std::string create =
+        V_DbValueCodec::ToUtf8(L"CREATE VIEW " + d.QuoteIdentifier(view.first) + L" AS ") + view.second;
     if (!m_connection->Execute(create, {}, error)) {
       error.AddTailError(L"The view " + view.first + L" could not be made again over the changed table.", DBL_ERR_SQL);
       return false;

@@ -107,9 +107,10 @@ class DBL_API V_DataBase final : public IDataBase {
   std::unordered_map<V_LStringW, const V_DataContainerDef*> m_registered;  // not owned (m_definitions)
   std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
   std::uint64_t m_generation = 1;
-  std::unordered_set<V_WorkSpace*> m_workSpaces;                // not owned
+  std::unordered_set<V_WorkSpace*> m_workSpaces;  // not owned
   std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;
-  std::vector<std::pair<V_LStringW, std::string>> m_viewsAside;  // name, query text  // table -> its missing columns, listed
+  std::vector<std::pair<V_LStringW, std::string>>
+      m_viewsAside;  // name, query text  // table -> its missing columns, listed
 
   std::mutex m_kidMutex;
   std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)

@@ -125,8 +125,8 @@ bool V_DbBackend::ReadTableList(V_DbConnection& connection, const std::string& q
   return true;
 }
 
-bool V_DbBackend::DependentViews(V_DbConnection&, const V_LStringW&, std::vector<std::pair<V_LStringW, std::string>>& views,
-                                 V_Error&) {
+bool V_DbBackend::DependentViews(V_DbConnection&, const V_LStringW&,
+                                 std::vector<std::pair<V_LStringW, std::string>>& views, V_Error&) {
   views.clear();
   return true;
 }

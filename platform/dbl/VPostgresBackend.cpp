@@ -877,10 +877,11 @@ class V_PostgresBackendImpl final : public V_DbBackend {
   // Stored names are lower case; the list answers them in upper case, the definitions' spelling.
   bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
                   V_Error& error) override {
-    return ReadTableList(connection,
-                         "SELECT upper(table_name), CASE WHEN table_type = 'VIEW' THEN 1 ELSE 0 END FROM information_schema.tables "
+    return ReadTableList(
+        connection,
+        "SELECT upper(table_name), CASE WHEN table_type = 'VIEW' THEN 1 ELSE 0 END FROM information_schema.tables "
         "WHERE table_schema = 'dbo' ORDER BY 1",
-                         tables, error);
+        tables, error);
   }
 
   bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,

@@ -115,8 +115,8 @@ bool V_SqlCommand::BuildInsertIntoCommand(const V_DataContainerDef* source, cons
                                            DBL_ERR_DEFINITION);
     return false;
   }
-  return Built({L"INSERT INTO " + QuoteName(target->GetTableName()) + L" (" + into + L") SELECT " + select +
-                L" FROM " + QuoteName(source->GetTableName())});
+  return Built({L"INSERT INTO " + QuoteName(target->GetTableName()) + L" (" + into + L") SELECT " + select + L" FROM " +
+                QuoteName(source->GetTableName())});
 }
 
 bool V_SqlCommand::BuildDropTableCommand(const V_DataContainerDef* def) {
@@ -146,10 +146,10 @@ bool V_SqlCommand::BuildCreateIndexCommand(const V_DataContainerDef* def, const 
   if (def == nullptr) return NoDefinition(L"create-index");
   if (!V_SchemaSql::IsPlainName(def->GetTableName())) return RefuseName(L"table", def->GetTableName());
   if (index == nullptr || def->GetColIndex(index->GetColName()) < 0) {
-    VGetActiveErrorHandler()->AddTailError(
-        L"The create-index command of " + def->GetTableName() + L" was not built: the definition has no column " +
-            (index != nullptr ? index->GetColName() : V_LStringW(L"(none)")) + L".",
-        DBL_ERR_DEFINITION);
+    VGetActiveErrorHandler()->AddTailError(L"The create-index command of " + def->GetTableName() +
+                                               L" was not built: the definition has no column " +
+                                               (index != nullptr ? index->GetColName() : V_LStringW(L"(none)")) + L".",
+                                           DBL_ERR_DEFINITION);
     return false;
   }
   if (!V_SchemaSql::IsPlainName(index->GetIndexName())) return RefuseName(L"index", index->GetIndexName());
@@ -173,6 +173,5 @@ bool V_SqlCommand::BuildDropIndexCommand(const V_DataContainerDef* def, const V_
     return false;
   }
   if (!V_SchemaSql::IsPlainName(found->GetIndexName())) return RefuseName(L"index", found->GetIndexName());
-  return Built(
-      {L"DROP INDEX " + QuoteName(m_dialect->PhysicalIndexName(def->GetTableName(), found->GetIndexName()))});
+  return Built({L"DROP INDEX " + QuoteName(m_dialect->PhysicalIndexName(def->GetTableName(), found->GetIndexName()))});
 }

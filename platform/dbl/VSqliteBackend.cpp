@@ -238,11 +238,6 @@ class V_SqliteConnection final : public V_DbConnection {
     if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
       return false;
     }
-    std::string message;
-    if (!V_SqliteCatalogue::Install(m_db, message)) {
-      error.AddTailError(L"The column catalogue could not be set up: " + Wide(message), DBL_ERR_SQL);
-      return false;
-    }
     return true;
   }
 
@@ -253,6 +248,15 @@ class V_SqliteConnection final : public V_DbConnection {
       return V_DbStatementHandle(it->second.get());
     }
     const bool cache = it == m_cache.end();
+    // The column catalogue is attached the first time a statement of this connection names it.
+    if (!m_catalogue && V_SqliteCatalogue::IsNamedIn(text)) {
+      std::string message;
+      if (!V_SqliteCatalogue::Install(m_db, message)) {
+        error.AddTailError(L"The column catalogue could not be set up: " + Wide(message), DBL_ERR_SQL);
+        return V_DbStatementHandle();
+      }
+      m_catalogue = true;
+    }
     const std::string prepared = Dialect().PrepareText(text);
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -427,6 +431,7 @@ class V_SqliteConnection final : public V_DbConnection {
   sqlite3* m_db = nullptr;  // owned
   bool m_writing = false;
   std::unordered_map<std::string, std::unique_ptr<V_SqliteStatement>> m_cache;  // owned statements
+  bool m_catalogue = false;                                                     // INFORMATION_SCHEMA attached
   sqlite3_stmt* m_transaction[3] = {nullptr, nullptr, nullptr};  // owned: BEGIN IMMEDIATE, COMMIT, ROLLBACK
 };
 
@@ -518,7 +523,7 @@ class V_SqliteBackendImpl final : public V_DbBackend {
                   V_Error& error) override {
     return ReadTableList(connection,
                          "SELECT name, type = 'view' FROM main.sqlite_schema WHERE type IN ('table', 'view') "
-        "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name",
+                         "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name",
                          tables, error);
   }
 

@@ -1,6 +1,8 @@
 #include "dbl/VSqliteCatalogue.h"
 
+#include <cctype>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -54,11 +56,13 @@ int ReadRows(sqlite3* db, std::vector<Row>& rows) {
   std::vector<std::string> tables;
   sqlite3_stmt* list = nullptr;
   int rc = sqlite3_prepare_v2(
-      db, "SELECT name FROM main.sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
-          "ORDER BY name",
+      db,
+      "SELECT name FROM main.sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+      "ORDER BY name",
       -1, &list, nullptr);
   if (rc != SQLITE_OK) return rc;
-  while ((rc = sqlite3_step(list)) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  while ((rc = sqlite3_step(list)) == SQLITE_ROW)
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
   sqlite3_finalize(list);
   if (rc != SQLITE_DONE) return rc;
   sqlite3_stmt* info = nullptr;
@@ -163,14 +167,24 @@ int RowId(sqlite3_vtab_cursor* cur, sqlite3_int64* id) {
 }
 
 const sqlite3_module kModule = {
-    0,        Connect, Connect, BestIndex, Disconnect, Disconnect, Open,    Close,   Filter,  Next,
-    Eof,      Column,  RowId,   nullptr,   nullptr,    nullptr,    nullptr, nullptr, nullptr, nullptr,
-    nullptr,  nullptr, nullptr, nullptr,
+    0,     Connect, Connect, BestIndex, Disconnect, Disconnect, Open,    Close,   Filter,  Next,    Eof,     Column,
+    RowId, nullptr, nullptr, nullptr,   nullptr,    nullptr,    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 }  // namespace
 
 namespace V_SqliteCatalogue {
+
+bool IsNamedIn(const std::string& text) {
+  static constexpr std::string_view kName = "information_schema";
+  if (text.size() < kName.size()) return false;
+  for (std::size_t i = 0; i + kName.size() <= text.size(); ++i) {
+    std::size_t k = 0;
+    while (k < kName.size() && std::tolower(static_cast<unsigned char>(text[i + k])) == kName[k]) ++k;
+    if (k == kName.size()) return true;
+  }
+  return false;
+}
 
 bool Install(sqlite3* db, std::string& message) {
   const char* steps[] = {"ATTACH DATABASE ':memory:' AS INFORMATION_SCHEMA",

@@ -25,8 +25,8 @@ class UpgradeAgentTest : public ::testing::TestWithParam<std::string> {
   void SetUp() override {
     const bool pg = GetParam() == "postgres";
     if (pg && std::getenv("ORVAN_TEST_PG") == nullptr) GTEST_SKIP() << "no PostgreSQL test server (ORVAN_TEST_PG)";
-    dir = std::filesystem::temp_directory_path() / ("upg_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() /
+          ("upg_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     V_LStringW name = V_DbValueCodec::FromUtf8((dir / "upg.db").string());
@@ -41,8 +41,9 @@ class UpgradeAgentTest : public ::testing::TestWithParam<std::string> {
     ASSERT_TRUE(ws->ConnectTo(db.get()));
     def = MakeDef();
     ASSERT_TRUE(db->RegisterDataContainerDef(def.get())) << Utf8(error.ToText());
-    ASSERT_TRUE(db->ExecuteSQL(L"INSERT INTO \"dbo\".\"GLAS_TESTTAB\" (TT_ID, TT_MODDATE, TT_MODUSER, TT_KURZBEZ, "
-                               L"TT_AKTIV, TT_BLOB) VALUES (5, '2026-01-01 00:00:00.000', 1, 'eins', 1, NULL)"));
+    ASSERT_TRUE(
+        db->ExecuteSQL(L"INSERT INTO \"dbo\".\"GLAS_TESTTAB\" (TT_ID, TT_MODDATE, TT_MODUSER, TT_KURZBEZ, "
+                       L"TT_AKTIV, TT_BLOB) VALUES (5, '2026-01-01 00:00:00.000', 1, 'eins', 1, NULL)"));
     V_GlasUpgradeAgent::SetStatementHook([this](const V_LStringW& text) { ran.push_back(Utf8(text)); });
   }
   void TearDown() override {
@@ -77,7 +78,8 @@ class UpgradeAgentTest : public ::testing::TestWithParam<std::string> {
     std::string out;
     for (int i = 0; i < owned->GetCount(); ++i) {
       auto* value = dynamic_cast<V_ExchangeValue*>(owned->GetAt(i));
-      out += Utf8(owned->GetAt(i)->GetName()) + "=" + (value != nullptr ? Utf8(value->GetValue().ToString()) : "?") + ";";
+      out +=
+          Utf8(owned->GetAt(i)->GetName()) + "=" + (value != nullptr ? Utf8(value->GetValue().ToString()) : "?") + ";";
     }
     return out;
   }
@@ -128,7 +130,8 @@ TEST_P(UpgradeAgentTest, TheDispatchMatchesNamesWithoutCaseAndAnswersMissingValu
                                                  : agent->UpgradeDataStep(in, error, unused, ws.get());
     EXPECT_EQ(Reply(reply), c.reply);
     const bool missing = std::string(c.reply) == "b_ret=0;";
-    EXPECT_EQ(Utf8(error.ToText()).find("APF_ERR_MISSING_XVALUE") != std::string::npos, missing) << Utf8(error.ToText());
+    EXPECT_EQ(Utf8(error.ToText()).find("APF_ERR_MISSING_XVALUE") != std::string::npos, missing)
+        << Utf8(error.ToText());
   }
   error.RemoveAll();
   Reply(agent->UpgradeDataStep(Request(nullptr, nullptr), error, unused, ws.get()));
@@ -143,9 +146,9 @@ TEST_P(UpgradeAgentTest, TheDispatchMatchesNamesWithoutCaseAndAnswersMissingValu
 }
 
 TEST_P(UpgradeAgentTest, ServiceFiftyThreeDropsAndCreatesTheViewsReadingNothing) {
-  for (V_DataContainerDef* d : {V_GlasBoLieferant::GetStaticDataContainerDef(),
-                                V_GlasBO_GlasProdukt::GetStaticDataContainerDef(),
-                                V_GlasBO_GlasStandardProdukt::GetStaticDataContainerDef()}) {
+  for (V_DataContainerDef* d :
+       {V_GlasBoLieferant::GetStaticDataContainerDef(), V_GlasBO_GlasProdukt::GetStaticDataContainerDef(),
+        V_GlasBO_GlasStandardProdukt::GetStaticDataContainerDef()}) {
     ASSERT_TRUE(db->RegisterDataContainerDef(d)) << Utf8(error.ToText());
   }
   V_GlasUpgradeAgent* agent = V_GlasUpgradeAgent::Instance();
@@ -173,22 +176,26 @@ TEST_P(UpgradeAgentTest, ServiceFiftyThreeDropsAndCreatesTheViewsReadingNothing)
 TEST_P(UpgradeAgentTest, ATableCopyRunsItsStatementsInOrderAndKeepsTheRow) {
   V_GlasUpgradeAgent* agent = V_GlasUpgradeAgent::Instance();
   auto* column = new V_ColumnDef(L"TT_NEU", AT_String, 12);  // NOT NULL given: added allowing null
-  ASSERT_TRUE(agent->AddColumn(def.get(), column, L"INDEX_TT_NEU_ASC", L"TT_KURZBEZ", ws.get())) << Utf8(error.ToText());
+  ASSERT_TRUE(agent->AddColumn(def.get(), column, L"INDEX_TT_NEU_ASC", L"TT_KURZBEZ", ws.get()))
+      << Utf8(error.ToText());
   ASSERT_EQ(ran.size(), 7u);
   EXPECT_EQ(ran[0], "DROP INDEX \"GLAS_TESTTAB__INDEX_TT_KURZBEZ_ASC\"");
   EXPECT_EQ(ran[1], "DROP INDEX \"GLAS_TESTTAB__INDEX_TT_AKTIV_ASC\"");
   EXPECT_EQ(ran[2], "DROP INDEX \"GLAS_TESTTAB__INDEX_TT_MODUSER_ASC\"");
   EXPECT_EQ(ran[3], "ALTER TABLE \"GLAS_TESTTAB\" RENAME TO \"TEMP_GLAS_TESTTAB\"");
   EXPECT_EQ(ran[4].rfind("CREATE TABLE \"GLAS_TESTTAB\" (", 0), 0u) << ran[4];
-  EXPECT_NE(ran[4].find("\"TT_KURZBEZ\" VARCHAR(20) NOT NULL, \"TT_NEU\" VARCHAR(12), \"TT_AKTIV\""), std::string::npos);
-  EXPECT_EQ(ran[5], "INSERT INTO \"GLAS_TESTTAB\" (\"TT_ID\", \"TT_MODDATE\", \"TT_MODUSER\", \"TT_KURZBEZ\", "
-                    "\"TT_AKTIV\", \"TT_BLOB\") SELECT \"TT_ID\", \"TT_MODDATE\", \"TT_MODUSER\", "
-                    "COALESCE(\"TT_KURZBEZ\", ''), COALESCE(\"TT_AKTIV\", 0), \"TT_BLOB\" FROM \"TEMP_GLAS_TESTTAB\"");
+  EXPECT_NE(ran[4].find("\"TT_KURZBEZ\" VARCHAR(20) NOT NULL, \"TT_NEU\" VARCHAR(12), \"TT_AKTIV\""),
+            std::string::npos);
+  EXPECT_EQ(ran[5],
+            "INSERT INTO \"GLAS_TESTTAB\" (\"TT_ID\", \"TT_MODDATE\", \"TT_MODUSER\", \"TT_KURZBEZ\", "
+            "\"TT_AKTIV\", \"TT_BLOB\") SELECT \"TT_ID\", \"TT_MODDATE\", \"TT_MODUSER\", "
+            "COALESCE(\"TT_KURZBEZ\", ''), COALESCE(\"TT_AKTIV\", 0), \"TT_BLOB\" FROM \"TEMP_GLAS_TESTTAB\"");
   EXPECT_EQ(ran[6], "DROP TABLE \"TEMP_GLAS_TESTTAB\"");
   EXPECT_EQ(def->GetColIndex(L"TT_NEU"), 4);
   EXPECT_TRUE(def->GetColDef(4)->AllowsNull());
   EXPECT_NE(def->GetIndizes().GetIndexDefByName(L"INDEX_TT_NEU_ASC"), nullptr);
-  std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(L"SELECT TT_KURZBEZ FROM \"dbo\".\"GLAS_TESTTAB\""));
+  std::unique_ptr<V_DynamicDataObjectSequence> rows(
+      ws->DynamicSQLFind(L"SELECT TT_KURZBEZ FROM \"dbo\".\"GLAS_TESTTAB\""));
   ASSERT_NE(rows, nullptr);
   EXPECT_EQ(rows->GetAnzahl(), 1);
 }
@@ -217,7 +224,8 @@ TEST_P(UpgradeAgentTest, ThePrimitivesEdgeCases) {
   EXPECT_TRUE(agent->CreateIndex(def.get(), &blobless, ws.get())) << Utf8(error.ToText());
   EXPECT_EQ(def->GetIndizes().GetAnzahl(), 3);
   // DropViews with only the standard-product view: that one alone.
-  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW \"dbo\".\"GLAS_STANDARDPRODUKTUEBERSICHT\" AS SELECT TT_ID FROM \"dbo\".\"GLAS_TESTTAB\""));
+  ASSERT_TRUE(db->ExecuteSQL(
+      L"CREATE VIEW \"dbo\".\"GLAS_STANDARDPRODUKTUEBERSICHT\" AS SELECT TT_ID FROM \"dbo\".\"GLAS_TESTTAB\""));
   ran.clear();
   EXPECT_TRUE(agent->DropViews(ws.get()));
   EXPECT_EQ(ran, (std::vector<std::string>{"DROP VIEW  \"dbo\".\"GLAS_STANDARDPRODUKTUEBERSICHT\" "}));

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dbl/VDbValueCodec.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktRegel.h"
 #include "bo/supplier/VGlasBoLieferant.h"
+#include "dbl/VDbValueCodec.h"
 #include "upgrade/VGlasUpgradeAgent.h"
 
 namespace {
@@ -40,20 +40,31 @@ struct Case {
 };
 
 // The 25 indexes that the product table gained at version 7.
-const Names kProductIndexes = {
-    "INDEX_GGP_PRODUKTAUFBAUART_ASC",      "INDEX_GGP_SCHEIBE1_ID_ASC",
-    "INDEX_GGP_SCHEIBE2_ID_ASC",           "INDEX_GGP_SCHEIBE3_ID_ASC",
-    "INDEX_GGP_SCHEIBE4_ID_ASC",           "INDEX_GGP_SZR1_ID_ASC",
-    "INDEX_GGP_SZR2_ID_ASC",               "INDEX_GGP_SZR3_ID_ASC",
-    "INDEX_GGP_IDABSTANDSHALTER_ID_ASC",   "INDEX_GGP_GESAMTDICKE_ID_ASC",
-    "INDEX_GGP_WAERMESCHUTZ_ID_ASC",       "INDEX_GGP_SONNENSCHUTZ_ID_ASC",
-    "INDEX_GGP_SREINIGEND_ID_ASC",         "INDEX_GGP_ENTSPIEGELT_ID_ASC",
-    "INDEX_GGP_VERSPIEGELT_ID_ASC",        "INDEX_GGP_SCHALLSCHUTZ_ID_ASC",
-    "INDEX_GGP_DURCHWURFHEMMEND_ID_ASC",   "INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC",
-    "INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC", "INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC",
-    "INDEX_GGP_TECH_UG_WERT_ID_ASC",       "INDEX_GGP_TECH_G_WERT_ID_ASC",
-    "INDEX_GGP_TECH_TL_WERT_ID_ASC",       "INDEX_GGP_TECH_RW_WERT_ID_ASC",
-    "INDEX_GGP_WIDERSTANDSKLASSE_ID_ASC"};
+const Names kProductIndexes = {"INDEX_GGP_PRODUKTAUFBAUART_ASC",
+                               "INDEX_GGP_SCHEIBE1_ID_ASC",
+                               "INDEX_GGP_SCHEIBE2_ID_ASC",
+                               "INDEX_GGP_SCHEIBE3_ID_ASC",
+                               "INDEX_GGP_SCHEIBE4_ID_ASC",
+                               "INDEX_GGP_SZR1_ID_ASC",
+                               "INDEX_GGP_SZR2_ID_ASC",
+                               "INDEX_GGP_SZR3_ID_ASC",
+                               "INDEX_GGP_IDABSTANDSHALTER_ID_ASC",
+                               "INDEX_GGP_GESAMTDICKE_ID_ASC",
+                               "INDEX_GGP_WAERMESCHUTZ_ID_ASC",
+                               "INDEX_GGP_SONNENSCHUTZ_ID_ASC",
+                               "INDEX_GGP_SREINIGEND_ID_ASC",
+                               "INDEX_GGP_ENTSPIEGELT_ID_ASC",
+                               "INDEX_GGP_VERSPIEGELT_ID_ASC",
+                               "INDEX_GGP_SCHALLSCHUTZ_ID_ASC",
+                               "INDEX_GGP_DURCHWURFHEMMEND_ID_ASC",
+                               "INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC",
+                               "INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC",
+                               "INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC",
+                               "INDEX_GGP_TECH_UG_WERT_ID_ASC",
+                               "INDEX_GGP_TECH_G_WERT_ID_ASC",
+                               "INDEX_GGP_TECH_TL_WERT_ID_ASC",
+                               "INDEX_GGP_TECH_RW_WERT_ID_ASC",
+                               "INDEX_GGP_WIDERSTANDSKLASSE_ID_ASC"};
 
 Names Plus(Names a, const Names& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -89,7 +100,13 @@ const Case kCases[] = {
     {"product 3", &Agent::CreateContainerDef_GlasProdukt_V3, &Product, 3, kGgp3, kIdx6, {}},
     {"product 2", &Agent::CreateContainerDef_GlasProdukt_V2, &Product, 2, kGgp3, kIdx6, kClassNames},
     {"product 1", &Agent::CreateContainerDef_GlasProdukt_V1, &Product, 1, kGgp1, kIdx6, kClassNames},
-    {"standard product 1", &Agent::CreateContainerDef_GlasStandardProdukt_V1, &Standard, 1, {"GUP_BEZEICHNUNGT"}, {}, {}},
+    {"standard product 1",
+     &Agent::CreateContainerDef_GlasStandardProdukt_V1,
+     &Standard,
+     1,
+     {"GUP_BEZEICHNUNGT"},
+     {},
+     {}},
     {"product rule 1", &Agent::CreateContainerDef_ProduktRegel_V1, &Rule, 1, {"GPR_BEZEICHNUNGT"}, {}, {}},
     {"supplier 1", &Agent::CreateContainerDef_Lieferant_V1, &Supplier, 1, {"GLI_BEZEICHNUNGT"}, {}, {}},
 };
@@ -158,7 +175,8 @@ TEST(UpgradeHistory, EveryCallAnswersANewObjectSharedWithNothing) {
   EXPECT_EQ(shared->GetVersionNumber(), 10);
   EXPECT_GE(shared->GetColIndex(L"GGP_IDKANTENBEARBEITUNG"), 0);
   EXPECT_NE(shared->GetIndizes().GetIndexDefByName(L"INDEX_GGP_PRODUKTAUFBAU_ASC"), nullptr);
-  EXPECT_EQ(V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 10), nullptr) << "the current one is the class's";
+  EXPECT_EQ(V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 10), nullptr)
+      << "the current one is the class's";
   EXPECT_EQ(V_GlasUpgradeHistory::CreateDefinition(L"GLAS_NONE", 1), nullptr);
 }
 

@@ -82,10 +82,22 @@ class SchemaStepsTest : public ::testing::TestWithParam<std::string> {
       const V_ColumnDef* c = owned->GetColDef(i);
       std::string text;
       switch (c->GetType()) {
-        case AT_String: text = "t" + std::to_string(i % 10); insert.AddValue(V_SqlValue::TextUtf8(text)); break;
-        case AT_DateTime: text = "2026-01-02 03:04:05.678"; insert.AddValue(V_SqlValue::TextUtf8(text)); break;
-        case AT_Double: text = "2.5"; insert.AddValue(V_SqlValue::Real(2.5)); break;
-        case AT_Blob: text = "blob"; insert.AddValue(V_SqlValue::TextUtf8(text)); break;
+        case AT_String:
+          text = "t" + std::to_string(i % 10);
+          insert.AddValue(V_SqlValue::TextUtf8(text));
+          break;
+        case AT_DateTime:
+          text = "2026-01-02 03:04:05.678";
+          insert.AddValue(V_SqlValue::TextUtf8(text));
+          break;
+        case AT_Double:
+          text = "2.5";
+          insert.AddValue(V_SqlValue::Real(2.5));
+          break;
+        case AT_Blob:
+          text = "blob";
+          insert.AddValue(V_SqlValue::TextUtf8(text));
+          break;
         default:
           text = std::to_string(i == 0 ? kid : i);
           insert.AddValue(V_SqlValue::Integer(i == 0 ? kid : i));
@@ -95,7 +107,8 @@ class SchemaStepsTest : public ::testing::TestWithParam<std::string> {
       columns += (i > 0 ? L", " : L"") + c->GetColName();
       markers += (i > 0 ? L", ?" : L"?") + V_LStringW(std::to_wstring(i + 1).c_str());
     }
-    insert.SetText(L"INSERT INTO \"dbo\".\"" + owned->GetTableName() + L"\" (" + columns + L") VALUES (" + markers + L")");
+    insert.SetText(L"INSERT INTO \"dbo\".\"" + owned->GetTableName() + L"\" (" + columns + L") VALUES (" + markers +
+                   L")");
     EXPECT_TRUE(db->ExecuteStatement(insert)) << Utf8(error.ToText());
     return values;
   }
@@ -103,8 +116,8 @@ class SchemaStepsTest : public ::testing::TestWithParam<std::string> {
   // The value of a column in the row of that kid (the key column is named by the table's prefix).
   std::string Value(const V_LStringW& table, const std::wstring& column, std::int64_t kid) {
     const std::wstring key = column.substr(0, column.find(L'_')) + L"_ID";
-    const V_LStringW query = L"SELECT " + V_LStringW(column.c_str()) + L" AS V FROM \"dbo\".\"" + table +
-                             L"\" WHERE " + V_LStringW(key.c_str()) + L" = " + V_LStringW(std::to_wstring(kid).c_str());
+    const V_LStringW query = L"SELECT " + V_LStringW(column.c_str()) + L" AS V FROM \"dbo\".\"" + table + L"\" WHERE " +
+                             V_LStringW(key.c_str()) + L" = " + V_LStringW(std::to_wstring(kid).c_str());
     std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(query));
     if (rows == nullptr || rows->GetAnzahl() != 1) return "<none>";
     const X_DataType* v = rows->GetElement(0)->GetValueList().GetValueAt(0);
@@ -132,7 +145,8 @@ class SchemaStepsTest : public ::testing::TestWithParam<std::string> {
     IDataBase* unused = nullptr;
     V_ExchangeItemClass request(L"request");
     request.AddItem(new V_ExchangeValue(L"upgrade_step", X_String(stepName)));
-    std::unique_ptr<V_ExchangeItemClass> reply(Agent::Instance()->UpgradeStructureStep(&request, error, unused, ws.get()));
+    std::unique_ptr<V_ExchangeItemClass> reply(
+        Agent::Instance()->UpgradeStructureStep(&request, error, unused, ws.get()));
     const auto* value = dynamic_cast<const V_ExchangeValue*>(reply->GetAt(0));
     return value != nullptr && Utf8(value->GetValue().ToString()) == "1";
   }
@@ -157,11 +171,14 @@ TEST_P(SchemaStepsTest, TheChainBringsTablesFromVersionOneToTheirClassesLayoutKe
     std::int64_t kid;
   };
   const Table tables[] = {
-      {L"GLAS_GLASPRODUKT", &Agent::CreateContainerDef_GlasProdukt_V1, &V_GlasBO_GlasProdukt::CreateStaticDataContainerDef, 501},
+      {L"GLAS_GLASPRODUKT", &Agent::CreateContainerDef_GlasProdukt_V1,
+       &V_GlasBO_GlasProdukt::CreateStaticDataContainerDef, 501},
       {L"GLAS_GLASUSERPRODUKT", &Agent::CreateContainerDef_GlasStandardProdukt_V1,
        &V_GlasBO_GlasStandardProdukt::CreateStaticDataContainerDef, 502},
-      {L"GLAS_PRODUKTREGEL", &Agent::CreateContainerDef_ProduktRegel_V1, &V_GlasBO_ProduktRegel::CreateStaticDataContainerDef, 503},
-      {L"GLAS_LIEFERANT", &Agent::CreateContainerDef_Lieferant_V1, &V_GlasBoLieferant::CreateStaticDataContainerDef, 504},
+      {L"GLAS_PRODUKTREGEL", &Agent::CreateContainerDef_ProduktRegel_V1,
+       &V_GlasBO_ProduktRegel::CreateStaticDataContainerDef, 503},
+      {L"GLAS_LIEFERANT", &Agent::CreateContainerDef_Lieferant_V1, &V_GlasBoLieferant::CreateStaticDataContainerDef,
+       504},
   };
   std::vector<std::vector<std::pair<std::wstring, std::string>>> rows;
   for (const Table& t : tables) rows.push_back(MakeOld(t.old(), t.kid));
@@ -177,7 +194,7 @@ TEST_P(SchemaStepsTest, TheChainBringsTablesFromVersionOneToTheirClassesLayoutKe
       EXPECT_EQ(db->GetTableVersion(t.name), current->GetVersionNumber());
       EXPECT_EQ(LiveColumns(t.name), Columns(*current));
       for (const auto& [column, value] : rows[i]) {
-        if (column.find(L"CLASSNAME") != std::wstring::npos && t.kid == 501) continue;  // dropped by 2005_2006
+        if (column.find(L"CLASSNAME") != std::wstring::npos && t.kid == 501) continue;    // dropped by 2005_2006
         if (column.find(L"_MODDATE") != std::wstring::npos || value == "blob") continue;  // read back in other forms
         EXPECT_EQ(Value(t.name, column, t.kid), value) << Utf8(V_LStringW(column.c_str()));
       }
@@ -190,7 +207,8 @@ TEST_P(SchemaStepsTest, TheChainBringsTablesFromVersionOneToTheirClassesLayoutKe
 TEST_P(SchemaStepsTest, ATableAtAnotherVersionIsPassedOverAndTheViewsStillGo) {
   MakeOld(Agent::CreateContainerDef_GlasProdukt_V5(), 601);
   const std::vector<std::string> before = LiveColumns(L"GLAS_GLASPRODUKT");
-  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW \"dbo\".\"GLAS_GLASPRODUKTUEBERSICHT\" AS SELECT GGP_ID FROM \"dbo\".\"GLAS_GLASPRODUKT\""));
+  ASSERT_TRUE(db->ExecuteSQL(
+      L"CREATE VIEW \"dbo\".\"GLAS_GLASPRODUKTUEBERSICHT\" AS SELECT GGP_ID FROM \"dbo\".\"GLAS_GLASPRODUKT\""));
   for (const wchar_t* step : {L"Upgrade_glas_DBVersion2006_2007", L"Upgrade_glas_DBVersion2009_2010",
                               L"Upgrade_glas_DBVersion2000_2001", L"Upgrade_glas_DBVersion2450_2451"}) {
     SCOPED_TRACE(Utf8(step));
@@ -219,7 +237,8 @@ TEST_P(SchemaStepsTest, TheStepThatMayStartFromTwoVersions) {
   MakeOld(Agent::CreateContainerDef_GlasProdukt_V8(), 801);
   EXPECT_TRUE(Step(L"Upgrade_glas_DBVersion3501_3502"));
   EXPECT_EQ(db->GetTableVersion(L"GLAS_GLASPRODUKT"), 8) << "at 8 without the column nothing changes";
-  ASSERT_TRUE(db->ExecuteSQL(L"ALTER TABLE \"dbo\".\"GLAS_GLASPRODUKT\" ADD COLUMN GGP_SANDWICH_AUSWERTUNGSART INTEGER"));
+  ASSERT_TRUE(
+      db->ExecuteSQL(L"ALTER TABLE \"dbo\".\"GLAS_GLASPRODUKT\" ADD COLUMN GGP_SANDWICH_AUSWERTUNGSART INTEGER"));
   EXPECT_TRUE(Step(L"Upgrade_glas_DBVersion3501_3502")) << Utf8(error.ToText());
   EXPECT_EQ(db->GetTableVersion(L"GLAS_GLASPRODUKT"), 10);
   std::unique_ptr<V_DataContainerDef> current(V_GlasBO_GlasProdukt::CreateStaticDataContainerDef());

@@ -64,8 +64,9 @@ class TableChangeProcesses : public ::testing::TestWithParam<std::string> {
     std::unique_ptr<V_DataContainerDef> def = upgradetest::CopyTableDef();
     ASSERT_TRUE(db->RegisterDataContainerDef(def.get())) << Utf8(error.ToText());
     for (int i = 1; i <= 3; ++i) {
-      V_SqlStatement insert(L"INSERT INTO \"dbo\".\"TST_COPY\" (TST_ID, TST_MODDATE, TST_MODUSER, TST_NAME, TST_WERT) "
-                            L"VALUES (?1, '2026-01-01 00:00:00.000', 1, ?2, ?3)");
+      V_SqlStatement insert(
+          L"INSERT INTO \"dbo\".\"TST_COPY\" (TST_ID, TST_MODDATE, TST_MODUSER, TST_NAME, TST_WERT) "
+          L"VALUES (?1, '2026-01-01 00:00:00.000', 1, ?2, ?3)");
       insert.AddValue(V_SqlValue::Integer(i));
       insert.AddValue(V_SqlValue::TextUtf8("name" + std::to_string(i)));
       insert.AddValue(V_SqlValue::Integer(i * 10));
@@ -80,7 +81,8 @@ class TableChangeProcesses : public ::testing::TestWithParam<std::string> {
   void Open() {
     ws.reset();
     db.reset(VCreateDataBase());
-    ASSERT_TRUE(db->Open(V_DbValueCodec::FromUtf8(connection), V_LStringW(), V_LStringW(), true)) << Utf8(error.ToText());
+    ASSERT_TRUE(db->Open(V_DbValueCodec::FromUtf8(connection), V_LStringW(), V_LStringW(), true))
+        << Utf8(error.ToText());
     ws = std::make_unique<V_WorkSpace>();
     ws->SetCurUser(V_ID(1));
     ASSERT_TRUE(ws->ConnectTo(db.get()));
@@ -111,7 +113,8 @@ class TableChangeProcesses : public ::testing::TestWithParam<std::string> {
     std::string answer = "not opened";
     if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
       sqlite3_stmt* s = nullptr;
-      if (sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+      if (sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+          sqlite3_step(s) == SQLITE_ROW)
         answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
       sqlite3_finalize(s);
     }
@@ -136,7 +139,7 @@ TEST_P(TableChangeProcesses, AProcessKilledInsideATableChangeLeavesTheTableAsItW
     int stopAt;
     const char* what;
   };
-  const Case cases[] = {{1, "index dropped"}, {2, "renamed"}, {3, "made again"},
+  const Case cases[] = {{1, "index dropped"}, {2, "renamed"},           {3, "made again"},
                         {4, "rows copied"},   {5, "old table dropped"}, {6, "version stored"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -19,8 +19,9 @@ class CatalogueTest : public dbltest::WorkSpaceFixture {
   void SetUp() override {
     WorkSpaceFixture::SetUp();
     if (IsSkipped()) return;
-    ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_VIEW\"  AS SELECT TST_KURZBEZ, TST_AKTIV FROM "
-                               L"\"dbo\".\"TST_ITEM\" "))
+    ASSERT_TRUE(
+        db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_VIEW\"  AS SELECT TST_KURZBEZ, TST_AKTIV FROM "
+                       L"\"dbo\".\"TST_ITEM\" "))
         << Text();
     // A table made behind the library's back: the list reads the database, not the registrations.
     ASSERT_TRUE(raw->Exec("CREATE TABLE TST_RAW (RAW_ID INTEGER, RAW_TEXT VARCHAR(5))"));
@@ -43,8 +44,8 @@ TEST_P(CatalogueTest, TheListHoldsEveryLiveTableAndViewWithItsColumns) {
   EXPECT_FALSE(item->IsView());
   std::vector<std::string> columns;
   for (int i = 0; i < item->GetSize(); ++i) columns.push_back(Utf8(item->GetColDef(i)->GetColName()));
-  const std::vector<std::string> expected = {"TST_ID",    "TST_MODDATE",     "TST_MODUSER",   "TST_KURZBEZ",
-                                             "TST_LANGBEZ", "TST_AKTIV",     "TST_WERT",      "TST_PREIS",
+  const std::vector<std::string> expected = {"TST_ID",          "TST_MODDATE",   "TST_MODUSER", "TST_KURZBEZ",
+                                             "TST_LANGBEZ",     "TST_AKTIV",     "TST_WERT",    "TST_PREIS",
                                              "TST_IDLIEFERANT", "TST_GUELTIGAB", "TST_BLOB"};
   EXPECT_EQ(columns, expected) << "the registered definition's spelling";
   EXPECT_EQ(item->FindColDef(L"TST_KURZBEZ")->GetType(), AT_String);
@@ -98,8 +99,7 @@ TEST_P(CatalogueTest, TheColumnCatalogueAnswersTheStepsQueriesAsWritten) {
   EXPECT_EQ(CatalogueRows(L"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'TST_RAW'"), 3);
   // Nothing of the catalogue is in the file: a plain connection sees only the tables and the view.
   EXPECT_EQ(raw->Scalar("SELECT count(*) FROM pragma_database_list"), "1");
-  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM sqlite_schema WHERE sql LIKE '%VIRTUAL%' OR name LIKE '%COLUMNS%'"),
-            "0");
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM sqlite_schema WHERE sql LIKE '%VIRTUAL%' OR name LIKE '%COLUMNS%'"), "0");
 }
 
 TEST_P(CatalogueTest, TheFixedDropTextsRunAsWritten) {

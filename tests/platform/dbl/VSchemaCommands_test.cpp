@@ -32,8 +32,9 @@ class SchemaCommandsTest : public dbltest::WorkSpaceFixture {
                           ") VALUES (11, '2026-01-02 03:04:05.678', 7, 'Alpha', 'lang ''text''', 1, 2.5, 12345, 99, "
                           "'2025-12-31 23:59:59.999', " +
                           blob + ")"));
-    ASSERT_TRUE(raw->Exec("INSERT INTO TST_ITEM (" + std::string(kColumns) +
-                          ") VALUES (12, '2026-01-02 03:04:05.679', 7, 'Beta', NULL, 0, NULL, NULL, NULL, NULL, NULL)"));
+    ASSERT_TRUE(
+        raw->Exec("INSERT INTO TST_ITEM (" + std::string(kColumns) +
+                  ") VALUES (12, '2026-01-02 03:04:05.679', 7, 'Beta', NULL, 0, NULL, NULL, NULL, NULL, NULL)"));
   }
 
   std::string Rows(const std::string& table = "TST_ITEM") const {
@@ -158,8 +159,9 @@ TEST_P(SchemaCommandsTest, AYesNoColumnCopiesIntoAnInt32Column) {
 }
 
 TEST_P(SchemaCommandsTest, AViewOverTheCopiedTableAnswersAfterCopyRenameAndColumnDrop) {
-  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_VIEW\"  AS SELECT TST_KURZBEZ, TST_AKTIV FROM "
-                             L"\"dbo\".\"TST_ITEM\" "))
+  ASSERT_TRUE(
+      db->ExecuteSQL(L"CREATE VIEW  \"dbo\".\"TST_VIEW\"  AS SELECT TST_KURZBEZ, TST_AKTIV FROM "
+                     L"\"dbo\".\"TST_ITEM\" "))
       << Text();
   V_DataContainerDef target(*def);
   target.AddIntColumn(L"TST_NEU")->SetAllowsNull(true);
@@ -194,12 +196,12 @@ TEST_P(SchemaCommandsTest, TheCreateCommandHoldsTheTableAndItsIndexesAndOtherTex
   ASSERT_TRUE(create.BuildCreateCommand(&fresh));
   if (!IsPostgres()) {
     EXPECT_EQ(Utf8(create.GetSqlCommand()),
-            "CREATE TABLE \"TST_FRESH\" (\"TST_ID\" INTEGER NOT NULL PRIMARY KEY, \"TST_MODDATE\" TEXT NOT NULL, "
-            "\"TST_MODUSER\" INTEGER NOT NULL, \"TST_KURZBEZ\" VARCHAR(20) NOT NULL, \"TST_LANGBEZ\" VARCHAR(100), "
-            "\"TST_AKTIV\" INTEGER NOT NULL, \"TST_WERT\" REAL, \"TST_PREIS\" INTEGER, \"TST_IDLIEFERANT\" INTEGER, "
-            "\"TST_GUELTIGAB\" TEXT, \"TST_BLOB\" BLOB);\n"
-            "CREATE INDEX \"TST_FRESH__INDEX_TST_KURZBEZ_ASC\" ON \"TST_FRESH\" (\"TST_KURZBEZ\" ASC);\n"
-            "CREATE INDEX \"TST_FRESH__INDEX_TST_AKTIV_ASC\" ON \"TST_FRESH\" (\"TST_AKTIV\" ASC)");
+              "CREATE TABLE \"TST_FRESH\" (\"TST_ID\" INTEGER NOT NULL PRIMARY KEY, \"TST_MODDATE\" TEXT NOT NULL, "
+              "\"TST_MODUSER\" INTEGER NOT NULL, \"TST_KURZBEZ\" VARCHAR(20) NOT NULL, \"TST_LANGBEZ\" VARCHAR(100), "
+              "\"TST_AKTIV\" INTEGER NOT NULL, \"TST_WERT\" REAL, \"TST_PREIS\" INTEGER, \"TST_IDLIEFERANT\" INTEGER, "
+              "\"TST_GUELTIGAB\" TEXT, \"TST_BLOB\" BLOB);\n"
+              "CREATE INDEX \"TST_FRESH__INDEX_TST_KURZBEZ_ASC\" ON \"TST_FRESH\" (\"TST_KURZBEZ\" ASC);\n"
+              "CREATE INDEX \"TST_FRESH__INDEX_TST_AKTIV_ASC\" ON \"TST_FRESH\" (\"TST_AKTIV\" ASC)");
   }
   ASSERT_TRUE(Run(create)) << Text();
   EXPECT_EQ(Indexes("TST_FRESH").size(), 2u);

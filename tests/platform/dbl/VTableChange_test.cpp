@@ -35,7 +35,9 @@ class TableChangeTest : public dbltest::WorkSpaceFixture {
     ASSERT_TRUE(ws->Commit());
   }
 
-  bool Run(IDataBase* on, V_SqlCommand& cmd) { return !cmd.GetSqlCommand().IsEmpty() && on->ExecuteSQL(cmd.GetSqlCommand()); }
+  bool Run(IDataBase* on, V_SqlCommand& cmd) {
+    return !cmd.GetSqlCommand().IsEmpty() && on->ExecuteSQL(cmd.GetSqlCommand());
+  }
 
   // The table copy with TST_NEU (Int, null allowed) after TST_KURZBEZ, on the given connection;
   // `failAt` makes the statement of that number (1 drop index, 2 rename, 3 create, 4 insert, 5 drop)
@@ -195,8 +197,9 @@ TEST_P(TableChangeTest, AViewOverTheTableAnswersAfterACommittedAndARolledBackCha
     ASSERT_TRUE(change.Commit(4)) << Text();
   }
   EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_VIEW"), "3") << Text();
-  ASSERT_TRUE(raw->Exec("INSERT INTO TST_ITEM (TST_ID, TST_MODDATE, TST_MODUSER, TST_KURZBEZ, TST_AKTIV) VALUES "
-                        "(99, '2026-01-01 00:00:00.000', 1, 'Neu', 1)"));
+  ASSERT_TRUE(
+      raw->Exec("INSERT INTO TST_ITEM (TST_ID, TST_MODDATE, TST_MODUSER, TST_KURZBEZ, TST_AKTIV) VALUES "
+                "(99, '2026-01-01 00:00:00.000', 1, 'Neu', 1)"));
   EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_VIEW"), "4") << "the view reads the new table";
 }
 
