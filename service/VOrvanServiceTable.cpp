@@ -8,9 +8,9 @@
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VGlasLieferantServiceAgent.h"
-#include "service/VGlasUpgradeAgent.h"
 #include "supply/VGlasExternServiceAgent.h"
 #include "supply/VGlasProduktServiceAgent.h"
+#include "upgrade/VGlasUpgradeAgent.h"
 #include "user/VGlasUserServiceAgent.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "dbl/VContext.h"
 #include "dbl/VDataContainer.h"
 #include "dbl/VDataContainerDef.h"
+#include "dbl/VDataContainerDefList.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDynamicDataObjectSequence.h"
 #include "dbl/VFlag.h"
@@ -20,4 +21,5 @@
 #include "dbl/VSqlCommand.h"
 #include "dbl/VSqlStatement.h"
 #include "dbl/VSqlValue.h"
+#include "dbl/VTableChange.h"
 #include "dbl/VWorkSpace.h"

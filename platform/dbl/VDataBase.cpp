@@ -4,10 +4,12 @@
 #include <cwctype>
 
 #include "dbl/IWorkSpace.h"
+#include "dbl/VDataContainerDefList.h"
 #include "dbl/VDbError.h"
 #include "dbl/VDbValueCodec.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "dbl/VPostgresBackend.h"
+#include "dbl/VSchemaSql.h"
 #include "dbl/VSqliteBackend.h"
 #include "fnd/VId.h"
 #include "kernel/VKernel.h"
@@ -72,7 +74,10 @@ IDataBase* VCreateDataBase() { return new V_DataBase(); }
 
 V_DataBase::V_DataBase() = default;
 
-V_DataBase::~V_DataBase() { Close(); }
+V_DataBase::~V_DataBase() {
+  Close();
+  V_SchemaSql::ForgetBuilt(this);
+}
 
 std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
                                         V_Error& error) {
@@ -269,30 +274,10 @@ bool V_DataBase::CheckTableUsable(const V_LStringW& tableName, V_Error& error) c
 }
 
 bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
-  const V_SqlDialect& d = m_backend->Dialect();
-  V_LStringW create = L"CREATE TABLE " + d.QuoteIdentifier(def.GetTableName()) + L" (";
-  for (int i = 0; i < def.GetSize(); ++i) {
-    const V_ColumnDef* c = def.GetColDef(i);
-    if (i > 0) create += L", ";
-    create += d.QuoteIdentifier(c->GetColName()) + L" " + d.ColumnDeclaration(*c);
-  }
-  create += L")";
-  std::vector<std::string> statements{V_DbValueCodec::ToUtf8(create)};
-  const V_IndexDefList& indexes = def.GetIndizes();
-  for (int i = 0; i < indexes.GetAnzahl(); ++i) {
-    const V_IndexDef* index = indexes.GetAt(i);
-    if (def.GetColIndex(index->GetColName()) < 0) {
-      error.AddTailError(L"The index " + index->GetIndexName() + L" names the column " + index->GetColName() +
-                             L", which the table " + def.GetTableName() + L" does not have.",
-                         DBL_ERR_DEFINITION);
-      return false;
-    }
-    const V_LStringW text = V_LStringW(index->IsUnique() ? L"CREATE UNIQUE INDEX " : L"CREATE INDEX ") +
-                            d.QuoteIdentifier(d.PhysicalIndexName(def.GetTableName(), index->GetIndexName())) +
-                            L" ON " + d.QuoteIdentifier(def.GetTableName()) + L" (" +
-                            d.QuoteIdentifier(index->GetColName()) + (index->IsAscending() ? L" ASC)" : L" DESC)");
-    statements.push_back(V_DbValueCodec::ToUtf8(text));
-  }
+  std::vector<V_LStringW> built;
+  if (!V_SchemaSql::CreateTable(m_backend->Dialect(), def, built, error)) return false;
+  std::vector<std::string> statements;
+  for (const V_LStringW& text : built) statements.push_back(V_DbValueCodec::ToUtf8(text));
   if (!m_connection->BeginWrite(error)) return false;
   V_Error lookup;
   if (m_backend->TableExists(*m_connection, def.GetTableName(), lookup)) {  // another process made it meanwhile
@@ -328,7 +313,14 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
     return false;
   }
   V_Error local;
-  if (!m_connection->Execute(V_DbValueCodec::ToUtf8(statement.GetText()), statement.GetValues(), local)) {
+  V_BuiltCommand built;  // a built command of several statements runs them in order, all or none
+  if (statement.GetValues().empty() && V_SchemaSql::FindBuilt(this, statement.GetText(), built)) {
+    if (!RunBuilt(built, local)) {
+      out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
+      out.AddTailDetailError(local);
+      return false;
+    }
+  } else if (!m_connection->Execute(V_DbValueCodec::ToUtf8(statement.GetText()), statement.GetValues(), local)) {
     out.AddTailError(L"The statement failed.", DBL_ERR_SQL);
     out.AddTailDetailError(local);
     return false;
@@ -342,6 +334,103 @@ bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* erro
     }
     ++m_generation;
   }
+  return true;
+}
+
+bool V_DataBase::RunBuilt(const V_BuiltCommand& command, V_Error& error) {
+  const bool own = !m_connection->InTransaction();
+  if (own && !m_connection->BeginWrite(error)) return false;
+  auto fail = [&] {
+    if (own) {
+      V_Error ignored;
+      m_connection->Rollback(ignored);
+      m_viewsAside.clear();
+    }
+    return false;
+  };
+  if (command.action == V_BuiltAction::SetViewsAside) {
+    std::vector<std::pair<V_LStringW, std::string>> views;
+    if (!m_backend->DependentViews(*m_connection, command.table, views, error)) return fail();
+    const V_SqlDialect& d = m_backend->Dialect();
+    for (const auto& view : views) {
+      if (!m_connection->Execute(V_DbValueCodec::ToUtf8(L"DROP VIEW " + d.QuoteIdentifier(view.first)), {}, error))
+        return fail();
+      m_viewsAside.push_back(view);
+    }
+  }
+  for (const V_LStringW& text : command.statements) {
+    if (!m_connection->Execute(V_DbValueCodec::ToUtf8(text), {}, error)) return fail();
+  }
+  if (command.action == V_BuiltAction::RestoreViews && !RestoreViews(error)) return fail();
+  return !own || m_connection->Commit(error);
+}
+
+bool V_DataBase::RestoreViews(V_Error& error) {
+  const V_SqlDialect& d = m_backend->Dialect();
+  while (!m_viewsAside.empty()) {
+    const auto& view = m_viewsAside.front();
+    const std::string create =
+        V_DbValueCodec::ToUtf8(L"CREATE VIEW " + d.QuoteIdentifier(view.first) + L" AS ") + view.second;
+    if (!m_connection->Execute(create, {}, error)) {
+      error.AddTailError(L"The view " + view.first + L" could not be made again over the changed table.", DBL_ERR_SQL);
+      return false;
+    }
+    m_viewsAside.erase(m_viewsAside.begin());
+  }
+  return true;
+}
+
+V_DataContainerDefList* V_DataBase::CreateDataContainerDefList() {
+  V_Error& error = *VGetActiveErrorHandler();
+  V_Error local;
+  std::vector<std::pair<V_LStringW, bool>> tables;
+  auto list = std::make_unique<V_DataContainerDefList>();
+  bool ok = m_backend->ListTables(*m_connection, tables, local);
+  for (std::size_t i = 0; ok && i < tables.size(); ++i) {
+    const auto& [name, isView] = tables[i];
+    std::vector<V_LStringW> columns;
+    ok = m_backend->TableColumns(*m_connection, name, columns, local);
+    auto def = std::make_unique<V_DataContainerDef>(name);
+    def->SetIsView(isView);
+    const V_DataContainerDef* registered = GetRegisteredDataContainerDef(name);
+    for (const V_LStringW& column : columns) {
+      const V_ColumnDef* known = registered != nullptr ? registered->FindColDef(column) : nullptr;
+      def->AddColumn(known != nullptr ? new V_ColumnDef(known->GetColName(), known->GetType(), known->GetWidth())
+                                      : new V_ColumnDef(column, AT_String));
+    }
+    list->Add(def.release());
+  }
+  if (!ok) {
+    error.AddTailError(L"The list of tables could not be read.", DBL_ERR_SQL);
+    error.AddTailDetailError(local);
+    return nullptr;
+  }
+  return list.release();
+}
+
+bool V_DataBase::BeginTableChange(V_Error& error) {
+  if (!IsOpen()) {
+    error.AddTailError(L"No database open.", DBL_ERR_NOT_OPEN);
+    return false;
+  }
+  if (m_connection->InTransaction()) {
+    error.AddTailError(L"A table change is open already.", DBL_ERR_TRANSACTION);
+    return false;
+  }
+  return m_connection->BeginWrite(error);
+}
+
+bool V_DataBase::EndTableChange(bool commit, V_Error& error) {
+  if (!IsOpen() || !m_connection->InTransaction()) return false;
+  if (commit && !RestoreViews(error)) commit = false;  // a view that no longer fits undoes the change
+  if (!commit) {
+    m_viewsAside.clear();
+    V_Error ignored;
+    m_connection->Rollback(ignored);
+    return false;
+  }
+  if (!m_connection->Commit(error)) return false;
+  ++m_generation;
   return true;
 }
 

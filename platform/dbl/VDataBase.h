@@ -26,6 +26,9 @@
 #include "dbl/DblExport.h"
 #include "dbl/IDataBase.h"
 #include "dbl/VDbBackend.h"
+#include "dbl/VSchemaSql.h"
+
+class V_DataContainerDefList;
 
 class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
  public:
@@ -69,6 +72,14 @@ class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
   // The kid factory's block source while this database is the newest open one.
   bool ReserveKidBlock(std::int64_t count, std::int64_t& first);
 
+  // The transaction of a table change (V_TableChange) on the database's own connection: statement
+  // execution and table versions run inside it until it ends. A committed change moves the
+  // definition generation, so that the workspaces prepare their statements over the table again.
+  bool BeginTableChange(V_Error& error);
+  // The tables and views present (VCreateDataContainerDefList); null when the schema can't be read.
+  V_DataContainerDefList* CreateDataContainerDefList();
+  bool EndTableChange(bool commit, V_Error& error);
+
   // The file an SQLite connection name resolves to (relative names below applicationPath), or an
   // empty string with a text in error when the name selects another backend or none.
   static std::string ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
@@ -77,6 +88,10 @@ class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
  private:
   bool CreateTable(const V_DataContainerDef& def, V_Error& error);
   bool TopUpKids(std::int64_t atLeast, V_Error& error);
+  // The statements of one built command, in one transaction unless one is open already; views that
+  // follow a renamed table are set aside before a rename and made again after the drop of a table.
+  bool RunBuilt(const V_BuiltCommand& command, V_Error& error);
+  bool RestoreViews(V_Error& error);
   void WithdrawReservedKid(std::int64_t kid);
   bool DrawnHere(std::int64_t kid);
   // Compares the stored columns of the table with the definition; notes the missing ones.
@@ -90,6 +105,7 @@ class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
   std::uint64_t m_generation = 1;
   std::unordered_set<IWorkSpace*> m_workSpaces;                 // not owned
   std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;  // table -> its missing columns, listed
+  std::vector<std::pair<V_LStringW, std::string>> m_viewsAside;  // views set aside: name, query text
 
   std::mutex m_kidMutex;
   std::vector<std::pair<std::int64_t, std::int64_t>> m_kids;  // reserved, not handed out: [first, end)

@@ -187,3 +187,24 @@ bool V_DbBackend::TableColumns(V_DbConnection& connection, const V_LStringW& nam
   }
   return true;
 }
+
+bool V_DbBackend::ReadTableList(V_DbConnection& connection, const std::string& query,
+                                std::vector<std::pair<V_LStringW, bool>>& tables, V_Error& error) {
+  tables.clear();
+  V_DbStatementHandle statement = connection.Prepare(query, error);
+  if (!statement) return false;
+  while (statement->Step()) {
+    tables.emplace_back(V_DbValueCodec::FromUtf8(statement->GetText(0)), statement->GetInteger(1) != 0);
+  }
+  if (statement->Failed()) {
+    error.AddTailError(L"The schema could not be read: " + statement->GetErrorText(), DBL_ERR_SQL);
+    return false;
+  }
+  return true;
+}
+
+bool V_DbBackend::DependentViews(V_DbConnection&, const V_LStringW&,
+                                 std::vector<std::pair<V_LStringW, std::string>>& views, V_Error&) {
+  views.clear();
+  return true;
+}

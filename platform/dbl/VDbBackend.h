@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dbl/DblExport.h"
@@ -277,6 +278,17 @@ class V_DbBackend {
   // The names of the stored columns of a table or view, in their order.
   bool TableColumns(V_DbConnection& connection, const V_LStringW& name, std::vector<V_LStringW>& columns,
                     V_Error& error);
+
+  // The views that follow a table when it is renamed (none where views bind by name), each with its
+  // name and the text of its query; they are set aside while a table copy renames the table away.
+  virtual bool DependentViews(V_DbConnection& connection, const V_LStringW& table,
+                              std::vector<std::pair<V_LStringW, std::string>>& views, V_Error& error);
+  // The tables and views present, each with true for a view (read with ReadTableList: a query of
+  // name and view flag).
+  virtual bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
+                          V_Error& error) = 0;
+  static bool ReadTableList(V_DbConnection& connection, const std::string& query,
+                            std::vector<std::pair<V_LStringW, bool>>& tables, V_Error& error);
 
  protected:
   // A new connection for the kid counter alone.

@@ -749,6 +749,42 @@ class V_PostgresBackendImpl final : public V_DbBackend {
            "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'dbo' AND c.relname = ?1 "
            "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum";
   }
+
+  // Views follow a renamed table by its identity: the views that read the table (directly) are set
+  // aside with their query text, as the server prints it while the table still has its name.
+  bool DependentViews(V_DbConnection& connection, const V_LStringW& table,
+                      std::vector<std::pair<V_LStringW, std::string>>& views, V_Error& error) override {
+    views.clear();
+    V_DbStatementHandle query = connection.Prepare(
+        "SELECT DISTINCT v.relname, pg_catalog.pg_get_viewdef(v.oid) FROM pg_catalog.pg_depend d "
+        "JOIN pg_catalog.pg_rewrite r ON r.oid = d.objid JOIN pg_catalog.pg_class v ON v.oid = r.ev_class "
+        "JOIN pg_catalog.pg_class t ON t.oid = d.refobjid JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace "
+        "WHERE n.nspname = 'dbo' AND t.relname = ?1 AND v.oid <> t.oid AND v.relkind = 'v' ORDER BY 1",
+        error);
+    if (!query) return false;
+    query->BindText(1, Fold(V_DbValueCodec::ToUtf8(table)));
+    while (query->Step()) {
+      std::string text(query->GetText(1));
+      while (!text.empty() && (text.back() == ';' || text.back() == ' ' || text.back() == '\n')) text.pop_back();
+      views.emplace_back(Wide(std::string(query->GetText(0))), text);
+    }
+    if (query->Failed()) {
+      error.AddTailError(L"The views of " + table + L" could not be read: " + query->GetErrorText(), DBL_ERR_SQL);
+      return false;
+    }
+    return true;
+  }
+
+  // Stored names are lower case; the list answers them in upper case, the definitions' spelling.
+  bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
+                  V_Error& error) override {
+    return ReadTableList(
+        connection,
+        "SELECT upper(table_name), CASE WHEN table_type = 'VIEW' THEN 1 ELSE 0 END FROM information_schema.tables "
+        "WHERE table_schema = 'dbo' ORDER BY 1",
+        tables, error);
+  }
+
   // Names are stored in lower case.
   std::string CatalogName(const V_LStringW& name) const override { return Fold(V_DbValueCodec::ToUtf8(name)); }
 

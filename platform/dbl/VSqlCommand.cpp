@@ -4,7 +4,8 @@
 #include "dbl/VSqliteBackend.h"
 
 V_SqlCommand::V_SqlCommand(IDataBase* connection)
-    : m_dialect(connection != nullptr ? &connection->GetSqlDialect() : &V_SqliteBackend::DefaultDialect()) {}
+    : m_connection(connection),
+      m_dialect(connection != nullptr ? &connection->GetSqlDialect() : &V_SqliteBackend::DefaultDialect()) {}
 
 V_LStringW V_SqlCommand::CreateParameter(const V_SqlValue& value) {
   m_values.push_back(value);

@@ -56,15 +56,40 @@ class DBL_API V_SqlCommand {
   // A name in quotes.
   V_LStringW QuoteName(const V_LStringW& name) const { return m_dialect->QuoteIdentifier(name); }
 
+  // Schema commands, built from definitions only: every name comes from a definition, is quoted, and
+  // must consist of the letters A-Z, a-z, digits and "_" (anything else is refused). Indexes are
+  // named by their logical name and stored under the dialect's physical name. Each builder answers
+  // false, with an error naming what it could not build in the active error handler, and then
+  // leaves no command. A built command may hold several statements (the create command: the table,
+  // then each index), which the database runs in order when it is given GetSqlCommand's text.
+  bool BuildRenameTableCommand(const V_DataContainerDef* def, const V_LStringW& newName);
+  bool BuildCreateCommand(const V_DataContainerDef* def);
+  // Every target column that the source has too (names compared without case) takes the source
+  // column of that name; a NOT NULL target column takes its kind's empty value (0, 0.0, empty
+  // text) where the source holds NULL.
+  bool BuildInsertIntoCommand(const V_DataContainerDef* source, const V_DataContainerDef* target);
+  bool BuildDropTableCommand(const V_DataContainerDef* def);
+  bool BuildDropColumnCommand(const V_DataContainerDef* def, const V_ColumnDef* column);
+  bool BuildCreateIndexCommand(const V_DataContainerDef* def, const V_IndexDef* index);
+  // The index of that logical name (without case) in the definition.
+  bool BuildDropIndexCommand(const V_DataContainerDef* def, const V_LStringW& indexName);
+  // The text of the last built command; empty when none was built.
+  V_LStringW GetSqlCommand() const;
+
   bool IsValid() const { return m_valid; }
   int GetParameterCount() const { return static_cast<int>(m_values.size()); }
   V_SqlStatement GetStatement(const V_LStringW& text) const;
 
  private:
+  bool RefuseName(const V_LStringW& what, const V_LStringW& name);
+  bool Built(std::vector<V_LStringW> statements, int action = 0, const V_LStringW& table = V_LStringW());
+
+  IDataBase* m_connection;        // not owned; may be null
   const V_SqlDialect* m_dialect;  // not owned
   std::vector<V_SqlValue> m_values;
   std::vector<std::pair<V_LStringW, AT_DataType>> m_hints;
   std::vector<std::pair<V_LStringW, V_LStringW>> m_maxColumns;  // alias, column
   std::vector<V_DataContainerDef> m_from;                       // the tables of CreateFrom, copies
   bool m_valid = true;
+  std::vector<V_LStringW> m_schema;  // the statements of the last built schema command
 };

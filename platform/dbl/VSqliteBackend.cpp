@@ -12,6 +12,7 @@
 #include "dbl/VDbError.h"
 #include "dbl/VDbTestHooks.h"
 #include "dbl/VDbValueCodec.h"
+#include "dbl/VSqliteCatalogue.h"
 
 namespace {
 
@@ -177,6 +178,9 @@ class V_SqliteConnection final : public V_DbConnection {
     // Double-quoted names are names only: a missing column is an error, never a string literal.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // Views bind by name: renaming a table leaves the views reading the table of the old name
+    // (a table copy renames the table away and makes a new one under its name).
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
     sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
     if (m_writer.Role() == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
     if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
@@ -188,6 +192,15 @@ class V_SqliteConnection final : public V_DbConnection {
   V_DbStatementHandle Prepare(const std::string& text, V_Error& error) override {
     bool cache = false;
     if (V_SqliteStatement* kept = m_cache.Reuse(text, cache)) return V_DbStatementHandle(kept);
+    // The column catalogue is attached the first time a statement of this connection names it.
+    if (!m_catalogue && V_SqliteCatalogue::IsNamedIn(text)) {
+      std::string message;
+      if (!V_SqliteCatalogue::Install(m_db, message)) {
+        error.AddTailError(L"The column catalogue could not be set up: " + Wide(message), DBL_ERR_SQL);
+        return V_DbStatementHandle();
+      }
+      m_catalogue = true;
+    }
     const std::string prepared = Dialect().PrepareText(text);
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
@@ -335,6 +348,7 @@ class V_SqliteConnection final : public V_DbConnection {
   V_DbWriterMark m_writer;
   sqlite3* m_db = nullptr;  // owned
   V_DbStatementCache<V_SqliteStatement> m_cache;
+  bool m_catalogue = false;  // INFORMATION_SCHEMA attached
   sqlite3_stmt* m_transaction[3] = {nullptr, nullptr, nullptr};  // owned: BEGIN IMMEDIATE, COMMIT, ROLLBACK
 };
 
@@ -382,6 +396,14 @@ class V_SqliteBackendImpl final : public V_DbBackend {
   }
   const char* TableColumnsQuery() const override {
     return "SELECT \"name\" FROM pragma_table_info(?1) ORDER BY \"cid\"";
+  }
+
+  bool ListTables(V_DbConnection& connection, std::vector<std::pair<V_LStringW, bool>>& tables,
+                  V_Error& error) override {
+    return ReadTableList(connection,
+                         "SELECT name, type = 'view' FROM main.sqlite_schema WHERE type IN ('table', 'view') "
+                         "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name",
+                         tables, error);
   }
 
  private:
