@@ -222,7 +222,8 @@ TEST_F(Components, TheExampleScriptStoresListsAndRemovesTheComponents) {
   for (const json& r : results) {
     if (r["service"] == 19) lists.push_back(Listed(r));
   }
-  EXPECT_EQ(lists, (std::vector<std::vector<std::string>>{{"ALU-16", "TPS-16"}, {"PU"}, {"AR-90", "KR-90"}}));
+  EXPECT_EQ(lists, (std::vector<std::vector<std::string>>{
+                       {"ALU-16", "TPS-16"}, {"PU"}, {"AR-90", "KR-90"}, {"FLOAT4", "WS4"}}));
   // Run again on the same file: it left nothing behind.
   EXPECT_EQ(RunScript(script), results);
 }
