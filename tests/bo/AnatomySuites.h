@@ -2,6 +2,8 @@
 // definition, row transfer, sort context, constructors, SetEmpty, copies, clones, lists, exchange
 // transfer with versions and short export, malformed items, a round trip through SQLite, and the
 // cached data object.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,10 +12,10 @@
 #include <type_traits>
 
 #include "BoGolden.h"
-#include "BoGoldenComponents.h"
 #include "BoGoldenClasses3.h"
-#include "BoGoldenPricesOf.h"
+#include "BoGoldenComponents.h"
 #include "BoGoldenMappingClasses.h"
+#include "BoGoldenPricesOf.h"
 #include "BoTestSupport.h"
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -41,6 +43,8 @@ class AnatomyTest : public ::testing::Test {
   static bool IsStorableColumn(int i) { return i < 3; }
 };
 
+TYPED_TEST_SUITE_P(AnatomyTest);
+
 struct ClassNames {
   template <class BO>
   static std::string GetName(int) {
@@ -48,60 +52,22 @@ struct ClassNames {
   }
 };
 
-using Classes = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
-                                 V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
-                                 V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
-                                 V_GlasBO_Glas, V_GlasBO_Beschichtung,
-                                 V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
-                                 V_GlasBO_InSprosse,
-                                 V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
-                                 V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
-                                 V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
-                                 V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
-                                 V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung,
-                                 V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas,
-                                 V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingStandardglasUebersicht>;
-TYPED_TEST_SUITE(AnatomyTest, Classes, ClassNames);
-
 // The classes with an exchange transfer and a data object of their own (all but the time stamps).
 template <class BO>
 class ExchangeTest : public AnatomyTest<BO> {};
 template <class BO>
 class DataObjectTest : public AnatomyTest<BO> {};
-using ExchangingClasses =
-    ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel, V_GlasBoLieferant,
-                     V_GlasBO_GlasProdukt, V_GlasBO_GlasProduktUebersicht, V_GlasBO_GlasStandardProduktUebersicht,
-                     V_GlasBO_Glas, V_GlasBO_Beschichtung,
-                     V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung, V_GlasBO_InSprosse,
-                     V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis, V_GlasBO_KomponentenBasis,
-                     V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
-                     V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
-                     V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
-                     V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung,
-                     V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas,
-                     V_GlasBO_MappingSonderglasUebersicht, V_GlasBO_MappingStandardglasUebersicht>;
-TYPED_TEST_SUITE(ExchangeTest, ExchangingClasses, ClassNames);
-TYPED_TEST_SUITE(DataObjectTest, ExchangingClasses, ClassNames);
+TYPED_TEST_SUITE_P(ExchangeTest);
+TYPED_TEST_SUITE_P(DataObjectTest);
 
 // The classes of tables (the views' rows are read through their statements, in their own suites).
 template <class BO>
 class StoredTest : public AnatomyTest<BO> {};
-using TableClasses = ::testing::Types<V_GlasBO_GlasStandardProdukt, V_GlasBO_DruckTextaufbau, V_GlasBO_ProduktRegel,
-                                      V_GlasBoLieferant, V_GlasBO_TableTimeStamp, V_GlasBO_GlasProdukt,
-                                      V_GlasBO_Glas, V_GlasBO_Beschichtung,
-                                      V_GlasBO_Abstandshalter, V_GlasBO_SekundaerDichtung, V_GlasBO_GasFuellung,
-                                      V_GlasBO_InSprosse,
-                                      V_GlasBO_GlasStufenVerbund, V_GlasBO_Verbundstoff, V_GlasBO_FarbBasis,
-                                      V_GlasBO_KomponentenBasis, V_GlasBO_Kantenbearbeitungen, V_GlasBO_Randeinfaerbungen,
-                                      V_GlasBO_LieferantenEinstellungen, V_GlasBO_Preisgruppe, V_GlasBO_Rabattgruppe,
-                                      V_GlasBO_GrundPreisErmittlung, V_GlasBO_GlasUserZeitFilter, V_GlasBO_GlasUserZeitTabelle,
-                                      V_GlasBO_Sondererlaubnis, V_GlasBO_SystemEinstellung,
-                                      V_GlasBO_MappingAbstandhalter, V_GlasBO_MappingProfilFarbe, V_GlasBO_MappingSprosse, V_GlasBO_MappingSonderglas, V_GlasBO_MappingStandardglas>;
-TYPED_TEST_SUITE(StoredTest, TableClasses, ClassNames);
+TYPED_TEST_SUITE_P(StoredTest);
 
 // --- Names and the table definition ------------------------------------------------------------------
 
-TYPED_TEST(AnatomyTest, NamesAndStaticsAnswerTheClassAndItsTable) {
+TYPED_TEST_P(AnatomyTest, NamesAndStaticsAnswerTheClassAndItsTable) {
   const Golden& g = this->golden;
   TypeParam bo;
   EXPECT_EQ(bo.ClassName(), g.className);
@@ -115,7 +81,7 @@ TYPED_TEST(AnatomyTest, NamesAndStaticsAnswerTheClassAndItsTable) {
   for (const auto& colName : g.colNames) EXPECT_EQ(colName.get(), colName.name);
 }
 
-TYPED_TEST(AnatomyTest, DefinitionHasItsColumnsIndexesAndVersion) {
+TYPED_TEST_P(AnatomyTest, DefinitionHasItsColumnsIndexesAndVersion) {
   const Golden& g = this->golden;
   std::unique_ptr<V_DataContainerDef> def(TypeParam::CreateStaticDataContainerDef());
   ASSERT_NE(def, nullptr);
@@ -149,7 +115,7 @@ TYPED_TEST(AnatomyTest, DefinitionHasItsColumnsIndexesAndVersion) {
   }
 }
 
-TYPED_TEST(AnatomyTest, DefinitionIsCachedOnceAndMadeAnewOnRequest) {
+TYPED_TEST_P(AnatomyTest, DefinitionIsCachedOnceAndMadeAnewOnRequest) {
   V_DataContainerDef* cached = TypeParam::GetStaticDataContainerDef();
   ASSERT_NE(cached, nullptr);
   EXPECT_EQ(TypeParam::GetStaticDataContainerDef(), cached);
@@ -165,7 +131,7 @@ TYPED_TEST(AnatomyTest, DefinitionIsCachedOnceAndMadeAnewOnRequest) {
 
 // --- Row transfer -------------------------------------------------------------------------------------
 
-TYPED_TEST(AnatomyTest, RowRoundTripKeepsKidModificationAndEveryColumn) {
+TYPED_TEST_P(AnatomyTest, RowRoundTripKeepsKidModificationAndEveryColumn) {
   auto row = SampleRow(this->golden, 1);
   TypeParam bo;
   bo.FromDataContainer(row.get());
@@ -177,7 +143,7 @@ TYPED_TEST(AnatomyTest, RowRoundTripKeepsKidModificationAndEveryColumn) {
   EXPECT_EQ(bo.GetKid(), V_ID(1000 + 1));
 }
 
-TYPED_TEST(AnatomyTest, RowOfAnotherTableOrNoRowChangesNothing) {
+TYPED_TEST_P(AnatomyTest, RowOfAnotherTableOrNoRowChangesNothing) {
   auto bo = this->Filled(1);
   auto before = RowOf(*bo);
   auto other = SampleRow(this->golden, 5);
@@ -188,7 +154,7 @@ TYPED_TEST(AnatomyTest, RowOfAnotherTableOrNoRowChangesNothing) {
   ExpectSameFields(*before, *RowOf(*bo));
 }
 
-TYPED_TEST(AnatomyTest, OnlyTheMarkedColumnCarriesTheSortContext) {
+TYPED_TEST_P(AnatomyTest, OnlyTheMarkedColumnCarriesTheSortContext) {
   TypeParam bo;
   auto Check = [&](bool sorted, bool ascending) {
     auto row = RowOf(bo);
@@ -218,7 +184,7 @@ TYPED_TEST(AnatomyTest, OnlyTheMarkedColumnCarriesTheSortContext) {
 
 // --- Constructors and SetEmpty -----------------------------------------------------------------------
 
-TYPED_TEST(AnatomyTest, ConstructorsInitialiseAsTheAnatomySays) {
+TYPED_TEST_P(AnatomyTest, ConstructorsInitialiseAsTheAnatomySays) {
   V_WorkSpace ws;
   auto ExpectOwn = [&](const IStorable& bo, bool afterSetEmpty) {
     auto row = RowOf(bo);
@@ -250,7 +216,7 @@ TYPED_TEST(AnatomyTest, ConstructorsInitialiseAsTheAnatomySays) {
   ExpectOwn(withKidOnWorkSpace, true);
 }
 
-TYPED_TEST(AnatomyTest, SetEmptyFollowsTheClassesRulesAndKeepsKidModificationAndDataObject) {
+TYPED_TEST_P(AnatomyTest, SetEmptyFollowsTheClassesRulesAndKeepsKidModificationAndDataObject) {
   auto bo = this->Filled(1);
   const void* dataObject = nullptr;
   if constexpr (TestFixture::kHasDataObject) dataObject = bo->GetDataObject(false);
@@ -282,7 +248,7 @@ TYPED_TEST(AnatomyTest, SetEmptyFollowsTheClassesRulesAndKeepsKidModificationAnd
 
 // --- Copies, clones and lists ------------------------------------------------------------------------
 
-TYPED_TEST(AnatomyTest, SaveDataAndRejectDataCopyRowsOfTheSameClassOnly) {
+TYPED_TEST_P(AnatomyTest, SaveDataAndRejectDataCopyRowsOfTheSameClassOnly) {
   auto source = this->Filled(1);
   auto target = this->Filled(20);
   EXPECT_TRUE(source->SaveData(target.get()));
@@ -303,7 +269,7 @@ TYPED_TEST(AnatomyTest, SaveDataAndRejectDataCopyRowsOfTheSameClassOnly) {
   ExpectSameFields(*sourceBefore, *RowOf(*source));
 }
 
-TYPED_TEST(AnatomyTest, CloneAndCloneListAnswerEmptyObjectsOfTheClassOnTheWorkspace) {
+TYPED_TEST_P(AnatomyTest, CloneAndCloneListAnswerEmptyObjectsOfTheClassOnTheWorkspace) {
   V_WorkSpace ws;
   auto bo = this->Filled(1);
   std::unique_ptr<IStorable> clone(bo->Clone(&ws));
@@ -324,7 +290,7 @@ TYPED_TEST(AnatomyTest, CloneAndCloneListAnswerEmptyObjectsOfTheClassOnTheWorksp
   EXPECT_EQ(prototype->GetWorkSpace(), &ws);
 }
 
-TYPED_TEST(AnatomyTest, ListAnswersOnlyElementsOfItsClassAndItsMinimumMapSize) {
+TYPED_TEST_P(AnatomyTest, ListAnswersOnlyElementsOfItsClassAndItsMinimumMapSize) {
   V_WorkSpace ws;
   typename TypeParam::Liste list(&ws);
   list.Append(this->Filled(1).release());
@@ -353,7 +319,7 @@ TYPED_TEST(AnatomyTest, ListAnswersOnlyElementsOfItsClassAndItsMinimumMapSize) {
 
 // --- Exchange transfer -------------------------------------------------------------------------------
 
-TYPED_TEST(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion) {
+TYPED_TEST_P(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion) {
   const Golden& g = this->golden;
   TypeParam bo;
   auto in = SampleItem(g.keys, g.exchangeVersion);
@@ -374,7 +340,7 @@ TYPED_TEST(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion) {
   EXPECT_TRUE(out.Equals(*in));
 }
 
-TYPED_TEST(ExchangeTest, ShortExportLeavesOutTheArchiveOnlyForTheBoContext) {
+TYPED_TEST_P(ExchangeTest, ShortExportLeavesOutTheArchiveOnlyForTheBoContext) {
   const Golden& g = this->golden;
   TypeParam bo;
   auto in = SampleItem(g.keys, g.exchangeVersion);
@@ -394,7 +360,7 @@ TYPED_TEST(ExchangeTest, ShortExportLeavesOutTheArchiveOnlyForTheBoContext) {
   EXPECT_EQ(Written(nullptr), KeyNames(g.keys));
 }
 
-TYPED_TEST(ExchangeTest, EveryVersionFromOneToTheClassesIsReadAlike) {
+TYPED_TEST_P(ExchangeTest, EveryVersionFromOneToTheClassesIsReadAlike) {
   const Golden& g = this->golden;
   TypeParam reference;
   ASSERT_TRUE(reference.FromExchangeItem(SampleItem(g.keys, g.exchangeVersion).get(), nullptr));
@@ -410,7 +376,7 @@ TYPED_TEST(ExchangeTest, EveryVersionFromOneToTheClassesIsReadAlike) {
   EXPECT_TRUE(bo.FromExchangeItem(&withoutVersion, nullptr));  // an item without version entry is version 1
 }
 
-TYPED_TEST(ExchangeTest, AnItemOfAnotherVersionIsRefusedAndChangesNothing) {
+TYPED_TEST_P(ExchangeTest, AnItemOfAnotherVersionIsRefusedAndChangesNothing) {
   const Golden& g = this->golden;
   auto bo = this->Filled(1);
   auto before = RowOf(*bo);
@@ -424,7 +390,7 @@ TYPED_TEST(ExchangeTest, AnItemOfAnotherVersionIsRefusedAndChangesNothing) {
   }
 }
 
-TYPED_TEST(ExchangeTest, AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage) {
+TYPED_TEST_P(ExchangeTest, AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage) {
   const Golden& g = this->golden;
   auto bo = this->Filled(1);
   auto before = RowOf(*bo);
@@ -451,7 +417,7 @@ TYPED_TEST(ExchangeTest, AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage) 
 // A key holding a value of another type than its field's, or an item where a value belongs, makes
 // the item one the class cannot read: false, the object untouched (kid included), and one report per
 // such key naming it, what it holds and the type expected.
-TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
+TYPED_TEST_P(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
   const Golden& g = this->golden;
   for (const GoldenKey& key : g.keys) {
     const std::string name = V_LStringW(key.key).ToUtf8();
@@ -500,7 +466,7 @@ TYPED_TEST(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
 }
 
 // Every mistyped key of one item is reported, in the order of the keys.
-TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
+TYPED_TEST_P(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
   const Golden& g = this->golden;
   V_ExchangeItemClass in(L"bo");
   in.AddVersionEntry(g.exchangeVersion);
@@ -521,7 +487,7 @@ TYPED_TEST(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
 }
 
 // A class that does not empty the row before reading keeps every field a key does not set.
-TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNeverNull) {
+TYPED_TEST_P(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNeverNull) {
   const Golden& g = this->golden;
   for (bool presentAsNull : {false, true}) {
     SCOPED_TRACE(presentAsNull ? "null values" : "missing keys");
@@ -561,7 +527,7 @@ TYPED_TEST(ExchangeTest, AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNever
 }
 
 // A stored yes/no number other than 0 and 1 is written as yes.
-TYPED_TEST(ExchangeTest, AnyNumberButZeroInAFlagColumnIsWrittenAsYes) {
+TYPED_TEST_P(ExchangeTest, AnyNumberButZeroInAFlagColumnIsWrittenAsYes) {
   const Golden& g = this->golden;
   auto bo = this->Filled(1);  // every int column holds 2 or more
   V_ExchangeItemClass out(L"bo");
@@ -575,7 +541,7 @@ TYPED_TEST(ExchangeTest, AnyNumberButZeroInAFlagColumnIsWrittenAsYes) {
 
 // --- A real database ---------------------------------------------------------------------------------
 
-TYPED_TEST(StoredTest, RowRoundTripThroughAnSQLiteTable) {
+TYPED_TEST_P(StoredTest, RowRoundTripThroughAnSQLiteTable) {
   ErrorCapture errors;
   TempDatabase db;
   ASSERT_TRUE(db.IsReady()) << V_LStringW(errors.Text()).ToUtf8();
@@ -607,7 +573,7 @@ TYPED_TEST(StoredTest, RowRoundTripThroughAnSQLiteTable) {
   ExpectSameFields(*row, *RowOf(*typed->GetElement(0)), 3);
 }
 
-TYPED_TEST(StoredTest, TheDatabaseRefusesATextLongerThanItsColumn) {
+TYPED_TEST_P(StoredTest, TheDatabaseRefusesATextLongerThanItsColumn) {
   ErrorCapture errors;
   TempDatabase db;
   ASSERT_TRUE(db.IsReady());
@@ -636,7 +602,7 @@ TYPED_TEST(StoredTest, TheDatabaseRefusesATextLongerThanItsColumn) {
 
 // --- The data object ---------------------------------------------------------------------------------
 
-TYPED_TEST(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSafely) {
+TYPED_TEST_P(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSafely) {
   auto bo = this->Filled(1);
   auto* first = bo->GetDataObject(false);
   ASSERT_NE(first, nullptr);
@@ -664,5 +630,24 @@ TYPED_TEST(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSa
   EXPECT_EQ(afterRead == heldRebuilt.get(), this->golden.isView);
   EXPECT_FALSE(heldRebuilt->ClassName().IsEmpty());
 }
+
+REGISTER_TYPED_TEST_SUITE_P(AnatomyTest, NamesAndStaticsAnswerTheClassAndItsTable,
+                            DefinitionHasItsColumnsIndexesAndVersion, DefinitionIsCachedOnceAndMadeAnewOnRequest,
+                            RowRoundTripKeepsKidModificationAndEveryColumn, RowOfAnotherTableOrNoRowChangesNothing,
+                            OnlyTheMarkedColumnCarriesTheSortContext, ConstructorsInitialiseAsTheAnatomySays,
+                            SetEmptyFollowsTheClassesRulesAndKeepsKidModificationAndDataObject,
+                            SaveDataAndRejectDataCopyRowsOfTheSameClassOnly,
+                            CloneAndCloneListAnswerEmptyObjectsOfTheClassOnTheWorkspace,
+                            ListAnswersOnlyElementsOfItsClassAndItsMinimumMapSize);
+REGISTER_TYPED_TEST_SUITE_P(ExchangeTest, ExchangeRoundTripKeepsKeysTheirOrderTypesAndVersion,
+                            ShortExportLeavesOutTheArchiveOnlyForTheBoContext,
+                            EveryVersionFromOneToTheClassesIsReadAlike,
+                            AnItemOfAnotherVersionIsRefusedAndChangesNothing,
+                            AnItemThatIsNoItemClassIsRefusedWithTheClassesMessage,
+                            MistypedKeysAreRefusedAndLeaveTheObjectAsItWas, EveryMistypedKeyOfAnItemIsReported,
+                            AKeyMissingOrNullLeavesWhatSetEmptyLeftAndFlagsAreNeverNull,
+                            AnyNumberButZeroInAFlagColumnIsWrittenAsYes);
+REGISTER_TYPED_TEST_SUITE_P(StoredTest, RowRoundTripThroughAnSQLiteTable, TheDatabaseRefusesATextLongerThanItsColumn);
+REGISTER_TYPED_TEST_SUITE_P(DataObjectTest, DataObjectIsCachedRebuiltDroppedByARowReadAndSharedSafely);
 
 }  // namespace
