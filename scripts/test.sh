@@ -18,6 +18,12 @@ cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The leak check does not take thread-local blocks as roots: its tracer faults on the dynamic
+# thread-local blocks of libraries loaded with dlopen (the host loads libOrvan32U.so that way), which
+# killed host processes at exit. Thread-local objects are destroyed before the check runs, so no
+# leak is hidden; a block kept only through a thread-local pointer would be reported, not missed
+# (the runtime's own thread-local blocks are suppressed by it, without a listing on stderr).
+export LSAN_OPTIONS=use_tls=0:print_suppressions=0
 # A private PostgreSQL server for the tests of the PostgreSQL backend, stopped however the tests end.
 pgdir=$(mktemp -d "${TMPDIR:-/tmp}/orvan-pg.XXXXXX")
 trap 'bash scripts/pg-server.sh stop "$pgdir"' EXIT
