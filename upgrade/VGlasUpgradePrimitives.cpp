@@ -2,6 +2,8 @@
 #include <memory>
 #include <utility>
 
+#include "bo/mapping/VGlasBoMappingSonderglasUebersicht.h"
+#include "bo/mapping/VGlasBoMappingStandardglasUebersicht.h"
 #include "bo/product/VGlasBoGlasProduktUebersicht.h"
 #include "bo/product/VGlasBoGlasStandardProduktUebersicht.h"
 #include "upgrade/VGlasUpgradeAgent.h"
@@ -28,8 +30,7 @@ bool BuildAndRun(IWorkSpace* workspace, Build build) {
   return build(command) && RunSql(workspace, command.GetSqlCommand());
 }
 
-// The four overview views in their fixed order, each with the statement that creates it where this
-// build has the view's class.
+// The four overview views in their fixed order, each with the statement that creates it.
 struct OverviewView {
   const wchar_t* name;
   V_LStringW (*create)(int);
@@ -37,8 +38,8 @@ struct OverviewView {
 const OverviewView kViews[] = {
     {L"GLAS_GLASPRODUKTUEBERSICHT", &V_GlasBO_GlasProduktUebersicht::GetCreateViewSqlCommand},
     {L"GLAS_STANDARDPRODUKTUEBERSICHT", &V_GlasBO_GlasStandardProduktUebersicht::GetCreateViewSqlCommand},
-    {L"GLAS_MAPPING_STANDARDGLASUEBERSICHT", nullptr},
-    {L"GLAS_MAPPING_SONDERGLASUEBERSICHT", nullptr},
+    {L"GLAS_MAPPING_STANDARDGLASUEBERSICHT", &V_GlasBO_MappingStandardglasUebersicht::GetCreateViewSqlCommand},
+    {L"GLAS_MAPPING_SONDERGLASUEBERSICHT", &V_GlasBO_MappingSonderglasUebersicht::GetCreateViewSqlCommand},
 };
 
 // Runs `text` + quoted owner and name + blank for each of the names the live database holds.
@@ -137,7 +138,6 @@ bool V_GlasUpgradeAgent::DropViews(IWorkSpace* workspace) {
 
 bool V_GlasUpgradeAgent::UpgradeData_CreateViews(int version, IWorkSpace* workspace) {
   for (const OverviewView& view : kViews) {
-    if (view.create == nullptr) continue;  // the view's class is not part of this build
     if (!RunSql(workspace, view.create(version))) return false;
   }
   return true;

@@ -1,6 +1,5 @@
 // Services 17 and 18: the definitions handed to the database in their fixed order, and the archived
-// table names. The full lists are written out here; a build holds the entries whose class it has,
-// in the same order.
+// table names. Every class exists, so both answer their full lists, written out here.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -63,27 +62,6 @@ std::vector<std::wstring> AllTableNames() {
   return names;
 }
 
-// The tables whose classes this build certainly has.
-const std::vector<std::wstring> kPresent = {L"GLAS_TABLETIMESTAMP", L"GLAS_LIEFERANT", L"GLAS_GLASUSERPRODUKT", L"GLAS_PRODUKTREGEL", L"GLAS_DRUCKTEXTAUFBAU", L"GLAS_GASFUELLUNG", L"GLAS_ABSTANDSHALTER", L"GLAS_SEKUNDAERDICHTUNG", L"GLAS_INSPROSSE", L"GLAS_MAPPING_STANDARDGLAS", L"GLAS_MAPPING_SONDERGLAS", L"GLAS_MAPPING_ABSTANDHALTER", L"GLAS_MAPPING_SPROSSE", L"GLAS_MAPPING_PROFILFARBE"};
-// The views whose classes this build certainly has (service 17 hands them over, service 18 names none).
-const std::vector<std::wstring> kPresentViews = {L"GLAS_MAPPING_STANDARDGLASUEBERSICHT",
-                                                 L"GLAS_MAPPING_SONDERGLASUEBERSICHT"};
-
-// Whether `part` keeps the order of `whole` (each entry of part stands in whole, later ones after).
-bool KeepsOrder(const std::vector<std::wstring>& part, const std::vector<std::wstring>& whole) {
-  std::size_t at = 0;
-  for (const std::wstring& name : part) {
-    while (at < whole.size() && whole[at] != name) ++at;
-    if (at == whole.size()) return false;
-    ++at;
-  }
-  return true;
-}
-
-bool Contains(const std::vector<std::wstring>& list, const std::wstring& name) {
-  return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 // Forwards to a real database and records what is registered.
 class RecordingDataBase : public IDataBase {
  public:
@@ -127,13 +105,8 @@ TEST_P(TableDefinitions, RegisterHandsEveryDefinitionOnceInItsOrder) {
     answer.reply.reset(V_DataBaseServiceAgent::Instance()->RegisterContainerDefs(nullptr, error, database, workspace));
     EXPECT_TRUE(answer.Ok());
     EXPECT_EQ(answer.Keys(), std::vector<std::wstring>{L"b_ret"});
-    EXPECT_TRUE(KeepsOrder(recording.registered, kAllDefinitions));
-    for (const std::wstring& name : kPresent) EXPECT_TRUE(Contains(recording.registered, name)) << name.c_str();
-    for (const std::wstring& name : kPresentViews) {
-      EXPECT_TRUE(Contains(recording.registered, name)) << name.c_str();
-    }
+    EXPECT_EQ(recording.registered, kAllDefinitions);
     for (const std::wstring& name : recording.registered) {
-      EXPECT_EQ(std::count(recording.registered.begin(), recording.registered.end(), name), 1) << name.c_str();
       EXPECT_NE(provider->DatabaseMember()->GetRegisteredDataContainerDef(name), nullptr) << name.c_str();
     }
   }
@@ -151,18 +124,9 @@ TEST_P(TableDefinitions, NameArchiveHoldsTheTablesInOrderAndNoView) {
   ASSERT_TRUE(names.LoadFromArchive(*blob->GetBlobValue()));
   std::vector<std::wstring> got;
   for (const V_LStringW& name : names.Texts()) got.push_back(name.str());
-  const std::vector<std::wstring> all = AllTableNames();
-  EXPECT_TRUE(KeepsOrder(got, all));
-  for (const std::wstring& name : kPresent) EXPECT_TRUE(Contains(got, name)) << name.c_str();
-  for (const wchar_t* view : {L"GLAS_GLASPRODUKTUEBERSICHT", L"GLAS_STANDARDPRODUKTUEBERSICHT",
-                              L"GLAS_MAPPING_STANDARDGLASUEBERSICHT", L"GLAS_MAPPING_SONDERGLASUEBERSICHT"}) {
-    EXPECT_FALSE(Contains(got, view)) << view;
-  }
-  // Every name of the list whose table is registered by service 17 stands in the archive.
-  for (const std::wstring& name : all) {
-    EXPECT_EQ(Contains(got, name), provider->DatabaseMember()->GetRegisteredDataContainerDef(name) != nullptr)
-        << name.c_str();
-  }
+  // The 32 tables in order; the application framework's user-settings table has no definition in
+  // this build, so nothing follows them.
+  EXPECT_EQ(got, AllTableNames());
 }
 
 TEST_P(TableDefinitions, NameArchiveNeedsNoDatabase) {

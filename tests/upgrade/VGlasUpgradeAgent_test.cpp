@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "../support/PgTestDatabase.h"
+#include "bo/component/VGlasBoGlas.h"
+#include "bo/mapping/VGlasBoMappingSonderglas.h"
+#include "bo/mapping/VGlasBoMappingStandardglas.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/supplier/VGlasBoLieferant.h"
@@ -148,16 +151,19 @@ TEST_P(UpgradeAgentTest, TheDispatchMatchesNamesWithoutCaseAndAnswersMissingValu
 TEST_P(UpgradeAgentTest, ServiceFiftyThreeDropsAndCreatesTheViewsReadingNothing) {
   for (V_DataContainerDef* d :
        {V_GlasBoLieferant::GetStaticDataContainerDef(), V_GlasBO_GlasProdukt::GetStaticDataContainerDef(),
-        V_GlasBO_GlasStandardProdukt::GetStaticDataContainerDef()}) {
+        V_GlasBO_GlasStandardProdukt::GetStaticDataContainerDef(), V_GlasBO_Glas::GetStaticDataContainerDef(),
+        V_GlasBO_MappingStandardglas::GetStaticDataContainerDef(),
+        V_GlasBO_MappingSonderglas::GetStaticDataContainerDef()}) {
     ASSERT_TRUE(db->RegisterDataContainerDef(d)) << Utf8(error.ToText());
   }
+  const wchar_t* const views[] = {L"GLAS_GLASPRODUKTUEBERSICHT", L"GLAS_STANDARDPRODUKTUEBERSICHT",
+                                  L"GLAS_MAPPING_STANDARDGLASUEBERSICHT", L"GLAS_MAPPING_SONDERGLASUEBERSICHT"};
   V_GlasUpgradeAgent* agent = V_GlasUpgradeAgent::Instance();
   for (int run = 0; run < 2; ++run) {  // the second run drops what the first made
     SCOPED_TRACE(run);
     EXPECT_EQ(Reply(agent->RecreateViews(nullptr, error, unused, ws.get())), "call_return=1;return=1;")
         << Utf8(error.ToText());
-    EXPECT_TRUE(ViewExists(L"GLAS_GLASPRODUKTUEBERSICHT"));
-    EXPECT_TRUE(ViewExists(L"GLAS_STANDARDPRODUKTUEBERSICHT"));
+    for (const wchar_t* view : views) EXPECT_TRUE(ViewExists(view)) << Utf8(view);
   }
   // With the first view still there, the creation fails at once and creates no other.
   ASSERT_TRUE(db->ExecuteSQL(L"DROP VIEW  \"dbo\".\"GLAS_STANDARDPRODUKTUEBERSICHT\" "));
@@ -169,7 +175,7 @@ TEST_P(UpgradeAgentTest, ServiceFiftyThreeDropsAndCreatesTheViewsReadingNothing)
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(Reply(agent->UpgradeStructureStep(Request(L"Upgrade_glas_DBVersion2452_2453"), error, unused, ws.get())),
               "call_return=1;return=1;");
-    EXPECT_FALSE(ViewExists(L"GLAS_GLASPRODUKTUEBERSICHT"));
+    for (const wchar_t* view : views) EXPECT_FALSE(ViewExists(view)) << Utf8(view);
   }
 }
 
