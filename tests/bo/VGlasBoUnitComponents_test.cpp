@@ -116,10 +116,10 @@ struct Values {
 // --- what each class has of its own ----------------------------------------------------------------
 
 template <class BO>
-struct Spec;
+struct UnitTraits;
 
 template <>
-struct Spec<V_GlasBO_Abstandshalter> {
+struct UnitTraits<V_GlasBO_Abstandshalter> {
   static const GoldenComponentExtra& Extra() { return GoldenAbstandshalterExtra(); }
   static bool SameArchived(const V_GlasAbstandshalter& a, const V_GlasAbstandshalter& b) { return SameContent(a, b); }
   static constexpr const wchar_t* kBaseColumn = L"GAH_IDABSTHALTERBASIS";
@@ -153,7 +153,7 @@ struct Spec<V_GlasBO_Abstandshalter> {
 };
 
 template <>
-struct Spec<V_GlasBO_SekundaerDichtung> {
+struct UnitTraits<V_GlasBO_SekundaerDichtung> {
   static const GoldenComponentExtra& Extra() { return GoldenSekundaerDichtungExtra(); }
   static bool SameArchived(const V_GlasSekundaerDichtung& a, const V_GlasSekundaerDichtung& b) {
     return SameContent(a, b);
@@ -181,7 +181,7 @@ struct Spec<V_GlasBO_SekundaerDichtung> {
 };
 
 template <>
-struct Spec<V_GlasBO_GasFuellung> {
+struct UnitTraits<V_GlasBO_GasFuellung> {
   static const GoldenComponentExtra& Extra() { return GoldenGasFuellungExtra(); }
   static bool SameArchived(const V_GlasGasFuellung& a, const V_GlasGasFuellung& b) {
     return komponenten_test::SameTexteUndWeitere(a, b);
@@ -205,7 +205,7 @@ struct Spec<V_GlasBO_GasFuellung> {
 };
 
 template <>
-struct Spec<V_GlasBO_InSprosse> {
+struct UnitTraits<V_GlasBO_InSprosse> {
   static const GoldenComponentExtra& Extra() { return GoldenInSprosseExtra(); }
   static bool SameArchived(const V_GlasInSprosse& a, const V_GlasInSprosse& b) { return SameContent(a, b); }
   static constexpr const wchar_t* kBaseColumn = L"GSP_IDSPROSSENBASIS";
@@ -244,7 +244,7 @@ template <class BO>
 class UnitComponent : public ::testing::Test {
  protected:
   const Golden& golden = GoldenOf<BO>();
-  const GoldenComponentExtra& extra = Spec<BO>::Extra();
+  const GoldenComponentExtra& extra = UnitTraits<BO>::Extra();
 };
 
 struct ClassNames {
@@ -273,7 +273,7 @@ TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFrom
   const Golden& g = this->golden;
   ASSERT_EQ(std::wstring(g.columns[static_cast<std::size_t>(g.ColumnIndex(this->extra.blobColumn))].name),
             this->extra.blobColumn);
-  auto row = RowWith(g, Spec<TypeParam>::Holdable());
+  auto row = RowWith(g, UnitTraits<TypeParam>::Holdable());
   auto blob = FieldOf(*row, g.ColumnIndex(this->extra.blobColumn));
   ASSERT_EQ(blob->GetDataType(), AT_Blob);
   auto expected = std::make_unique<typename TypeParam::DataObject>();
@@ -292,8 +292,8 @@ TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFrom
       std::unique_ptr<TypeParam> owned(bo == found ? nullptr : bo);
       const auto* data = bo->GetDataObject(false);
       ASSERT_NE(data, nullptr);
-      EXPECT_TRUE(Spec<TypeParam>::SameArchived(*data, *expected));
-      Spec<TypeParam>::ExpectDataObject(*data, *bo, g);
+      EXPECT_TRUE(UnitTraits<TypeParam>::SameArchived(*data, *expected));
+      UnitTraits<TypeParam>::ExpectDataObject(*data, *bo, g);
       EXPECT_EQ(data->GetKid(), bo->GetKid());
     }
     EXPECT_EQ(errors.Count(), 0u) << V_LStringW(errors.Text()).ToUtf8();
@@ -304,7 +304,7 @@ TYPED_TEST(UnitComponent, TheBlobAndTheColumnsAroundItReachTheDataObjectAlsoFrom
 // with the row's values and no archived content, and a report; nothing breaks.
 TYPED_TEST(UnitComponent, AMalformedArchiveGivesADataObjectWithTheRowsValuesAndAReport) {
   const Golden& g = this->golden;
-  Cells cells = Spec<TypeParam>::Holdable();
+  Cells cells = UnitTraits<TypeParam>::Holdable();
   const std::vector<std::uint8_t> good =
       static_cast<const X_Blob&>(*cells[this->extra.blobColumn]).ToArchive()->Bytes();
   const std::vector<std::vector<std::uint8_t>> malformed = {
@@ -316,8 +316,8 @@ TYPED_TEST(UnitComponent, AMalformedArchiveGivesADataObjectWithTheRowsValuesAndA
     auto bo = FromRow<TypeParam>(*RowWith(g, cells));
     const auto* data = bo->GetDataObject(false);
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(Spec<TypeParam>::SameArchived(*data, typename TypeParam::DataObject()));
-    Spec<TypeParam>::ExpectDataObject(*data, *bo, g);
+    EXPECT_TRUE(UnitTraits<TypeParam>::SameArchived(*data, typename TypeParam::DataObject()));
+    UnitTraits<TypeParam>::ExpectDataObject(*data, *bo, g);
     EXPECT_GE(errors.Count(), 1u);
     // The row keeps the bytes as they came.
     EXPECT_TRUE(Column(*bo, g, this->extra.blobColumn)->Equals(*cells[this->extra.blobColumn]));
@@ -425,16 +425,16 @@ TYPED_TEST(UnitComponent, SettersReachTheirColumnsAndSetClassNameChangesNothing)
   expected[prefix + L"KURZBEZ"] = std::make_shared<X_String>(V_LStringW(L"NEU"));
   bo->SetIdLieferant(V_ID(4711));
   expected[prefix + L"IDLIEFERANT"] = std::make_shared<X_Id>(V_ID(4711));
-  if constexpr (Spec<TypeParam>::kBaseColumn != nullptr) {
+  if constexpr (UnitTraits<TypeParam>::kBaseColumn != nullptr) {
     EXPECT_EQ(bo->GetKurzBez(), L"NEU");
     bo->SetLangBez(L"Lang");
     bo->SetBezeichnungT(L"Text");
     EXPECT_EQ(bo->GetLangBez(), L"Lang");
     EXPECT_EQ(bo->GetBezeichnungT(), L"Text");
-    Spec<TypeParam>::SetBase(*bo, V_ID(815));
+    UnitTraits<TypeParam>::SetBase(*bo, V_ID(815));
     expected[prefix + L"LANGBEZ"] = std::make_shared<X_String>(V_LStringW(L"Lang"));
     expected[prefix + L"BEZEICHNUNGT"] = std::make_shared<X_String>(V_LStringW(L"Text"));
-    expected[Spec<TypeParam>::kBaseColumn] = std::make_shared<X_Id>(V_ID(815));
+    expected[UnitTraits<TypeParam>::kBaseColumn] = std::make_shared<X_Id>(V_ID(815));
   }
   auto after = RowOf(*bo);
   for (int i = 0; i < after->GetCount(); ++i) {
@@ -451,7 +451,7 @@ TYPED_TEST(UnitComponent, SettersReachTheirColumnsAndSetClassNameChangesNothing)
 // change to the data object arrives in its column and nowhere else.
 TYPED_TEST(OwnWriter, TheDataObjectsItemReadBackGivesTheRowAgain) {
   const Golden& g = this->golden;
-  auto bo = FromRow<TypeParam>(*RowWith(g, Spec<TypeParam>::Holdable()));
+  auto bo = FromRow<TypeParam>(*RowWith(g, UnitTraits<TypeParam>::Holdable()));
   auto* data = bo->GetDataObject(false);
   ASSERT_NE(data, nullptr);
   V_ExchangeItemClass item(L"bo");
@@ -465,17 +465,17 @@ TYPED_TEST(OwnWriter, TheDataObjectsItemReadBackGivesTheRowAgain) {
   EXPECT_EQ(back.GetKid(), bo->GetKid());
   ExpectSameFields(*RowOf(*bo), *RowOf(back), 3);
 
-  Spec<TypeParam>::Change(*data);
+  UnitTraits<TypeParam>::Change(*data);
   V_ExchangeItemClass changed(L"bo");
   ASSERT_TRUE(data->ToExchangeItem(&changed, nullptr));
   TypeParam changedBack;
   ASSERT_TRUE(changedBack.FromExchangeItem(&changed, nullptr));
-  const int column = g.ColumnIndex(Spec<TypeParam>::kChangedColumn);
+  const int column = g.ColumnIndex(UnitTraits<TypeParam>::kChangedColumn);
   auto expected = RowOf(*bo);
   auto got = RowOf(changedBack);
   for (int i = 3; i < got->GetCount(); ++i) {
     SCOPED_TRACE(V_LStringW(g.columns[static_cast<std::size_t>(i)].name).ToUtf8());
-    const X_String changedValue(V_LStringW(Spec<TypeParam>::kChangedValue));
+    const X_String changedValue(V_LStringW(UnitTraits<TypeParam>::kChangedValue));
     EXPECT_TRUE(
         FieldOf(*got, i)->Equals(i == column ? static_cast<const X_DataType&>(changedValue) : *FieldOf(*expected, i)));
   }
@@ -486,7 +486,7 @@ TYPED_TEST(OwnWriter, TheDataObjectsItemReadBackGivesTheRowAgain) {
 TYPED_TEST(OwnWriter, ValuesTheDataObjectCannotHoldComeBackAsItHoldsThem) {
   const Golden& g = this->golden;
   const std::wstring prefix = std::wstring(g.columns[0].name).substr(0, 4);
-  Cells cells = Spec<TypeParam>::Holdable();
+  Cells cells = UnitTraits<TypeParam>::Holdable();
   cells[prefix + L"LIEFERZEIT"] = NullOf(AT_Int32);
   cells[prefix + L"BEZEICHNUNGT"] = NullOf(AT_String);
   if (g.ColumnIndex(L"GAH_PREISBEZUG") >= 0) cells[L"GAH_PREISBEZUG"] = Int(5);
@@ -511,7 +511,7 @@ TYPED_TEST(OwnWriter, AnUpgradeStepThroughTheDataObjectUpdatesTheStoredRow) {
     SCOPED_TRACE(backend);
     ErrorCapture errors;
     TempDatabase db(backend);
-    auto row = RowWith(g, Spec<TypeParam>::Holdable());
+    auto row = RowWith(g, UnitTraits<TypeParam>::Holdable());
     const V_ID kid = Store<TypeParam>(db, *row);
     ASSERT_TRUE(kid.IsValid()) << V_LStringW(errors.Text()).ToUtf8();
 
@@ -520,7 +520,7 @@ TYPED_TEST(OwnWriter, AnUpgradeStepThroughTheDataObjectUpdatesTheStoredRow) {
     ASSERT_NE(found, nullptr);
     auto* data = found->GetDataObject(false);
     ASSERT_NE(data, nullptr);
-    Spec<TypeParam>::Change(*data);
+    UnitTraits<TypeParam>::Change(*data);
     V_ExchangeItemClass item(L"bo");
     ASSERT_TRUE(data->ToExchangeItem(&item, nullptr));
     ASSERT_TRUE(found->FromExchangeItem(&item, nullptr));
@@ -531,11 +531,11 @@ TYPED_TEST(OwnWriter, AnUpgradeStepThroughTheDataObjectUpdatesTheStoredRow) {
     std::unique_ptr<IWorkSpace> reader(db.WorkSpace().CreateCopy());
     auto* read = FindIn<TypeParam>(*reader, kid);
     ASSERT_NE(read, nullptr);
-    const int column = g.ColumnIndex(Spec<TypeParam>::kChangedColumn);
+    const int column = g.ColumnIndex(UnitTraits<TypeParam>::kChangedColumn);
     auto got = RowOf(*read);
     for (int i = 3; i < got->GetCount(); ++i) {
       SCOPED_TRACE(V_LStringW(g.columns[static_cast<std::size_t>(i)].name).ToUtf8());
-      const X_String changedValue(V_LStringW(Spec<TypeParam>::kChangedValue));
+      const X_String changedValue(V_LStringW(UnitTraits<TypeParam>::kChangedValue));
       EXPECT_TRUE(
           FieldOf(*got, i)->Equals(i == column ? static_cast<const X_DataType&>(changedValue) : *FieldOf(*row, i)));
     }
