@@ -37,18 +37,21 @@ const Names kActiveOfA = {L"A%B",     L"A\\B",   L"A_C",    L"ABC",   L"ESG 4", 
 const Names kClass1 = {L"A%B", L"A\\B", L"A_C", L"ABC", L"B-FLOAT 4", L"FLOAT 4", L"FLOAT 6"};
 const Names kOuter = {L"B-FLOAT 4", L"ESG 4", L"FLOAT 4", L"O'BRIEN"};
 
+// A case of a table: what it tries, the request values (given suppliers A and B), the rows expected
+// in any order.
+struct RowsCase {
+  const char* what;
+  Fill fill;
+  Names expected;
+};
+
 class GlasQuery : public SqlFactoryDb {};
 BO_ON_BOTH_BACKENDS(GlasQuery);
 
 // The search (service 46, class 13): each key alone, absent, mistyped and at its bounds.
 TEST_P(GlasQuery, EachKeySelectsTheRowsItMeans) {
-  struct Case {
-    const char* what;
-    Fill fill;
-    Names expected;  // in any order
-  };
   const V_ID alle = V_KidFactory::GetKidAlleEintraege();
-  const std::vector<Case> cases = {
+  const std::vector<RowsCase> cases = {
       {"no key: the active glasses", [](auto&, auto&, auto&) {}, kAllActive},
       {"supplier A", [](auto& bo, auto& a, auto&) { Set(bo, L"id_lieferant", X_Id(a)); }, kActiveOfA},
       {"supplier B", [](auto& bo, auto&, auto& b) { Set(bo, L"id_lieferant", X_Id(b)); }, {L"B-FLOAT 4"}},
@@ -158,7 +161,7 @@ TEST_P(GlasQuery, EachKeySelectsTheRowsItMeans) {
        },
        {L"FLOAT 4"}},
   };
-  for (const Case& c : cases) {
+  for (const RowsCase& c : cases) {
     SCOPED_TRACE(c.what);
     auto request = SearchRequest([&](V_ExchangeItemClass& bo) { c.fill(bo, supplierA, supplierB); });
     V_Error error;
@@ -264,13 +267,8 @@ class GlasListe : public SqlFactoryDb {};
 BO_ON_BOTH_BACKENDS(GlasListe);
 
 TEST_P(GlasListe, SupplierAndClassSelectTheRows) {
-  struct Case {
-    const char* what;
-    Fill fill;
-    Names expected;  // in any order
-  };
   const V_ID alle = V_KidFactory::GetKidAlleEintraege();
-  const std::vector<Case> cases = {
+  const std::vector<RowsCase> cases = {
       {"supplier A, class 1, inactive ones too",
        [](auto& r, auto& a, auto&) {
          Set(r, L"id_lieferant", X_Id(a));
@@ -316,7 +314,7 @@ TEST_P(GlasListe, SupplierAndClassSelectTheRows) {
        },
        {}},
   };
-  for (const Case& c : cases) {
+  for (const RowsCase& c : cases) {
     SCOPED_TRACE(c.what);
     V_ExchangeItemClass request(L"request");
     c.fill(request, supplierA, supplierB);
