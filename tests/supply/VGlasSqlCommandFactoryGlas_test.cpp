@@ -785,14 +785,10 @@ const wchar_t kStandardglasColumns[] =
     L"MAPPINGGLAS,MST_MODDATE,MST_MODUSER,MST_GLASPREISLISTE,MST_STANDARDGLAS,MST_STANDARDGLASBEZ,GLI_KURZBEZ,"
     L"GGP_KURZBEZ,GGP_LANGBEZ,MST_GLASPRODUKT,MST_GLASPRODUKT_CHANGED,MST_BEMERKUNG";
 
-class GoldenText : public SqlFactoryDb {
- protected:
-  void SetUp() override {
-    if (GetParam() == "postgres") GTEST_SKIP() << "the texts as SQLite runs them";
-    SqlFactoryDb::SetUp();
-  }
-};
-BO_ON_BOTH_BACKENDS(GoldenText);
+// The texts as the embedded database runs them.
+class GoldenText : public SqlFactoryDb {};
+INSTANTIATE_TEST_SUITE_P(Backends, GoldenText, ::testing::Values(std::string("sqlite")),
+                         [](const auto& backend) { return backend.param; });
 
 TEST_P(GoldenText, KurzBezListe) {
   V_ExchangeItemClass request(L"request");
