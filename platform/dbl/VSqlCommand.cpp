@@ -26,12 +26,15 @@ V_LStringW V_SqlCommand::CreateFrom(const V_DataContainerDef* def) {
   return L" FROM " + m_dialect->QualifiedName(def->GetOwnerName(), def->GetTableName());
 }
 
-V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern) {
-  if (!pattern) return L"(" + QuoteName(column) + L" = " + CreateParameter(V_SqlValue::Text(value)) + L")";
+namespace {
+
+// The LIKE pattern of `value` with backslash as escape character: a backslash is always taken
+// literally; "*" becomes "%"; "%" and "_" are escaped unless `keepWildcards`.
+std::wstring LikePattern(const std::wstring& value, bool keepWildcards) {
   std::wstring like;
-  like.reserve(value.str().size() + 4);
-  for (wchar_t c : value.str()) {
-    if (c == L'\\' || c == L'%' || c == L'_') {
+  like.reserve(value.size() + 4);
+  for (wchar_t c : value) {
+    if (c == L'\\' || (!keepWildcards && (c == L'%' || c == L'_'))) {
       like.push_back(L'\\');
       like.push_back(c);
     } else if (c == L'*') {
@@ -40,7 +43,45 @@ V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW&
       like.push_back(c);
     }
   }
+  return like;
+}
+
+}  // namespace
+
+V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern) {
+  if (!pattern) return L"(" + QuoteName(column) + L" = " + CreateParameter(V_SqlValue::Text(value)) + L")";
+  return m_dialect->PatternCondition(QuoteName(column),
+                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(value.str(), false)))));
+}
+
+V_LStringW V_SqlCommand::CreateWherePattern(const V_LStringW& column, const V_LStringW& pattern) {
+  return m_dialect->PatternCondition(QuoteName(column),
+                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(pattern.str(), true)))));
+}
+
+V_LStringW V_SqlCommand::CreateWhereListElement(const V_LStringW& column, const V_LStringW& element,
+                                                wchar_t separator) {
+  const std::wstring& text = element.str();
+  if (text.empty() || text.find(separator) != std::wstring::npos) return L"(1 = 0)";
+  std::wstring like(L"%");
+  const auto literal = [&like](wchar_t c) {
+    if (c == L'\\' || c == L'%' || c == L'_') like.push_back(L'\\');
+    like.push_back(c);
+  };
+  literal(separator);
+  for (wchar_t c : text) literal(c);
+  literal(separator);
+  like.push_back(L'%');
   return m_dialect->PatternCondition(QuoteName(column), CreateParameter(V_SqlValue::Text(V_LStringW(std::move(like)))));
+}
+
+V_LStringW V_SqlCommand::CreateTableName(const V_DataContainerDef* def) {
+  if (def == nullptr || def->GetTableName().IsEmpty()) {
+    m_valid = false;
+    return V_LStringW();
+  }
+  m_from.push_back(*def);
+  return m_dialect->QualifiedName(def->GetOwnerName(), def->GetTableName());
 }
 
 V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_ID& kid) {

@@ -49,6 +49,18 @@ class DBL_API V_SqlCommand {
   V_LStringW CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern);
   // "(column = ?)" with the kid bound (an invalid kid matches no row).
   V_LStringW CreateWhere(const V_LStringW& column, const V_ID& kid);
+  // A pattern condition that keeps the caller's wildcards: "*" and "%" stand for any run of
+  // characters, "_" for one character; "\" is taken literally. The value is bound; LIKE, its escape
+  // and its case rule are the backend's, as for CreateWhere with pattern.
+  V_LStringW CreateWherePattern(const V_LStringW& column, const V_LStringW& pattern);
+  // The condition that the column, a list of elements each between two `separator` characters
+  // ("/4/6/8/"), holds `element` as one whole element, compared literally (no character of it is a
+  // wildcard). An element that is empty or holds the separator is no element of any list: the
+  // condition then matches no row.
+  V_LStringW CreateWhereListElement(const V_LStringW& column, const V_LStringW& element, wchar_t separator = L'/');
+  // The table of a definition in the same qualified form as CreateFrom gives it, for a further table
+  // of a FROM clause: a blank, the name, a blank.
+  V_LStringW CreateTableName(const V_DataContainerDef* def);
   V_LStringW CreateTopKeyword(int rows);
   V_LStringW CreateRowLimit(int rows);
   // The marker of a new parameter bound to value, for conditions the caller writes itself.
