@@ -126,12 +126,12 @@ enum class Suche { Produkt, Uebersicht };
 // The statement helpers of this file, with the factory's protected conventions in reach; never made.
 struct ProduktStatements final : V_GlasSqlCommandFactory {
   // The order table of one product statement, read from the shared one.
-  static std::vector<OrderColumn> OrderTable(const wchar_t* ProduktOrderRow::* statement) {
+  static std::vector<OrderColumn> OrderTable(const wchar_t* ProduktOrderRow::*statement) {
     std::vector<OrderColumn> table;
     for (const ProduktOrderRow& row : kProduktOrder) table.push_back({row.column, {row.*statement}});
     return table;
   }
-  static V_LStringW Order(V_SqlCommand& command, const wchar_t* ProduktOrderRow::* statement, int column,
+  static V_LStringW Order(V_SqlCommand& command, const wchar_t* ProduktOrderRow::*statement, int column,
                           bool ascending) {
     static const std::vector<OrderColumn> suche = OrderTable(&ProduktOrderRow::suche);
     static const std::vector<OrderColumn> uebersicht = OrderTable(&ProduktOrderRow::uebersicht);
@@ -247,8 +247,9 @@ struct ProduktStatements final : V_GlasSqlCommandFactory {
 
     // Every glass condition binds the one joined glass row, which is one of the product's panes.
     if (paneFilter) {
-      text += L"AND ( ( GGP_SCHEIBE1_ID = GGL_ID OR GGP_SCHEIBE2_ID = GGL_ID OR GGP_SCHEIBE3_ID = GGL_ID OR "
-              L"GGP_SCHEIBE4_ID = GGL_ID ) ";
+      text +=
+          L"AND ( ( GGP_SCHEIBE1_ID = GGL_ID OR GGP_SCHEIBE2_ID = GGL_ID OR GGP_SCHEIBE3_ID = GGL_ID OR "
+          L"GGP_SCHEIBE4_ID = GGL_ID ) ";
       const V_LStringW glasClass = GlasClassName(glasart);
       if (!glasClass.IsEmpty()) text += L"AND (GGL_CLASSNAME = '" + glasClass + L"') ";
       if (farbBasis.IsValid()) text += L"AND (GGL_IDGLASFARBE = " + Bind(command, farbBasis) + L") ";
@@ -260,8 +261,8 @@ struct ProduktStatements final : V_GlasSqlCommandFactory {
       text += L" AND (GGP_SZR1_ID = GGF_ID AND GGF_IDGASARTBASIS = " + Bind(command, gasartBasis) + L") ";
     }
     if (absthalterBasis.IsValid()) {
-      text += L" AND (GGP_IDABSTANDSHALTER = GAH_ID AND GAH_IDABSTHALTERBASIS = " + Bind(command, absthalterBasis) +
-              L") ";
+      text +=
+          L" AND (GGP_IDABSTANDSHALTER = GAH_ID AND GAH_IDABSTHALTERBASIS = " + Bind(command, absthalterBasis) + L") ";
     }
     text += L" " + Flags(bo, kProduktFlags) + Ranges(command, bo);
     const int wsKlasse = ReadInt32(bo, L"ws_klasse");
@@ -311,7 +312,7 @@ V_SqlStatement V_GlasSqlCommandFactory::CreateGlasProduktListeCommand(const V_Ex
 }
 
 V_SqlStatement V_GlasSqlCommandFactory::CreateStandardProduktUebersichtListeCommand(const V_ExchangeItemClass* request,
-                                                                                     V_Error* error) {
+                                                                                    V_Error* error) {
   if (m_workspace == nullptr) return V_SqlStatement();
   V_SqlCommand command(m_workspace->GetConnection());
   const bool ascending = ReadListDirection(request, error);

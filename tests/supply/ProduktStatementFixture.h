@@ -145,13 +145,13 @@ class ProduktStatementFixture : public BoServices {
   }
 
   void Produkt(const wchar_t* name, const V_LStringW& className, const V_ID& supplier, int aktiv,
-               const std::vector<const wchar_t*>& panes, const wchar_t* gas, const wchar_t* spacer,
-               const V_ID& group, const wchar_t* values) {
+               const std::vector<const wchar_t*>& panes, const wchar_t* gas, const wchar_t* spacer, const V_ID& group,
+               const wchar_t* values) {
     const V_ID kid = Insert(kGlasProdukt, GlassProductBo(className.c_str(), supplier, name));
     produkt[name] = kid;
-    std::wstring set = L"GGP_AKTIV = " + std::to_wstring(aktiv) +
-                       L", GGP_PRODUKTAUFBAUART = " + std::to_wstring(panes.size()) +
-                       L", GGP_IDPRODUKTGRUPPE = " + (group.IsValid() ? Id(group) : std::wstring(L"NULL"));
+    std::wstring set = L"GGP_AKTIV = " + std::to_wstring(aktiv) + L", GGP_PRODUKTAUFBAUART = " +
+                       std::to_wstring(panes.size()) + L", GGP_IDPRODUKTGRUPPE = " +
+                       (group.IsValid() ? Id(group) : std::wstring(L"NULL"));
     for (std::size_t i = 0; i < 4; ++i) {
       set += L", GGP_SCHEIBE" + std::to_wstring(i + 1) + L"_ID = " +
              (i < panes.size() ? Id(glas.at(panes[i])) : std::wstring(L"NULL"));
@@ -162,9 +162,8 @@ class ProduktStatementFixture : public BoServices {
     for (const wchar_t* column :
          {L"GGP_WAERMESCHUTZ", L"GGP_SONNENSCHUTZ", L"GGP_SREINIGEND", L"GGP_ENTSPIEGELT", L"GGP_VERSPIEGELT",
           L"GGP_SCHALLSCHUTZ", L"GGP_DURCHWURFHEMMEND", L"GGP_DURCHBRUCHHEMMEND", L"GGP_UEBERKOPFAUSSTATTUNG",
-          L"GGP_STUFENGLASZULASSUNG", L"GGP_TECH_UG_WERT", L"GGP_TECH_G_WERT", L"GGP_TECH_SC_WERT",
-          L"GGP_TECH_TL_WERT", L"GGP_TECH_RL_WERT", L"GGP_TECH_RA_WERT", L"GGP_TECH_RW_WERT",
-          L"GGP_WIDERSTANDSKLASSE"}) {
+          L"GGP_STUFENGLASZULASSUNG", L"GGP_TECH_UG_WERT", L"GGP_TECH_G_WERT", L"GGP_TECH_SC_WERT", L"GGP_TECH_TL_WERT",
+          L"GGP_TECH_RL_WERT", L"GGP_TECH_RA_WERT", L"GGP_TECH_RW_WERT", L"GGP_WIDERSTANDSKLASSE"}) {
       set += L", " + std::wstring(column) + L" = NULL";
     }
     Set(L"GLAS_GLASPRODUKT", L"GGP_ID", kid, set);
@@ -222,8 +221,7 @@ class ProduktStatementFixture : public BoServices {
 
   V_ID la, lb;
   // Ids the rows refer to without rows of their own (colours, ornaments, bases, product groups).
-  const V_ID c1{9101}, c2{9102}, o1{9201}, b1{9301}, b2{9302}, s1{9401}, s2{9402}, pg1{9501}, pg2{9502},
-      pg3{9503};
+  const V_ID c1{9101}, c2{9102}, o1{9201}, b1{9301}, b2{9302}, s1{9401}, s2{9402}, pg1{9501}, pg2{9502}, pg3{9503};
   std::map<std::wstring, V_ID> glas, component, produkt, standard;
 };
 

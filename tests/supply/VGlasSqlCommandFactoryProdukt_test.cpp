@@ -53,9 +53,8 @@ class ProduktStatements : public ProduktStatementFixture {
     if (name == L"UNKNOWN") return V_ID(424242);
     if (name == L"LA") return la;
     if (name == L"LB") return lb;
-    const std::map<std::wstring, V_ID> fixed = {{L"C1", c1}, {L"C2", c2}, {L"O1", o1},   {L"B1", b1},
-                                                {L"B2", b2}, {L"S1", s1}, {L"S2", s2},   {L"PG1", pg1},
-                                                {L"PG2", pg2}, {L"PG3", pg3}};
+    const std::map<std::wstring, V_ID> fixed = {{L"C1", c1}, {L"C2", c2}, {L"O1", o1},   {L"B1", b1},   {L"B2", b2},
+                                                {L"S1", s1}, {L"S2", s2}, {L"PG1", pg1}, {L"PG2", pg2}, {L"PG3", pg3}};
     for (const auto* rows : {&fixed, &glas, &component, &produkt, &standard}) {
       if (auto it = rows->find(name); it != rows->end()) return it->second;
     }
@@ -222,8 +221,7 @@ TEST_P(ProduktStatements, ProductSearchSelectsTheRowsOfEachKey) {
       {"product flag false asks nothing", {B(L"waerme", false), B(L"stufen", false)}, kAlle},
       {"total thickness 0 to 0: at least 0", {D(L"gesamtdicke_von", 0), D(L"gesamtdicke_bis", 0)}, kAlle},
       {"total thickness up to 24.5", {D(L"gesamtdicke_bis", 24.5)}, N({L"P'5", L"P1", L"P3", L"P4"})},
-      {"total thickness up to 24.499, two decimals", {D(L"gesamtdicke_bis", 24.499)},
-       N({L"P'5", L"P1", L"P3", L"P4"})},
+      {"total thickness up to 24.499, two decimals", {D(L"gesamtdicke_bis", 24.499)}, N({L"P'5", L"P1", L"P3", L"P4"})},
       {"total thickness up to 24.494, two decimals", {D(L"gesamtdicke_bis", 24.494)}, N({L"P'5", L"P1", L"P3"})},
       {"total thickness from 24.5", {D(L"gesamtdicke_von", 24.5)}, N({L"P2", L"P4"})},
       {"total thickness from a negative: none", {D(L"gesamtdicke_von", -1)}, kAlle},
@@ -280,7 +278,8 @@ TEST_P(ProduktStatements, OverviewSearchSelectsTheRowsOfEachKey) {
       {"supplier LB", {K(L"id_lieferant", L"LB")}, N({L"P4/S5"})},
       {"supplier all entries: no condition", {K(L"id_lieferant", L"ALL")}, alle},
       {"supplier ignore id: rows with a standard product", {K(L"id_lieferant", L"IGNORE")}, mitStandard},
-      {"ignore id and a standard-product name", {K(L"id_lieferant", L"IGNORE"), T(L"standardprodukt_kurzbez", L"S1")},
+      {"ignore id and a standard-product name",
+       {K(L"id_lieferant", L"IGNORE"), T(L"standardprodukt_kurzbez", L"S1")},
        N({L"P1/S1"})},
       {"standard-product name pattern", {T(L"standardprodukt_kurzbez", L"S*")}, mitStandard},
       {"standard-product name without case", {T(L"standardprodukt_kurzbez", L"s4")}, N({L"P1/S4"})},
@@ -330,13 +329,17 @@ TEST_P(ProduktStatements, ProductListSelectsTheRowsOfEachKey) {
        {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), T(L"classname", V_GlasProduktVariante::kClassName)},
        N({L"P2"})},
       {"filter 1", {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), T(L"filter", L"1")}, N({L"P1"})},
-      {"filter 2 and 1", {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), T(L"filter", L"21")},
+      {"filter 2 and 1",
+       {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), T(L"filter", L"21")},
        N({L"P1", L"P2"})},
-      {"filter without its digits", {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), T(L"filter", L"4")},
+      {"filter without its digits",
+       {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), T(L"filter", L"4")},
        {}},
-      {"structure type 3", {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), I(L"produktaufbauart", 3)},
+      {"structure type 3",
+       {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), I(L"produktaufbauart", 3)},
        N({L"P2"})},
-      {"structure type 0: none", {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), I(L"produktaufbauart", 0)},
+      {"structure type 0: none",
+       {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), I(L"produktaufbauart", 0)},
        N({L"P1", L"P2"})},
   };
   for (const Case& c : cases) {
@@ -356,11 +359,9 @@ TEST_P(ProduktStatements, ListsWithoutDirectionReportItAndOrderAscending) {
 
   V_Error standardError;
   V_GlasSqlCommandFactory factory(Workspace());
-  const V_SqlStatement liste =
-      factory.CreateStandardProduktUebersichtListeCommand(ListRequest({K(L"id_produktgruppe", L"PG1")}).get(),
-                                                          &standardError);
-  EXPECT_EQ(Column<V_GlasBO_GlasStandardProduktUebersicht>(liste, L"GUP_KURZBEZ"),
-            N({L"S1", L"S2", L"S3", L"S4"}));
+  const V_SqlStatement liste = factory.CreateStandardProduktUebersichtListeCommand(
+      ListRequest({K(L"id_produktgruppe", L"PG1")}).get(), &standardError);
+  EXPECT_EQ(Column<V_GlasBO_GlasStandardProduktUebersicht>(liste, L"GUP_KURZBEZ"), N({L"S1", L"S2", L"S3", L"S4"}));
   EXPECT_EQ(standardError.GetCount(), 1u);
 
   // A direction of another type counts as missing.
@@ -372,9 +373,11 @@ TEST_P(ProduktStatements, ListsWithoutDirectionReportItAndOrderAscending) {
 TEST_P(ProduktStatements, ProductListOrdersByTheColumnAndDirection) {
   const std::vector<Val> base = {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), B(L"aktiv", false)};
   std::vector<Val> values = base;
-  values.push_back(I(L"column", 11));  // GGP_SCHALLSCHUTZ: P1 null, P2 1
+  values.push_back(I(L"column", 16));  // GGP_GESAMTDICKE: P1 24.0, P2 36.5
   values.push_back(B(L"direction", false));
   EXPECT_EQ(Column<V_GlasBO_GlasProdukt>(ProduktListe(values), L"GGP_KURZBEZ"), N({L"P2", L"P1"}));
+  values.back() = B(L"direction");
+  EXPECT_EQ(Column<V_GlasBO_GlasProdukt>(ProduktListe(values), L"GGP_KURZBEZ"), N({L"P1", L"P2"}));
   values = base;
   values.push_back(I(L"column", 4));
   values.push_back(B(L"direction", false));
@@ -398,11 +401,14 @@ TEST_P(ProduktStatements, StandardOverviewListSelectsTheRowsOfEachKey) {
       {"no group matches nothing", {}, {}},
       {"group mistyped matches nothing", {T(L"id_produktgruppe", L"9501")}, {}},
       {"column 4 ascending", {K(L"id_produktgruppe", L"PG1"), I(L"column", 4)}, N({L"S2", L"S4", L"S3", L"S1"})},
-      {"column 4 descending", {K(L"id_produktgruppe", L"PG1"), I(L"column", 4), B(L"direction", false)},
+      {"column 4 descending",
+       {K(L"id_produktgruppe", L"PG1"), I(L"column", 4), B(L"direction", false)},
        N({L"S1", L"S3", L"S4", L"S2"})},
-      {"column 19 descending", {K(L"id_produktgruppe", L"PG1"), B(L"aktiv"), I(L"column", 19), B(L"direction", false)},
+      {"column 19 descending",
+       {K(L"id_produktgruppe", L"PG1"), B(L"aktiv"), I(L"column", 19), B(L"direction", false)},
        N({L"S3", L"S2", L"S1"})},
-      {"column 99: short name", {K(L"id_produktgruppe", L"PG1"), I(L"column", 99), B(L"direction", false)},
+      {"column 99: short name",
+       {K(L"id_produktgruppe", L"PG1"), I(L"column", 99), B(L"direction", false)},
        N({L"S4", L"S3", L"S2", L"S1"})},
   };
   for (const auto& c : cases) {
@@ -489,8 +495,8 @@ TEST_P(ProduktStatements, HostileTextsRunAsValues) {
       SCOPED_TRACE(V_LStringW(key).ToUtf8());
       Column<V_GlasBO_GlasProdukt>(ProduktSuche({T(key, text)}), L"GGP_KURZBEZ");
     }
-    for (const wchar_t* key : {L"kurzbez", L"langbez", L"gl_dicke", L"filter", L"standardprodukt_kurzbez",
-                               L"standardprodukt_langbez"}) {
+    for (const wchar_t* key :
+         {L"kurzbez", L"langbez", L"gl_dicke", L"filter", L"standardprodukt_kurzbez", L"standardprodukt_langbez"}) {
       SCOPED_TRACE(V_LStringW(key).ToUtf8());
       UebersichtRows(UebersichtSuche({T(key, text)}));
     }
@@ -517,8 +523,9 @@ TEST_P(ProduktStatements, HostileTextsRunAsValues) {
 // Golden texts.
 
 // The statement's text as compared here: the system's table qualifier and name quotes dropped, the
-// select list of `columnsOf` (every column of its definition, in order) written <columns>, runs of
-// blanks made one, no blank after "(" or before ")" or ",", no blank at either end.
+// select list of `columnsOf` (every column of its definition, in order) written <columns>, the
+// backend's pattern comparison written LIKE, runs of blanks made one, no blank after "(" or before
+// ")" or ",", no blank at either end.
 std::wstring Normalised(const std::wstring& text, V_DataContainerDef* columnsOf = nullptr) {
   std::wstring s = text;
   if (columnsOf != nullptr) {
@@ -535,6 +542,7 @@ std::wstring Normalised(const std::wstring& text, V_DataContainerDef* columnsOf 
   s = std::regex_replace(s, std::wregex(LR"(\( )"), L"(");
   s = std::regex_replace(s, std::wregex(LR"( \))"), L")");
   s = std::regex_replace(s, std::wregex(LR"( ,)"), L",");
+  s = std::regex_replace(s, std::wregex(LR"( ILIKE )"), L" LIKE ");
   s = std::regex_replace(s, std::wregex(LR"(^ | $)"), L"");
   return s;
 }
@@ -561,14 +569,41 @@ std::wstring I64(const V_ID& kid) { return L"i:" + std::to_wstring(kid.GetValue(
 
 TEST_P(ProduktStatements, ProductSearchGoldenText) {
   const V_SqlStatement statement = ProduktSuche({
-      T(L"classname", V_GlasProduktVorlage::kClassName), B(L"aktiv", false), K(L"id_lieferant", L"LA"),
-      T(L"filter", L"31"), T(L"kurzbez", L"P*"), T(L"langbez", L"a_b"), I(L"produktaufbauart", 2),
-      K(L"id_glas", L"G1"), K(L"id_gasfuellung", L"F1"), K(L"id_abstandshalter", L"A1"), I(L"glasart", 5),
-      K(L"id_farbbasis", L"C2"), K(L"id_ornamentbasis", L"O1"), T(L"gl_dicke", L"4"), B(L"gl_waerme"),
-      B(L"gl_verspiegelt"), K(L"id_gasartbasis", L"B1"), K(L"id_absthalterbasis", L"S1"), B(L"waerme"),
-      B(L"sonne"), B(L"reinigend"), B(L"entspiegelt"), B(L"verspiegelt"), B(L"schall"), B(L"durchwurf"),
-      B(L"durchbruch"), B(L"ueberkopf"), B(L"stufen"), D(L"gesamtdicke_von", 0), D(L"gesamtdicke_bis", 24.499),
-      D(L"ug_von", 0.125), D(L"rw_bis", 30), I(L"ws_klasse", 3), I(L"column", 11), B(L"direction"),
+      T(L"classname", V_GlasProduktVorlage::kClassName),
+      B(L"aktiv", false),
+      K(L"id_lieferant", L"LA"),
+      T(L"filter", L"31"),
+      T(L"kurzbez", L"P*"),
+      T(L"langbez", L"a_b"),
+      I(L"produktaufbauart", 2),
+      K(L"id_glas", L"G1"),
+      K(L"id_gasfuellung", L"F1"),
+      K(L"id_abstandshalter", L"A1"),
+      I(L"glasart", 5),
+      K(L"id_farbbasis", L"C2"),
+      K(L"id_ornamentbasis", L"O1"),
+      T(L"gl_dicke", L"4"),
+      B(L"gl_waerme"),
+      B(L"gl_verspiegelt"),
+      K(L"id_gasartbasis", L"B1"),
+      K(L"id_absthalterbasis", L"S1"),
+      B(L"waerme"),
+      B(L"sonne"),
+      B(L"reinigend"),
+      B(L"entspiegelt"),
+      B(L"verspiegelt"),
+      B(L"schall"),
+      B(L"durchwurf"),
+      B(L"durchbruch"),
+      B(L"ueberkopf"),
+      B(L"stufen"),
+      D(L"gesamtdicke_von", 0),
+      D(L"gesamtdicke_bis", 24.499),
+      D(L"ug_von", 0.125),
+      D(L"rw_bis", 30),
+      I(L"ws_klasse", 3),
+      I(L"column", 11),
+      B(L"direction"),
   });
   const std::wstring expected = Normalised(
       L"SELECT DISTINCT <columns> FROM GLAS_GLASPRODUKT, GLAS_GLAS, GLAS_GASFUELLUNG, GLAS_ABSTANDSHALTER "
@@ -600,18 +635,39 @@ TEST_P(ProduktStatements, ProductSearchGoldenText) {
       L"AND (GGP_WIDERSTANDSKLASSE = ?18) "
       L") ORDER BY GGP_KURZBEZ ASC");
   EXPECT_EQ(Normalised(statement.GetText().str(), V_GlasBO_GlasProdukt::CreateStaticDataContainerDef()), expected);
-  const std::vector<std::wstring> values = {
-      L"t:V_GlasProduktVorlage", I64(la), L"t:P%", L"t:a_b", L"i:2", I64(glas[L"G1"]), I64(component[L"F1"]),
-      I64(component[L"A1"]), I64(c2), I64(o1), L"t:%/4/%", I64(b1), I64(s1), L"r:0", L"r:24.5", L"r:0.13",
-      L"r:30", L"i:3"};
+  const std::vector<std::wstring> values = {L"t:V_GlasProduktVorlage",
+                                            I64(la),
+                                            L"t:P%",
+                                            L"t:a_b",
+                                            L"i:2",
+                                            I64(glas[L"G1"]),
+                                            I64(component[L"F1"]),
+                                            I64(component[L"A1"]),
+                                            I64(c2),
+                                            I64(o1),
+                                            L"t:%/4/%",
+                                            I64(b1),
+                                            I64(s1),
+                                            L"r:0",
+                                            L"r:24.5",
+                                            L"r:0.13",
+                                            L"r:30",
+                                            L"i:3"};
   EXPECT_EQ(Values(statement), values);
 }
 
 TEST_P(ProduktStatements, OverviewSearchGoldenText) {
   const V_SqlStatement statement = UebersichtSuche({
-      T(L"classname", L"ignored"), B(L"aktiv", false), K(L"id_lieferant", L"IGNORE"), T(L"filter", L"2"),
-      T(L"standardprodukt_langbez", L"*a"), T(L"kurzbez", L"P1"), I(L"glasart", 1), D(L"gesamtdicke_bis", 0),
-      I(L"column", 35), B(L"direction", false),
+      T(L"classname", L"ignored"),
+      B(L"aktiv", false),
+      K(L"id_lieferant", L"IGNORE"),
+      T(L"filter", L"2"),
+      T(L"standardprodukt_langbez", L"*a"),
+      T(L"kurzbez", L"P1"),
+      I(L"glasart", 1),
+      D(L"gesamtdicke_bis", 0),
+      I(L"column", 35),
+      B(L"direction", false),
   });
   const std::wstring expected = Normalised(
       L"SELECT DISTINCT <columns> FROM GLAS_GLASPRODUKTUEBERSICHT, GLAS_GLAS "
@@ -630,10 +686,9 @@ TEST_P(ProduktStatements, OverviewSearchGoldenText) {
 }
 
 TEST_P(ProduktStatements, ProductListGoldenText) {
-  const V_SqlStatement statement =
-      ProduktListe({T(L"classname", V_SandwichProdukt::kClassName), K(L"id_produktgruppe", L"INVALID"),
-                    K(L"id_lieferant", L"ALL"), T(L"filter", L"x"), B(L"aktiv"), I(L"produktaufbauart", 4),
-                    I(L"column", 34), B(L"direction")});
+  const V_SqlStatement statement = ProduktListe(
+      {T(L"classname", V_SandwichProdukt::kClassName), K(L"id_produktgruppe", L"INVALID"), K(L"id_lieferant", L"ALL"),
+       T(L"filter", L"x"), B(L"aktiv"), I(L"produktaufbauart", 4), I(L"column", 34), B(L"direction")});
   const std::wstring expected = Normalised(
       L"SELECT <columns> FROM GLAS_GLASPRODUKT "
       L"WHERE ( (GGP_AKTIV = 1) "
@@ -654,8 +709,9 @@ TEST_P(ProduktStatements, StandardOverviewListGoldenText) {
       L"SELECT <columns> FROM GLAS_STANDARDPRODUKTUEBERSICHT "
       L"WHERE ( (GUP_AKTIV = 1 OR GUP_AKTIV = 0) AND (GUP_IDPRODUKTGRUPPE = ?1) ) "
       L"ORDER BY GGP_KURZBEZ DESC");
-  EXPECT_EQ(Normalised(statement.GetText().str(), V_GlasBO_GlasStandardProduktUebersicht::CreateStaticDataContainerDef()),
-            expected);
+  EXPECT_EQ(
+      Normalised(statement.GetText().str(), V_GlasBO_GlasStandardProduktUebersicht::CreateStaticDataContainerDef()),
+      expected);
   EXPECT_EQ(Values(statement), (std::vector<std::wstring>{I64(pg2)}));
 }
 
@@ -724,7 +780,7 @@ const struct {
   int column;
   const wchar_t* name;
 } kStandardOrderGolden[] = {
-    {2, L"GLI_KURZBEZ"}, {3, L"GUP_KURZBEZ"}, {4, L"GUP_LANGBEZ"},  {5, L"GUP_AKTIV"}, {18, L"GGP_KURZBEZ"},
+    {2, L"GLI_KURZBEZ"},  {3, L"GUP_KURZBEZ"}, {4, L"GUP_LANGBEZ"}, {5, L"GUP_AKTIV"},    {18, L"GGP_KURZBEZ"},
     {19, L"GGP_LANGBEZ"}, {0, L"GUP_KURZBEZ"}, {1, L"GUP_KURZBEZ"}, {17, L"GUP_KURZBEZ"}, {20, L"GUP_KURZBEZ"},
 };
 
@@ -759,19 +815,17 @@ TEST_P(ProduktStatements, EveryOrderColumnRuns) {
     SCOPED_TRACE(row.column);
     EXPECT_EQ(Sorted<V_GlasBO_GlasProdukt>(ProduktSuche({I(L"column", row.column)}), L"GGP_KURZBEZ"), kAlle);
     EXPECT_EQ(UebersichtRows(UebersichtSuche({I(L"column", row.column)})).size(), 5u);
-    EXPECT_EQ(
-        Sorted<V_GlasBO_GlasProdukt>(
-            ProduktListe({K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), I(L"column", row.column),
-                          B(L"direction")}),
-            L"GGP_KURZBEZ"),
-        N({L"P1", L"P2"}));
+    EXPECT_EQ(Sorted<V_GlasBO_GlasProdukt>(ProduktListe({K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"),
+                                                         I(L"column", row.column), B(L"direction")}),
+                                           L"GGP_KURZBEZ"),
+              N({L"P1", L"P2"}));
   }
   for (const auto& row : kStandardOrderGolden) {
     SCOPED_TRACE(row.column);
-    EXPECT_EQ(Column<V_GlasBO_GlasStandardProduktUebersicht>(
-                  StandardListe({K(L"id_produktgruppe", L"PG2"), I(L"column", row.column), B(L"direction")}),
-                  L"GUP_KURZBEZ"),
-              N({L"S5"}));
+    EXPECT_EQ(
+        Column<V_GlasBO_GlasStandardProduktUebersicht>(
+            StandardListe({K(L"id_produktgruppe", L"PG2"), I(L"column", row.column), B(L"direction")}), L"GUP_KURZBEZ"),
+        N({L"S5"}));
   }
 }
 
