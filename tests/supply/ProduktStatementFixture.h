@@ -16,12 +16,16 @@
 //   gas fillings F1 (gas-type base B1), F2 (B2); spacers A1 (spacer base S1), A2 (S2)
 //
 //   product  kind      aktiv  panes        cav.1  spacer  group  total  ug    g     flags             ws
-//   P1       template  1      G1 G1        F1     A1      PG1    24.00  1.10  -     waerme            -
-//   P2       variant   1      G1 G5 G3     F2     A2      PG1    36.50  0.70  50.0  sonne schall      2
-//   P3       sandwich  0      G5           -      -       PG2     8.00  -     -     -                 -
-//   P4       template  1      G44 G3       F1     A2      PG1    24.50  -     -     waerme stufen     -
+//   P1       template  1      G1 G1        F1     A1      PG1    24.00  1.10  -     waerme verspiegelt -
+//   P2       variant   1      G1 G5 G3     F2     A2      PG1    36.50  0.70  50.0  sonne schall       2
+//                                                                                   durchwurf
+//   P3       sandwich  0      G5           -      -       PG2     8.00  -     -     entspiegelt        -
+//                                                                                   durchbruch
+//   P4       template  1      G44 G3       F1     A2      PG1    24.50  -     60.0  waerme stufen      -
 //                             (supplier LB)
-//   P'5      template  1      G3           F2     A1      -       0.00  2.00  -     -                 -
+//   P'5      template  1      G3           F2     A1      -       0.00  2.00  -     reinigend          -
+//                                                                                   ueberkopf
+//   further values: sc tl rl ra rw of P1 0.3 60 12 90 35, of P2 0.5 70 15 95 38, else null
 //            long name "100% Glas_x"
 //
 //   standard product  template  group  aktiv  long name
@@ -107,16 +111,20 @@ class ProduktStatementFixture : public BoServices {
     Component(kAbstandshalter, L"A2", L"GLAS_ABSTANDSHALTER", L"GAH_ID", L"GAH_IDABSTHALTERBASIS", s2);
 
     Produkt(L"P1", V_GlasProduktVorlage::GetClassNameDef(), la, 1, {L"G1", L"G1"}, L"F1", L"A1", pg1,
-            L"GGP_GESAMTDICKE = 24.0, GGP_TECH_UG_WERT = 1.1, GGP_WAERMESCHUTZ = 1");
+            L"GGP_GESAMTDICKE = 24.0, GGP_TECH_UG_WERT = 1.1, GGP_WAERMESCHUTZ = 1, GGP_VERSPIEGELT = 1, "
+            L"GGP_TECH_SC_WERT = 0.3, GGP_TECH_TL_WERT = 60, GGP_TECH_RL_WERT = 12, GGP_TECH_RA_WERT = 90, "
+            L"GGP_TECH_RW_WERT = 35");
     Produkt(L"P2", V_GlasProduktVariante::GetClassNameDef(), la, 1, {L"G1", L"G5", L"G3"}, L"F2", L"A2", pg1,
             L"GGP_GESAMTDICKE = 36.5, GGP_TECH_UG_WERT = 0.7, GGP_TECH_G_WERT = 50.0, GGP_SONNENSCHUTZ = 1, "
-            L"GGP_SCHALLSCHUTZ = 1, GGP_WIDERSTANDSKLASSE = 2");
+            L"GGP_SCHALLSCHUTZ = 1, GGP_DURCHWURFHEMMEND = 1, GGP_WIDERSTANDSKLASSE = 2, GGP_TECH_SC_WERT = 0.5, "
+            L"GGP_TECH_TL_WERT = 70, GGP_TECH_RL_WERT = 15, GGP_TECH_RA_WERT = 95, GGP_TECH_RW_WERT = 38");
     Produkt(L"P3", V_SandwichProdukt::GetClassNameDef(), la, 0, {L"G5"}, nullptr, nullptr, pg2,
-            L"GGP_GESAMTDICKE = 8.0");
+            L"GGP_GESAMTDICKE = 8.0, GGP_ENTSPIEGELT = 1, GGP_DURCHBRUCHHEMMEND = 1");
     Produkt(L"P4", V_GlasProduktVorlage::GetClassNameDef(), lb, 1, {L"G44", L"G3"}, L"F1", L"A2", pg1,
-            L"GGP_GESAMTDICKE = 24.5, GGP_WAERMESCHUTZ = 1, GGP_STUFENGLASZULASSUNG = 1");
+            L"GGP_GESAMTDICKE = 24.5, GGP_TECH_G_WERT = 60.0, GGP_WAERMESCHUTZ = 1, GGP_STUFENGLASZULASSUNG = 1");
     Produkt(L"P'5", V_GlasProduktVorlage::GetClassNameDef(), la, 1, {L"G3"}, L"F2", L"A1", V_ID(),
-            L"GGP_GESAMTDICKE = 0.0, GGP_TECH_UG_WERT = 2.0, GGP_LANGBEZ = '100% Glas_x'");
+            L"GGP_GESAMTDICKE = 0.0, GGP_TECH_UG_WERT = 2.0, GGP_SREINIGEND = 1, GGP_UEBERKOPFAUSSTATTUNG = 1, "
+            L"GGP_LANGBEZ = '100% Glas_x'");
 
     Standard(L"S1", L"P1", pg1, 1, L"Zeta");
     Standard(L"S2", L"P2", pg1, 1, L"Alpha");

@@ -210,14 +210,23 @@ TEST_P(ProduktStatements, ProductSearchSelectsTheRowsOfEachKey) {
       {"pane thickness holding the separator", {T(L"gl_dicke", L"4/6")}, {}},
       {"pane flag waerme", {B(L"gl_waerme")}, N({L"P1", L"P2"})},
       {"pane flag sonne", {B(L"gl_sonne")}, N({L"P2", L"P3"})},
+      {"pane flag reinigend", {B(L"gl_reinigend")}, N({L"P'5", L"P2", L"P4"})},
       {"pane flags of one glass", {B(L"gl_entspiegelt"), B(L"gl_verspiegelt")}, N({L"P4"})},
       {"pane flags of two panes: no pane meets both", {B(L"gl_waerme"), B(L"gl_sonne")}, {}},
       {"pane flag false: no filter", {B(L"gl_waerme", false)}, kAlle},
       {"glass G1 and a pane of class 5", {K(L"id_glas", L"G1"), I(L"glasart", 5)}, N({L"P2"})},
       {"product flag waerme", {B(L"waerme")}, N({L"P1", L"P4"})},
-      {"product flags sonne and schall", {B(L"sonne"), B(L"schall")}, N({L"P2"})},
+      {"product flag sonne", {B(L"sonne")}, N({L"P2"})},
+      {"product flag reinigend", {B(L"reinigend")}, N({L"P'5"})},
+      {"product flag entspiegelt", {B(L"entspiegelt")}, N({L"P3"})},
+      {"product flag verspiegelt", {B(L"verspiegelt")}, N({L"P1"})},
+      {"product flag schall", {B(L"schall")}, N({L"P2"})},
+      {"product flag durchwurf", {B(L"durchwurf")}, N({L"P2"})},
+      {"product flag durchbruch", {B(L"durchbruch")}, N({L"P3"})},
+      {"product flag ueberkopf", {B(L"ueberkopf")}, N({L"P'5"})},
       {"product flag stufen", {B(L"stufen")}, N({L"P4"})},
-      {"product flag durchwurf", {B(L"durchwurf")}, {}},
+      {"two product flags of one product", {B(L"waerme"), B(L"verspiegelt")}, N({L"P1"})},
+      {"two product flags of two products", {B(L"sonne"), B(L"stufen")}, {}},
       {"product flag false asks nothing", {B(L"waerme", false), B(L"stufen", false)}, kAlle},
       {"total thickness 0 to 0: at least 0", {D(L"gesamtdicke_von", 0), D(L"gesamtdicke_bis", 0)}, kAlle},
       {"total thickness up to 24.5", {D(L"gesamtdicke_bis", 24.5)}, N({L"P'5", L"P1", L"P3", L"P4"})},
@@ -234,8 +243,15 @@ TEST_P(ProduktStatements, ProductSearchSelectsTheRowsOfEachKey) {
       {"ug up to 1.1", {D(L"ug_bis", 1.1)}, N({L"P1", L"P2"})},
       {"ug from 1 to 2", {D(L"ug_von", 1.0), D(L"ug_bis", 2.0)}, N({L"P'5", L"P1"})},
       {"ug up to 0: no bound, nulls stay", {D(L"ug_bis", 0)}, kAlle},
-      {"g from 50", {D(L"g_von", 50)}, N({L"P2"})},
+      {"g from 50", {D(L"g_von", 50)}, N({L"P2", L"P4"})},
+      {"g from 50.01", {D(L"g_von", 50.01)}, N({L"P4"})},
       {"g up to 49.99", {D(L"g_bis", 49.99)}, {}},
+      {"sc from 0.4", {D(L"sc_von", 0.4)}, N({L"P2"})},
+      {"tl up to 65", {D(L"tl_bis", 65)}, N({L"P1"})},
+      {"rl from 12 to 15", {D(L"rl_von", 12), D(L"rl_bis", 15)}, N({L"P1", L"P2"})},
+      {"ra up to 92", {D(L"ra_bis", 92)}, N({L"P1"})},
+      {"rw from 36", {D(L"rw_von", 36)}, N({L"P2"})},
+      {"rw from 0 leaves out null values", {D(L"rw_von", 0)}, N({L"P1", L"P2"})},
       {"resistance class 2", {I(L"ws_klasse", 2)}, N({L"P2"})},
       {"resistance class 0: none", {I(L"ws_klasse", 0)}, kAlle},
       {"resistance class 3", {I(L"ws_klasse", 3)}, {}},
@@ -295,6 +311,7 @@ TEST_P(ProduktStatements, OverviewSearchSelectsTheRowsOfEachKey) {
       {"pane thickness 44", {T(L"gl_dicke", L"44")}, N({L"P4/S5"})},
       {"total thickness up to 24.5", {D(L"gesamtdicke_bis", 24.5)}, N({L"P'5/-", L"P1/S1", L"P1/S4", L"P4/S5"})},
       {"product flag stufen", {B(L"stufen")}, N({L"P4/S5"})},
+      {"product flag of the inactive sandwich", {B(L"entspiegelt")}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -568,42 +585,19 @@ std::vector<std::wstring> Values(const V_SqlStatement& statement) {
 std::wstring I64(const V_ID& kid) { return L"i:" + std::to_wstring(kid.GetValue()); }
 
 TEST_P(ProduktStatements, ProductSearchGoldenText) {
+  // clang-format off
   const V_SqlStatement statement = ProduktSuche({
-      T(L"classname", V_GlasProduktVorlage::kClassName),
-      B(L"aktiv", false),
-      K(L"id_lieferant", L"LA"),
-      T(L"filter", L"31"),
-      T(L"kurzbez", L"P*"),
-      T(L"langbez", L"a_b"),
-      I(L"produktaufbauart", 2),
-      K(L"id_glas", L"G1"),
-      K(L"id_gasfuellung", L"F1"),
-      K(L"id_abstandshalter", L"A1"),
-      I(L"glasart", 5),
-      K(L"id_farbbasis", L"C2"),
-      K(L"id_ornamentbasis", L"O1"),
-      T(L"gl_dicke", L"4"),
-      B(L"gl_waerme"),
-      B(L"gl_verspiegelt"),
-      K(L"id_gasartbasis", L"B1"),
-      K(L"id_absthalterbasis", L"S1"),
-      B(L"waerme"),
-      B(L"sonne"),
-      B(L"reinigend"),
-      B(L"entspiegelt"),
-      B(L"verspiegelt"),
-      B(L"schall"),
-      B(L"durchwurf"),
-      B(L"durchbruch"),
-      B(L"ueberkopf"),
-      B(L"stufen"),
-      D(L"gesamtdicke_von", 0),
-      D(L"gesamtdicke_bis", 24.499),
-      D(L"ug_von", 0.125),
-      D(L"rw_bis", 30),
-      I(L"ws_klasse", 3),
-      I(L"column", 11),
-      B(L"direction"),
+      T(L"classname", V_GlasProduktVorlage::kClassName), B(L"aktiv", false), K(L"id_lieferant", L"LA"),
+      T(L"filter", L"31"), T(L"kurzbez", L"P*"), T(L"langbez", L"a_b"), I(L"produktaufbauart", 2),
+      K(L"id_glas", L"G1"), K(L"id_gasfuellung", L"F1"), K(L"id_abstandshalter", L"A1"), I(L"glasart", 5),
+      K(L"id_farbbasis", L"C2"), K(L"id_ornamentbasis", L"O1"), T(L"gl_dicke", L"4"), B(L"gl_waerme"),
+      B(L"gl_sonne"), B(L"gl_reinigend"), B(L"gl_entspiegelt"), B(L"gl_verspiegelt"), K(L"id_gasartbasis", L"B1"),
+      K(L"id_absthalterbasis", L"S1"), B(L"waerme"), B(L"sonne"), B(L"reinigend"), B(L"entspiegelt"),
+      B(L"verspiegelt"), B(L"schall"), B(L"durchwurf"), B(L"durchbruch"), B(L"ueberkopf"), B(L"stufen"),
+      D(L"gesamtdicke_von", 0), D(L"gesamtdicke_bis", 24.499), D(L"ug_von", 0.125), D(L"ug_bis", 1.5),
+      D(L"g_von", 1), D(L"g_bis", 2), D(L"sc_von", 3), D(L"sc_bis", 4), D(L"tl_von", 5), D(L"tl_bis", 6),
+      D(L"rl_von", 7), D(L"rl_bis", 8), D(L"ra_von", 9), D(L"ra_bis", 10), D(L"rw_von", 11), D(L"rw_bis", 30),
+      I(L"ws_klasse", 3), I(L"column", 11), B(L"direction"),
   });
   const std::wstring expected = Normalised(
       L"SELECT DISTINCT <columns> FROM GLAS_GLASPRODUKT, GLAS_GLAS, GLAS_GASFUELLUNG, GLAS_ABSTANDSHALTER "
@@ -623,36 +617,30 @@ TEST_P(ProduktStatements, ProductSearchGoldenText) {
       L"AND (GGL_IDGLASFARBE = ?9) "
       L"AND (GGL_IDORNAMENTBASIS = ?10) "
       L"AND (GGL_DICKEN LIKE ?11 ESCAPE '\\') "
-      L"AND (GGL_WAERMESCHUTZ = 1) AND (GGL_VERSPIEGELT = 1) ) "
+      L"AND (GGL_WAERMESCHUTZ = 1) AND (GGL_SONNENSCHUTZ = 1) AND (GGL_SREINIGEND = 1) "
+      L"AND (GGL_ENTSPIEGELT = 1) AND (GGL_VERSPIEGELT = 1) ) "
       L"AND (GGP_SZR1_ID = GGF_ID AND GGF_IDGASARTBASIS = ?12) "
       L"AND (GGP_IDABSTANDSHALTER = GAH_ID AND GAH_IDABSTHALTERBASIS = ?13) "
       L"AND (GGP_WAERMESCHUTZ = 1) AND (GGP_SONNENSCHUTZ = 1) AND (GGP_SREINIGEND = 1) AND (GGP_ENTSPIEGELT = 1) "
       L"AND (GGP_VERSPIEGELT = 1) AND (GGP_SCHALLSCHUTZ = 1) AND (GGP_DURCHWURFHEMMEND = 1) "
       L"AND (GGP_DURCHBRUCHHEMMEND = 1) AND (GGP_UEBERKOPFAUSSTATTUNG = 1) AND (GGP_STUFENGLASZULASSUNG = 1) "
       L"AND (GGP_GESAMTDICKE >= ?14 ) AND (GGP_GESAMTDICKE <= ?15 ) "
-      L"AND (GGP_TECH_UG_WERT >= ?16 ) "
-      L"AND (GGP_TECH_RW_WERT <= ?17 ) "
-      L"AND (GGP_WIDERSTANDSKLASSE = ?18) "
+      L"AND (GGP_TECH_UG_WERT >= ?16 ) AND (GGP_TECH_UG_WERT <= ?17 ) "
+      L"AND (GGP_TECH_G_WERT >= ?18 ) AND (GGP_TECH_G_WERT <= ?19 ) "
+      L"AND (GGP_TECH_SC_WERT >= ?20 ) AND (GGP_TECH_SC_WERT <= ?21 ) "
+      L"AND (GGP_TECH_TL_WERT >= ?22 ) AND (GGP_TECH_TL_WERT <= ?23 ) "
+      L"AND (GGP_TECH_RL_WERT >= ?24 ) AND (GGP_TECH_RL_WERT <= ?25 ) "
+      L"AND (GGP_TECH_RA_WERT >= ?26 ) AND (GGP_TECH_RA_WERT <= ?27 ) "
+      L"AND (GGP_TECH_RW_WERT >= ?28 ) AND (GGP_TECH_RW_WERT <= ?29 ) "
+      L"AND (GGP_WIDERSTANDSKLASSE = ?30) "
       L") ORDER BY GGP_KURZBEZ ASC");
+  const std::vector<std::wstring> values = {
+      L"t:V_GlasProduktVorlage", I64(la), L"t:P%", L"t:a_b", L"i:2", I64(glas[L"G1"]), I64(component[L"F1"]),
+      I64(component[L"A1"]), I64(c2), I64(o1), L"t:%/4/%", I64(b1), I64(s1),
+      L"r:0", L"r:24.5", L"r:0.13", L"r:1.5", L"r:1", L"r:2", L"r:3", L"r:4", L"r:5", L"r:6", L"r:7", L"r:8",
+      L"r:9", L"r:10", L"r:11", L"r:30", L"i:3"};
+  // clang-format on
   EXPECT_EQ(Normalised(statement.GetText().str(), V_GlasBO_GlasProdukt::CreateStaticDataContainerDef()), expected);
-  const std::vector<std::wstring> values = {L"t:V_GlasProduktVorlage",
-                                            I64(la),
-                                            L"t:P%",
-                                            L"t:a_b",
-                                            L"i:2",
-                                            I64(glas[L"G1"]),
-                                            I64(component[L"F1"]),
-                                            I64(component[L"A1"]),
-                                            I64(c2),
-                                            I64(o1),
-                                            L"t:%/4/%",
-                                            I64(b1),
-                                            I64(s1),
-                                            L"r:0",
-                                            L"r:24.5",
-                                            L"r:0.13",
-                                            L"r:30",
-                                            L"i:3"};
   EXPECT_EQ(Values(statement), values);
 }
 
