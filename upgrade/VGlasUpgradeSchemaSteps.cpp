@@ -282,10 +282,7 @@ bool RunChange(V_GlasUpgradeAgent& agent, V_DataContainerDef* def, const Change&
       return agent.AddColumn(def, new V_ColumnDef(c.name, c.type, c.width), V_LStringW(), c.at, workspace);
     case Op::DropColumn: return agent.DropColumn(def, c.name, workspace);
     case Op::DropIndex: return agent.DropIndex(def, c.name, workspace);
-    case Op::CreateIndex: {
-      V_IndexDef index(c.name, c.at, false, true);
-      return agent.CreateIndex(def, &index, workspace);
-    }
+    case Op::CreateIndex: return agent.CreateIndexOnColumn(def, c.name, c.at, workspace);
   }
   return false;
 }
