@@ -169,7 +169,10 @@ const Version kHistory[] = {
     {L"GLAS_GLASSTUFENVERBUND", 2, {}, &StufenVerbundV2},
     {L"GLAS_GLASSTUFENVERBUND", 1, {R{kCol, L"GSF_BEZEICHNUNGT"}}},
     {L"GLAS_USERZEITFILTER", 2, {R{kCol, L"GZF_FUELLUNGSTYP"}}},
-    {L"GLAS_USERZEITFILTER", 1, {R{kCol, L"GZF_KURZBEZ"}, R{kCol, L"GZF_LANGBEZ"}, R{kCol, L"GZF_BEZEICHNUNGT"}}},
+    // The short name's index goes with its column; the step to version 2 creates it again.
+    {L"GLAS_USERZEITFILTER",
+     1,
+     {R{kCol, L"GZF_KURZBEZ"}, R{kCol, L"GZF_LANGBEZ"}, R{kCol, L"GZF_BEZEICHNUNGT"}, R{kIdx, L"INDEX_GZF_KURZBEZ_ASC"}}},
     {L"GLAS_USERZEITTABELLE", 1, {R{kCol, L"GUZ_BEZEICHNUNGT"}}},
     {L"GLAS_GRUNDPREISERMITTLUNG", 4, {R{kCol, L"GGE_GROESSENZUSCHLAG_BERECHNUNG"}}},
     {L"GLAS_GRUNDPREISERMITTLUNG", 3, {R{kIdx, L"INDEX_GGE_AKTIV_ASC"}}},
@@ -291,6 +294,12 @@ V_DataContainerDef* CreateDefinition(const V_LStringW& table, int version) {
     for (const Change& change : v.changes) {
       if (!Apply(*def, change)) return nullptr;  // the class's layout is not the one the history starts from
     }
+  }
+  // A table can't hold an index on a column it lacks.
+  const V_IndexDefList& indexes = def->GetIndizes();
+  for (int i = 0; i < indexes.GetAnzahl(); ++i) {
+    const V_IndexDef* index = indexes.GetIndexDefByName(indexes.GetIndexName(i));
+    if (index == nullptr || def->FindColDef(index->GetColName()) == nullptr) return nullptr;
   }
   return def.release();
 }

@@ -48,7 +48,9 @@ const Step kSteps[] = {
        2,
        {C{Op::AddColumn, L"GZF_KURZBEZ", AT_String, 20, L"GZF_MODUSER"},
         C{Op::AddColumn, L"GZF_LANGBEZ", AT_String, 100, L"GZF_KURZBEZ"},
-        C{Op::AddColumn, L"GZF_BEZEICHNUNGT", AT_String, 100, L"GZF_LANGBEZ"}}}},
+        C{Op::AddColumn, L"GZF_BEZEICHNUNGT", AT_String, 100, L"GZF_LANGBEZ"},
+        // The class's index on the short name, which the later copy of the table drops and makes again.
+        C{Op::CreateIndex, L"INDEX_GZF_KURZBEZ_ASC", AT_Unknown, 0, L"GZF_KURZBEZ"}}}},
      false},
     {L"Upgrade_glas_DBVersion2005_2006",
      {{L"GLAS_GLASPRODUKT",
