@@ -251,6 +251,34 @@ TEST_P(SchemaStepCasesTest, TheColumnTestsPassOverAColumnThatIsThere) {
   }
 }
 
+// The separator of the supplier settings is added 5 wide and made again 6 wide (the class's width)
+// by the copy to version 5, its values kept.
+TEST_P(SchemaStepCasesTest, TheSeparatorIsAddedFiveWideAndMadeSixWideByTheLaterCopy) {
+  auto width = [&]() {
+    const V_LStringW query =
+        IsPg() ? V_LStringW(L"SELECT character_maximum_length AS W FROM information_schema.columns WHERE "
+                            L"upper(table_name) = 'GLAS_LIEFERANTENEINSTELLUNGEN' AND upper(column_name) = "
+                            L"'GLE_TRENNZEICHEN'")
+               : V_LStringW(L"SELECT type AS W FROM pragma_table_info('GLAS_LIEFERANTENEINSTELLUNGEN') WHERE "
+                            L"upper(name) = 'GLE_TRENNZEICHEN'");
+    std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(query));
+    if (rows == nullptr || rows->GetAnzahl() != 1) return std::string("<none>");
+    const std::string w = Utf8(rows->GetElement(0)->GetValueList().GetValueAt(0)->ToString());
+    return IsPg() ? w : w.substr(w.find('(') + 1, w.find(')') - w.find('(') - 1);
+  };
+  MakeTable(V_GlasUpgradeHistory::CreateDefinition(L"GLAS_LIEFERANTENEINSTELLUNGEN", 3), 100);
+  Reopen();
+  ASSERT_TRUE(Step(L"Upgrade_glas_DBVersion2020_2021")) << Utf8(error.ToText());
+  EXPECT_EQ(width(), "5");
+  ASSERT_TRUE(db->ExecuteSQL(L"UPDATE \"dbo\".\"GLAS_LIEFERANTENEINSTELLUNGEN\" SET GLE_TRENNZEICHEN = ' | ; '"));
+  const Snapshot before = Values(L"GLAS_LIEFERANTENEINSTELLUNGEN");
+  ASSERT_TRUE(Step(L"Upgrade_glas_DBVersion3400_3401")) << Utf8(error.ToText());
+  EXPECT_EQ(db->GetTableVersion(L"GLAS_LIEFERANTENEINSTELLUNGEN"), 5);
+  EXPECT_EQ(width(), "6");
+  ExpectKept(before, Values(L"GLAS_LIEFERANTENEINSTELLUNGEN"));
+  EXPECT_EQ(Values(L"GLAS_LIEFERANTENEINSTELLUNGEN").at("GLE_TRENNZEICHEN").front(), " | ; ");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaStepCasesTest, ::testing::Values("sqlite", "postgres"),
                          [](const auto& p) { return p.param; });
 
