@@ -172,7 +172,8 @@ const Version kHistory[] = {
     // The short name's index goes with its column; the step to version 2 creates it again.
     {L"GLAS_USERZEITFILTER",
      1,
-     {R{kCol, L"GZF_KURZBEZ"}, R{kCol, L"GZF_LANGBEZ"}, R{kCol, L"GZF_BEZEICHNUNGT"}, R{kIdx, L"INDEX_GZF_KURZBEZ_ASC"}}},
+     {R{kCol, L"GZF_KURZBEZ"}, R{kCol, L"GZF_LANGBEZ"}, R{kCol, L"GZF_BEZEICHNUNGT"},
+      R{kIdx, L"INDEX_GZF_KURZBEZ_ASC"}}},
     {L"GLAS_USERZEITTABELLE", 1, {R{kCol, L"GUZ_BEZEICHNUNGT"}}},
     {L"GLAS_GRUNDPREISERMITTLUNG", 4, {R{kCol, L"GGE_GROESSENZUSCHLAG_BERECHNUNG"}}},
     {L"GLAS_GRUNDPREISERMITTLUNG", 3, {R{kIdx, L"INDEX_GGE_AKTIV_ASC"}}},

@@ -2,6 +2,7 @@
 // business-object tests (written from the classes' documentation, never read from the classes).
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "../bo/BoGolden.h"

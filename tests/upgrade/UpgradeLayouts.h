@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,35 +65,35 @@ inline Names Plus(Names a, const Names& b) {
 
 // The 25 indexes that the product table gained at version 7, and the ten of the glass table at 4.
 inline const Names kProductIndexes = {L"INDEX_GGP_PRODUKTAUFBAUART_ASC",
-                               L"INDEX_GGP_SCHEIBE1_ID_ASC",
-                               L"INDEX_GGP_SCHEIBE2_ID_ASC",
-                               L"INDEX_GGP_SCHEIBE3_ID_ASC",
-                               L"INDEX_GGP_SCHEIBE4_ID_ASC",
-                               L"INDEX_GGP_SZR1_ID_ASC",
-                               L"INDEX_GGP_SZR2_ID_ASC",
-                               L"INDEX_GGP_SZR3_ID_ASC",
-                               L"INDEX_GGP_IDABSTANDSHALTER_ID_ASC",
-                               L"INDEX_GGP_GESAMTDICKE_ID_ASC",
-                               L"INDEX_GGP_WAERMESCHUTZ_ID_ASC",
-                               L"INDEX_GGP_SONNENSCHUTZ_ID_ASC",
-                               L"INDEX_GGP_SREINIGEND_ID_ASC",
-                               L"INDEX_GGP_ENTSPIEGELT_ID_ASC",
-                               L"INDEX_GGP_VERSPIEGELT_ID_ASC",
-                               L"INDEX_GGP_SCHALLSCHUTZ_ID_ASC",
-                               L"INDEX_GGP_DURCHWURFHEMMEND_ID_ASC",
-                               L"INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC",
-                               L"INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC",
-                               L"INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC",
-                               L"INDEX_GGP_TECH_UG_WERT_ID_ASC",
-                               L"INDEX_GGP_TECH_G_WERT_ID_ASC",
-                               L"INDEX_GGP_TECH_TL_WERT_ID_ASC",
-                               L"INDEX_GGP_TECH_RW_WERT_ID_ASC",
-                               L"INDEX_GGP_WIDERSTANDSKLASSE_ID_ASC"};
+                                      L"INDEX_GGP_SCHEIBE1_ID_ASC",
+                                      L"INDEX_GGP_SCHEIBE2_ID_ASC",
+                                      L"INDEX_GGP_SCHEIBE3_ID_ASC",
+                                      L"INDEX_GGP_SCHEIBE4_ID_ASC",
+                                      L"INDEX_GGP_SZR1_ID_ASC",
+                                      L"INDEX_GGP_SZR2_ID_ASC",
+                                      L"INDEX_GGP_SZR3_ID_ASC",
+                                      L"INDEX_GGP_IDABSTANDSHALTER_ID_ASC",
+                                      L"INDEX_GGP_GESAMTDICKE_ID_ASC",
+                                      L"INDEX_GGP_WAERMESCHUTZ_ID_ASC",
+                                      L"INDEX_GGP_SONNENSCHUTZ_ID_ASC",
+                                      L"INDEX_GGP_SREINIGEND_ID_ASC",
+                                      L"INDEX_GGP_ENTSPIEGELT_ID_ASC",
+                                      L"INDEX_GGP_VERSPIEGELT_ID_ASC",
+                                      L"INDEX_GGP_SCHALLSCHUTZ_ID_ASC",
+                                      L"INDEX_GGP_DURCHWURFHEMMEND_ID_ASC",
+                                      L"INDEX_GGP_DURCHBRUCHHEMMEND_ID_ASC",
+                                      L"INDEX_GGP_UEBERKOPFAUSSTATTUNG_ID_ASC",
+                                      L"INDEX_GGP_STUFENGLASZULASSUNG_ID_ASC",
+                                      L"INDEX_GGP_TECH_UG_WERT_ID_ASC",
+                                      L"INDEX_GGP_TECH_G_WERT_ID_ASC",
+                                      L"INDEX_GGP_TECH_TL_WERT_ID_ASC",
+                                      L"INDEX_GGP_TECH_RW_WERT_ID_ASC",
+                                      L"INDEX_GGP_WIDERSTANDSKLASSE_ID_ASC"};
 inline const Names kGlassIndexes = {L"INDEX_GGL_IDGLASFARBE_ASC",    L"INDEX_GGL_IDORNAMENTBASIS_ASC",
-                             L"INDEX_GGL_IDBESCHICHTUNG_ASC", L"INDEX_GGL_IDBESCHICHTUNG2_ASC",
-                             L"INDEX_GGL_DICKEN_ASC",         L"INDEX_GGL_WAERMESCHUTZ_ASC",
-                             L"INDEX_GGL_SONNENSCHUTZ_ASC",   L"INDEX_GGL_SREINIGEND_ASC",
-                             L"INDEX_GGL_ENTSPIEGELT_ASC",    L"INDEX_GGL_VERSPIEGELT_ASC"};
+                                    L"INDEX_GGL_IDBESCHICHTUNG_ASC", L"INDEX_GGL_IDBESCHICHTUNG2_ASC",
+                                    L"INDEX_GGL_DICKEN_ASC",         L"INDEX_GGL_WAERMESCHUTZ_ASC",
+                                    L"INDEX_GGL_SONNENSCHUTZ_ASC",   L"INDEX_GGL_SREINIGEND_ASC",
+                                    L"INDEX_GGL_ENTSPIEGELT_ASC",    L"INDEX_GGL_VERSPIEGELT_ASC"};
 
 inline const Names kGgp9 = {L"GGP_IDKANTENBEARBEITUNG", L"GGP_IDRANDEINFAERBUNG"};
 inline const Names kGgp8 = Plus(kGgp9, {L"GGP_SANDWICH_AUSWERTUNGSART"});
@@ -104,9 +105,9 @@ inline const Names kGgp1 = Plus(kGgp3, {L"GGP_BEZEICHNUNGT"});
 inline const Names kGgpIdx7 = {L"INDEX_GGP_PRODUKTAUFBAU_ASC"};
 inline const Names kGgpIdx6 = Plus(kGgpIdx7, kProductIndexes);
 inline const std::vector<Column> kClassNames = {{L"GGP_SCHEIBE1_CLASSNAME", AT_String, 25, true},
-                                         {L"GGP_SCHEIBE2_CLASSNAME", AT_String, 25, true},
-                                         {L"GGP_SCHEIBE3_CLASSNAME", AT_String, 25, true},
-                                         {L"GGP_SCHEIBE4_CLASSNAME", AT_String, 25, true}};
+                                                {L"GGP_SCHEIBE2_CLASSNAME", AT_String, 25, true},
+                                                {L"GGP_SCHEIBE3_CLASSNAME", AT_String, 25, true},
+                                                {L"GGP_SCHEIBE4_CLASSNAME", AT_String, 25, true}};
 
 inline const Names kGah3 = {L"GAH_KEYABSTHALTERFARBBASIS"};
 inline const Names kGah2 = Plus(kGah3, {L"GAH_BEZEICHNUNGT"});
@@ -120,35 +121,35 @@ inline const std::vector<Column> kHexCode = {{L"GGE_KURZBEZ_HEX", AT_String, 20,
 inline const std::vector<Index> kHexIndex = {{L"INDEX_GGE_KURZBEZ_HEX_ASC", L"GGE_KURZBEZ_HEX"}};
 
 inline const Layout kStufenVerbund2 = {{{L"GSF_ID", AT_Kid, 0, false},
-                                 {L"GSF_MODDATE", AT_DateTime, 0, false},
-                                 {L"GSF_MODUSER", AT_Kid, 0, false},
-                                 {L"GSF_IDLIEFERANT", AT_Kid, 0, false},
-                                 {L"GSF_KURZBEZ", AT_String, 20, false},
-                                 {L"GSF_LANGBEZ", AT_String, 100, false},
-                                 {L"GSF_BEZEICHNUNGT", AT_String, 100, true},
-                                 {L"GSF_AKTIV", AT_Int32, 0, false},
-                                 {L"GSF_BLOB", AT_Blob, 0, true}},
-                                {{L"INDEX_GSF_IDLIEFERANT_ASC", L"GSF_IDLIEFERANT"},
-                                 {L"INDEX_GSF_KURZBEZ_ASC", L"GSF_KURZBEZ"},
-                                 {L"INDEX_GSF_LANGBEZ_ASC", L"GSF_LANGBEZ"},
-                                 {L"INDEX_GSF_AKTIV_ASC", L"GSF_AKTIV"}}};
+                                        {L"GSF_MODDATE", AT_DateTime, 0, false},
+                                        {L"GSF_MODUSER", AT_Kid, 0, false},
+                                        {L"GSF_IDLIEFERANT", AT_Kid, 0, false},
+                                        {L"GSF_KURZBEZ", AT_String, 20, false},
+                                        {L"GSF_LANGBEZ", AT_String, 100, false},
+                                        {L"GSF_BEZEICHNUNGT", AT_String, 100, true},
+                                        {L"GSF_AKTIV", AT_Int32, 0, false},
+                                        {L"GSF_BLOB", AT_Blob, 0, true}},
+                                       {{L"INDEX_GSF_IDLIEFERANT_ASC", L"GSF_IDLIEFERANT"},
+                                        {L"INDEX_GSF_KURZBEZ_ASC", L"GSF_KURZBEZ"},
+                                        {L"INDEX_GSF_LANGBEZ_ASC", L"GSF_LANGBEZ"},
+                                        {L"INDEX_GSF_AKTIV_ASC", L"GSF_AKTIV"}}};
 inline const Layout kRandeinfaerbungen2 = {{{L"GRE_ID", AT_Kid, 0, false},
-                                     {L"GRE_MODDATE", AT_DateTime, 0, false},
-                                     {L"GRE_MODUSER", AT_Kid, 0, false},
-                                     {L"GRE_IDLIEFERANT", AT_Kid, 0, false},
-                                     {L"GRE_KURZBEZ", AT_String, 20, false},
-                                     {L"GRE_LANGBEZ", AT_String, 100, false},
-                                     {L"GRE_BEZEICHNUNGT", AT_String, 100, true},
-                                     {L"GRE_AKTIV", AT_Int32, 0, false},
-                                     {L"GRE_EINFAERBUNGSBASIS", AT_Kid, 0, false},
-                                     {L"GRE_ZUGABEMASS", AT_Double, 0, false},
-                                     {L"GRE_BESTELLCODE", AT_String, 20, false},
-                                     {L"GRE_LIEFERZEIT", AT_Int32, 0, true},
-                                     {L"GRE_BLOB", AT_Blob, 0, true}},
-                                    {{L"INDEX_GRE_IDLIEFERANT_ASC", L"GRE_IDLIEFERANT"},
-                                     {L"INDEX_GRE_KURZBEZ_ASC", L"GRE_KURZBEZ"},
-                                     {L"INDEX_GRE_LANGBEZ_ASC", L"GRE_LANGBEZ"},
-                                     {L"INDEX_GRE_AKTIV_ASC", L"GRE_AKTIV"}}};
+                                            {L"GRE_MODDATE", AT_DateTime, 0, false},
+                                            {L"GRE_MODUSER", AT_Kid, 0, false},
+                                            {L"GRE_IDLIEFERANT", AT_Kid, 0, false},
+                                            {L"GRE_KURZBEZ", AT_String, 20, false},
+                                            {L"GRE_LANGBEZ", AT_String, 100, false},
+                                            {L"GRE_BEZEICHNUNGT", AT_String, 100, true},
+                                            {L"GRE_AKTIV", AT_Int32, 0, false},
+                                            {L"GRE_EINFAERBUNGSBASIS", AT_Kid, 0, false},
+                                            {L"GRE_ZUGABEMASS", AT_Double, 0, false},
+                                            {L"GRE_BESTELLCODE", AT_String, 20, false},
+                                            {L"GRE_LIEFERZEIT", AT_Int32, 0, true},
+                                            {L"GRE_BLOB", AT_Blob, 0, true}},
+                                           {{L"INDEX_GRE_IDLIEFERANT_ASC", L"GRE_IDLIEFERANT"},
+                                            {L"INDEX_GRE_KURZBEZ_ASC", L"GRE_KURZBEZ"},
+                                            {L"INDEX_GRE_LANGBEZ_ASC", L"GRE_LANGBEZ"},
+                                            {L"INDEX_GRE_AKTIV_ASC", L"GRE_AKTIV"}}};
 
 // clang-format off
 inline const Case kCases[] = {
@@ -249,8 +250,8 @@ inline Layout Actual(const V_DataContainerDef& def) {
   Layout layout;
   for (int i = 0; i < def.GetSize(); ++i) {
     const V_ColumnDef* col = def.GetColDef(i);
-    layout.columns.push_back({col->GetColName().str(), col->GetType(), col->GetType() == AT_String ? col->GetWidth() : 0,
-                              col->AllowsNull()});
+    layout.columns.push_back({col->GetColName().str(), col->GetType(),
+                              col->GetType() == AT_String ? col->GetWidth() : 0, col->AllowsNull()});
   }
   const V_IndexDefList& indexes = def.GetIndizes();
   for (int i = 0; i < indexes.GetAnzahl(); ++i) {

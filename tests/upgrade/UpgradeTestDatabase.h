@@ -144,7 +144,8 @@ class UpgradeDbTest : public ::testing::TestWithParam<std::string> {
     std::unique_ptr<V_DataContainerDefList> list(VCreateDataContainerDefList(db.get()));
     std::vector<std::string> names;
     const V_DataContainerDef* def = list ? list->Find(table.c_str()) : nullptr;
-    for (int i = 0; def != nullptr && i < def->GetSize(); ++i) names.push_back(Upper(Utf8(def->GetColDef(i)->GetColName())));
+    for (int i = 0; def != nullptr && i < def->GetSize(); ++i)
+      names.push_back(Upper(Utf8(def->GetColDef(i)->GetColName())));
     return names;
   }
   bool Exists(const std::wstring& table) {
@@ -178,9 +179,11 @@ class UpgradeDbTest : public ::testing::TestWithParam<std::string> {
     const std::string t = Utf8(table.c_str());
     const std::string query =
         IsPg() ? "SELECT COUNT(*) AS N FROM pg_index x JOIN pg_class c ON c.oid = x.indrelid JOIN pg_namespace n ON "
-                 "n.oid = c.relnamespace WHERE n.nspname = 'dbo' AND NOT x.indisprimary AND upper(c.relname) = '" + t + "'"
+                 "n.oid = c.relnamespace WHERE n.nspname = 'dbo' AND NOT x.indisprimary AND upper(c.relname) = '" +
+                     t + "'"
                : "SELECT COUNT(*) AS N FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND "
-                 "upper(tbl_name) = '" + t + "'";
+                 "upper(tbl_name) = '" +
+                     t + "'";
     std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(V_DbValueCodec::FromUtf8(query)));
     if (rows == nullptr || rows->GetAnzahl() != 1) return -1;
     return std::stoi(Utf8(rows->GetElement(0)->GetValueList().GetValueAt(0)->ToString()));

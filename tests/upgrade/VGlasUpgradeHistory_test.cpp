@@ -48,9 +48,9 @@ TEST(UpgradeHistory, TheLayoutsLackWhatTheirLaterStepsAdded) {
     std::unique_ptr<V_DataContainerDef> def(make());
     return def->FindColDef(column) != nullptr || def->GetIndizes().GetIndexDefByName(column) != nullptr;
   };
-  for (auto make : {&Agent::CreateContainerDef_LieferantenEinstellungen_V3,
-                    &Agent::CreateContainerDef_LieferantenEinstellungen_V2,
-                    &Agent::CreateContainerDef_LieferantenEinstellungen_V1}) {
+  for (auto make :
+       {&Agent::CreateContainerDef_LieferantenEinstellungen_V3, &Agent::CreateContainerDef_LieferantenEinstellungen_V2,
+        &Agent::CreateContainerDef_LieferantenEinstellungen_V1}) {
     EXPECT_FALSE(has(make, L"GLE_TRENNZEICHEN"));
     EXPECT_FALSE(has(make, L"GLE_SANDWICHZUSCHLAGART"));
   }
@@ -71,7 +71,7 @@ TEST(UpgradeHistory, NoOtherVersionIsKnownAndTheClassesCachedLayoutsStayAsTheyAr
   const struct {
     const wchar_t* table;
     int version;
-  } unknown[] = {{L"GLAS_GLASPRODUKT", 10}, {L"GLAS_GLASPRODUKT", 0},          {L"GLAS_MAPPING_STANDARDGLAS", 3},
+  } unknown[] = {{L"GLAS_GLASPRODUKT", 10},        {L"GLAS_GLASPRODUKT", 0},    {L"GLAS_MAPPING_STANDARDGLAS", 3},
                  {L"GLAS_MAPPING_PROFILFARBE", 1}, {L"GLAS_USERZEITFILTER", 3}, {L"GLAS_NONE", 1},
                  {L"glas_glasprodukt", 1}};
   for (const auto& u : unknown) {

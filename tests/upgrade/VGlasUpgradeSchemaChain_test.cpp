@@ -32,7 +32,8 @@ class SchemaChainTest : public upgrade_db::UpgradeDbTest {
       kid += 100;
     }
     for (const wchar_t* old : {L"GLAS_INNENLIEGENDESPROSSEN", L"GLAS_SPROSSENFARBEN"}) {
-      ASSERT_TRUE(db->ExecuteSQL(V_LStringW(L"CREATE TABLE \"dbo\".\"") + old + L"\" (X_ID INTEGER, X_TEXT VARCHAR(20))"));
+      ASSERT_TRUE(
+          db->ExecuteSQL(V_LStringW(L"CREATE TABLE \"dbo\".\"") + old + L"\" (X_ID INTEGER, X_TEXT VARCHAR(20))"));
       ASSERT_TRUE(db->ExecuteSQL(V_LStringW(L"INSERT INTO \"dbo\".\"") + old + L"\" (X_ID, X_TEXT) VALUES (1, 'old')"));
     }
   }
@@ -42,7 +43,8 @@ class SchemaChainTest : public upgrade_db::UpgradeDbTest {
     return all;
   }
   void RunChain() {
-    for (const wchar_t* step : upgrade_db::kSchemaChain) EXPECT_TRUE(Step(step)) << Utf8(V_LStringW(step)) << ": " << Utf8(error.ToText());
+    for (const wchar_t* step : upgrade_db::kSchemaChain)
+      EXPECT_TRUE(Step(step)) << Utf8(V_LStringW(step)) << ": " << Utf8(error.ToText());
   }
 };
 
@@ -55,7 +57,8 @@ TEST_P(SchemaChainTest, TheChainBringsTheOldestDatabaseToTheCurrentLayoutKeeping
     SCOPED_TRACE(Utf8(V_LStringW(t.table)));
     const Golden& golden = t.golden();
     EXPECT_EQ(db->GetTableVersion(t.table), golden.tableVersion);
-    EXPECT_EQ(LiveColumns(t.table), upgrade_layouts::ColumnNames(upgrade_layouts::LayoutAt(t.table, golden.tableVersion)));
+    EXPECT_EQ(LiveColumns(t.table),
+              upgrade_layouts::ColumnNames(upgrade_layouts::LayoutAt(t.table, golden.tableVersion)));
     EXPECT_EQ(IndexCount(t.table), static_cast<int>(golden.indexes.size()));
     const Snapshot after = Values(t.table);
     for (const auto& [column, values] : before.at(t.table)) {

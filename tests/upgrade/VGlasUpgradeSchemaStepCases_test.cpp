@@ -23,12 +23,25 @@ struct TableChange {
   bool views;  // the step drops the overview views
 };
 
-const wchar_t* const kDescribedTables[] = {
-    L"GLAS_ABSTANDSHALTER",  L"GLAS_BESCHICHTUNG",      L"GLAS_FARBBASIS",           L"GLAS_GASFUELLUNG",
-    L"GLAS_GLAS",            L"GLAS_GLASPRODUKT",       L"GLAS_GLASUSERPRODUKT",     L"GLAS_GLASSTUFENVERBUND",
-    L"GLAS_USERZEITTABELLE", L"GLAS_GRUNDPREISERMITTLUNG", L"GLAS_KANTENBEARBEITUNGEN", L"GLAS_KOMPONENTENBASIS",
-    L"GLAS_LIEFERANT",       L"GLAS_PREISGRUPPE",       L"GLAS_PRODUKTREGEL",        L"GLAS_RABATTGRUPPE",
-    L"GLAS_RANDEINFAERBUNGEN", L"GLAS_SEKUNDAERDICHTUNG", L"GLAS_VERBUNDSTOFF"};
+const wchar_t* const kDescribedTables[] = {L"GLAS_ABSTANDSHALTER",
+                                           L"GLAS_BESCHICHTUNG",
+                                           L"GLAS_FARBBASIS",
+                                           L"GLAS_GASFUELLUNG",
+                                           L"GLAS_GLAS",
+                                           L"GLAS_GLASPRODUKT",
+                                           L"GLAS_GLASUSERPRODUKT",
+                                           L"GLAS_GLASSTUFENVERBUND",
+                                           L"GLAS_USERZEITTABELLE",
+                                           L"GLAS_GRUNDPREISERMITTLUNG",
+                                           L"GLAS_KANTENBEARBEITUNGEN",
+                                           L"GLAS_KOMPONENTENBASIS",
+                                           L"GLAS_LIEFERANT",
+                                           L"GLAS_PREISGRUPPE",
+                                           L"GLAS_PRODUKTREGEL",
+                                           L"GLAS_RABATTGRUPPE",
+                                           L"GLAS_RANDEINFAERBUNGEN",
+                                           L"GLAS_SEKUNDAERDICHTUNG",
+                                           L"GLAS_VERBUNDSTOFF"};
 const int kDescribedFrom[] = {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1};
 
 std::vector<TableChange> AllTableChanges() {
@@ -37,8 +50,8 @@ std::vector<TableChange> AllTableChanges() {
       {L"Upgrade_glas_DBVersion2001_2002", L"GLAS_SEKUNDAERDICHTUNG", 1, 2, false},
   };
   for (std::size_t i = 0; i < std::size(kDescribedTables); ++i)
-    all.push_back({L"Upgrade_glas_DBVersion2003_2004", kDescribedTables[i], kDescribedFrom[i], kDescribedFrom[i] + 1,
-                   false});
+    all.push_back(
+        {L"Upgrade_glas_DBVersion2003_2004", kDescribedTables[i], kDescribedFrom[i], kDescribedFrom[i] + 1, false});
   const TableChange later[] = {
       {L"Upgrade_glas_DBVersion2004_2005", L"GLAS_USERZEITFILTER", 1, 2, false},
       {L"Upgrade_glas_DBVersion2005_2006", L"GLAS_GLASPRODUKT", 2, 3, false},
@@ -95,8 +108,9 @@ class SchemaStepCasesTest : public upgrade_db::UpgradeDbTest {
   // The first of the overview views, made over the key of the case's table.
   void MakeView(const std::wstring& table) {
     const std::string key = LiveColumns(table).front();
-    ASSERT_TRUE(db->ExecuteSQL(V_DbValueCodec::FromUtf8("CREATE VIEW \"dbo\".\"GLAS_GLASPRODUKTUEBERSICHT\" AS SELECT " +
-                                                        key + " AS X FROM \"dbo\".\"" + Utf8(table) + "\"")))
+    ASSERT_TRUE(
+        db->ExecuteSQL(V_DbValueCodec::FromUtf8("CREATE VIEW \"dbo\".\"GLAS_GLASPRODUKTUEBERSICHT\" AS SELECT " + key +
+                                                " AS X FROM \"dbo\".\"" + Utf8(table) + "\"")))
         << Utf8(error.ToText());
   }
   int ViewRows() {
@@ -162,7 +176,8 @@ TEST_P(SchemaStepCasesTest, AtAnyOtherVersionOrMissingNothingRunsAndTheViewsStil
     V_GlasUpgradeAgent::SetStatementHook([&](const V_LStringW& text) { seen.push_back(text); });
     EXPECT_TRUE(Step(c.step)) << Utf8(error.ToText());
     V_GlasUpgradeAgent::SetStatementHook({});
-    for (const V_LStringW& text : seen) EXPECT_EQ(Utf8(text).find(Utf8(V_LStringW(c.table)) + "\""), std::string::npos) << Utf8(text);
+    for (const V_LStringW& text : seen)
+      EXPECT_EQ(Utf8(text).find(Utf8(V_LStringW(c.table)) + "\""), std::string::npos) << Utf8(text);
     EXPECT_EQ(db->GetTableVersion(c.table), c.from + 100);
     EXPECT_EQ(LiveColumns(c.table), columns);
     EXPECT_EQ(Values(c.table), before);
@@ -256,11 +271,13 @@ TEST_P(SchemaStepCasesTest, TheColumnTestsPassOverAColumnThatIsThere) {
 TEST_P(SchemaStepCasesTest, TheSeparatorIsAddedFiveWideAndMadeSixWideByTheLaterCopy) {
   auto width = [&]() {
     const V_LStringW query =
-        IsPg() ? V_LStringW(L"SELECT character_maximum_length AS W FROM information_schema.columns WHERE "
-                            L"upper(table_name) = 'GLAS_LIEFERANTENEINSTELLUNGEN' AND upper(column_name) = "
-                            L"'GLE_TRENNZEICHEN'")
-               : V_LStringW(L"SELECT type AS W FROM pragma_table_info('GLAS_LIEFERANTENEINSTELLUNGEN') WHERE "
-                            L"upper(name) = 'GLE_TRENNZEICHEN'");
+        IsPg() ? V_LStringW(
+                     L"SELECT character_maximum_length AS W FROM information_schema.columns WHERE "
+                     L"upper(table_name) = 'GLAS_LIEFERANTENEINSTELLUNGEN' AND upper(column_name) = "
+                     L"'GLE_TRENNZEICHEN'")
+               : V_LStringW(
+                     L"SELECT type AS W FROM pragma_table_info('GLAS_LIEFERANTENEINSTELLUNGEN') WHERE "
+                     L"upper(name) = 'GLE_TRENNZEICHEN'");
     std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(query));
     if (rows == nullptr || rows->GetAnzahl() != 1) return std::string("<none>");
     const std::string w = Utf8(rows->GetElement(0)->GetValueList().GetValueAt(0)->ToString());
