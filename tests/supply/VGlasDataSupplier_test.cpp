@@ -1,6 +1,7 @@
-// The data supplier on stored rows: the catalogue of getters, each built getter's key, class number
-// and answer, the kind getters, forced and changed-table reloads against the cached path (also with
-// another process writing), answers that outlive a rebuild, the print-text fallbacks, no workspace.
+// The data supplier on stored rows: the catalogue of getters, every getter's key, class number and
+// answer (found, missed, cached or fresh), the kind getters, the getters of their own, forced and
+// changed-table reloads against the cached path (also with another process writing), answers that
+// outlive a rebuild, the print-text fallbacks, no workspace.
 #include "supply/VGlasDataSupplier.h"
 
 #include <gtest/gtest.h>
@@ -517,6 +518,19 @@ TEST_P(Supplier, EveryGetterFindsItsRowMissesOthersAndReadsCachedOrFresh) {
       V_GlasDataSupplier supplier(&counting);
       EXPECT_EQ(c.call(supplier, false), c.expected);
       EXPECT_EQ(counting.reloads, 0);
+    }
+    // No workspace, or one whose reads throw: null, and nothing reported.
+    CountingWorkspace throwing(Workspace());
+    throwing.throwOnRead = true;
+    for (IWorkSpace* workspace : {static_cast<IWorkSpace*>(nullptr), static_cast<IWorkSpace*>(&throwing)}) {
+      V_GlasDataSupplier supplier(workspace);
+      V_Error active;
+      {
+        V_ErrorHandlerCookie cookie(&active);
+        EXPECT_FALSE(c.call(supplier, false).IsValid());
+        EXPECT_FALSE(c.call(supplier, true).IsValid());
+      }
+      EXPECT_TRUE(active.IsEmpty());
     }
   }
 }
