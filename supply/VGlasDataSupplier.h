@@ -11,14 +11,14 @@
 // Ownership: answers belong to their rows, and callers never delete them. The supplier also keeps a
 // shared reference to every data object it answered, for its own life (one service call), so that
 // an answer stays valid when a later read of the same row rebuilds the row's object. The one
-// exception is GetGlasUserZeitFilterListe (waiting for its class): its list is the caller's.
+// exception is GetGlasUserZeitFilterListe: its list is new and the caller's.
 //
-// Failures: no workspace, no matching row, a row or data object of another class: null. Any
-// exception inside a getter answers null and is not reported; the caller reports its own keys.
+// Failures: no workspace, no matching row, a row or data object of another class, an invalid kid or
+// supplier id: null. Any exception inside a getter answers null and is not reported; the caller
+// reports its own keys.
 //
-// Getters of classes that are not part of this build yet are listed in kGlasSupplierGetters
-// (VGlasSupplierCatalogue.h) with their class numbers; each class's issue adds its one-line
-// instances here and marks them built there.
+// kGlasSupplierGetters (VGlasSupplierCatalogue.h) lists every getter with its class number, key
+// kind, probe columns and answer.
 #pragma once
 
 #include <memory>
@@ -28,13 +28,31 @@
 #include "fnd/IObject.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "panecore/VGlasAbstandshalter.h"
+#include "panecore/VGlasBeschichtung.h"
 #include "panecore/VGlasDruckTextaufbau.h"
+#include "panecore/VGlasFarbBasis.h"
+#include "panecore/VGlasGasFuellung.h"
+#include "panecore/VGlasGlas.h"
+#include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasGrundPreisErmittlung.h"
+#include "panecore/VGlasInSprosse.h"
+#include "panecore/VGlasKantenbearbeitungen.h"
+#include "panecore/VGlasKomponentenBasis.h"
 #include "panecore/VGlasLieferant.h"
+#include "panecore/VGlasLieferantenEinstellungen.h"
+#include "panecore/VGlasMapping.h"
+#include "panecore/VGlasPreisgruppe.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasSekundaerDichtung.h"
 #include "panecore/VGlasStandardProdukt.h"
+#include "panecore/VGlasSystemEinstellung.h"
+#include "panecore/VGlasUserZeitTabelle.h"
+#include "panecore/VGlasVerbundstoff.h"
 
 class IWorkSpace;
+class V_GlasBO_GlasUserZeitFilterListe;
 
 class V_GlasDataSupplier : public IObject {
  public:
@@ -46,9 +64,43 @@ class V_GlasDataSupplier : public IObject {
 
   IWorkSpace* GetWorkSpace() const { return m_workspace; }
 
-  // Supplier (2).
-  V_GlasLieferant* GetLieferant(const V_ID& kid, bool reload);
-  V_GlasLieferant* GetLieferantByKurzBez(const V_LStringW& kurzBez, bool reload);
+  // Spacer (14).
+  V_GlasAbstandshalter* GetAbstandshalter(const V_ID& kid, bool reload);
+  V_GlasAbstandshalter* GetAbstandshalterByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
+  V_GlasAbstandshalter* GetAbstandshalterByIds(const V_ID& lieferant, const V_ID& basis, bool reload);
+
+  // Coating (7).
+  V_GlasBeschichtung* GetBeschichtung(const V_ID& kid, bool reload);
+  V_GlasBeschichtung* GetBeschichtungByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
+
+  // Component bases (8): each getter answers only a base of its kind.
+  V_GlasDichtungAusfBasis* GetDichtungAusfBasis(const V_ID& kid, bool reload);
+  V_GlasDichtungAusfBasis* GetDichtungAusfBasisByKurzBez(const V_LStringW& kurzBez, bool reload);
+  V_GlasGasartBasis* GetGasartBasis(const V_ID& kid, bool reload);
+  V_GlasOrnamentBasis* GetOrnamentBasis(const V_ID& kid, bool reload);
+  V_GlasDichtungBasis* GetDichtungBasis(const V_ID& kid, bool reload);
+  V_GlasDichtungBasis* GetDichtungBasis2(const V_ID& kid, bool reload);  // the same getter
+  V_GlasDichtungBasis* GetDichtungBasisByKurzBez(const V_LStringW& kurzBez, bool reload);
+  V_GlasSprossenBasis* GetSprossenBasis(const V_ID& kid, bool reload);
+  V_GlasSprossenBasis* GetSprossenBasisByKurzBez(const V_LStringW& kurzBez, bool reload);
+  V_GlasSprossenParamBasis* GetSprossenParamBasis(const V_ID& kid, bool reload);
+  V_GlasSprossenParamBasis* GetSprossenParamBasisByKurzBez(const V_LStringW& kurzBez, bool reload);
+  V_GlasAbstandshalterBasis* GetAbstandshalterBasis(const V_ID& kid, bool reload);
+  V_GlasAbstandshalterBasis* GetAbstandshalterBasisByKurzBez(const V_LStringW& kurzBez, bool reload);
+
+  // Colour bases (3).
+  V_GlasGlasFarbe* GetGlasFarbe(const V_ID& kid, bool reload);
+  V_GlasProfilFarbe* GetProfilFarbe(const V_ID& kid, bool reload);
+  V_GlasProfilFarbe* GetProfilFarbeByKurzBez(const V_LStringW& kurzBez, bool reload);
+
+  // Print-text layout (30): by kid when it is valid; otherwise the standard layout (GDT_SYSTEM) 6
+  // when the flag is set, else the standard-text number when it is 1 to 4, else 5, and when there
+  // is no such layout, the standard layout 6 (flag set) or 5.
+  V_GlasDruckTextaufbau* GetDruckTextaufbau(const V_ID& kid, int standardText, const bool& flag, bool reload);
+
+  // Gas filling (9).
+  V_GlasGasFuellung* GetGasFuellung(const V_ID& kid, bool reload);
+  V_GlasGasFuellung* GetGasFuellungByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
 
   // Glass product (20).
   V_GlasProdukt* GetGlasProdukt(const V_ID& kid, bool reload);
@@ -65,13 +117,80 @@ class V_GlasDataSupplier : public IObject {
   V_GlasStandardProdukt* GetGlasStandardProdukt(const V_ID& kid, bool reload);
   V_GlasStandardProdukt* GetGlasStandardProduktByKurzBez(const V_LStringW& kurzBez, bool reload);
 
+  // Stepped-glass compound (17).
+  V_GlasGlasStufenVerbund* GetGlasStufenVerbund(const V_ID& kid, bool reload);
+  V_GlasGlasStufenVerbund* GetGlasStufenVerbundByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez,
+                                                         bool reload);
+
+  // Working-time filters: every row, read through the workspace without a change check. A new
+  // list, owned by the caller; null on failure.
+  V_GlasBO_GlasUserZeitFilterListe* GetGlasUserZeitFilterListe();
+  // Working-time table (23).
+  V_GlasUserZeitTabelle* GetGlasUserZeitTabelle(const V_ID& kid, bool reload);
+
+  // Glass (13): the subclass the row's class name names.
+  V_GlasGlas* GetGlas(const V_ID& kid, bool reload);
+  V_GlasGlas* GetGlasByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
+
+  // Base-price determination (11).
+  V_GlasGrundPreisErmittlung* GetGrundPreisErmittlung(const V_ID& kid, bool reload);
+  V_GlasGrundPreisErmittlung* GetGrundPreisErmittlungByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez,
+                                                               bool reload);
+
+  // Inner glazing bar (31).
+  V_GlasInSprosse* GetInSprosse(const V_ID& kid, bool reload);
+  V_GlasInSprosse* GetInSprosseByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
+  V_GlasInSprosse* GetInSprosseByIds(const V_ID& lieferant, const V_ID& basis, bool reload);
+
+  // Edge work (15).
+  V_GlasKantenbearbeitungen* GetKantenbearbeitungen(const V_ID& kid, bool reload);
+  V_GlasKantenbearbeitungen* GetKantenbearbeitungenByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez,
+                                                             bool reload);
+
+  // Supplier (2).
+  V_GlasLieferant* GetLieferant(const V_ID& kid, bool reload);
+  V_GlasLieferant* GetLieferantByKurzBez(const V_LStringW& kurzBez, bool reload);
+
+  // Supplier settings (12). ByLieferant finds the row of the supplier; the text is not read.
+  V_GlasLieferantenEinstellungen* GetLieferantenEinstellungen(const V_ID& kid, bool reload);
+  V_GlasLieferantenEinstellungen* GetLieferantenEinstellungenByLieferant(const V_ID& lieferant,
+                                                                         const V_LStringW& unused, bool reload);
+
+  // Mappings (28, 33, 27, 29, 26): by their number or their two texts, first text first.
+  V_GlasMapping_Abstandhalter* GetMappingAbstandhalter(const int& randverbundProfil, bool reload);
+  V_GlasMapping_ProfilFarbe* GetMappingProfilFarbe(const int& randProfilFarbe, bool reload);
+  V_GlasMapping_Sonderglas* GetMappingSonderglas(const V_LStringW& glasPreisliste, const V_LStringW& sonderglas,
+                                                 bool reload);
+  V_GlasMapping_Sprosse* GetMappingSprosse(const int& sprossenNummer, bool reload);
+  V_GlasMapping_Standardglas* GetMappingStandardglas(const V_LStringW& glasPreisliste,
+                                                     const V_LStringW& standardglasHex, bool reload);
+
+  // Price group (6), discount group (5).
+  V_GlasPreisgruppe* GetPreisgruppe(const V_ID& kid, bool reload);
+  V_GlasPreisgruppe* GetPreisgruppeByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
+  V_GlasRabattgruppe* GetRabattgruppe(const V_ID& kid, bool reload);
+  V_GlasRabattgruppe* GetRabattgruppeByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
+
   // Product rule (24).
   V_GlasProduktRegel* GetProduktRegel(const V_ID& kid, bool reload);
 
-  // Print-text layout (30): by kid when it is valid; otherwise the standard layout (GDT_SYSTEM) 6
-  // when the flag is set, else the standard-text number when it is 1 to 4, else 5, and when there
-  // is no such layout, the standard layout 6 (flag set) or 5.
-  V_GlasDruckTextaufbau* GetDruckTextaufbau(const V_ID& kid, int standardText, const bool& flag, bool reload);
+  // Edge colouring (16).
+  V_GlasRandeinfaerbungen* GetRandeinfaerbungen(const V_ID& kid, bool reload);
+  V_GlasRandeinfaerbungen* GetRandeinfaerbungenByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez,
+                                                         bool reload);
+
+  // Secondary seal (10).
+  V_GlasSekundaerDichtung* GetSekundaerDichtung(const V_ID& kid, bool reload);
+  V_GlasSekundaerDichtung* GetSekundaerDichtungByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez,
+                                                         bool reload);
+  V_GlasSekundaerDichtung* GetSekundaerDichtungByIds(const V_ID& lieferant, const V_ID& basis, bool reload);
+
+  // The texts of the resistance classes: the system setting (34) of the fixed kid.
+  V_GlasTextWiderstandsklasse* GetTextWiderstandsklasse(bool reload);
+
+  // Laminate interlayer (4).
+  V_GlasVerbundstoff* GetVerbundstoff(const V_ID& kid, bool reload);
+  V_GlasVerbundstoff* GetVerbundstoffByKurzBez(const V_ID& lieferant, const V_LStringW& kurzBez, bool reload);
 
   // How many data objects the supplier keeps alive (each answered object once).
   std::size_t GetKeptCount() const { return m_kept.size(); }

@@ -62,6 +62,16 @@ struct LieferantKurzBez {
   }
 };
 
+// The supplier alone; an invalid id names no row.
+struct Lieferant {
+  const V_ID& lieferant;
+  template <class BO>
+  bool operator()(BO& probe) const {
+    probe.SetIdLieferant(lieferant);
+    return lieferant.IsValid();
+  }
+};
+
 // The kid and the class name of the PaneCore kind Kind.
 template <class Kind>
 struct KindKid {

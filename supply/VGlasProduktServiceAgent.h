@@ -8,9 +8,10 @@
 // run; a missing, null or mistyped value adds "APF_ERR_MISSING_XVALUE" with its key to the caller's
 // error) and answers Bool "b_ret": true only when both kids are valid, the spacer and the secondary
 // seal and both their bases exist, and both bases allow the edge exchange (the spacer's base is
-// asked first). What a spacer or seal and its base answer comes from the spacer and seal classes
-// through V_GlasServiceSeams::RegisterEdgeExchange; until they register, every spacer counts as
-// missing and the answer is false, without an error.
+// asked first). What a spacer or seal and its base answer comes from the lookups registered with
+// V_GlasServiceSeams: from the start those of the stored spacers and seals (VGlasEdgeExchange.h),
+// whose bases carry the flag; with none registered every spacer counts as missing and the answer is
+// false, without an error.
 #pragma once
 
 #include "fnd/IObject.h"

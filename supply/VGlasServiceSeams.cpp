@@ -1,5 +1,7 @@
 #include "supply/VGlasServiceSeams.h"
 
+#include "supply/VGlasEdgeExchange.h"
+
 #include <map>
 #include <string>
 
@@ -10,7 +12,7 @@ struct Registrations {
   V_GlasMaterialFactory material;
   V_GlasTimesFactory times;
   std::function<void()> dropConstructionData;
-  V_GlasEdgeExchangeLookups edgeExchange;
+  V_GlasEdgeExchangeLookups edgeExchange = VGlasEdgeExchangeOfComponents();
 };
 
 Registrations& All() {

@@ -8,7 +8,8 @@
 // - Evaluation (29, 59): RegisterEvaluation with the factories of the material evaluation (made
 //   with the supplier and the business server's connection text) and of the working times.
 // - Construction data: RegisterConstructionDataDrop, run when service 51 or 52 found a change.
-// - Edge exchange (61): RegisterEdgeExchange with what the spacer and seal classes answer.
+// - Edge exchange (61): what the spacer and seal classes answer, registered from the start
+//   (VGlasEdgeExchange.h); RegisterEdgeExchange replaces it.
 // Registering an empty function removes the registration. Registrations are process-wide; they are
 // made and used on the host's thread.
 #pragma once

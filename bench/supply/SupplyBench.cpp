@@ -1,9 +1,8 @@
 // The supply subsystem against SQLite itself, side by side in one run (SideBySide.h), on a database
-// with a time-stamp row for each of the 30 watched tables and 10,000 standard products (class 22;
-// the glass class is not built yet, so the cached getter is measured on the standard product):
+// with a time-stamp row for each of the 30 watched tables and 10,000 glasses:
 //
-// - Supplier_CachedGet: GetGlasStandardProdukt by kid with the row in the workspace and its data
-//   object built, beside the workspace's identity-map Find of that row. Target: at most 2 times.
+// - Supplier_CachedGet: GetGlas by kid with the row in the workspace and its data object built,
+//   beside the workspace's identity-map Find of that row. Target: at most 2 times.
 // - Service52_NothingChanged: service 52 when nothing changed (one maximum query), beside SQLite
 //   preparing, stepping and finalizing the same maximum query. Target: at most 3 times.
 // - Service51_NothingChanged: service 51 when nothing changed (the stamp rows once, then each
@@ -14,12 +13,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "SideBySide.h"
-#include "bo/product/VGlasBoGlasStandardProdukt.h"
+#include "bo/component/VGlasBoGlas.h"
 #include "dbl/VDbValueCodec.h"
 #include "service/Orvan.h"
 #include "service/VGlasBOListenHelper.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kProducts = 10000;
+constexpr int kGlasses = 10000;
 
 struct SupplyDatabase {
   std::string folder = BenchTempFolder("supplybench");
@@ -47,7 +47,7 @@ struct SupplyDatabase {
     open.AddValue(L"u_id", X_Id(V_ID(7)));
     delete orvan->ExecuteService(14, &open, &error);
     delete orvan->ExecuteService(17, nullptr, &error);
-    FillProducts();
+    FillGlasses();
     for (const V_GlasReloadTable& table : kGlasReloadTables) {
       V_GlasBOListenHelper::UpdateTableTimeStamp(table.tableName, V_DateTime::GetActualDateTime(), Workspace());
     }
@@ -63,31 +63,33 @@ struct SupplyDatabase {
   IWorkSpace* Workspace() const { return orvan->GetWorkSpace(); }
   std::string File() const { return folder + "/bench.db"; }
 
-  void FillProducts() {
+  void FillGlasses() {
     sqlite3* raw = OpenRaw(File());
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(raw,
-                       "INSERT INTO \"GLAS_GLASUSERPRODUKT\" (\"GUP_ID\", \"GUP_MODDATE\", \"GUP_MODUSER\", "
-                       "\"GUP_KURZBEZ\", \"GUP_LANGBEZ\", \"GUP_BEZEICHNUNGT\", \"GUP_AKTIV\", "
-                       "\"GUP_IDPRODUKTGRUPPE\", \"GUP_IDPRODUKTVORLAGE\") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                       "INSERT INTO \"GLAS_GLAS\" (\"GGL_ID\", \"GGL_MODDATE\", \"GGL_MODUSER\", \"GGL_CLASSNAME\", "
+                       "\"GGL_IDLIEFERANT\", \"GGL_KURZBEZ\", \"GGL_LANGBEZ\", \"GGL_AKTIV\", \"GGL_WAERMESCHUTZ\", "
+                       "\"GGL_SONNENSCHUTZ\", \"GGL_SREINIGEND\", \"GGL_ENTSPIEGELT\", \"GGL_VERSPIEGELT\", "
+                       "\"GGL_GEWICHT\", \"GGL_SORTKENNUNG\", \"GGL_SKIZZENNR\", \"GGL_LIEFERZEIT\", "
+                       "\"GGL_IDFOLGEGLAS\", \"GGL_DICKEN\") "
+                       "VALUES (?1, ?2, ?3, 'V_GlasEinfachGlas', 500, ?4, ?5, 1, 1, 0, 0, 0, 0, ?6, 'G', 'S-1', 3, "
+                       "?7, '/4/')",
                        -1, &insert, nullptr);
     sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     const std::string stamp = V_DbValueCodec::FormatTimestamp(V_DateTime(2024, 5, 1).GetMilliseconds());
-    for (int i = 0; i < kProducts; ++i) {
+    for (int i = 0; i < kGlasses; ++i) {
       const std::int64_t kid = 9000000000000LL + i;
       kids.push_back(V_ID(kid));
-      const std::string kurz = "K" + std::to_string(100000 + i);
-      const std::string lang = "Isolierglas Zweifach " + std::to_string(i);
+      const std::string kurz = "F" + std::to_string(100000 + i);
+      const std::string lang = "Floatglas 4 mm " + std::to_string(i);
       sqlite3_bind_int64(insert, 1, kid);
       sqlite3_bind_text(insert, 2, stamp.data(), static_cast<int>(stamp.size()), SQLITE_TRANSIENT);
       sqlite3_bind_int64(insert, 3, 7);
       sqlite3_bind_text(insert, 4, kurz.data(), static_cast<int>(kurz.size()), SQLITE_TRANSIENT);
       sqlite3_bind_text(insert, 5, lang.data(), static_cast<int>(lang.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(insert, 6, lang.data(), static_cast<int>(lang.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_int(insert, 7, 1);
-      sqlite3_bind_int64(insert, 8, 500);
-      sqlite3_bind_int64(insert, 9, 90000 + i);
-      sqlite3_step(insert);
+      sqlite3_bind_double(insert, 6, 10.0);
+      sqlite3_bind_int64(insert, 7, 9000000000000LL + (i + 1) % kGlasses);
+      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(raw));
       sqlite3_reset(insert);
     }
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
@@ -106,7 +108,7 @@ void Supplier_CachedGet(benchmark::State& state) {
   IWorkSpace* ws = db.Workspace();
   V_GlasDataSupplier supplier(ws);
   for (const V_ID& kid : db.kids) {  // every row in the workspace, its data object built
-    if (supplier.GetGlasStandardProdukt(kid, false) == nullptr) state.SkipWithError("row missing");
+    if (supplier.GetGlas(kid, false) == nullptr) state.SkipWithError("row missing");
   }
   SideBySide side(state);
   std::size_t i = 0;
@@ -114,10 +116,10 @@ void Supplier_CachedGet(benchmark::State& state) {
     const V_ID& kid = db.kids[i++ % db.kids.size()];
     side.Run(
         [&] {
-          if (supplier.GetGlasStandardProdukt(kid, false) == nullptr) state.SkipWithError("get failed");
+          if (supplier.GetGlas(kid, false) == nullptr) state.SkipWithError("get failed");
         },
         [&] {
-          V_GlasBO_GlasStandardProdukt probe;
+          V_GlasBO_Glas probe;
           probe.SetKid(kid);
           if (ws->Find(&probe) == nullptr) state.SkipWithError("find failed");
         });

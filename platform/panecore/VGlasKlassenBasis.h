@@ -49,7 +49,7 @@ class PANECORE_API V_GlasKlassenBasis : public IGlasDataObject {
   // Texts and further data from the archive; empty after a null, empty or refused one (refusals
   // are reported, naming the kind, and answer false).
   virtual bool SetDataFromArchive(const V_ArchiveRef& archive);
-  void StoreToArchive(V_Archive& archive) const;
+  virtual void StoreToArchive(V_Archive& archive) const;
 
  protected:
   explicit V_GlasKlassenBasis(const V_GlasArchiveFormat& family) : m_family(family) {}

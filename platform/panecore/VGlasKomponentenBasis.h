@@ -11,9 +11,16 @@
 //                                                      would be that of the spacer bar, V_GlasAbstandshalter)
 // V_GlasKomponentenBasisListe::CreateItemByClassName makes a base from such a name through a closed
 // registry; any other name (unknown, empty, over 20 characters, another case) answers null.
-// Archive of every kind: tag "GKBS", version 1 (layout in VGlasKlassenBasis.h).
+// Archive of every kind: tag "GKBS", version 1 (layout in VGlasKlassenBasis.h). The spacer base and
+// the seal base write version 2, which carries whether the edge seal of their components may be
+// exchanged (no column holds it):
+//   texts        V_GlasTextMap form
+//   exchange     bool (one byte, 0 or 1): edge exchange allowed
+//   further      uint32 byte count (at most 8 MiB), bytes
+// They read version 1 as well, as not allowed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,7 +56,51 @@ class PANECORE_API V_GlasOrnamentBasis : public V_GlasBasisArt<V_GlasOrnamentBas
   static constexpr wchar_t kClassName[] = L"V_GlasOrnamentBasis";
 };
 
-class PANECORE_API V_GlasDichtungBasis : public V_GlasBasisArt<V_GlasDichtungBasis, V_GlasKomponentenBasis> {
+// A kind whose components' edge seal may be exchanged or not: the flag and its archive (version 2).
+template <class Derived>
+class V_GlasRandAustauschBasisArt : public V_GlasBasisArt<Derived, V_GlasKomponentenBasis> {
+ public:
+  static constexpr std::uint8_t kArchiveVersion = 2;
+
+  bool IsRandAustauschErlaubt() const { return m_randAustauschErlaubt; }
+  void SetRandAustauschErlaubt(bool allowed) { m_randAustauschErlaubt = allowed; }
+
+  // A refused, empty or null archive leaves texts, flag and further data at their defaults.
+  bool SetDataFromArchive(const V_ArchiveRef& archive) override {
+    V_GlasArchiveFormat format = Format();
+    format.className = Derived::kClassName;
+    V_GlasTextMap texte;
+    bool allowed = false;
+    V_GlasWeitereDaten weitere;
+    const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t version) {
+      return texte.Load(reader) && (version < 2 || reader.LoadBool(allowed)) && weitere.Load(reader);
+    });
+    if (result != V_GlasArchive::Result::Loaded) {
+      texte = V_GlasTextMap();
+      allowed = false;
+      weitere = V_GlasWeitereDaten();
+    }
+    this->GetTexte() = std::move(texte);
+    m_randAustauschErlaubt = allowed;
+    this->GetWeitereDaten() = std::move(weitere);
+    return result != V_GlasArchive::Result::Refused;
+  }
+  void StoreToArchive(V_Archive& archive) const override {
+    V_GlasArchive::WriteHeader(archive, Format());
+    this->GetTexte().Store(archive);
+    archive.StoreBool(m_randAustauschErlaubt);
+    this->GetWeitereDaten().Store(archive);
+  }
+
+ private:
+  static constexpr V_GlasArchiveFormat Format() {
+    return {V_GlasKomponentenBasis::kArchiveFormat.className, V_GlasKomponentenBasis::kArchiveFormat.tag,
+            kArchiveVersion};
+  }
+  bool m_randAustauschErlaubt = false;
+};
+
+class PANECORE_API V_GlasDichtungBasis : public V_GlasRandAustauschBasisArt<V_GlasDichtungBasis> {
  public:
   static constexpr wchar_t kClassName[] = L"V_GlasDichtungBasis";
 };
@@ -65,8 +116,7 @@ class PANECORE_API V_GlasSprossenParamBasis
   static constexpr wchar_t kClassName[] = L"V_GlasSprossenParamB";
 };
 
-class PANECORE_API V_GlasAbstandshalterBasis
-    : public V_GlasBasisArt<V_GlasAbstandshalterBasis, V_GlasKomponentenBasis> {
+class PANECORE_API V_GlasAbstandshalterBasis : public V_GlasRandAustauschBasisArt<V_GlasAbstandshalterBasis> {
  public:
   static constexpr wchar_t kClassName[] = L"V_GlasAbstHalterBas";
 };

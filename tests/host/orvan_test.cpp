@@ -171,6 +171,35 @@ TEST_F(Host, ReloadCheckScriptReportsTheWrite) {
   EXPECT_EQ(reply(6), json({{"b_ret", false}}));
 }
 
+// The edge-exchange script: service 61 on a stored spacer and two seals, whose bases carry the flag
+// in their archives; everything else it calls succeeds, and it leaves nothing behind.
+TEST_F(Host, EdgeExchangeScriptAnswersFromTheStoredBases) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/edge_exchange.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 23, 23, 23, 23, 23, 23, 23, 61, 61, 61, 25, 25, 25, 25, 25, 25, 25, 15};
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  const json missingSeal = json::parse(
+      R"([{"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "params": ["id_sekundaerdichtung"], "detail": false}])");
+  struct Answer {
+    bool bRet;
+    json errors;
+  };
+  std::vector<Answer> expected(services.size(), Answer{true, json::array()});
+  expected[10] = {false, json::array()};  // the seal's base does not allow it
+  expected[11] = {false, missingSeal};
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    EXPECT_EQ(results[i]["reply"], json({{"service_data", {{"b_ret", expected[i].bRet}}}}));
+    EXPECT_EQ(results[i]["errors"], expected[i].errors);
+  }
+  Outcome again = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
 // The users example: --db and --app-path name the database and the application directory of the
 // lock services too; the lock is taken in the lock file of the application directory and given back.
 TEST_F(Host, UsersExampleStoresListsLocksAndDeletesUsers) {

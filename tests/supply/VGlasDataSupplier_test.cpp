@@ -1,6 +1,7 @@
-// The data supplier on stored rows: the catalogue of getters, each built getter's key, class number
-// and answer, the kind getters, forced and changed-table reloads against the cached path (also with
-// another process writing), answers that outlive a rebuild, the print-text fallbacks, no workspace.
+// The data supplier on stored rows: the catalogue of getters, every getter's key, class number and
+// answer (found, missed, cached or fresh), the kind getters, the getters of their own, forced and
+// changed-table reloads against the cached path (also with another process writing), answers that
+// outlive a rebuild, the print-text fallbacks, no workspace.
 #include "supply/VGlasDataSupplier.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,15 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../service/BoPriceItems.h"
+#include "../service/ComponentBos3.h"
 #include "SupplyTestSupport.h"
+#include "bo/prices/VGlasBoGlasUserZeitFilter.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "panecore/VGlasProduktElementListe.h"
 #include "supply/VGlasSupplierCatalogue.h"
@@ -211,6 +216,70 @@ class Supplier : public SupplyServices {
     standard = Insert(kStandardProdukt, ProductBo(L"STD1", V_ID(), L"Standard eins"));
     regel = Insert(kProduktRegel, RuleBo(L"Klasse", lieferant, L"R1"));
     for (int system : {0, 3, 5, 6}) layouts.push_back(Insert(kDruckTextaufbau, Layout(system)));
+    andere = Insert(kLieferant, SupplierBo(L"LI2"));
+    abstandshalter = Insert(kAbstandshalter, ComponentBo(kAbstandshalter, lieferant, L"AH1"));  // base 601
+    dichtung = Insert(kSekundaerDichtung, ComponentBo(kSekundaerDichtung, lieferant, L"SD1"));  // base 611
+    gas = Insert(kGasFuellung, ComponentBo(kGasFuellung, lieferant, L"GF1"));
+    sprosse = Insert(kInSprosse, ComponentBo(kInSprosse, lieferant, L"SP1"));  // base 631
+    beschichtung = Insert(kBeschichtung, CoatingBo(lieferant, L"BS1"));
+    glas = Insert(kGlas, GlassBo(L"V_GlasEinfachGlas", lieferant, L"GL1"));
+    verbundstoff = Insert(4, ComponentBo3(4, lieferant, L"VS1"));
+    kanten = Insert(15, ComponentBo3(15, lieferant, L"KA1"));
+    rand = Insert(16, ComponentBo3(16, lieferant, L"RE1"));
+    stufen = Insert(17, ComponentBo3(17, lieferant, L"SV1"));
+    rabatt = Insert(5, PriceBo(5, lieferant, L"RG1"));
+    preis = Insert(6, PriceBo(6, lieferant, L"PG1"));
+    grundpreis = Insert(11, PriceBo(11, lieferant, L"GE1"));
+    einstellungen = Insert(12, PriceBo(12, lieferant, L"LE1"));
+    zeittabelle = Insert(23, PriceBo(23, lieferant, L"ZT1"));
+    for (const wchar_t* kind : {L"V_GlasDichtungAusfBa", L"V_GlasGasartBasis", L"V_GlasOrnamentBasis",
+                                L"V_GlasDichtungBasis", L"V_GlasSprossenBasis", L"V_GlasSprossenParamB",
+                                L"V_GlasAbstHalterBas"}) {
+      basen.push_back(Insert(8, Basis(kind, L"BASIS")));
+    }
+    glasFarbe = Insert(3, Basis(L"V_GlasGlasFarbe", L"FARBE"));
+    profilFarbe = Insert(3, Basis(L"V_GlasProfilFarbe", L"FARBE"));
+    mapAbst = Insert(28, Mapping({{L"randverbundprofil", X_Int32(41)}, {L"id_abstandhalter", X_Id(abstandshalter)}}));
+    mapFarbe = Insert(33, Mapping({{L"randprofilfarbe", X_Int32(42)}, {L"id_profilfarbe", X_Id(profilFarbe)}}));
+    mapSprosse = Insert(29, Mapping({{L"sprossennummer", X_Int32(43)},
+                                     {L"id_sprosse", X_Id(sprosse)},
+                                     {L"id_sprossenfarbe", X_Id(profilFarbe)}}));
+    mapSonder = Insert(27, Mapping({{L"glaspreisliste", X_String(L"PL1")},
+                                    {L"sonderglas", X_String(L"SG1")},
+                                    {L"glas", X_Id(glas)},
+                                    {L"glasdicke", X_Double(4.0)}}));
+    mapStandard = Insert(26, Mapping({{L"glaspreisliste", X_String(L"PL1")},
+                                      {L"standardglas", X_String(L"ST1")},
+                                      {L"id_glasprodukt", X_Id(vorlage)},
+                                      {L"glasprodukt_changed", X_Bool(false)},
+                                      {L"hexcode", X_String(L"0A0B")}}));
+    auto* texte = PriceBo(34, V_ID(), L"WK");
+    texte->AddValue(L"kid", X_Id(V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid()));
+    texte->RemoveItem(L"classname");
+    texte->AddValue(L"classname", X_String(V_GlasTextWiderstandsklasse::GetClassNameDef()));
+    ASSERT_TRUE(Call(23, Request(34).Item(texte)).Ok());
+  }
+  // A colour or component base of that kind.
+  static V_ExchangeItemClass* Basis(const wchar_t* className, const wchar_t* kurzBez) {
+    auto* bo = new V_ExchangeItemClass(L"bo");
+    bo->AddValue(L"classname", X_String(className));
+    bo->AddValue(L"key", X_String(V_LStringW(std::wstring(className).substr(6))));
+    bo->AddValue(L"kurzbez", X_String(kurzBez));
+    bo->AddValue(L"langbez", X_String(V_LStringW(L"Basis ") + className));
+    bo->AddValue(L"system", X_Bool(true));
+    bo->AddValue(L"aktiv", X_Bool(true));
+    return bo;
+  }
+  struct Value {
+    const wchar_t* key;
+    std::shared_ptr<X_DataType> value;
+    template <class X>
+    Value(const wchar_t* k, const X& v) : key(k), value(std::make_shared<X>(v)) {}
+  };
+  static V_ExchangeItemClass* Mapping(std::initializer_list<Value> values) {
+    auto* bo = new V_ExchangeItemClass(L"bo");
+    for (const Value& v : values) bo->AddValue(v.key, *v.value);
+    return bo;
   }
   // A product of two panes with a spacer and a seal of its own.
   V_ExchangeItemClass* BuiltProduct(const wchar_t* className, const wchar_t* kurzBez, std::int64_t spacer) const {
@@ -246,15 +315,23 @@ class Supplier : public SupplyServices {
 
   V_ID lieferant, vorlage, variante, sandwich, standard, regel;
   std::vector<V_ID> layouts;  // GDT_SYSTEM 0, 3, 5, 6
+  V_ID andere, abstandshalter, dichtung, gas, sprosse, beschichtung, glas, verbundstoff, kanten, rand, stufen;
+  V_ID rabatt, preis, grundpreis, einstellungen, zeittabelle, glasFarbe, profilFarbe;
+  V_ID mapAbst, mapFarbe, mapSprosse, mapSonder, mapStandard;
+  // Seal execution, gas type, ornament, seal, glazing bar, bar parameter, spacer; short name "BASIS".
+  std::vector<V_ID> basen;
 };
 BO_ON_BOTH_BACKENDS(Supplier);
 
-// A built getter: how to call it, its class number's table, and the kid of the row it must answer.
+// A getter: how to call it, its class number's table, the kid of the row it must answer, and keys
+// that name no row of its kind (an invalid kid, an unknown key, a row of another kind).
+using S = V_GlasDataSupplier;
 struct GetterCase {
   const char* name;
   const wchar_t* table;
-  std::function<V_ID(V_GlasDataSupplier&, bool)> call;  // the kid of the answer, invalid for null
+  std::function<V_ID(S&, bool)> call;  // the kid of the answer, invalid for null
   V_ID expected;
+  std::function<bool(S&)> misses;  // true when every such key answers null
 };
 
 template <class T>
@@ -262,48 +339,150 @@ V_ID KidOf(const T* answer) {
   return answer != nullptr ? answer->GetKid() : V_ID();
 }
 
-TEST_P(Supplier, EveryBuiltGetterAsksItsClassAndReadsCachedOrFresh) {
-  const V_LStringW li1 = L"LI1", pv = L"PV", std1 = L"STD1";
+// A getter by kid: the row; an invalid kid, a kid of nothing and the kid of another row miss.
+#define BY_KID(getter, table, row, other)                                                                   \
+  GetterCase {                                                                                              \
+    #getter, table, [&](S& s, bool r) { return KidOf(s.getter(row, r)); }, row, [&](S& s) {                 \
+      return !s.getter(V_ID(), false) && !s.getter(V_ID(424242), true) && !s.getter(other, false);          \
+    }                                                                                                       \
+  }
+// A getter by supplier and short name: the row; another supplier, an unknown name miss.
+#define BY_NAME(getter, table, row, name)                                                                   \
+  GetterCase {                                                                                              \
+    #getter, table, [&](S& s, bool r) { return KidOf(s.getter(lieferant, name, r)); }, row, [&](S& s) {     \
+      return !s.getter(andere, name, false) && !s.getter(lieferant, L"NONE", true);                         \
+    }                                                                                                       \
+  }
+// A getter by the kind's short name: the row of the kind among bases of one short name.
+#define BY_KIND_NAME(getter, table, row, name)                                                              \
+  GetterCase {                                                                                              \
+    #getter, table, [&](S& s, bool r) { return KidOf(s.getter(name, r)); }, row,                            \
+        [&](S& s) { return !s.getter(L"NONE", false); }                                                     \
+  }
+// A getter by supplier and base id.
+#define BY_IDS(getter, table, row, base)                                                                    \
+  GetterCase {                                                                                              \
+    #getter, table, [&](S& s, bool r) { return KidOf(s.getter(lieferant, V_ID(base), r)); }, row,           \
+        [&](S& s) { return !s.getter(andere, V_ID(base), false) && !s.getter(lieferant, V_ID(424242), true); } \
+  }
+
+TEST_P(Supplier, EveryGetterFindsItsRowMissesOthersAndReadsCachedOrFresh) {
+  const V_LStringW li1 = L"LI1", pv = L"PV", std1 = L"STD1", none = L"NONE", basis = L"BASIS", farbe = L"FARBE";
   const bool flagFalse = false;
+  const int n41 = 41, n42 = 42, n43 = 43, n99 = 99;
+  enum { kAusf, kGasart, kOrnament, kDichtung, kSprosse, kParam, kAbst };
   const GetterCase cases[] = {
-      {"GetLieferant", L"GLAS_LIEFERANT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetLieferant(lieferant, r)); }, lieferant},
-      {"GetLieferantByKurzBez", L"GLAS_LIEFERANT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetLieferantByKurzBez(li1, r)); }, lieferant},
-      {"GetGlasProdukt", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetGlasProdukt(sandwich, r)); }, sandwich},
-      {"GetGlasProduktByKurzBez", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetGlasProduktByKurzBez(lieferant, pv, r)); }, vorlage},
-      {"GetProduktVariante", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetProduktVariante(variante, r)); }, variante},
-      {"GetProduktVorlage", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetProduktVorlage(vorlage, r)); }, vorlage},
-      {"GetSandwichProdukt", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetSandwichProdukt(sandwich, r)); }, sandwich},
+      BY_KID(GetAbstandshalter, L"GLAS_ABSTANDSHALTER", abstandshalter, dichtung),
+      BY_NAME(GetAbstandshalterByKurzBez, L"GLAS_ABSTANDSHALTER", abstandshalter, L"AH1"),
+      BY_IDS(GetAbstandshalterByIds, L"GLAS_ABSTANDSHALTER", abstandshalter, 601),
+      BY_KID(GetBeschichtung, L"GLAS_BESCHICHTUNG", beschichtung, glas),
+      BY_NAME(GetBeschichtungByKurzBez, L"GLAS_BESCHICHTUNG", beschichtung, L"BS1"),
+      BY_KID(GetDichtungAusfBasis, L"GLAS_KOMPONENTENBASIS", basen[kAusf], basen[kDichtung]),
+      BY_KIND_NAME(GetDichtungAusfBasisByKurzBez, L"GLAS_KOMPONENTENBASIS", basen[kAusf], basis),
+      BY_KID(GetGasartBasis, L"GLAS_KOMPONENTENBASIS", basen[kGasart], basen[kDichtung]),
+      BY_KID(GetOrnamentBasis, L"GLAS_KOMPONENTENBASIS", basen[kOrnament], basen[kGasart]),
+      BY_KID(GetDichtungBasis, L"GLAS_KOMPONENTENBASIS", basen[kDichtung], basen[kAusf]),
+      BY_KID(GetDichtungBasis2, L"GLAS_KOMPONENTENBASIS", basen[kDichtung], basen[kAbst]),
+      BY_KIND_NAME(GetDichtungBasisByKurzBez, L"GLAS_KOMPONENTENBASIS", basen[kDichtung], basis),
+      BY_KID(GetSprossenBasis, L"GLAS_KOMPONENTENBASIS", basen[kSprosse], basen[kParam]),
+      BY_KIND_NAME(GetSprossenBasisByKurzBez, L"GLAS_KOMPONENTENBASIS", basen[kSprosse], basis),
+      BY_KID(GetSprossenParamBasis, L"GLAS_KOMPONENTENBASIS", basen[kParam], basen[kSprosse]),
+      BY_KIND_NAME(GetSprossenParamBasisByKurzBez, L"GLAS_KOMPONENTENBASIS", basen[kParam], basis),
+      BY_KID(GetAbstandshalterBasis, L"GLAS_KOMPONENTENBASIS", basen[kAbst], basen[kDichtung]),
+      BY_KIND_NAME(GetAbstandshalterBasisByKurzBez, L"GLAS_KOMPONENTENBASIS", basen[kAbst], basis),
+      BY_KID(GetGlasFarbe, L"GLAS_FARBBASIS", glasFarbe, profilFarbe),
+      BY_KID(GetProfilFarbe, L"GLAS_FARBBASIS", profilFarbe, glasFarbe),
+      BY_KIND_NAME(GetProfilFarbeByKurzBez, L"GLAS_FARBBASIS", profilFarbe, farbe),
+      {"GetDruckTextaufbau", L"GLAS_DRUCKTEXTAUFBAU",
+       [&](S& s, bool r) { return KidOf(s.GetDruckTextaufbau(V_ID(), 3, flagFalse, r)); }, layouts[1],
+       [&](S& s) { return !s.GetDruckTextaufbau(V_ID(424242), 3, flagFalse, false); }},
+      BY_KID(GetGasFuellung, L"GLAS_GASFUELLUNG", gas, sprosse),
+      BY_NAME(GetGasFuellungByKurzBez, L"GLAS_GASFUELLUNG", gas, L"GF1"),
+      BY_KID(GetGlasProdukt, L"GLAS_GLASPRODUKT", sandwich, standard),
+      BY_NAME(GetGlasProduktByKurzBez, L"GLAS_GLASPRODUKT", vorlage, pv),
       {"GetGlasProduktByAufbau", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) {
-         V_GlasDataSupplier other(Workspace());
+       [&](S& s, bool r) {
+         S other(Workspace());
          return KidOf(s.GetGlasProduktByAufbau(other.GetGlasProdukt(vorlage, true), r));
        },
-       vorlage},
+       vorlage, [&](S& s) { return !s.GetGlasProduktByAufbau(nullptr, false); }},
       {"GetGlasProduktListe", L"GLAS_GLASPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) {
-         V_GlasDataSupplier other(Workspace());
+       [&](S& s, bool r) {
+         S other(Workspace());
          return KidOf(s.GetGlasProduktListe(other.GetGlasProdukt(vorlage, true), r));
        },
-       vorlage},
-      {"GetGlasStandardProdukt", L"GLAS_GLASUSERPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetGlasStandardProdukt(standard, r)); }, standard},
-      {"GetGlasStandardProduktByKurzBez", L"GLAS_GLASUSERPRODUKT",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetGlasStandardProduktByKurzBez(std1, r)); }, standard},
-      {"GetProduktRegel", L"GLAS_PRODUKTREGEL",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetProduktRegel(regel, r)); }, regel},
-      {"GetDruckTextaufbau", L"GLAS_DRUCKTEXTAUFBAU",
-       [&](V_GlasDataSupplier& s, bool r) { return KidOf(s.GetDruckTextaufbau(V_ID(), 3, flagFalse, r)); }, layouts[1]},
+       vorlage, [&](S& s) { return !s.GetGlasProduktListe(nullptr, false); }},
+      BY_KID(GetProduktVariante, L"GLAS_GLASPRODUKT", variante, vorlage),
+      BY_KID(GetProduktVorlage, L"GLAS_GLASPRODUKT", vorlage, sandwich),
+      BY_KID(GetSandwichProdukt, L"GLAS_GLASPRODUKT", sandwich, variante),
+      BY_KID(GetGlasStandardProdukt, L"GLAS_GLASUSERPRODUKT", standard, vorlage),
+      BY_KIND_NAME(GetGlasStandardProduktByKurzBez, L"GLAS_GLASUSERPRODUKT", standard, std1),
+      BY_KID(GetGlasStufenVerbund, L"GLAS_GLASSTUFENVERBUND", stufen, verbundstoff),
+      BY_NAME(GetGlasStufenVerbundByKurzBez, L"GLAS_GLASSTUFENVERBUND", stufen, L"SV1"),
+      BY_KID(GetGlasUserZeitTabelle, L"GLAS_USERZEITTABELLE", zeittabelle, regel),
+      BY_KID(GetGlas, L"GLAS_GLAS", glas, beschichtung),
+      BY_NAME(GetGlasByKurzBez, L"GLAS_GLAS", glas, L"GL1"),
+      BY_KID(GetGrundPreisErmittlung, L"GLAS_GRUNDPREISERMITTLUNG", grundpreis, preis),
+      BY_NAME(GetGrundPreisErmittlungByKurzBez, L"GLAS_GRUNDPREISERMITTLUNG", grundpreis, L"GE1"),
+      BY_KID(GetInSprosse, L"GLAS_INSPROSSE", sprosse, gas),
+      BY_NAME(GetInSprosseByKurzBez, L"GLAS_INSPROSSE", sprosse, L"SP1"),
+      BY_IDS(GetInSprosseByIds, L"GLAS_INSPROSSE", sprosse, 631),
+      BY_KID(GetKantenbearbeitungen, L"GLAS_KANTENBEARBEITUNGEN", kanten, rand),
+      BY_NAME(GetKantenbearbeitungenByKurzBez, L"GLAS_KANTENBEARBEITUNGEN", kanten, L"KA1"),
+      BY_KID(GetLieferant, L"GLAS_LIEFERANT", lieferant, vorlage),
+      BY_KIND_NAME(GetLieferantByKurzBez, L"GLAS_LIEFERANT", lieferant, li1),
+      BY_KID(GetLieferantenEinstellungen, L"GLAS_LIEFERANTENEINSTELLUNGEN", einstellungen, lieferant),
+      {"GetLieferantenEinstellungenByLieferant", L"GLAS_LIEFERANTENEINSTELLUNGEN",
+       [&](S& s, bool r) { return KidOf(s.GetLieferantenEinstellungenByLieferant(lieferant, V_LStringW(), r)); },
+       einstellungen,
+       [&](S& s) {
+         return !s.GetLieferantenEinstellungenByLieferant(andere, V_LStringW(), false) &&
+                !s.GetLieferantenEinstellungenByLieferant(V_ID(), V_LStringW(), true);
+       }},
+      {"GetMappingAbstandhalter", L"GLAS_MAPPING_ABSTANDHALTER",
+       [&](S& s, bool r) { return KidOf(s.GetMappingAbstandhalter(n41, r)); }, mapAbst,
+       [&](S& s) { return !s.GetMappingAbstandhalter(n99, false) && !s.GetMappingAbstandhalter(n42, true); }},
+      {"GetMappingProfilFarbe", L"GLAS_MAPPING_PROFILFARBE",
+       [&](S& s, bool r) { return KidOf(s.GetMappingProfilFarbe(n42, r)); }, mapFarbe,
+       [&](S& s) { return !s.GetMappingProfilFarbe(n41, false); }},
+      {"GetMappingSonderglas", L"GLAS_MAPPING_SONDERGLAS",
+       [&](S& s, bool r) { return KidOf(s.GetMappingSonderglas(L"PL1", L"SG1", r)); }, mapSonder,
+       [&](S& s) { return !s.GetMappingSonderglas(L"SG1", L"PL1", false) && !s.GetMappingSonderglas(L"PL1", none, true); }},
+      {"GetMappingSprosse", L"GLAS_MAPPING_SPROSSE", [&](S& s, bool r) { return KidOf(s.GetMappingSprosse(n43, r)); },
+       mapSprosse, [&](S& s) { return !s.GetMappingSprosse(n41, false); }},
+      {"GetMappingStandardglas", L"GLAS_MAPPING_STANDARDGLAS",
+       [&](S& s, bool r) { return KidOf(s.GetMappingStandardglas(L"PL1", L"0A0B", r)); }, mapStandard,
+       [&](S& s) {
+         return !s.GetMappingStandardglas(L"0A0B", L"PL1", false) && !s.GetMappingStandardglas(L"PL1", L"ST1", true);
+       }},
+      BY_KID(GetPreisgruppe, L"GLAS_PREISGRUPPE", preis, rabatt),
+      BY_NAME(GetPreisgruppeByKurzBez, L"GLAS_PREISGRUPPE", preis, L"PG1"),
+      BY_KID(GetProduktRegel, L"GLAS_PRODUKTREGEL", regel, vorlage),
+      BY_KID(GetRabattgruppe, L"GLAS_RABATTGRUPPE", rabatt, preis),
+      BY_NAME(GetRabattgruppeByKurzBez, L"GLAS_RABATTGRUPPE", rabatt, L"RG1"),
+      BY_KID(GetRandeinfaerbungen, L"GLAS_RANDEINFAERBUNGEN", rand, kanten),
+      BY_NAME(GetRandeinfaerbungenByKurzBez, L"GLAS_RANDEINFAERBUNGEN", rand, L"RE1"),
+      BY_KID(GetSekundaerDichtung, L"GLAS_SEKUNDAERDICHTUNG", dichtung, abstandshalter),
+      BY_NAME(GetSekundaerDichtungByKurzBez, L"GLAS_SEKUNDAERDICHTUNG", dichtung, L"SD1"),
+      BY_IDS(GetSekundaerDichtungByIds, L"GLAS_SEKUNDAERDICHTUNG", dichtung, 611),
+      {"GetTextWiderstandsklasse", L"GLAS_SYSTEMEINSTELLUNG",
+       [&](S& s, bool r) { return KidOf(s.GetTextWiderstandsklasse(r)); },
+       V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid(), [](S&) { return true; }},
+      BY_KID(GetVerbundstoff, L"GLAS_VERBUNDSTOFF", verbundstoff, stufen),
+      BY_NAME(GetVerbundstoffByKurzBez, L"GLAS_VERBUNDSTOFF", verbundstoff, L"VS1"),
   };
-  int built = 0;
-  for (const V_GlasSupplierGetter& g : kGlasSupplierGetters) built += g.built ? 1 : 0;
-  EXPECT_EQ(built + 1, static_cast<int>(std::size(cases)));  // and the second name GetGlasProduktListe
+  // One case for every getter of the catalogue but the list of time filters (no key, no reload),
+  // and one for the second name GetGlasProduktListe.
+  std::set<std::string> names;
+  for (const GetterCase& c : cases) names.insert(c.name);
+  EXPECT_EQ(names.size(), std::size(cases));
+  for (const V_GlasSupplierGetter& g : kGlasSupplierGetters) {
+    EXPECT_TRUE(g.built) << V_LStringW(g.name).ToUtf8();
+    if (std::wstring(g.name) != L"GetGlasUserZeitFilterListe") {
+      EXPECT_EQ(names.count(V_LStringW(g.name).ToUtf8()), 1u) << V_LStringW(g.name).ToUtf8();
+    }
+  }
+  EXPECT_EQ(std::size(cases), kGlasSupplierGetters.size());
   for (const GetterCase& c : cases) {
     SCOPED_TRACE(c.name);
     CountingWorkspace counting(Workspace());
@@ -314,6 +493,7 @@ TEST_P(Supplier, EveryBuiltGetterAsksItsClassAndReadsCachedOrFresh) {
       EXPECT_EQ(c.call(supplier, false), c.expected);
       EXPECT_EQ(counting.reloads, 0);
       EXPECT_GE(counting.finds, 1);
+      EXPECT_TRUE(c.misses(supplier));
     }
     // Forced: read again.
     counting.Clear();
@@ -339,7 +519,64 @@ TEST_P(Supplier, EveryBuiltGetterAsksItsClassAndReadsCachedOrFresh) {
       EXPECT_EQ(c.call(supplier, false), c.expected);
       EXPECT_EQ(counting.reloads, 0);
     }
+    // No workspace, or one whose reads throw: null, and nothing reported.
+    CountingWorkspace throwing(Workspace());
+    throwing.throwOnRead = true;
+    for (IWorkSpace* workspace : {static_cast<IWorkSpace*>(nullptr), static_cast<IWorkSpace*>(&throwing)}) {
+      V_GlasDataSupplier supplier(workspace);
+      V_Error active;
+      {
+        V_ErrorHandlerCookie cookie(&active);
+        EXPECT_FALSE(c.call(supplier, false).IsValid());
+        EXPECT_FALSE(c.call(supplier, true).IsValid());
+      }
+      EXPECT_TRUE(active.IsEmpty());
+    }
   }
+}
+#undef BY_KID
+#undef BY_NAME
+#undef BY_KIND_NAME
+#undef BY_IDS
+
+// The three getters of their own: the time-filter list (every row, a new list the caller owns, no
+// change check), the resistance-class texts (the fixed kid, only of that kind), the supplier
+// settings by supplier (the text is not read).
+TEST_P(Supplier, TheGettersOfTheirOwn) {
+  std::vector<V_ID> filters = {Insert(25, PriceBo(25, lieferant, L"ZF1")), Insert(25, PriceBo(25, lieferant, L"ZF2"))};
+  for (bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "its table changed" : "before any check");
+    if (changed) FlagChanged(L"GLAS_USERZEITFILTER");
+    CountingWorkspace counting(Workspace());
+    V_GlasDataSupplier s(&counting);
+    std::unique_ptr<V_GlasBO_GlasUserZeitFilterListe> first(s.GetGlasUserZeitFilterListe());
+    std::unique_ptr<V_GlasBO_GlasUserZeitFilterListe> second(s.GetGlasUserZeitFilterListe());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());  // each call a new list
+    std::set<std::int64_t> kids;
+    for (int i = 0; i < first->GetAnzahl(); ++i) kids.insert(first->GetElement(i)->GetKid().GetValue());
+    EXPECT_EQ(kids, (std::set<std::int64_t>{filters[0].GetValue(), filters[1].GetValue()}));
+    EXPECT_EQ(counting.multiFinds, 2);
+    EXPECT_EQ(counting.finds + counting.reloads, 0);
+    EXPECT_EQ(s.GetKeptCount(), 0u);
+  }
+  EXPECT_EQ(V_GlasDataSupplier(nullptr).GetGlasUserZeitFilterListe(), nullptr);
+
+  V_GlasDataSupplier s(Workspace());
+  const V_LStringW anyText = L"wird nicht gelesen";
+  EXPECT_EQ(KidOf(s.GetLieferantenEinstellungenByLieferant(lieferant, anyText, false)), einstellungen);
+  EXPECT_EQ(KidOf(s.GetLieferantenEinstellungenByLieferant(lieferant, V_LStringW(), true)), einstellungen);
+
+  const V_ID fixed = V_GlasTextWiderstandsklasse::GetWirderstandsklasseKid();
+  EXPECT_EQ(KidOf(s.GetTextWiderstandsklasse(false)), fixed);
+  // The fixed kid's row holding a setting of another kind answers null.
+  ASSERT_TRUE(Call(25, Request(34).Kid(fixed)).Ok());
+  auto* daten = PriceBo(34, V_ID(), L"DATEN");  // a V_GlasSystemDaten
+  daten->AddValue(L"kid", X_Id(fixed));
+  ASSERT_TRUE(Call(23, Request(34).Item(daten)).Ok());
+  EXPECT_EQ(s.GetTextWiderstandsklasse(true), nullptr);
+  EXPECT_EQ(s.GetTextWiderstandsklasse(false), nullptr);
 }
 
 TEST_P(Supplier, KindGettersAndKeysOfOtherRowsAnswerNull) {

@@ -574,3 +574,59 @@ TEST(KlassenBasis, ArchivesOfTheFamiliesAreApartAndReportsNameTheKind) {
   EXPECT_FALSE(base->SetDataFromArchive(ArchiveOf(archive.Bytes())));
   EXPECT_NE(errors.LastText().Find(L"V_GlasDichtungBasis"), -1) << errors.LastText().ToUtf8();
 }
+
+// The spacer base and the seal base keep whether their components' edge seal may be exchanged in
+// their archive (version 2: texts, the flag, further data); version 1 reads as not allowed.
+TEST(KlassenBasis, SpacerAndSealBasesKeepTheEdgeExchangeFlagInTheirArchive) {
+  const auto archiveOf = [](std::uint8_t version, const Bytes& flag) {
+    Bytes bytes = {'G', 'K', 'B', 'S', version, 0x01, 0x00, 0x00, 0x00,  // one text
+                   0x02, 0x00, 0x00, 0x00, 'd', 'e',                      // key "de" (UTF-8)
+                   0x02, 0x00, 0x00, 0x00, 'R', 'V'};                     // text "RV"
+    for (std::uint8_t b : flag) bytes.push_back(b);
+    for (std::uint8_t b : {0x01, 0x00, 0x00, 0x00, 0x7F}) bytes.push_back(b);  // one further byte
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    bool accepted;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"version 2, allowed", archiveOf(2, {1}), true, true},
+      {"version 2, not allowed", archiveOf(2, {0}), true, false},
+      {"version 1 has no flag", archiveOf(1, {}), true, false},
+      {"a flag byte other than 0 or 1", archiveOf(2, {2}), false, false},
+      {"version 2 without the flag", archiveOf(2, {}), false, false},
+      {"version 3", archiveOf(3, {1}), false, false},
+      {"no archive", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const wchar_t* kind : {L"V_GlasAbstHalterBas", L"V_GlasDichtungBasis"}) {
+      auto made = V_GlasKomponentenBasisListe::CreateItemByClassName(kind);
+      auto* spacer = dynamic_cast<V_GlasAbstandshalterBasis*>(made.get());
+      auto* seal = dynamic_cast<V_GlasDichtungBasis*>(made.get());
+      ASSERT_TRUE(spacer != nullptr || seal != nullptr);
+      if (spacer) spacer->SetRandAustauschErlaubt(true);  // a refused archive resets it
+      if (seal) seal->SetRandAustauschErlaubt(true);
+      ErrorCapture errors;
+      EXPECT_EQ(made->SetDataFromArchive(ArchiveOf(c.bytes)), c.accepted);
+      EXPECT_EQ(spacer ? spacer->IsRandAustauschErlaubt() : seal->IsRandAustauschErlaubt(), c.allowed);
+      EXPECT_EQ(made->GetTexte().GetCount(), c.accepted && !c.bytes.empty() ? 1 : 0);
+      if (c.accepted && c.bytes.size() > 5) {
+        // Stored back: version 2 with the flag as read.
+        V_Archive stored;
+        made->StoreToArchive(stored);
+        EXPECT_EQ(stored.Bytes(), archiveOf(2, Bytes{static_cast<std::uint8_t>(c.allowed ? 1 : 0)}));
+      }
+    }
+  }
+  // A copy keeps the flag; the other kinds of the family refuse the version 2 archive.
+  V_GlasAbstandshalterBasis base;
+  base.SetRandAustauschErlaubt(true);
+  std::unique_ptr<V_GlasKomponentenBasis> copy(base.CreateCopy());
+  EXPECT_TRUE(dynamic_cast<V_GlasAbstandshalterBasis&>(*copy).IsRandAustauschErlaubt());
+  ErrorCapture errors;
+  EXPECT_FALSE(V_GlasGasartBasis().SetDataFromArchive(ArchiveOf(archiveOf(2, {1}))));
+}
