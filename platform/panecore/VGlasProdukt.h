@@ -118,8 +118,9 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   const V_GlasProduktSZR* GetSZR(int nummer) const;
 
   // Writes the product into item as its row exchanges it (the row's version 4 and keys), so that the
-  // row reads the item back: the values as held, an invalid id as a null Kid (the row then keeps its
-  // value) except the print-text layout id, which goes as it is (an id of 0 clears the row's). The
+  // row reads the item back: the values as held, an invalid id as a null Kid except the print-text
+  // layout id, which goes as it is (an id of 0 is stored as 0); the fields of the other kinds and an
+  // archive without content as null. The
   // build-up goes as the row rebuilds it: pane 1 when it has a glass, then cavity n and pane n + 1
   // while cavity n has a gas filling. False, reported, for a null item.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;

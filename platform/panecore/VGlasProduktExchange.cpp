@@ -21,6 +21,7 @@ bool V_GlasProdukt::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContaine
   const auto* sandwich = dynamic_cast<const V_SandwichProdukt*>(this);
 
   out.AddValue(L"kid", KidValue(m_kid));
+  out.AddValue(L"classname", X_String(ClassName()));  // each kind's ClassName is its stored class name
   out.AddValue(L"id_lieferant", KidValue(m_idLieferant));
   out.AddValue(L"kurzbez", X_String(m_kurzBez));
   out.AddValue(L"langbez", X_String(m_langBez));
@@ -76,8 +77,13 @@ bool V_GlasProdukt::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContaine
   out.AddValue(L"id_produktvorlage", variante != nullptr ? KidValue(variante->GetIDProduktVorlage()) : X_Id());
   out.AddValue(L"sandwich_auswertungsart", sandwich != nullptr ? X_Int32(sandwich->GetSandwichAuswertungsArt()) : X_Int32());
   out.AddValue(L"sandwich_postextart", sandwich != nullptr ? X_Int32(sandwich->GetSandwichPosTextArt()) : X_Int32());
-  V_ArchiveRef archive(new V_Archive());
-  StoreToArchive(*archive);
-  out.AddValue(L"archiv", X_Blob(archive));
+  // No archived content: null.
+  X_Blob archiv;
+  if (!m_archivDaten.empty()) {
+    V_ArchiveRef archive(new V_Archive());
+    StoreToArchive(*archive);
+    archiv = X_Blob(archive);
+  }
+  out.AddValue(L"archiv", archiv);
   return true;
 }
