@@ -45,6 +45,9 @@ class V_GlasUpgradeAgent : public IObject, public V_OrvanSingleton<V_GlasUpgrade
   bool DropIndex(V_DataContainerDef* def, const V_LStringW& indexName, IWorkSpace* workspace);
   bool DropViews(IWorkSpace* workspace);
   bool UpgradeData_CreateViews(int version, IWorkSpace* workspace);
+  // A new index (name, column, false, true) created on the live table by CreateIndex and released.
+  bool CreateIndexOnColumn(V_DataContainerDef* def, const V_LStringW& indexName, const V_LStringW& column,
+                           IWorkSpace* workspace);
 
   // Steps that only drop the views (answer true whatever DropViews answers), and the drop of the two
   // tables older databases hold.
@@ -76,42 +79,7 @@ class V_GlasUpgradeAgent : public IObject, public V_OrvanSingleton<V_GlasUpgrade
   static V_LStringW BuildProduktAufbau(const V_GlasProdukt& product);
 
   // The layouts of tables at older versions: new definitions, owned by the caller.
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V9() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 9);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V8() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 8);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V7() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 7);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V6() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 6);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V5() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 5);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V4() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 4);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V3() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 3);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V2() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 2);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasProdukt_V1() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASPRODUKT", 1);
-  }
-  static V_DataContainerDef* CreateContainerDef_GlasStandardProdukt_V1() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_GLASUSERPRODUKT", 1);
-  }
-  static V_DataContainerDef* CreateContainerDef_ProduktRegel_V1() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_PRODUKTREGEL", 1);
-  }
-  static V_DataContainerDef* CreateContainerDef_Lieferant_V1() {
-    return V_GlasUpgradeHistory::CreateDefinition(L"GLAS_LIEFERANT", 1);
-  }
+  V_GLAS_UPGRADE_DEFINITIONS
 
   // For tests: sees each SQL text the primitives and steps run, before it runs (empty: none).
   static void SetStatementHook(std::function<void(const V_LStringW&)> hook);

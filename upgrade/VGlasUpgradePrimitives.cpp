@@ -126,6 +126,12 @@ bool V_GlasUpgradeAgent::CreateIndex(V_DataContainerDef* def, V_IndexDef* index,
   return BuildAndRun(workspace, [&](V_SqlCommand& c) { return c.BuildCreateIndexCommand(def, index); });
 }
 
+bool V_GlasUpgradeAgent::CreateIndexOnColumn(V_DataContainerDef* def, const V_LStringW& indexName,
+                                             const V_LStringW& column, IWorkSpace* workspace) {
+  V_IndexDef index(indexName, column, false, true);
+  return CreateIndex(def, &index, workspace);
+}
+
 bool V_GlasUpgradeAgent::DropIndex(V_DataContainerDef* def, const V_LStringW& indexName, IWorkSpace* workspace) {
   if (def == nullptr) return false;
   return BuildAndRun(workspace, [&](V_SqlCommand& c) { return c.BuildDropIndexCommand(def, indexName); });

@@ -48,7 +48,9 @@ const Step kSteps[] = {
        2,
        {C{Op::AddColumn, L"GZF_KURZBEZ", AT_String, 20, L"GZF_MODUSER"},
         C{Op::AddColumn, L"GZF_LANGBEZ", AT_String, 100, L"GZF_KURZBEZ"},
-        C{Op::AddColumn, L"GZF_BEZEICHNUNGT", AT_String, 100, L"GZF_LANGBEZ"}}}},
+        C{Op::AddColumn, L"GZF_BEZEICHNUNGT", AT_String, 100, L"GZF_LANGBEZ"},
+        // The class's index on the short name, which the later copy of the table drops and makes again.
+        C{Op::CreateIndex, L"INDEX_GZF_KURZBEZ_ASC", AT_Unknown, 0, L"GZF_KURZBEZ"}}}},
      false},
     {L"Upgrade_glas_DBVersion2005_2006",
      {{L"GLAS_GLASPRODUKT",
@@ -282,10 +284,7 @@ bool RunChange(V_GlasUpgradeAgent& agent, V_DataContainerDef* def, const Change&
       return agent.AddColumn(def, new V_ColumnDef(c.name, c.type, c.width), V_LStringW(), c.at, workspace);
     case Op::DropColumn: return agent.DropColumn(def, c.name, workspace);
     case Op::DropIndex: return agent.DropIndex(def, c.name, workspace);
-    case Op::CreateIndex: {
-      V_IndexDef index(c.name, c.at, false, true);
-      return agent.CreateIndex(def, &index, workspace);
-    }
+    case Op::CreateIndex: return agent.CreateIndexOnColumn(def, c.name, c.at, workspace);
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/PgTestDatabase.h"
+#include "UpgradeTestDatabase.h"
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktRegel.h"
@@ -24,20 +25,7 @@ using Agent = V_GlasUpgradeAgent;
 
 std::string Utf8(const V_LStringW& text) { return V_DbValueCodec::ToUtf8(text); }
 
-// The schema steps in the order of the step table.
-const wchar_t* const kChain[] = {
-    L"Upgrade_glas_DBVersion2000_2001", L"Upgrade_glas_DBVersion2001_2002", L"Upgrade_glas_DBVersion2002_2003",
-    L"Upgrade_glas_DBVersion2003_2004", L"Upgrade_glas_DBVersion2004_2005", L"Upgrade_glas_DBVersion2005_2006",
-    L"Upgrade_glas_DBVersion2006_2007", L"Upgrade_glas_DBVersion2007_2008", L"Upgrade_glas_DBVersion2009_2010",
-    L"Upgrade_glas_DBVersion2010_2011", L"Upgrade_glas_DBVersion2011_2012", L"Upgrade_glas_DBVersion2012_2013",
-    L"Upgrade_glas_DBVersion2013_2014", L"Upgrade_glas_DBVersion2014_2015", L"Upgrade_glas_DBVersion2015_2016",
-    L"Upgrade_glas_DBVersion2017_2018", L"Upgrade_glas_DBVersion2018_2019", L"Upgrade_glas_DBVersion2019_2020",
-    L"Upgrade_glas_DBVersion2020_2021", L"Upgrade_glas_DBVersion2200_2201", L"Upgrade_glas_DBVersion2400_2401",
-    L"Upgrade_glas_DBVersion2450_2451", L"Upgrade_glas_DBVersion2451_2452", L"Upgrade_glas_DBVersion2452_2453",
-    L"Upgrade_glas_DBVersion2550_2551", L"Upgrade_glas_DBVersion2551_2552", L"Upgrade_glas_DBVersion2600_2601",
-    L"Upgrade_glas_DBVersion3250_3251", L"Upgrade_glas_DBVersion3251_3252", L"Upgrade_glas_DBVersion3400_3401",
-    L"Upgrade_glas_DBVersion3500_3501", L"Upgrade_glas_DBVersion3501_3502", L"Upgrade_glas_DBVersion3502_3503",
-    L"Upgrade_glas_DBVersion3900_3901"};
+using upgrade_db::kSchemaChain;
 
 class SchemaStepsTest : public ::testing::TestWithParam<std::string> {
  protected:
@@ -186,7 +174,7 @@ TEST_P(SchemaStepsTest, TheChainBringsTablesFromVersionOneToTheirClassesLayoutKe
   Reopen();  // opened as a host opens it, nothing registered
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run == 0 ? "first run" : "second run");
-    for (const wchar_t* step : kChain) EXPECT_TRUE(Step(step)) << Utf8(step) << ": " << Utf8(error.ToText());
+    for (const wchar_t* step : kSchemaChain) EXPECT_TRUE(Step(step)) << Utf8(step) << ": " << Utf8(error.ToText());
     for (std::size_t i = 0; i < std::size(tables); ++i) {
       const Table& t = tables[i];
       SCOPED_TRACE(Utf8(t.name));
