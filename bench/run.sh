@@ -22,3 +22,4 @@ fi
 "$bin/service_bench" --benchmark_filter='Memory'  # a fresh process: nothing freed before is reused
 "$bin/supply_bench"  # the cached getter, services 51 and 52
 "$bin/host_bench"
+"$bin/upgrade_bench"  # the schema chain, one table copy, the build-up-text data step

@@ -18,6 +18,7 @@
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
+#include "panecore/VGlasProdukt.h"
 #include "service/base/VOrvanSingleton.h"
 #include "upgrade/VGlasUpgradeHistory.h"
 
@@ -55,6 +56,27 @@ class V_GlasUpgradeAgent : public IObject, public V_OrvanSingleton<V_GlasUpgrade
   bool Upgrade_glas_DBVersion2007_2008(IWorkSpace* workspace);
   bool UpgradeData_ProfilFarbBasis(int, IWorkSpace*) { return true; }
   bool UpgradeData_MappingSystemProfile(int, IWorkSpace*) { return true; }
+
+  // The data steps. Each acts only when version lies below its threshold (else true, nothing read),
+  // reads every row of its table and changes them in one transaction: true when committed or when the
+  // table is empty; false when the rows can't be read (or come as a list of another class), the
+  // transaction can't begin, a save fails (everything rolled back) or the commit fails.
+  bool UpgradeData_PSIWertListe(int version, IWorkSpace* workspace);
+  bool UpgradeData_GlasProduktSZRData(int version, IWorkSpace* workspace);
+  bool UpgradeData_AbstHalterStandardFarbe(int version, IWorkSpace* workspace);
+  bool UpgradeData_InSprosseStandardFarbe(int version, IWorkSpace* workspace);
+  bool UpgradeData_SekDichtungStandardZuschlag(int version, IWorkSpace* workspace);
+  bool UpgradeData_GlasProduktSynchSZRData(int version, IWorkSpace* workspace);
+  bool UpgradeData_GlasProduktCreateProduktAufbau(int version, IWorkSpace* workspace);
+  bool UpgradeData_GlasMappingStdGlasCreateHexCode(int version, IWorkSpace* workspace);
+  bool UpgradeData_ProduktGruppenPfad(int version, IWorkSpace* workspace);
+  bool UpgradeData_GroessenZuschlagBerechnung(int version, IWorkSpace* workspace);
+  bool UpgradeData_GlasProduktDruckTextaufbau(int version, IWorkSpace* workspace);
+  bool UpgradeData_GlasUserZeitFilterFuellungsTyp(int version, IWorkSpace* workspace);
+
+  // The build-up text of a product: pane and cavity thicknesses joined by "-", as many as its pane
+  // count asks for (a count outside 1 to 4 gives the three numbers of two panes), one decimal each.
+  static V_LStringW BuildProduktAufbau(const V_GlasProdukt& product);
 
   // The layouts of tables at older versions: new definitions, owned by the caller.
   V_GLAS_UPGRADE_DEFINITIONS

@@ -45,6 +45,10 @@ class V_GlasBO_GlasUserZeitFilter final
 
   static const V_GlasBoDescription<V_GlasBO_GlasUserZeitFilterRow>& Description();
 
+  // The stored filling kind, as the upgrade step that fills it reads and sets it.
+  const X_Int32& GetFuellungsTyp() const { return m_row.fuellungsTyp; }
+  void SetFuellungsTyp(const X_Int32& kind) { m_row.fuellungsTyp = kind; }
+
   static V_LStringW GetColNameKurzBez() { return L"GZF_KURZBEZ"; }
   static V_LStringW GetColNameZeitFilter() { return L"GZF_ZEITFILTER"; }
 

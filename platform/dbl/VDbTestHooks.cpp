@@ -19,6 +19,11 @@ std::function<bool()>& Veto() {
   return veto;
 }
 
+std::function<bool()>& UpdateVeto() {
+  static std::function<bool()> veto;
+  return veto;
+}
+
 std::atomic<int>& BusyTimeout() {
   static std::atomic<int> timeout{kStandardBusyTimeoutMs};
   return timeout;
@@ -41,6 +46,16 @@ std::atomic<long long>& StampClockOffset() {
 void V_DbTestHooks::SetCommitVeto(std::function<bool()> veto) {
   std::lock_guard<std::mutex> lock(HookMutex());
   Veto() = std::move(veto);
+}
+
+void V_DbTestHooks::SetUpdateVeto(std::function<bool()> veto) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  UpdateVeto() = std::move(veto);
+}
+
+bool V_DbTestHooks::VetoUpdate() {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  return UpdateVeto() ? UpdateVeto()() : false;
 }
 
 void V_DbTestHooks::SetBusyTimeout(int milliseconds) {

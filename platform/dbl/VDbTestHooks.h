@@ -1,6 +1,6 @@
 // V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
 // reaches. The commit veto acts on connections of workspaces only, and only while set; the clock
-// offset on the stamps of every workspace.
+// offset on the stamps of every workspace; the update veto on row updates of workspaces.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,9 @@ class DBL_API V_DbTestHooks {
   // While set, every commit of a workspace transaction is asked first; answering true makes the
   // engine refuse that commit (the transaction is then rolled back by the engine).
   static void SetCommitVeto(std::function<bool()> veto);
+  // While set, every row update of a workspace is asked first; answering true makes that update fail
+  // as a failing statement would (false, an error in the caller's handler, the transaction aborted).
+  static void SetUpdateVeto(std::function<bool()> veto);
   // The busy timeout in milliseconds for connections opened from now on; a negative value restores
   // the standard 5000.
   static void SetBusyTimeout(int milliseconds);
@@ -21,6 +24,7 @@ class DBL_API V_DbTestHooks {
   static void SetStampClockOffset(long long milliseconds);
 
   static bool VetoCommit();
+  static bool VetoUpdate();
   static int GetBusyTimeout();
   static long long GetStampClockOffset();
 };

@@ -40,6 +40,43 @@ std::string Fold(std::string_view name) {
   return out;
 }
 
+// The column catalogue. The server's own INFORMATION_SCHEMA.COLUMNS holds our names as they are
+// stored, in lower case, so the upgrade's queries (written for a catalogue that keeps the
+// definitions' upper-case spelling and compares without case) would find nothing; and a qualified
+// name resolves by its schema alone, so no search path or object of ours can stand in for it. The
+// library keeps a view of its own over the server's catalogue that answers the names of the tables
+// and views of dbo in upper case, compared without case where the server has ICU, and the one
+// relation name INFORMATION_SCHEMA.COLUMNS (unquoted, in any case) is run as that view. Nothing else
+// of a text changes.
+constexpr const char* kCatalogueView = "orvan_catalogue.columns";
+
+bool IsNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+
+// The length of "INFORMATION_SCHEMA . COLUMNS" (any case, blanks around the full stop) when it
+// starts at `at` as a name of its own, else 0.
+size_t CatalogueNameAt(std::string_view s, size_t at) {
+  auto word = [&](size_t i, std::string_view w) {
+    if (s.size() - i < w.size()) return false;
+    for (size_t k = 0; k < w.size(); ++k) {
+      if (FoldChar(s[i + k]) != w[k]) return false;
+    }
+    return true;
+  };
+  if (at > 0 && (IsNameChar(s[at - 1]) || s[at - 1] == '.' || s[at - 1] == '"')) return 0;
+  if (!word(at, "information_schema")) return 0;
+  size_t i = at + 18;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i >= s.size() || s[i] != '.') return 0;
+  ++i;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (!word(i, "columns")) return 0;
+  i += 7;
+  if (i < s.size() && (IsNameChar(s[i]) || s[i] == '"')) return 0;
+  return i - at;
+}
+
 class V_PostgresDialect final : public V_SqlDialect {
  public:
   V_LStringW StoredType(AT_DataType type) const override {
@@ -66,12 +103,22 @@ class V_PostgresDialect final : public V_SqlDialect {
     return "CASE WHEN " + given + " > COALESCE(" + next + ", '') THEN " + given + " ELSE " + next + " END";
   }
 
-  // Folds double-quoted names to lower case and writes the parameter markers ?N as $N, outside
-  // string literals and comments.
+  // Folds double-quoted names to lower case, writes the parameter markers ?N as $N and runs the
+  // column catalogue as the library's view (kCatalogueView), outside string literals and comments.
   std::string PrepareText(std::string_view s) const override {
     std::string out;
     out.reserve(s.size());
+    size_t skipTo = 0;
     ForEachPiece(s, false, [&](Piece kind, std::string_view piece, size_t end) {
+      const size_t start = end - piece.size();
+      if (start < skipTo) return;
+      if (kind == Piece::Other) {
+        if (const size_t length = CatalogueNameAt(s, start); length > 0) {
+          out += kCatalogueView;
+          skipTo = start + length;
+          return;
+        }
+      }
       if (kind == Piece::Name)
         out += Fold(piece);
       else if (kind == Piece::Other && piece == "?" && end < s.size() && s[end] >= '0' && s[end] <= '9')
@@ -722,10 +769,35 @@ class V_PostgresBackendImpl final : public V_DbBackend {
                     setup->Simple(
                         "CREATE TABLE IF NOT EXISTS dbl_tableversion (tablename TEXT NOT NULL PRIMARY KEY, "
                         "version INTEGER NOT NULL)",
-                        error, L"The table versions could not be made: ");
+                        error, L"The table versions could not be made: ") &&
+                    MakeCatalogue(*setup, error);
     V_Error ignored;
     setup->Simple("SELECT pg_advisory_unlock(" + lock + ")", ignored, L"");
     return ok;
+  }
+
+  // The column catalogue's view (see kCatalogueView): names compared without case through a
+  // nondeterministic ICU collation, or, on a server without ICU, answered in upper case only.
+  static bool MakeCatalogue(V_PostgresConnection& setup, V_Error& error) {
+    const wchar_t* failed = L"The column catalogue could not be made: ";
+    if (!setup.Simple("CREATE SCHEMA IF NOT EXISTS orvan_catalogue", error, failed)) return false;
+    V_Error ignored;
+    const bool noCase = setup.Simple(
+        "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_collation c JOIN pg_catalog.pg_namespace n "
+        "ON n.oid = c.collnamespace WHERE n.nspname = 'orvan_catalogue' AND c.collname = 'nocase') THEN "
+        "CREATE COLLATION orvan_catalogue.nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false); "
+        "END IF; END $$",
+        ignored, L"");
+    const std::string name = noCase ? " COLLATE orvan_catalogue.nocase" : "";
+    return setup.Simple(
+        "CREATE OR REPLACE VIEW orvan_catalogue.columns AS SELECT CAST(c.table_catalog AS text) AS table_catalog, "
+        "CAST('dbo' AS text) AS table_schema, upper(CAST(c.table_name AS text))" + name + " AS table_name, "
+        "upper(CAST(c.column_name AS text))" + name + " AS column_name, "
+        "CAST(c.ordinal_position AS integer) AS ordinal_position, CAST(c.is_nullable AS text) AS is_nullable, "
+        "upper(CAST(c.data_type AS text)) AS data_type, "
+        "CAST(c.character_maximum_length AS integer) AS character_maximum_length "
+        "FROM information_schema.columns c WHERE c.table_schema = 'dbo'",
+        error, failed);
   }
 
   const V_SqlDialect& Dialect() const override { return ::Dialect(); }

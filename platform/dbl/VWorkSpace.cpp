@@ -944,6 +944,10 @@ bool V_WorkSpace::Update(IStorable* object) {
   c.SetMoveOnGet(false);
   object->ToDataContainer(&c);
   bool ok = CheckRow(*t, c, error);
+  if (ok && V_DbTestHooks::VetoUpdate()) {
+    error.AddTailError(L"The row could not be updated in " + t->name + L": refused by the test hook", DBL_ERR_SQL);
+    ok = false;
+  }
   if (ok) {
     V_DbStatementHandle s = m_connection->Prepare(t->updateSql, error);
     ok = static_cast<bool>(s);

@@ -55,7 +55,7 @@ bool V_GlasLieferantenEinstellungen::ToExchangeItem(V_ExchangeItemClass* item, V
   out.AddValue(L"sandzuschlag_art", X_Int32(m_sandwichZuschlagArt));
   out.AddValue(L"sprossen_auswertart", X_Int32(m_sprossenAuswertArt));
   out.AddValue(L"sprossen_kalkbasis", X_Int32(m_sprossenKalkBasis));
-  out.AddValue(L"archiv", X_Blob(m_archiv.ToArchive()));
+  out.AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(*this)));
   return true;
 }
 
@@ -69,5 +69,38 @@ bool V_GlasLieferantenEinstellungen::Equals(const V_GlasLieferantenEinstellungen
          m_sprossenmassRunden == o.m_sprossenmassRunden && m_abstandshalterAuswertung == o.m_abstandshalterAuswertung &&
          m_komponentenZuschlagArt == o.m_komponentenZuschlagArt && m_sandwichZuschlagArt == o.m_sandwichZuschlagArt &&
          m_sprossenAuswertArt == o.m_sprossenAuswertArt && m_sprossenKalkBasis == o.m_sprossenKalkBasis &&
-         m_rastersprung == o.m_rastersprung && m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv;
+         m_rastersprung == o.m_rastersprung && m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv &&
+         m_tree == o.m_tree;
+}
+
+bool V_GlasLieferantenEinstellungen::SetDataFromArchive(const V_ArchiveRef& archive) {
+  std::vector<std::uint8_t> block;
+  std::optional<V_GlasProduktgruppenTree> tree;
+  const auto result = V_GlasArchive::Read(archive, kArchiveFormatMitTree, [&](V_ArchiveReader& reader, std::uint8_t version) {
+    if (!V_GlasArchive::LoadBlock(reader, block, V_GlasArchive::kMaxOpaqueBytes)) return false;
+    if (version < 2) return true;
+    std::uint8_t hasTree = 0;
+    if (!reader.LoadUByte(hasTree) || hasTree > 1) return false;
+    if (hasTree == 0) return true;
+    tree.emplace();
+    return tree->Load(reader);
+  });
+  if (result != V_GlasArchive::Result::Loaded) {
+    block.clear();
+    tree.reset();
+  }
+  m_archiv.SetBytes(std::move(block));
+  m_tree = std::move(tree);
+  return result != V_GlasArchive::Result::Refused;
+}
+
+void V_GlasLieferantenEinstellungen::StoreToArchive(V_Archive& archive) const {
+  if (!m_tree) {
+    m_archiv.Store(archive);
+    return;
+  }
+  V_GlasArchive::WriteHeader(archive, kArchiveFormatMitTree);
+  V_GlasArchive::StoreBlock(archive, m_archiv.GetBytes());
+  archive.StoreUByte(1);
+  m_tree->Store(archive);
 }

@@ -17,9 +17,10 @@
 // host's separator is at most kMaxTrennzeichenLaenge characters (IsTrennzeichenZulaessig); marked,
 // it takes one more.
 //
-// Archive (column GLE_BLOB): the opaque form of V_GlasArchive, tag "GLES", version 1: the further
-// data (the product-group tree and the model surcharges) are kept as stored until a later version
-// decodes them. Layout and limits: platform/panecore/README.md.
+// Archive (column GLE_BLOB): tag "GLES". Version 1 is one opaque byte block (the model surcharges and
+// whatever else a later version decodes), kept as stored. Version 2 adds the product-group tree
+// after the block: a flag byte (1: a tree follows) and the tree. Settings without a tree are written
+// as version 1, so their bytes stay what they were. Layout and limits: platform/panecore/README.md.
 #pragma once
 
 #include "fnd/VArchive.h"
@@ -30,12 +31,18 @@
 #include "fnd/XValues.h"
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasArchivInhalt.h"
+#include "panecore/VGlasProduktgruppe.h"
+
+#include <optional>
 #include "panecore/VGlasWerteBereich.h"
 
 class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasLieferantenEinstellungen",
                                                       MakeGlasArchiveTag('G', 'L', 'E', 'S'), 1};
+  // The version with the product-group tree, written only when there is one, read up to it.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitTree{L"V_GlasLieferantenEinstellungen",
+                                                             MakeGlasArchiveTag('G', 'L', 'E', 'S'), 2};
   // The exchange version of the row, which ToExchangeItem writes.
   static constexpr int kExchangeVersion = 1;
   static constexpr int kMaxTrennzeichenLaenge = 5;
@@ -130,10 +137,16 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
   // nothing: the row writes "archiv" also in a shortened export.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
-  bool SetDataFromArchive(const V_ArchiveRef& archive) { return m_archiv.Load(archive); }
-  void StoreToArchive(V_Archive& archive) const { m_archiv.Store(archive); }
+  // An empty archive empties block and tree (true); a refused one too (false, reported).
+  bool SetDataFromArchive(const V_ArchiveRef& archive);
+  void StoreToArchive(V_Archive& archive) const;
   V_GlasArchivInhalt& GetArchivInhalt() { return m_archiv; }
   const V_GlasArchivInhalt& GetArchivInhalt() const { return m_archiv; }
+
+  // The product-group tree: null when the settings hold none.
+  V_GlasProduktgruppenTree* GetProduktgruppenTree() { return m_tree ? &*m_tree : nullptr; }
+  const V_GlasProduktgruppenTree* GetProduktgruppenTree() const { return m_tree ? &*m_tree : nullptr; }
+  void SetProduktgruppenTree(std::optional<V_GlasProduktgruppenTree> tree) { m_tree = std::move(tree); }
 
   bool Equals(const V_GlasLieferantenEinstellungen& other) const;
 
@@ -157,4 +170,5 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
   int m_rastersprung = 0;
   V_LStringW m_textTrennzeichen;
   V_GlasArchivInhalt m_archiv{kArchiveFormat};
+  std::optional<V_GlasProduktgruppenTree> m_tree;
 };

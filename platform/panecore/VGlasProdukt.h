@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fnd/VArchive.h"
+#include "fnd/VExchange.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
 #include "panecore/ATProduktAufbauArtDef.h"
@@ -115,6 +116,14 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   const V_GlasProduktScheibe* GetScheibe(int nummer) const;
   V_GlasProduktSZR* GetSZR(int nummer);
   const V_GlasProduktSZR* GetSZR(int nummer) const;
+
+  // Writes the product into item as its row exchanges it (the row's version 4 and keys), so that the
+  // row reads the item back: the values as held, an invalid id as a null Kid except the print-text
+  // layout id, which goes as it is (an id of 0 is stored as 0); the fields of the other kinds and an
+  // archive without content as null. The
+  // build-up goes as the row rebuilds it: pane 1 when it has a glass, then cavity n and pane n + 1
+  // while cavity n has a gas filling. False, reported, for a null item.
+  bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
   // The archived content: empty after a null, empty or refused archive (refusals are reported).
   bool SetDataFromArchive(const V_ArchiveRef& archive);

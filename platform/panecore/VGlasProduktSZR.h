@@ -21,6 +21,8 @@ class PANECORE_API V_GlasProduktSZR : public IGlasDataObject {
   double GetDicke() const { return m_dicke; }
   void SetDicke(double dicke) { m_dicke = dicke; }
 
+  // No gas filling, width 0.
+  void SetEmpty() { *this = V_GlasProduktSZR(); }
   // Copies the values of source into this cavity; a null source changes nothing.
   void CopyData(const V_GlasProduktSZR* source);
   // Same filling and thickness (exactly).

@@ -23,6 +23,8 @@ class PANECORE_API V_GlasProduktScheibe : public IGlasDataObject {
   bool IsGedreht() const { return m_gedreht; }
   void SetGedreht(bool gedreht) { m_gedreht = gedreht; }
 
+  // No glass, thickness 0, not turned.
+  void SetEmpty() { *this = V_GlasProduktScheibe(); }
   // Copies the values of source into this pane; a null source changes nothing.
   void CopyData(const V_GlasProduktScheibe* source);
   // Same glass, thickness (exactly) and turned flag.

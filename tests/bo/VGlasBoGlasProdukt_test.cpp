@@ -1070,3 +1070,68 @@ TEST(GlasProdukt, ProductsOfOneToFourPanesRoundTripThroughSQLite) {
 }
 
 }  // namespace
+
+// The data object's own writer writes the row's item: its keys in the row's order, version 4, and the
+// row read back from it holds what it held, for every kind and pane count (a row that holds only the
+// fields of its kind: the product of a kind has no fields of the others); a product with archived
+// content writes it.
+namespace {
+
+TEST(GlasProdukt, TheDataObjectWritesTheItemItsRowReadsBack) {
+  struct Case {
+    const wchar_t* className;
+    int panes;
+    std::vector<const wchar_t*> otherKinds;  // keys of fields the kind does not have
+  };
+  const std::vector<const wchar_t*> sandwich = {L"sandwich_auswertungsart", L"sandwich_postextart"};
+  const Case cases[] = {
+      {L"V_GlasProduktVorlage", 1, {L"id_produktvorlage", sandwich[0], sandwich[1]}},
+      {L"V_GlasProduktVariant", 2, {L"id_grundpreisermittlung", L"id_grundpreisermittlung_am", sandwich[0], sandwich[1]}},
+      {L"V_SandwichProdukt", 3, {L"id_produktvorlage"}},
+      {L"V_GlasProduktVorlage", 4, {L"id_produktvorlage", sandwich[0], sandwich[1]}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(V_LStringW(c.className).ToUtf8() + " with " + std::to_string(c.panes) + " panes");
+    auto item = ProductItem();
+    AddSubItems(*item, c.panes);
+    item->RemoveItem(L"classname");
+    item->AddValue(L"classname", X_String(c.className));
+    for (const wchar_t* key : c.otherKinds) item->RemoveItem(key);
+    auto bo = std::make_unique<BO>();
+    ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
+    bo->SetKid(V_ID(4711));
+    const V_GlasProdukt* data = bo->GetDataObject(true);
+    ASSERT_NE(data, nullptr);
+    V_ExchangeItemClass out(L"bo");
+    ASSERT_TRUE(data->ToExchangeItem(&out, nullptr));
+    EXPECT_EQ(out.GetVersionEntry(), 4);
+    EXPECT_EQ(ChildNames(out), KeyNames(kKeys));
+    const auto before = RowOf(*bo);
+    ASSERT_TRUE(bo->FromExchangeItem(&out, nullptr));
+    EXPECT_EQ(bo->GetKid(), V_ID(4711));
+    ExpectSameFields(*before, *RowOf(*bo));
+  }
+  auto bo = FromItem(2);
+  bo->GetDataObject(true)->SetArchivDaten({0xAB, 0xCD});
+  V_ExchangeItemClass out(L"bo");
+  ASSERT_TRUE(bo->GetDataObject(false)->ToExchangeItem(&out, nullptr));
+  BO again;
+  ASSERT_TRUE(again.FromExchangeItem(&out, nullptr));
+  EXPECT_EQ(again.GetDataObject(true)->GetArchivDaten(), (std::vector<std::uint8_t>{0xAB, 0xCD}));
+}
+
+TEST(GlasProdukt, TheDataObjectsWriterStoresAClearedPrintLayoutAsZeroAndOtherUnsetIdsAsNull) {
+  auto bo = FromItem(2);
+  V_GlasProdukt* data = bo->GetDataObject(true);
+  data->SetIDDruckTextaufbau(V_ID(0));
+  data->SetIDAbstandshalter(V_ID());
+  V_ExchangeItemClass out(L"bo");
+  ASSERT_TRUE(data->ToExchangeItem(&out, nullptr));
+  ASSERT_TRUE(bo->FromExchangeItem(&out, nullptr));
+  auto row = RowOf(*bo);
+  EXPECT_FALSE(FieldOf(*row, Pos(L"GGP_IDDRUCKTEXTAUFBAU"))->IsNull());
+  EXPECT_EQ(FieldOf(*row, Pos(L"GGP_IDDRUCKTEXTAUFBAU"))->ToString(), V_ID(0).ToString());
+  EXPECT_TRUE(FieldOf(*row, Pos(L"GGP_IDABSTANDSHALTER"))->IsNull());
+}
+
+}  // namespace

@@ -73,15 +73,19 @@ class HostProcess : public ::testing::Test {
   }
 
   std::string App() const { return (m_scratch.path / "app").string(); }
-  std::string DbFile() const { return (m_scratch.path / "app" / "typed.db").string(); }
+  // The database file the rows are read from.
+  virtual std::string DbFile() const { return (m_scratch.path / "app" / "typed.db").string(); }
 
   // Every row of the table as SQLite stores it, in kid order: one line per row, NULL spelled out.
-  std::string Rows(const std::string& table) const {
+  std::string Rows(const std::string& table) const { return Query("SELECT * FROM \"" + table + "\" ORDER BY 1"); }
+
+  // Every row the query answers: one line per row, each value quoted and followed by "|", NULL
+  // spelled out; the engine's message in <...> when the query can't be prepared.
+  std::string Query(const std::string& sql) const {
     sqlite3* db = nullptr;
     std::string rows;
     if (sqlite3_open_v2(DbFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
       sqlite3_stmt* statement = nullptr;
-      const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY 1";
       if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
           for (int i = 0; i < sqlite3_column_count(statement); ++i) {

@@ -238,7 +238,6 @@ TEST_P(SchemaStepCasesTest, AnIndexThatCantBeMadeEndsTheIndexStep) {
 // The two steps that test for their first column: present, the version is stored and nothing else
 // changes; absent, the columns are added.
 TEST_P(SchemaStepCasesTest, TheColumnTestsPassOverAColumnThatIsThere) {
-  if (IsPg()) GTEST_SKIP() << "the server's catalogue holds the names in lower case";
   const struct {
     const wchar_t* step;
     const wchar_t* table;

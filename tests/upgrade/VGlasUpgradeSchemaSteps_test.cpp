@@ -221,7 +221,6 @@ TEST_P(SchemaStepsTest, AFailureInTheMiddleOfATableChangeLeavesTheTableAsItWas) 
 
 // 3501_3502 starts from 9, or from 8 when the column of version 9 is there.
 TEST_P(SchemaStepsTest, TheStepThatMayStartFromTwoVersions) {
-  if (GetParam() == "postgres") GTEST_SKIP() << "the server's catalogue holds the names in lower case";
   MakeOld(Agent::CreateContainerDef_GlasProdukt_V8(), 801);
   EXPECT_TRUE(Step(L"Upgrade_glas_DBVersion3501_3502"));
   EXPECT_EQ(db->GetTableVersion(L"GLAS_GLASPRODUKT"), 8) << "at 8 without the column nothing changes";

@@ -69,7 +69,6 @@ TEST_P(CatalogueTest, NoListWithoutAnOpenDatabase) {
 
 // The two spellings the upgrade steps use, as they write them; the names compare without case.
 TEST_P(CatalogueTest, TheColumnCatalogueAnswersTheStepsQueriesAsWritten) {
-  if (IsPostgres()) GTEST_SKIP() << "the server's catalogue holds the names in lower case";
   struct Case {
     const wchar_t* query;
     int rows;
@@ -97,6 +96,7 @@ TEST_P(CatalogueTest, TheColumnCatalogueAnswersTheStepsQueriesAsWritten) {
   // A column added later is there at the next query.
   ASSERT_TRUE(db->ExecuteSQL(L"ALTER TABLE \"dbo\".\"TST_RAW\" ADD COLUMN RAW_NEU INTEGER"));
   EXPECT_EQ(CatalogueRows(L"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'TST_RAW'"), 3);
+  if (IsPostgres()) return;  // the server keeps its catalogue view in a schema of its own
   // Nothing of the catalogue is in the file: a plain connection sees only the tables and the view.
   EXPECT_EQ(raw->Scalar("SELECT count(*) FROM pragma_database_list"), "1");
   EXPECT_EQ(raw->Scalar("SELECT count(*) FROM sqlite_schema WHERE sql LIKE '%VIRTUAL%' OR name LIKE '%COLUMNS%'"), "0");

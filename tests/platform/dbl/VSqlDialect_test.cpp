@@ -37,6 +37,32 @@ TEST(VSqlDialect, DropsExactlyTheDboQualifier) {
   for (const Case& k : cases) EXPECT_EQ(Dialect().PrepareText(k.in), k.out) << k.in;
 }
 
+// On PostgreSQL the column catalogue, named as the upgrade names it, runs as the library's view;
+// the same words anywhere else (a literal, a quoted name, part of a longer name) stay as written.
+TEST(VSqlDialect, PostgresRunsTheColumnCatalogueAsTheLibrarysView) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'X'",
+       "SELECT COLUMN_NAME FROM orvan_catalogue.columns WHERE TABLE_NAME = 'X'"},
+      {"SELECT COLUMN_NAME FROM Information_Schema.Columns WHERE Table_Name = 'X'",
+       "SELECT COLUMN_NAME FROM orvan_catalogue.columns WHERE Table_Name = 'X'"},
+      {"SELECT 1 FROM information_schema . columns c", "SELECT 1 FROM orvan_catalogue.columns c"},
+      {"SELECT 'INFORMATION_SCHEMA.COLUMNS'", "SELECT 'INFORMATION_SCHEMA.COLUMNS'"},
+      {"SELECT 1 FROM \"INFORMATION_SCHEMA\".\"COLUMNS\"", "SELECT 1 FROM \"information_schema\".\"columns\""},
+      {"SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS2", "SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS2"},
+      {"SELECT 1 FROM X_INFORMATION_SCHEMA.COLUMNS", "SELECT 1 FROM X_INFORMATION_SCHEMA.COLUMNS"},
+      {"SELECT 1 FROM INFORMATION_SCHEMA.TABLES", "SELECT 1 FROM INFORMATION_SCHEMA.TABLES"},
+      {"SELECT 1 -- INFORMATION_SCHEMA.COLUMNS", "SELECT 1 -- INFORMATION_SCHEMA.COLUMNS"},
+  };
+  const V_SqlDialect& pg = V_PostgresBackend::DefaultDialect();
+  for (const Case& k : cases) EXPECT_EQ(pg.PrepareText(k.in), k.out) << k.in;
+  // SQLite's catalogue is a schema of its own: its text stays.
+  EXPECT_EQ(Dialect().PrepareText("SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS"), "SELECT 1 FROM INFORMATION_SCHEMA.COLUMNS");
+}
+
 TEST(VSqlDialect, QuotesNamesAndQualifiesWithDbo) {
   EXPECT_EQ(Dialect().QuoteIdentifier(L"A\"B"), V_LStringW(L"\"A\"\"B\""));
   EXPECT_EQ(Dialect().QualifiedName(L"", L"GLAS_GLAS"), V_LStringW(L" \"dbo\".\"GLAS_GLAS\" "));

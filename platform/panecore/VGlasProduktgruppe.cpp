@@ -1,0 +1,56 @@
+#include "panecore/VGlasProduktgruppe.h"
+
+V_ID V_GlasProduktgruppe::GetRootStandardProduktKid() { return V_ID(-2001); }
+V_ID V_GlasProduktgruppe::GetRootGlasProduktKid() { return V_ID(-2002); }
+
+void V_GlasProduktgruppenTree::ReplaceRootText(const V_LStringW& text, const V_ID& rootKid) {
+  m_root.SetTreeText(text);
+  m_root.SetKid(rootKid);
+}
+
+namespace {
+
+std::size_t CountGroups(const V_GlasProduktgruppe& group) {
+  std::size_t count = 1;
+  for (const V_GlasProduktgruppe& child : group.GetChilds()) count += CountGroups(child);
+  return count;
+}
+
+void StoreGroup(V_Archive& archive, const V_GlasProduktgruppe& group) {
+  archive.StoreID(group.GetKid());
+  archive.StoreString(group.GetTreeText());
+  archive.StoreUInt32(static_cast<std::uint32_t>(group.GetChilds().size()));
+  for (const V_GlasProduktgruppe& child : group.GetChilds()) StoreGroup(archive, child);
+}
+
+// The smallest group: id, empty text, no children.
+constexpr std::size_t kMinGroupBytes = 8 + 4 + 4;
+
+bool LoadGroup(V_ArchiveReader& reader, V_GlasProduktgruppe& group, std::size_t depth, std::size_t& groups) {
+  if (depth > V_GlasProduktgruppenTree::kMaxDepth || ++groups > V_GlasProduktgruppenTree::kMaxGroups) return false;
+  V_ID kid;
+  V_LStringW text;
+  std::uint32_t count = 0;
+  if (!reader.LoadID(kid) || !reader.LoadString(text) || !reader.LoadCount(count, kMinGroupBytes)) return false;
+  group.SetKid(kid);
+  group.SetTreeText(text);
+  group.GetChilds().resize(count);
+  for (V_GlasProduktgruppe& child : group.GetChilds()) {
+    if (!LoadGroup(reader, child, depth + 1, groups)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::size_t V_GlasProduktgruppenTree::GetCount() const { return CountGroups(m_root); }
+
+void V_GlasProduktgruppenTree::Store(V_Archive& archive) const { StoreGroup(archive, m_root); }
+
+bool V_GlasProduktgruppenTree::Load(V_ArchiveReader& reader) {
+  V_GlasProduktgruppe root;
+  std::size_t groups = 0;
+  if (!LoadGroup(reader, root, 1, groups)) return false;
+  m_root = std::move(root);
+  return true;
+}
