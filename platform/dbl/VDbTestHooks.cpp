@@ -19,6 +19,11 @@ std::function<bool()>& Veto() {
   return veto;
 }
 
+std::function<bool(const V_LStringW&, std::int64_t)>& DeleteVeto() {
+  static std::function<bool(const V_LStringW&, std::int64_t)> veto;
+  return veto;
+}
+
 std::atomic<int>& BusyTimeout() {
   static std::atomic<int> timeout{kStandardBusyTimeoutMs};
   return timeout;
@@ -43,6 +48,11 @@ void V_DbTestHooks::SetCommitVeto(std::function<bool()> veto) {
   Veto() = std::move(veto);
 }
 
+void V_DbTestHooks::SetDeleteVeto(std::function<bool(const V_LStringW& table, std::int64_t kid)> veto) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  DeleteVeto() = std::move(veto);
+}
+
 void V_DbTestHooks::SetBusyTimeout(int milliseconds) {
   BusyTimeout() = milliseconds < 0 ? kStandardBusyTimeoutMs : milliseconds;
 }
@@ -52,6 +62,16 @@ void V_DbTestHooks::SetStampClockOffset(long long milliseconds) { StampClockOffs
 bool V_DbTestHooks::VetoCommit() {
   std::lock_guard<std::mutex> lock(HookMutex());
   return Veto() ? Veto()() : false;
+}
+
+bool V_DbTestHooks::VetoDelete(const V_LStringW& table, std::int64_t kid) {
+  std::function<bool(const V_LStringW&, std::int64_t)> veto;
+  {
+    std::lock_guard<std::mutex> lock(HookMutex());
+    veto = DeleteVeto();
+  }
+  // Asked outside the lock: a veto may throw, or wait to be killed.
+  return veto ? veto(table, kid) : false;
 }
 
 int V_DbTestHooks::GetBusyTimeout() { return BusyTimeout(); }

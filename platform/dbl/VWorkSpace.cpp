@@ -1111,6 +1111,11 @@ bool V_WorkSpace::Delete(IStorable* object) {
   Table* t = TableToChange(object, L"deleted", error);
   if (t == nullptr) return false;
   const std::int64_t kid = object->GetKid().GetValue();
+  if (V_DbTestHooks::VetoDelete(t->name, kid)) {
+    error.AddTailError(L"The row could not be deleted from " + t->name + L": refused by a test hook.", DBL_ERR_SQL);
+    Abort(error, object);
+    return false;
+  }
   V_DbStatementHandle s = m_connection->Prepare(t->deleteSql, error);
   std::int64_t changes = 0;
   bool ok = static_cast<bool>(s);
