@@ -189,12 +189,9 @@ bool V_GlasLieferantServiceAgent::RunPlan(const V_ID& supplier, V_Error& error, 
       changed.insert(changed.end(), step.tables.begin(), step.tables.end());
     }
     // One time for every table, recorded with the deletion so that both commit together.
-    const V_DateTime changeTime = V_WorkSpace::GetStampClock();
-    for (const V_LStringW& table : changed) {
-      if (!V_GlasBO_TableTimeStamp::RecordTableChange(table, changeTime, workspace)) {
-        transaction.Rollback();
-        return false;
-      }
+    if (!V_GlasBO_TableTimeStamp::RecordTableChanges(changed, V_WorkSpace::GetStampClock(), workspace)) {
+      transaction.Rollback();
+      return false;
     }
     return transaction.Commit();
   } catch (const std::exception& e) {

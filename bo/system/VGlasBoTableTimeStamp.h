@@ -15,6 +15,8 @@
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
+#include <vector>
+
 #include "fnd/VDateTime.h"
 
 class IWorkSpace;
@@ -52,6 +54,10 @@ class V_GlasBO_TableTimeStamp final
   // its stored table time + 1 ms as its table time, and its stamp moves as on every write. One
   // statement; a failure leaves the transaction open, for the caller to decide on the rest.
   static bool RecordTableChange(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace);
+  // The same for several tables with one time for all: the later of changeTime and every table time
+  // stored + 1 ms. False at the first table that fails.
+  static bool RecordTableChanges(const std::vector<V_LStringW>& tableNames, const V_DateTime& changeTime,
+                                 IWorkSpace* workspace);
 };
 
 class V_GlasBO_TableTimeStampListe final : public V_GlasBoListe<V_GlasBO_TableTimeStamp, false> {
