@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -19,8 +20,11 @@ std::function<bool()>& Veto() {
   return veto;
 }
 
-std::function<bool(const V_LStringW&, std::int64_t)>& DeleteVeto() {
-  static std::function<bool(const V_LStringW&, std::int64_t)> veto;
+using DeleteVetoFunction = std::function<bool(const V_LStringW&, std::int64_t)>;
+
+// Shared, so that a delete asks the one veto set (its state included) without holding the lock.
+std::shared_ptr<DeleteVetoFunction>& DeleteVeto() {
+  static std::shared_ptr<DeleteVetoFunction> veto;
   return veto;
 }
 
@@ -50,7 +54,7 @@ void V_DbTestHooks::SetCommitVeto(std::function<bool()> veto) {
 
 void V_DbTestHooks::SetDeleteVeto(std::function<bool(const V_LStringW& table, std::int64_t kid)> veto) {
   std::lock_guard<std::mutex> lock(HookMutex());
-  DeleteVeto() = std::move(veto);
+  DeleteVeto() = veto ? std::make_shared<DeleteVetoFunction>(std::move(veto)) : nullptr;
 }
 
 void V_DbTestHooks::SetBusyTimeout(int milliseconds) {
@@ -65,13 +69,13 @@ bool V_DbTestHooks::VetoCommit() {
 }
 
 bool V_DbTestHooks::VetoDelete(const V_LStringW& table, std::int64_t kid) {
-  std::function<bool(const V_LStringW&, std::int64_t)> veto;
+  std::shared_ptr<DeleteVetoFunction> veto;
   {
     std::lock_guard<std::mutex> lock(HookMutex());
     veto = DeleteVeto();
   }
   // Asked outside the lock: a veto may throw, or wait to be killed.
-  return veto ? veto(table, kid) : false;
+  return veto ? (*veto)(table, kid) : false;
 }
 
 int V_DbTestHooks::GetBusyTimeout() { return BusyTimeout(); }
