@@ -10,55 +10,25 @@
 //   exit             answer "bye" and end
 #include <unistd.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <iostream>
-#include <memory>
 #include <string>
 
+#include "../../support/ServiceChildHost.h"
 #include "dbl/VDbTestHooks.h"
-#include "fnd/VExchangeText.h"
-#include "service/Orvan.h"
-#include "uil/VApplication.h"
 
 namespace {
-
-std::string g_appPath;
-std::string g_conName;
 
 [[noreturn]] void PauseUntilKilled() {
   std::cout << "paused" << std::endl;
   for (;;) ::pause();
 }
 
-bool Run(int service, const std::string& content) {
-  V_Error error;
-  std::unique_ptr<V_ExchangeItemClass> request(V_ExchangeText::ParseItemClass("{\"request\": " + content + "}", error));
-  if (!request) return false;
-  if (request->GetItemValue(L"s_conname") == nullptr)
-    request->AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(g_conName)));
-  if (request->GetItemValue(L"s_apppath") == nullptr)
-    request->AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(g_appPath)));
-  std::unique_ptr<V_ExchangeItemClass> reply(VGetOrvanServiceProvider()->ExecuteService(service, request.get(), &error));
-  const V_ExchangeValue* ret = reply ? reply->GetItemValue(L"b_ret") : nullptr;
-  return ret != nullptr && ret->GetDataType() == AT_Bool && ret->GetBoolValue();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: supplier_delete_child APP_PATH CONNECTION_NAME\n";
-    return 2;
-  }
-  g_appPath = argv[1];
-  g_conName = argv[2];
-  V_Application::SetAppPath(V_LStringW::FromUtf8(g_appPath));
-  V_Error error;
-  if (!InitOrvan(error) || !Run(14, R"({"u_id": {"$kid": 1}})") || !Run(17, "{}")) {
-    std::cout << "failed" << std::endl;
-    return 1;
-  }
-  std::cout << "ready" << std::endl;
+  orvantest::ServiceChildHost host;
+  if (!host.Start(argc, argv, "supplier_delete_child")) return argc != 3 ? 2 : 1;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line == "exit") break;
@@ -74,7 +44,7 @@ int main(int argc, char** argv) {
       std::cout << "set" << std::endl;
     } else if (line.rfind("28 ", 0) == 0) {
       const std::string request = R"({"classnr": 2, "kid": {"$kid": )" + line.substr(3) + "}}";
-      std::cout << (Run(28, request) ? "T" : "F") << std::endl;
+      std::cout << host.Run(28, request).substr(0, 1) << std::endl;
     } else {
       std::cout << "unknown" << std::endl;
     }
