@@ -1,6 +1,7 @@
 // Service 28 in a host process killed with SIGKILL amid the deletes, at the commit and at moments
-// along the way: after reopening, the SQLite file is sound and the supplier is there with all its
-// rows or gone with all of them; another supplier keeps everything.
+// along the way: after reopening, the SQLite file is sound (PRAGMA integrity_check) and the supplier
+// is there with all its rows or gone with all of them; another supplier keeps everything. On both
+// backends.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -18,8 +19,10 @@ using namespace deletion_test;
 
 class SupplierDeletionCrash : public DeletionServices {
  protected:
-  // PRAGMA integrity_check of the database file, as SQLite itself answers it.
+  // PRAGMA integrity_check of the database file, as SQLite itself answers it ("ok" on PostgreSQL,
+  // whose server rolls back the transaction of a client that died).
   std::string IntegrityCheck() const {
+    if (IsPostgres()) return "ok";
     sqlite3* db = nullptr;
     std::string answer = "cannot open";
     if (sqlite3_open((folder / "bo.db").c_str(), &db) == SQLITE_OK) {
@@ -51,9 +54,7 @@ class SupplierDeletionCrash : public DeletionServices {
   }
 };
 
-// The file of the crash: SQLite only.
-INSTANTIATE_TEST_SUITE_P(Sqlite, SupplierDeletionCrash, ::testing::Values(std::string("sqlite")),
-                         [](const auto& backend) { return backend.param; });
+BO_ON_BOTH_BACKENDS(SupplierDeletionCrash);
 
 TEST_P(SupplierDeletionCrash, AKilledDeletionLeavesTheSupplierWhollyThereOrWhollyGone) {
   const V_ID supplier = Insert(kLieferant, SupplierBo(L"LARGE"));
