@@ -151,17 +151,7 @@ int V_GlasBOListenHelper::GetCount(V_GlasBoListKind kind) const { return Entries
 
 bool V_GlasBOListenHelper::RecordTableChange(const V_LStringW& tableName, const V_DateTime& changeTime,
                                              IWorkSpace* workspace) {
-  auto* ws = dynamic_cast<V_WorkSpace*>(workspace);
-  if (ws == nullptr) {
-    if (workspace != nullptr) {
-      VGetActiveErrorHandler()->AddTailError(L"The change of " + tableName + L" can't be recorded on this workspace.");
-    }
-    return false;
-  }
-  static const V_LStringW table(V_GlasBO_TableTimeStamp::TableName());
-  static const V_LStringW nameColumn = V_GlasBO_TableTimeStamp::GetColNameTableName();
-  static const V_LStringW timeColumn = V_GlasBO_TableTimeStamp::GetColNameTableTime();
-  return ws->RecordTime(table, nameColumn, tableName, timeColumn, changeTime);
+  return V_GlasBO_TableTimeStamp::RecordTableChange(tableName, changeTime, workspace);
 }
 
 bool V_GlasBOListenHelper::UpdateTableTimeStamp(const V_LStringW& tableName, const V_DateTime& changeTime,

@@ -7,8 +7,8 @@
 
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
-#include "service/VGlasLieferantServiceAgent.h"
 #include "supply/VGlasExternServiceAgent.h"
+#include "supply/VGlasLieferantServiceAgent.h"
 #include "supply/VGlasProduktServiceAgent.h"
 #include "upgrade/VGlasUpgradeAgent.h"
 #include "user/VGlasUserServiceAgent.h"

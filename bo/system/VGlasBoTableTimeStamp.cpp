@@ -1,5 +1,8 @@
 #include "bo/system/VGlasBoTableTimeStamp.h"
 
+#include "dbl/VWorkSpace.h"
+#include "fnd/VError.h"
+
 V_GlasBO_TableTimeStamp::~V_GlasBO_TableTimeStamp() = default;
 V_GlasBO_TableTimeStampListe::~V_GlasBO_TableTimeStampListe() = default;
 
@@ -31,4 +34,24 @@ V_GlasBO_TableTimeStamp* V_GlasBO_TableTimeStampListe::FindByTableName(const V_L
     if (row != nullptr && row->GetChangedTableName().ToKString().CompareNoCase(name) == 0) return row;
   }
   return nullptr;
+}
+
+bool V_GlasBO_TableTimeStamp::RecordTableChange(const V_LStringW& tableName, const V_DateTime& changeTime,
+                                               IWorkSpace* workspace) {
+  return RecordTableChanges(std::vector<V_LStringW>{tableName}, changeTime, workspace);
+}
+
+bool V_GlasBO_TableTimeStamp::RecordTableChanges(const std::vector<V_LStringW>& tableNames,
+                                                const V_DateTime& changeTime, IWorkSpace* workspace) {
+  auto* ws = dynamic_cast<V_WorkSpace*>(workspace);
+  if (ws == nullptr) {
+    if (workspace != nullptr) {
+      VGetActiveErrorHandler()->AddTailError(L"The change of a table can't be recorded on this workspace.");
+    }
+    return false;
+  }
+  static const V_LStringW table(TableName());
+  static const V_LStringW nameColumn = GetColNameTableName();
+  static const V_LStringW timeColumn = GetColNameTableTime();
+  return ws->RecordTimes(table, nameColumn, tableNames, timeColumn, changeTime);
 }

@@ -15,7 +15,11 @@
 #include "bo/core/VGlasBoDescription.h"
 #include "bo/core/VGlasBoListe.h"
 #include "bo/core/VGlasBoStorable.h"
+#include <vector>
+
 #include "fnd/VDateTime.h"
+
+class IWorkSpace;
 
 struct V_GlasBO_TableTimeStampRow {
   X_String tableName;    // GTT_TABLENAME, as the changed table's business object answers GetTableName
@@ -44,6 +48,16 @@ class V_GlasBO_TableTimeStamp final
   const X_String& GetChangedTableName() const { return m_row.tableName; }
   void SetTableTime(const V_DateTime& time) { m_row.tableTime = time; }
   const X_DateTime& GetTableTime() const { return m_row.tableTime; }
+
+  // Records changeTime as the last change of the table inside the transaction open on workspace:
+  // the table's row (inserted with a new kid when there is none) gets the later of changeTime and
+  // its stored table time + 1 ms as its table time, and its stamp moves as on every write. One
+  // statement; a failure leaves the transaction open, for the caller to decide on the rest.
+  static bool RecordTableChange(const V_LStringW& tableName, const V_DateTime& changeTime, IWorkSpace* workspace);
+  // The same for several tables with one time for all: the later of changeTime and every table time
+  // stored + 1 ms. False at the first table that fails.
+  static bool RecordTableChanges(const std::vector<V_LStringW>& tableNames, const V_DateTime& changeTime,
+                                 IWorkSpace* workspace);
 };
 
 class V_GlasBO_TableTimeStampListe final : public V_GlasBoListe<V_GlasBO_TableTimeStamp, false> {

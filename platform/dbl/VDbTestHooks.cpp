@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -21,6 +22,14 @@ std::function<bool()>& Veto() {
 
 std::function<bool()>& UpdateVeto() {
   static std::function<bool()> veto;
+  return veto;
+}
+
+using DeleteVetoFunction = std::function<bool(const V_LStringW&, std::int64_t)>;
+
+// Shared, so that a delete asks the one veto set (its state included) without holding the lock.
+std::shared_ptr<DeleteVetoFunction>& DeleteVeto() {
+  static std::shared_ptr<DeleteVetoFunction> veto;
   return veto;
 }
 
@@ -58,6 +67,11 @@ bool V_DbTestHooks::VetoUpdate() {
   return UpdateVeto() ? UpdateVeto()() : false;
 }
 
+void V_DbTestHooks::SetDeleteVeto(std::function<bool(const V_LStringW& table, std::int64_t kid)> veto) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  DeleteVeto() = veto ? std::make_shared<DeleteVetoFunction>(std::move(veto)) : nullptr;
+}
+
 void V_DbTestHooks::SetBusyTimeout(int milliseconds) {
   BusyTimeout() = milliseconds < 0 ? kStandardBusyTimeoutMs : milliseconds;
 }
@@ -67,6 +81,16 @@ void V_DbTestHooks::SetStampClockOffset(long long milliseconds) { StampClockOffs
 bool V_DbTestHooks::VetoCommit() {
   std::lock_guard<std::mutex> lock(HookMutex());
   return Veto() ? Veto()() : false;
+}
+
+bool V_DbTestHooks::VetoDelete(const V_LStringW& table, std::int64_t kid) {
+  std::shared_ptr<DeleteVetoFunction> veto;
+  {
+    std::lock_guard<std::mutex> lock(HookMutex());
+    veto = DeleteVeto();
+  }
+  // Asked outside the lock: a veto may throw, or wait to be killed.
+  return veto ? (*veto)(table, kid) : false;
 }
 
 int V_DbTestHooks::GetBusyTimeout() { return BusyTimeout(); }

@@ -1,11 +1,14 @@
 // V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
-// reaches. The commit veto acts on connections of workspaces only, and only while set; the clock
-// offset on the stamps of every workspace; the update veto on row updates of workspaces.
+// reaches. The commit veto acts on connections of workspaces only, and only while set; the update
+// veto on row updates of workspaces; the delete veto on the deletes of every workspace while set; the
+// clock offset on the stamps of every workspace.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "dbl/DblExport.h"
+#include "fnd/VLStringW.h"
 
 class DBL_API V_DbTestHooks {
  public:
@@ -15,6 +18,10 @@ class DBL_API V_DbTestHooks {
   // While set, every row update of a workspace is asked first; answering true makes that update fail
   // as a failing statement would (false, an error in the caller's handler, the transaction aborted).
   static void SetUpdateVeto(std::function<bool()> veto);
+  // While set, every delete of a workspace asks it first with the row's table and kid; answering
+  // true makes the delete fail as a failing statement does (the transaction is then rolled back).
+  // The veto may also throw, to stand for an exception from below; the delete then changes nothing.
+  static void SetDeleteVeto(std::function<bool(const V_LStringW& table, std::int64_t kid)> veto);
   // The busy timeout in milliseconds for connections opened from now on; a negative value restores
   // the standard 5000.
   static void SetBusyTimeout(int milliseconds);
@@ -25,6 +32,7 @@ class DBL_API V_DbTestHooks {
 
   static bool VetoCommit();
   static bool VetoUpdate();
+  static bool VetoDelete(const V_LStringW& table, std::int64_t kid);
   static int GetBusyTimeout();
   static long long GetStampClockOffset();
 };

@@ -993,24 +993,50 @@ V_DateTime V_WorkSpace::GetStampClock() { return V_DateTime::FromMilliseconds(St
 
 bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColumn, const V_LStringW& key,
                              const V_LStringW& timeColumn, const V_DateTime& time) {
+  return RecordTimes(table, keyColumn, std::vector<V_LStringW>{key}, timeColumn, time);
+}
+
+bool V_WorkSpace::RecordTimes(const V_LStringW& table, const V_LStringW& keyColumn, const std::vector<V_LStringW>& keys,
+                              const V_LStringW& timeColumn, const V_DateTime& time) {
   V_Error& error = *VGetActiveErrorHandler();
   if (!Writable(error)) return false;
   Table* t = GetTable(table, error);
   if (t == nullptr) return false;
-  const Record* record = nullptr;
-  for (const Record& r : t->records) {
-    if (r.keyColumn == keyColumn && r.timeColumn == timeColumn) record = &r;
+  const Record* later = FindRecord(*t, keyColumn, timeColumn, false, error);
+  if (later == nullptr) return false;
+  if (keys.empty()) return true;
+  std::int64_t shared = 0;
+  if (!RunRecord(*t, *later, keys.front(), time, keys.size() > 1 ? &shared : nullptr)) return false;
+  if (keys.size() == 1) return true;
+  const Record* exact = FindRecord(*t, keyColumn, timeColumn, true, error);
+  if (exact == nullptr) return false;
+  const V_DateTime sharedTime = V_DateTime::FromMilliseconds(shared);
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (!RunRecord(*t, *exact, keys[i], sharedTime, nullptr)) return false;
   }
-  if (record == nullptr && (record = AddRecord(*t, keyColumn, timeColumn, error)) == nullptr) return false;
-  const Column& keyCol = t->columns[static_cast<size_t>(record->keyAt)];
+  return true;
+}
+
+const V_WorkSpace::Record* V_WorkSpace::FindRecord(Table& t, const V_LStringW& keyColumn,
+                                                   const V_LStringW& timeColumn, bool exact, V_Error& error) {
+  for (const Record& r : t.records) {
+    if (r.keyColumn == keyColumn && r.timeColumn == timeColumn && r.exact == exact) return &r;
+  }
+  return AddRecord(t, keyColumn, timeColumn, exact, error);
+}
+
+bool V_WorkSpace::RunRecord(Table& t, const Record& record, const V_LStringW& key, const V_DateTime& time,
+                            std::int64_t* written) {
+  V_Error& error = *VGetActiveErrorHandler();
+  const Column& keyCol = t.columns[static_cast<size_t>(record.keyAt)];
   if (keyCol.width > 0 && key.GetLength() > keyCol.width) {
-    error.AddTailError(L"The value for the column " + keyCol.name + L" of the table " + t->name + L" is " +
+    error.AddTailError(L"The value for the column " + keyCol.name + L" of the table " + t.name + L" is " +
                            MakeString(key.GetLength()) + L" characters long; the column takes at most " +
                            MakeString(keyCol.width) + L".",
                        DBL_ERR_WIDTH);
     return false;
   }
-  V_DbStatementHandle s = m_connection->Prepare(record->sql, error);
+  V_DbStatementHandle s = m_connection->Prepare(record.sql, error);
   if (!s) return false;
   char stamp[23];
   s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());  // used only when the row is new
@@ -1030,31 +1056,35 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
     s->BindNull(5);
   }
   if (!s->Run()) {
-    error.AddTailError(L"The time of " + key + L" could not be recorded in " + t->name + L": " + s->GetErrorText(),
+    error.AddTailError(L"The time of " + key + L" could not be recorded in " + t.name + L": " + s->GetErrorText(),
                        s->IsConstraint() ? DBL_ERR_CONSTRAINT : (s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL));
     return false;
   }
   s.Reset();
-  if (t->map.empty()) return true;  // no object of the table in memory to bring in line
-  // A mapped object of the row takes over what was written (and is read again on a rollback).
-  V_DbStatementHandle q = m_connection->Prepare(record->rowSql, error);
-  if (!q) return true;  // written all the same
+  if (t.map.empty() && written == nullptr) return true;  // nothing in memory to bring in line, nothing asked
+  // The row as written: a mapped object of it takes it over (and is read again on a rollback).
+  V_DbStatementHandle q = m_connection->Prepare(record.rowSql, error);
+  if (!q) return written == nullptr;  // written all the same
   q->BindText(1, m_utf8);
-  if (q->Step()) {
-    V_DataContainer row;
-    ReadRow(*t, *q, row);
-    const V_DataContainer::Field& rowKid = *row.GetField(t->pk);
-    auto hit = rowKid.null ? t->map.end() : t->map.find(rowKid.integer);
-    if (hit != t->map.end()) {
-      hit->second->FromDataContainer(&row);
-      m_journal.push_back(JournalEntry{t, rowKid.integer, hit->second});
-    }
+  if (!q->Step()) return written == nullptr;
+  V_DataContainer row;
+  ReadRow(t, *q, row);
+  if (written != nullptr) {
+    const V_DataContainer::Field& f = *row.GetField(record.timeAt);
+    if (f.null || !f.valid) return false;
+    *written = f.integer;
+  }
+  const V_DataContainer::Field& rowKid = *row.GetField(t.pk);
+  auto hit = rowKid.null ? t.map.end() : t.map.find(rowKid.integer);
+  if (hit != t.map.end()) {
+    hit->second->FromDataContainer(&row);
+    m_journal.push_back(JournalEntry{&t, rowKid.integer, hit->second});
   }
   return true;
 }
 
 const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
-                                                  V_Error& error) {
+                                                  bool exact, V_Error& error) {
   const int keyAt = t.def->GetColIndex(keyColumn);
   const int timeAt = t.def->GetColIndex(timeColumn);
   if (t.isView || keyAt < 0 || timeAt < 0 || keyAt == t.pk || timeAt == t.pk ||
@@ -1092,7 +1122,10 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
       // Later than every time the table holds, so that its maximum moves with each record, also
       // when two keys are recorded within one millisecond (a reader that compares only the maximum
       // sees every write).
-      const std::string later = dialect.LaterTimestamp("?5", "(SELECT MAX(" + name + ") FROM " + Quote(t.name) + ")");
+      // Exact: the time the first key of the same call got, later than every other already.
+      const std::string later =
+          exact ? std::string("?5")
+                : dialect.LaterTimestamp("?5", "(SELECT MAX(" + name + ") FROM " + Quote(t.name) + ")");
       add(name, later, later);
     } else if (!t.columns[i].allowsNull) {
       error.AddTailError(
@@ -1102,7 +1135,7 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     }
   }
   const std::string key = Quote(t.columns[static_cast<size_t>(keyAt)].name);
-  Record record{keyColumn, timeColumn, keyAt,
+  Record record{keyColumn, timeColumn, exact, keyAt, timeAt,
                 "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" + key +
                     ") DO UPDATE SET " + sets,
                 t.selectList + " WHERE " + key + " = ?1"};
@@ -1115,6 +1148,11 @@ bool V_WorkSpace::Delete(IStorable* object) {
   Table* t = TableToChange(object, L"deleted", error);
   if (t == nullptr) return false;
   const std::int64_t kid = object->GetKid().GetValue();
+  if (V_DbTestHooks::VetoDelete(t->name, kid)) {
+    error.AddTailError(L"The row could not be deleted from " + t->name + L": refused by a test hook.", DBL_ERR_SQL);
+    Abort(error, object);
+    return false;
+  }
   V_DbStatementHandle s = m_connection->Prepare(t->deleteSql, error);
   std::int64_t changes = 0;
   bool ok = static_cast<bool>(s);

@@ -82,6 +82,12 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   // whether the rest is committed.
   bool RecordTime(const V_LStringW& table, const V_LStringW& keyColumn, const V_LStringW& key,
                   const V_LStringW& timeColumn, const V_DateTime& time);
+  // RecordTime for several keys with one time: the first key's record takes the later of `time` and
+  // every time the table holds + 1 ms, and every other key gets exactly that time, so that the keys
+  // share one change time while the table's maximum still moves and no key's time goes back. A
+  // failure stops at that key, as RecordTime's does.
+  bool RecordTimes(const V_LStringW& table, const V_LStringW& keyColumn, const std::vector<V_LStringW>& keys,
+                   const V_LStringW& timeColumn, const V_DateTime& time);
 
   // The clock that stamps the rows (local time, millisecond resolution).
   static V_DateTime GetStampClock();
@@ -103,7 +109,9 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   struct Record {
     V_LStringW keyColumn;
     V_LStringW timeColumn;
+    bool exact;  // the time is written as given, not moved past the table's times
     int keyAt;
+    int timeAt;
     std::string sql;     // the upsert
     std::string rowSql;  // the row by its key
   };
@@ -165,7 +173,14 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
   // Makes RecordTime's statement for the columns; null after the refusal (columns that don't fit).
-  const Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, V_Error& error);
+  const Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, bool exact,
+                          V_Error& error);
+  // The table's statement of RecordTime for the columns, made on first use.
+  const Record* FindRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, bool exact,
+                           V_Error& error);
+  // Runs the record for one key; on success stores the time written in `written` when it is given.
+  bool RunRecord(Table& t, const Record& record, const V_LStringW& key, const V_DateTime& time,
+                 std::int64_t* written);
   void BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s);
   // The kid of a row to insert: present and positive (the invalid kid 0 counts as missing).
   bool CheckNewKid(const Table& t, const V_DataContainer& c, V_Error& error) const;

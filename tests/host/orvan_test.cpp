@@ -200,6 +200,35 @@ TEST_F(Host, EdgeExchangeScriptAnswersFromTheStoredBases) {
   EXPECT_EQ(json::parse(again.out), results);
 }
 
+// The supplier-deletion example: service 28 removes the first supplier with its glass, its product
+// and the standard product made from it; the second supplier's glass stays; a second run answers the
+// same, the script having deleted all it stored.
+TEST_F(Host, SupplierDeleteExampleRemovesOneSupplierWithItsData) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/supplier_delete.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 23, 23, 23, 23, 23, 23, 19, 28, 19, 19, 19, 28, 15};
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, services, run.out));
+  const auto kids = [&](std::size_t i) {
+    std::vector<json> out;
+    for (const json& entry : results[i]["reply"]["service_data"].value("liste", json::array()))
+      out.push_back(entry["bo"]["kid"]);
+    return out;
+  };
+  const json glass1 = json::parse(R"({"$kid": 7201})");
+  const json glass2 = json::parse(R"({"$kid": 7202})");
+  EXPECT_EQ(kids(8), (std::vector<json>{glass1, glass2})) << results[8];
+  EXPECT_EQ(results[9]["reply"], kTrueReply);
+  EXPECT_EQ(kids(10), std::vector<json>{glass2}) << results[10];
+  EXPECT_EQ(kids(11), std::vector<json>{}) << results[11];
+  EXPECT_EQ(kids(12), std::vector<json>{}) << results[12];
+
+  Outcome again = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
 // The users example: --db and --app-path name the database and the application directory of the
 // lock services too; the lock is taken in the lock file of the application directory and given back.
 TEST_F(Host, UsersExampleStoresListsLocksAndDeletesUsers) {

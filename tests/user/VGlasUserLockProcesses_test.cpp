@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/PipedChild.h"
 #include "UserTestSupport.h"
 #include "user/VGlasUserLockStorage.h"
 
@@ -23,69 +24,9 @@ using namespace user_test;
 namespace {
 
 // One small host process.
-class Child {
+class Child : public orvantest::PipedChild {
  public:
-  Child(const std::string& appPath, const std::string& conName) {
-    int in[2];
-    int out[2];
-    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
-    m_pid = ::fork();
-    if (m_pid == 0) {
-      ::dup2(in[0], 0);
-      ::dup2(out[1], 1);
-      ::close(in[1]);
-      ::close(out[0]);
-      ::execl(USER_LOCK_CHILD, USER_LOCK_CHILD, appPath.c_str(), conName.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(in[0]);
-    ::close(out[1]);
-    m_to = in[1];
-    m_from = out[0];
-    m_ready = ReadLine() == "ready";
-  }
-  ~Child() {
-    Kill();
-    if (m_to >= 0) ::close(m_to);
-    if (m_from >= 0) ::close(m_from);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool Ready() const { return m_ready; }
-  void Send(const std::string& line) {
-    const std::string text = line + "\n";
-    if (::write(m_to, text.data(), text.size()) != static_cast<ssize_t>(text.size())) m_ready = false;
-  }
-  // The next answer line ("" when the child ended or stayed silent for 60 s).
-  std::string ReadLine() {
-    std::string line;
-    char c = 0;
-    while (true) {
-      pollfd p{m_from, POLLIN, 0};
-      if (::poll(&p, 1, 60000) <= 0) return line;
-      if (::read(m_from, &c, 1) != 1 || c == '\n') return line;
-      line += c;
-    }
-  }
-  std::string Call(int service, const std::string& content) {
-    Send(std::to_string(service) + " " + content);
-    return ReadLine();
-  }
-  bool Ok(int service, const std::string& content) { return Call(service, content).rfind("T ", 0) == 0; }
-  void Kill() {
-    if (m_pid <= 0) return;
-    ::kill(m_pid, SIGKILL);
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
-    m_pid = -1;
-  }
-
- private:
-  pid_t m_pid = -1;
-  int m_to = -1;
-  int m_from = -1;
-  bool m_ready = false;
+  Child(const std::string& appPath, const std::string& conName) : PipedChild(USER_LOCK_CHILD, {appPath, conName}) {}
 };
 
 std::string UserRequest(std::int64_t kid) { return R"({"u_id": {"$kid": )" + std::to_string(kid) + "}}"; }

@@ -252,6 +252,41 @@ TEST_P(Stamps, RecordedTimeIsTheLaterOfTheGivenAndTheTablesLatestPlusOne) {
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
+// RecordTimes: every key of one call gets the same time, the later of the given one and the table's
+// latest + 1 ms; a rollback takes all of them back.
+TEST_P(Stamps, RecordedTimesOfOneCallAreOneTimeLaterThanEveryStoredOne) {
+  ASSERT_TRUE(Record(L"A", V_DateTime(2024, 3, 4, 5, 6, 7, 8)));
+  ASSERT_TRUE(Record(L"Z", V_DateTime(2024, 3, 4, 5, 6, 7, 50)));
+  struct Case {
+    const char* what;
+    V_DateTime given;
+    std::vector<V_LStringW> keys;
+    const char* shared;
+  };
+  const Case cases[] = {
+      {"given before the latest", V_DateTime(2020, 1, 1), {L"A", L"B", L"Z", L"C"}, "2024-03-04 05:06:07.051"},
+      {"the same keys again", V_DateTime(2020, 1, 1), {L"C", L"B"}, "2024-03-04 05:06:07.052"},
+      {"given after the latest", V_DateTime(2024, 3, 4, 6, 0, 0, 0), {L"Z", L"A"}, "2024-03-04 06:00:00.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ws->Begin(V_LockList()));
+    ASSERT_TRUE(ws->RecordTimes(L"TST_CLOCK", L"CLK_NAME", c.keys, L"CLK_TIME", c.given)) << Utf8(error.ToText());
+    ASSERT_TRUE(ws->Commit());
+    for (const V_LStringW& key : c.keys) {
+      EXPECT_EQ(raw->Scalar("SELECT CLK_TIME FROM TST_CLOCK WHERE CLK_NAME = '" + Utf8(key) + "'"), c.shared)
+          << Utf8(key);
+    }
+    EXPECT_EQ(raw->Scalar("SELECT MAX(CLK_TIME) FROM TST_CLOCK"), c.shared);
+  }
+  const auto before = ClockRows();
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  ASSERT_TRUE(ws->RecordTimes(L"TST_CLOCK", L"CLK_NAME", {L"A", L"D"}, L"CLK_TIME", V_DateTime(2030, 1, 1)));
+  ASSERT_TRUE(ws->Rollback());
+  EXPECT_EQ(ClockRows(), before);
+  EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
+}
+
 // A mapped object of the row is brought in line, and a rollback puts it back.
 TEST_P(Stamps, RecordKeepsTheMappedObjectInLine) {
   ASSERT_TRUE(Record(L"M", V_DateTime(2024, 1, 1)));

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DblTestSupport.h"
@@ -24,7 +26,10 @@ const V_ID kUser(77);
 class WorkSpaceTest : public dbltest::WorkSpaceFixture {
  protected:
   WorkSpaceTest() { user = kUser; }
-  void TearDown() override { V_DbTestHooks::SetCommitVeto(nullptr); }
+  void TearDown() override {
+    V_DbTestHooks::SetCommitVeto(nullptr);
+    V_DbTestHooks::SetDeleteVeto(nullptr);
+  }
 
   // Stores items with these short names in one committed transaction; answers their kids.
   std::vector<V_ID> Store(std::initializer_list<const wchar_t*> names, int aktiv = 1) {
@@ -315,6 +320,36 @@ TEST_P(WorkSpaceTest, AFailedCommitEndsTheTransaction) {
   ASSERT_NE(ws->Insert(NewItem(ws.get(), L"Later")), nullptr);
   EXPECT_TRUE(ws->Commit());
   EXPECT_EQ(raw->Scalar("SELECT TST_KURZBEZ FROM TST_ITEM"), "Later");
+}
+
+// The delete veto fails the delete it picks like a failing statement (the transaction rolled back,
+// earlier deletes back), and a veto that throws leaves the transaction open and unchanged.
+TEST_P(WorkSpaceTest, AVetoedDeleteEndsTheTransactionAndAThrowingOneChangesNothing) {
+  const auto kids = Store({L"First", L"Second"});
+  std::vector<std::pair<std::wstring, std::int64_t>> asked;
+  V_DbTestHooks::SetDeleteVeto([&](const V_LStringW& table, std::int64_t kid) {
+    asked.emplace_back(table.str(), kid);
+    return kid == kids[1].GetValue();
+  });
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  EXPECT_TRUE(ws->Delete(FindKid(*ws, kids[0])));
+  EXPECT_FALSE(ws->Delete(FindKid(*ws, kids[1])));
+  EXPECT_FALSE(ws->IsInTransaction());
+  EXPECT_NE(error.ToText().str().find(L"TST_ITEM"), std::wstring::npos);
+  const std::vector<std::pair<std::wstring, std::int64_t>> expected = {{L"TST_ITEM", kids[0].GetValue()},
+                                                                       {L"TST_ITEM", kids[1].GetValue()}};
+  EXPECT_EQ(asked, expected);
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), "2");
+  EXPECT_NE(FindKid(*ws, kids[0]), nullptr);
+
+  V_DbTestHooks::SetDeleteVeto([](const V_LStringW&, std::int64_t) -> bool { throw std::runtime_error("below"); });
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  EXPECT_THROW(ws->Delete(FindKid(*ws, kids[0])), std::runtime_error);
+  EXPECT_TRUE(ws->IsInTransaction());
+  V_DbTestHooks::SetDeleteVeto(nullptr);
+  EXPECT_TRUE(ws->Delete(FindKid(*ws, kids[0])));
+  EXPECT_TRUE(ws->Commit());
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), "1");
 }
 
 TEST_P(WorkSpaceTest, RefusedWritesNameTableColumnAndLimitAndEndTheTransaction) {
