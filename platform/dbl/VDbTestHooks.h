@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "dbl/DblExport.h"
 
@@ -19,8 +20,12 @@ class DBL_API V_DbTestHooks {
   // machine whose clock runs behind or ahead. It starts as the environment variable
   // ORVAN_STAMP_CLOCK_OFFSET_MS (a whole number; anything else counts as 0), read once.
   static void SetStampClockOffset(long long milliseconds);
+  // While not empty, opening a PostgreSQL database loads the client library from this file name
+  // alone, in place of the build's (a missing name acts as a machine without libpq).
+  static void SetPqLibraryName(std::string name);
 
   static bool VetoCommit();
   static int GetBusyTimeout();
   static long long GetStampClockOffset();
+  static std::string GetPqLibraryName();
 };
