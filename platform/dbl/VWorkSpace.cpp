@@ -738,7 +738,13 @@ void V_WorkSpace::Abort(V_Error& error, IStorable* object) {
   error.AddTailError(L"The transaction was rolled back.", DBL_ERR_TRANSACTION);
 }
 
+void V_WorkSpace::ForgetLatest(Table& t) {
+  for (Record& r : t.records) r.latest.known = false;
+}
+
 void V_WorkSpace::Restore() {
+  // What the rolled-back records wrote is gone.
+  for (auto& [name, table] : m_tables) ForgetLatest(*table);
   std::vector<JournalEntry> journal;
   journal.swap(m_journal);
   for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
@@ -835,6 +841,7 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   }
   const std::int64_t kid = c.GetField(t->pk)->integer;
   Map(owned, t, kid);
+  ForgetLatest(*t);
   m_journal.push_back(JournalEntry{t, kid, object});
   return object;
 }
@@ -981,6 +988,7 @@ bool V_WorkSpace::Update(IStorable* object) {
     object->ToDataContainer(&c);  // with the stamp the statement wrote
     hit->second->FromDataContainer(&c);
   }
+  ForgetLatest(*t);
   m_journal.push_back(JournalEntry{t, kid, hit != t->map.end() ? hit->second : nullptr});
   return true;
 }
@@ -993,8 +1001,8 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   if (!Writable(error)) return false;
   Table* t = GetTable(table, error);
   if (t == nullptr) return false;
-  const Record* record = nullptr;
-  for (const Record& r : t->records) {
+  Record* record = nullptr;
+  for (Record& r : t->records) {
     if (r.keyColumn == keyColumn && r.timeColumn == timeColumn) record = &r;
   }
   if (record == nullptr && (record = AddRecord(*t, keyColumn, timeColumn, error)) == nullptr) return false;
@@ -1006,7 +1014,14 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
                        DBL_ERR_WIDTH);
     return false;
   }
-  V_DbStatementHandle s = m_connection->Prepare(record->sql, error);
+  // The column's latest as this connection wrote it holds while no other connection committed
+  // since (the engine's count of their commits; without one it is read in the statement).
+  Record& r = *record;
+  std::int64_t commits = 0;
+  const bool counted = m_connection->ForeignCommitCount(commits);
+  const bool known = counted && r.latest.known && r.latest.commits == commits;
+  r.latest.known = false;  // until this record has written
+  V_DbStatementHandle s = m_connection->Prepare(known ? r.givenSql : r.sql, error);
   if (!s) return false;
   char stamp[23];
   s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());  // used only when the row is new
@@ -1020,7 +1035,14 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
     s->BindNull(3);
   V_DbValueCodec::ToUtf8(key, m_utf8);
   s->BindText(4, m_utf8);
-  if (time.IsValid() && V_DbValueCodec::FormatTimestamp(time.GetMilliseconds(), stamp)) {
+  bool timed = time.IsValid();
+  std::int64_t ms = timed ? time.GetMilliseconds() : 0;
+  if (known && r.latest.stored && (!timed || ms <= r.latest.ms)) {
+    ms = r.latest.ms + 1;  // the later of the time given and the column's latest + 1 ms
+    timed = true;
+  }
+  const bool bound = timed && V_DbValueCodec::FormatTimestamp(ms, stamp);
+  if (bound) {
     s->BindText(5, std::string_view(stamp, 23));
   } else {
     s->BindNull(5);
@@ -1031,6 +1053,20 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
     return false;
   }
   s.Reset();
+  // What this record wrote is the column's latest now: known when it was given, else read back
+  // (only where other connections' commits are counted, so that it can be kept).
+  if (known) {
+    r.latest = Latest{true, bound, bound ? ms : 0, commits};
+  } else if (counted) {
+    V_Error ignored;  // unread, the next record reads it in its statement
+    V_DbStatementHandle latest = m_connection->Prepare(r.latestSql, ignored);
+    if (latest && latest->Step()) {
+      const std::string_view text = latest->GetText(0);
+      std::int64_t latestMs = 0;
+      const bool stored = V_DbValueCodec::ParseTimestamp(text.data(), text.size(), latestMs);
+      if (stored || text.data() == nullptr) r.latest = Latest{true, stored, latestMs, commits};
+    }
+  }
   if (t->map.empty()) return true;  // no object of the table in memory to bring in line
   // A mapped object of the row takes over what was written (and is read again on a rollback).
   V_DbStatementHandle q = m_connection->Prepare(record->rowSql, error);
@@ -1049,8 +1085,8 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   return true;
 }
 
-const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
-                                                  V_Error& error) {
+V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
+                                            V_Error& error) {
   const int keyAt = t.def->GetColIndex(keyColumn);
   const int timeAt = t.def->GetColIndex(timeColumn);
   if (t.isView || keyAt < 0 || timeAt < 0 || keyAt == t.pk || timeAt == t.pk ||
@@ -1063,6 +1099,7 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   }
   // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
   const V_SqlDialect& dialect = m_site->SiteDialect();
+  std::string timeName;
   std::string columns;
   std::string values;
   std::string sets;
@@ -1087,9 +1124,11 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     } else if (at == timeAt) {
       // Later than every time the table holds, so that its maximum moves with each record, also
       // when two keys are recorded within one millisecond (a reader that compares only the maximum
-      // sees every write).
-      const std::string later = dialect.LaterTimestamp("?5", "(SELECT MAX(" + name + ") FROM " + Quote(t.name) + ")");
-      add(name, later, later);
+      // sees every write). The column's latest is read in the statement (one subquery), or given
+      // by the caller in ?5 when it is known (givenSql); a stored row takes the new row's time,
+      // which lies above its own.
+      timeName = name;
+      add(name, "?5", "excluded." + name);
     } else if (!t.columns[i].allowsNull) {
       error.AddTailError(
           L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name + L" takes no null value.",
@@ -1098,10 +1137,20 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     }
   }
   const std::string key = Quote(t.columns[static_cast<size_t>(keyAt)].name);
-  Record record{keyColumn, timeColumn, keyAt,
-                "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" + key +
-                    ") DO UPDATE SET " + sets,
-                t.selectList + " WHERE " + key + " = ?1"};
+  const std::string tail = ") ON CONFLICT (" + key + ") DO UPDATE SET " + sets;
+  const std::string head = "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (";
+  const std::string given = values;
+  values.replace(values.rfind("?5"), 2,
+                 "(SELECT " + dialect.LaterTimestamp("?5", "\"latest\".\"m\"") + " FROM (SELECT MAX(" + timeName +
+                     ") AS \"m\" FROM " + Quote(t.name) + ") AS \"latest\")");
+  Record record{keyColumn,
+                timeColumn,
+                keyAt,
+                head + values + tail,
+                head + given + tail,
+                t.selectList + " WHERE " + key + " = ?1",
+                "SELECT MAX(" + timeName + ") FROM " + Quote(t.name),
+                Latest{}};
   t.records.push_back(std::move(record));
   return &t.records.back();
 }
@@ -1133,6 +1182,7 @@ bool V_WorkSpace::Delete(IStorable* object) {
   auto hit = t->map.find(kid);
   IStorable* mapped = hit != t->map.end() ? hit->second : nullptr;
   Unmap(t, kid);
+  ForgetLatest(*t);
   m_journal.push_back(JournalEntry{t, kid, mapped});
   return true;
 }
