@@ -1019,8 +1019,21 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
   Record& r = *record;
   std::int64_t commits = 0;
   const bool counted = m_connection->ForeignCommitCount(commits);
-  const bool known = counted && r.latest.known && r.latest.commits == commits;
+  bool known = counted && r.latest.known && r.latest.commits == commits;
   r.latest.known = false;  // until this record has written
+  // ?5: with the latest known, the later of the time given and the latest + 1 ms; else the time
+  // given, which the statement compares with the latest itself.
+  const bool timed = time.IsValid();
+  char given[23];
+  bool bound = false;
+  std::int64_t ms = timed ? time.GetMilliseconds() : 0;
+  if (known) {
+    if (r.latest.stored && (!timed || ms <= r.latest.ms)) ms = r.latest.ms + 1;
+    const bool any = timed || r.latest.stored;
+    bound = any && V_DbValueCodec::FormatTimestamp(ms, given);
+    known = bound || !any;  // a time beyond the stored form: the statement decides
+  }
+  if (!known) bound = timed && V_DbValueCodec::FormatTimestamp(time.GetMilliseconds(), given);
   V_DbStatementHandle s = m_connection->Prepare(known ? r.givenSql : r.sql, error);
   if (!s) return false;
   char stamp[23];
@@ -1035,15 +1048,8 @@ bool V_WorkSpace::RecordTime(const V_LStringW& table, const V_LStringW& keyColum
     s->BindNull(3);
   V_DbValueCodec::ToUtf8(key, m_utf8);
   s->BindText(4, m_utf8);
-  bool timed = time.IsValid();
-  std::int64_t ms = timed ? time.GetMilliseconds() : 0;
-  if (known && r.latest.stored && (!timed || ms <= r.latest.ms)) {
-    ms = r.latest.ms + 1;  // the later of the time given and the column's latest + 1 ms
-    timed = true;
-  }
-  const bool bound = timed && V_DbValueCodec::FormatTimestamp(ms, stamp);
   if (bound) {
-    s->BindText(5, std::string_view(stamp, 23));
+    s->BindText(5, std::string_view(given, 23));
   } else {
     s->BindNull(5);
   }
