@@ -70,6 +70,17 @@ const V_PqLibrary* V_LoadPqLibrary(V_Error& error) {
   std::lock_guard<std::mutex> lock(LoadMutex());
   const std::string wanted = V_DbTestHooks::GetPqLibraryName();
   if (g_loaded && wanted.empty()) return &g_pq;
+  if (wanted.empty()) {
+    // A process that links libpq itself (or loaded it before) has its functions already: taken as
+    // they are, without opening the library once more.
+    V_PqLibrary pq{};
+    std::string missing;
+    if (Resolve(RTLD_DEFAULT, pq, missing)) {
+      g_pq = pq;
+      g_loaded = true;
+      return &g_pq;
+    }
+  }
   std::vector<std::string> candidates;
   if (!wanted.empty()) {
     candidates.push_back(wanted);

@@ -2,8 +2,9 @@
 // files never maps the client library and the libraries it pulls in (TLS, Kerberos, LDAP, ...),
 // which would cost every start of a host some tens of milliseconds in the dynamic loader.
 //
-// The library is looked up by its soname (the loader's search path, LD_LIBRARY_PATH included), then
-// in the folder the build found it in. It stays loaded for the life of the process.
+// Functions the process has already (it links libpq, or loaded it) are taken as they are; else the
+// library is looked up by its soname (the loader's search path, LD_LIBRARY_PATH included), then in
+// the folder the build found it in. It stays loaded for the life of the process.
 #pragma once
 
 #include <libpq-fe.h>
