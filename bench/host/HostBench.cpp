@@ -5,7 +5,8 @@
 //   transaction. Raw: the same N rows inserted by SQLite into a database the host made with services
 //   14 and 17 alone (untimed), with the same settings (WAL, synchronous=FULL), one prepared INSERT
 //   and one prepared time-stamp upsert, both in one transaction per row. "host_base_ms" is the
-//   host's run of services 14 and 17 alone: what starting, loading and opening cost. Targets: at
+//   host's run of services 14 and 17 alone: what starting, loading and opening cost; "host_open_ms"
+//   its run of service 14 alone on that database once it holds the rows (start, load, open). Targets: at
 //   most 1.5 times raw; 10,000 rows at most 11 times 1,000.
 // - HostList/N: `orvan run SCRIPT` of a script that opens a database of N standard products and
 //   lists them (service 19, class 22) to its output (a file), beside `sqlite3 -json FILE "SELECT *
@@ -96,10 +97,12 @@ Run RunHost(const Folder& folder, const std::string& script) {
   return Spawn({HostProgram(), "run", script}, folder / "host-out.json");
 }
 
-std::string OpenCalls(const Folder& folder) {
+// Service 14 on host.db in folder; with service 17 after it.
+std::string OpenCall(const Folder& folder) {
   return "{\"service\": 14, \"request\": {\"s_conname\": \"host.db\", \"s_apppath\": \"" + folder.path +
-         "\", \"u_id\": {\"$kid\": 7}}},\n{\"service\": 17, \"request\": {}}";
+         "\", \"u_id\": {\"$kid\": 7}}}";
 }
+std::string OpenCalls(const Folder& folder) { return OpenCall(folder) + ",\n{\"service\": 17, \"request\": {}}"; }
 
 // The values of product i, the same on both sides.
 struct Product {
@@ -219,12 +222,12 @@ constexpr int kRounds = 5;
 
 void HostInserts(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  double host = 0, raw = 0, base = 0;
+  double host = 0, raw = 0, base = 0, open = 0;
   // Up to 10,000 rows each side runs kRounds times in turn and the fastest run counts (the disk's
   // share of a commit varies with what else the machine does); 100,000 rows run once.
   const int rounds = count <= 10000 ? kRounds : 1;
   for (auto _ : state) {
-    double hostBest = 0, rawBest = 0, baseBest = 0;
+    double hostBest = 0, rawBest = 0, baseBest = 0, openBest = 0;
     for (int round = 0; round < rounds; ++round) {
       Folder lib;
       WriteScript(lib / "inserts.json", OpenCalls(lib) + InsertCalls(count));
@@ -234,20 +237,25 @@ void HostInserts(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       const bool rawOk = RawInserts(other / "host.db", 0, count, true);
       const double rawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (!run.ok || !made.ok || !rawOk) state.SkipWithError("a run failed");
+      WriteScript(other / "reopen.json", OpenCall(other));
+      const Run reopened = RunHost(other, other / "reopen.json");
+      if (!run.ok || !made.ok || !rawOk || !reopened.ok) state.SkipWithError("a run failed");
       hostBest = round == 0 ? run.seconds : std::min(hostBest, run.seconds);
       rawBest = round == 0 ? rawSeconds : std::min(rawBest, rawSeconds);
       baseBest = round == 0 ? made.seconds : std::min(baseBest, made.seconds);
+      openBest = round == 0 ? reopened.seconds : std::min(openBest, reopened.seconds);
     }
     host += hostBest;
     raw += rawBest;
     base += baseBest;
+    open += openBest;
     state.SetIterationTime(hostBest);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["raw_ms"] = raw / n * 1e3;
   state.counters["ratio"] = raw > 0 ? host / raw : 0;
   state.counters["host_base_ms"] = base / n * 1e3;
+  state.counters["host_open_ms"] = open / n * 1e3;
   state.SetItemsProcessed(state.iterations() * count);
 }
 

@@ -66,6 +66,8 @@ bool V_DbStatement::Run(std::int64_t* changes) {
 
 V_DbConnection::~V_DbConnection() = default;
 
+bool V_DbConnection::ForeignCommitCount(std::int64_t&) { return false; }
+
 bool V_DbConnection::Execute(const std::string& text, const std::vector<V_SqlValue>& values, V_Error& error,
                              std::int64_t* changes) {
   V_DbStatementHandle statement = Prepare(text, error);

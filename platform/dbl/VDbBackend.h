@@ -170,6 +170,9 @@ class V_DbConnection {
   virtual bool Commit(V_Error& error) = 0;
   virtual bool Rollback(V_Error& error) = 0;
   virtual bool InTransaction() const = 0;
+  // A number that moves whenever another connection, of this process or another, commits to the
+  // database (never for this connection's own commits); false when the engine offers none.
+  virtual bool ForeignCommitCount(std::int64_t& count);
 };
 
 // The connections of this process that hold an open write transaction, per database location: a

@@ -50,6 +50,11 @@ std::atomic<long long>& StampClockOffset() {
   return offset;
 }
 
+std::string& PqLibraryName() {
+  static std::string name;
+  return name;
+}
+
 }  // namespace
 
 void V_DbTestHooks::SetCommitVeto(std::function<bool()> veto) {
@@ -96,3 +101,13 @@ bool V_DbTestHooks::VetoDelete(const V_LStringW& table, std::int64_t kid) {
 int V_DbTestHooks::GetBusyTimeout() { return BusyTimeout(); }
 
 long long V_DbTestHooks::GetStampClockOffset() { return StampClockOffset(); }
+
+void V_DbTestHooks::SetPqLibraryName(std::string name) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  PqLibraryName() = std::move(name);
+}
+
+std::string V_DbTestHooks::GetPqLibraryName() {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  return PqLibraryName();
+}

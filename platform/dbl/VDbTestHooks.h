@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "dbl/DblExport.h"
 #include "fnd/VLStringW.h"
@@ -29,10 +30,14 @@ class DBL_API V_DbTestHooks {
   // machine whose clock runs behind or ahead. It starts as the environment variable
   // ORVAN_STAMP_CLOCK_OFFSET_MS (a whole number; anything else counts as 0), read once.
   static void SetStampClockOffset(long long milliseconds);
+  // While not empty, opening a PostgreSQL database loads the client library from this file name
+  // alone, in place of the build's (a missing name acts as a machine without libpq).
+  static void SetPqLibraryName(std::string name);
 
   static bool VetoCommit();
   static bool VetoUpdate();
   static bool VetoDelete(const V_LStringW& table, std::int64_t kid);
   static int GetBusyTimeout();
   static long long GetStampClockOffset();
+  static std::string GetPqLibraryName();
 };

@@ -1,7 +1,5 @@
 #include "dbl/VPostgresBackend.h"
 
-#include <libpq-fe.h>
-
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "dbl/VDbError.h"
 #include "dbl/VDbTestHooks.h"
 #include "dbl/VDbValueCodec.h"
+#include "dbl/VPqLibrary.h"
 
 namespace {
 
@@ -318,8 +317,8 @@ class V_PostgresStatement final : public V_DbStatement {
     return c >= 0 && c < static_cast<int>(m_names.size()) ? m_names[static_cast<size_t>(c)] : V_LStringW();
   }
   V_DbStorage ColumnStorage(int c) const override {
-    if (!HasRow() || PQgetisnull(m_result, m_row, c) != 0) return V_DbStorage::Null;
-    switch (PQftype(m_result, c)) {
+    if (!HasRow() || V_Pq().getisnull(m_result, m_row, c) != 0) return V_DbStorage::Null;
+    switch (V_Pq().ftype(m_result, c)) {
       case kBool:
       case kInt2:
       case kInt4:
@@ -347,14 +346,15 @@ class V_PostgresStatement final : public V_DbStatement {
     return v;
   }
   std::string_view GetText(int c) const override {
-    if (!HasRow() || PQgetisnull(m_result, m_row, c) != 0) return std::string_view();
-    return std::string_view(PQgetvalue(m_result, m_row, c), static_cast<size_t>(PQgetlength(m_result, m_row, c)));
+    if (!HasRow() || V_Pq().getisnull(m_result, m_row, c) != 0) return std::string_view();
+    return std::string_view(V_Pq().getvalue(m_result, m_row, c),
+                            static_cast<size_t>(V_Pq().getlength(m_result, m_row, c)));
   }
   const void* GetBlob(int c, std::size_t& size) const override {
     size = 0;
-    if (!HasRow() || PQgetisnull(m_result, m_row, c) != 0) return nullptr;
+    if (!HasRow() || V_Pq().getisnull(m_result, m_row, c) != 0) return nullptr;
     const std::string_view t = GetText(c);
-    if (PQftype(m_result, c) != kBytea) {
+    if (V_Pq().ftype(m_result, c) != kBytea) {
       size = t.size();
       return t.data();
     }
@@ -366,9 +366,10 @@ class V_PostgresStatement final : public V_DbStatement {
       for (size_t i = 2; i + 1 < t.size(); i += 2) m_blob.push_back(static_cast<char>(hex(t[i]) * 16 + hex(t[i + 1])));
     } else {
       size_t length = 0;
-      unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(std::string(t).c_str()), &length);
+      unsigned char* raw =
+          V_Pq().unescapeBytea(reinterpret_cast<const unsigned char*>(std::string(t).c_str()), &length);
       if (raw != nullptr) m_blob.assign(reinterpret_cast<const char*>(raw), length);
-      PQfreemem(raw);
+      V_Pq().freemem(raw);
     }
     size = m_blob.size();
     return m_blob.data();
@@ -408,7 +409,7 @@ class V_PostgresStatement final : public V_DbStatement {
   }
   bool HasRow() const { return m_row >= 0 && m_row < m_rows; }
   void Clear() {
-    if (m_result != nullptr) PQclear(m_result);
+    if (m_result != nullptr) V_Pq().clear(m_result);
     m_result = nullptr;
     m_started = false;
     m_failed = false;
@@ -456,7 +457,7 @@ class V_PostgresConnection final : public V_DbConnection {
     m_writer.Set(false);
     m_closing = true;
     m_cache.Clear();
-    if (m_conn != nullptr) PQfinish(m_conn);
+    if (m_conn != nullptr) V_Pq().finish(m_conn);
   }
 
   bool Open(const std::string& connectionString, const std::string& password, V_Error& error) {
@@ -465,32 +466,33 @@ class V_PostgresConnection final : public V_DbConnection {
         "connect_timeout", "fallback_application_name", "dbname", "client_encoding", "password", nullptr};
     const char* values[] = {
         "10", "Orvan32U", connectionString.c_str(), "UTF8", password.empty() ? nullptr : password.c_str(), nullptr};
-    m_conn = PQconnectdbParams(keys, values, 1);
-    if (m_conn == nullptr || PQstatus(m_conn) != CONNECTION_OK) {
+    m_conn = V_Pq().connectdbParams(keys, values, 1);
+    if (m_conn == nullptr || V_Pq().status(m_conn) != CONNECTION_OK) {
       error.AddTailError(L"The PostgreSQL database " + Wide(m_location) + L" could not be reached: " +
-                             Message(m_conn != nullptr ? PQerrorMessage(m_conn) : "out of memory"),
+                             Message(m_conn != nullptr ? V_Pq().errorMessage(m_conn) : "out of memory"),
                          DBL_ERR_NOT_OPEN);
       return false;
     }
-    PQsetNoticeProcessor(
+    V_Pq().setNoticeProcessor(
         m_conn, [](void*, const char*) {}, nullptr);
     return StartSession(error);
   }
 
   // Runs a statement without values on the session (schema commands, transaction control).
   bool Simple(const std::string& sql, V_Error& error, const wchar_t* what) {
-    PGresult* r = PQexec(m_conn, sql.c_str());
-    const ExecStatusType status = r != nullptr ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    PGresult* r = V_Pq().exec(m_conn, sql.c_str());
+    const ExecStatusType status = r != nullptr ? V_Pq().resultStatus(r) : PGRES_FATAL_ERROR;
     const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     if (!ok) {
-      const char* state = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+      const char* state = r != nullptr ? V_Pq().resultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
       const bool busy = state != nullptr && (std::strcmp(state, "55P03") == 0 || std::strcmp(state, "40P01") == 0 ||
                                              std::strcmp(state, "57014") == 0);
-      error.AddTailError(V_LStringW(what) + Message(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(m_conn)) +
+      error.AddTailError(V_LStringW(what) +
+                             Message(r != nullptr ? V_Pq().resultErrorMessage(r) : V_Pq().errorMessage(m_conn)) +
                              (busy ? V_LStringW(L" (the database stayed busy past the busy timeout)") : V_LStringW()),
                          busy ? DBL_ERR_BUSY : DBL_ERR_SQL);
     }
-    PQclear(r);
+    V_Pq().clear(r);
     return ok;
   }
 
@@ -522,13 +524,13 @@ class V_PostgresConnection final : public V_DbConnection {
   }
 
   bool Commit(V_Error& error) override {
-    const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+    const PGTransactionStatusType status = V_Pq().transactionStatus(m_conn);
     if (status == PQTRANS_IDLE || status == PQTRANS_UNKNOWN) {
       m_writer.Set(false);
       error.AddTailError(status == PQTRANS_IDLE ? V_LStringW(L"There is no transaction to commit.")
                                                 : L"The transaction could not be committed: the connection to the "
                                                   L"server is lost: " +
-                                                      Message(PQerrorMessage(m_conn)),
+                                                      Message(V_Pq().errorMessage(m_conn)),
                          status == PQTRANS_IDLE ? DBL_ERR_TRANSACTION : DBL_ERR_SQL);
       return false;
     }
@@ -540,7 +542,7 @@ class V_PostgresConnection final : public V_DbConnection {
     } else {
       ok = Simple("COMMIT", error, L"The transaction could not be committed: ");
     }
-    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE && PQstatus(m_conn) == CONNECTION_OK) {
+    if (V_Pq().transactionStatus(m_conn) != PQTRANS_IDLE && V_Pq().status(m_conn) == CONNECTION_OK) {
       V_Error ignored;
       Simple("ROLLBACK", ignored, L"");
     }
@@ -551,7 +553,7 @@ class V_PostgresConnection final : public V_DbConnection {
   bool Rollback(V_Error& error) override {
     bool ok = true;
     // A lost connection has ended the transaction on the server: nothing of it stays.
-    if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
+    if (V_Pq().status(m_conn) == CONNECTION_OK && V_Pq().transactionStatus(m_conn) != PQTRANS_IDLE) {
       ok = Simple("ROLLBACK", error, L"The transaction could not be rolled back: ");
     }
     m_writer.Set(false);
@@ -559,7 +561,7 @@ class V_PostgresConnection final : public V_DbConnection {
   }
 
   bool InTransaction() const override {
-    const PGTransactionStatusType status = PQtransactionStatus(m_conn);
+    const PGTransactionStatusType status = V_Pq().transactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
   }
 
@@ -602,31 +604,31 @@ class V_PostgresConnection final : public V_DbConnection {
       values[i] = s.m_null[i] ? nullptr : s.m_values[i].c_str();
       lengths[i] = static_cast<int>(s.m_values[i].size());
     }
-    s.m_result = PQexecPrepared(m_conn, s.m_name.c_str(), n, values.data(), lengths.data(), s.m_binary.data(), 0);
-    const ExecStatusType status = s.m_result != nullptr ? PQresultStatus(s.m_result) : PGRES_FATAL_ERROR;
+    s.m_result = V_Pq().execPrepared(m_conn, s.m_name.c_str(), n, values.data(), lengths.data(), s.m_binary.data(), 0);
+    const ExecStatusType status = s.m_result != nullptr ? V_Pq().resultStatus(s.m_result) : PGRES_FATAL_ERROR;
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
-      const char* tuples = PQcmdTuples(s.m_result);
+      const char* tuples = V_Pq().cmdTuples(s.m_result);
       s.m_changes = tuples != nullptr && *tuples != '\0' ? std::atoll(tuples) : 0;
       if (guarded) Unguard(false);
       if (s.m_conflictFree && s.m_changes == 0) {
-        PQclear(s.m_result);
+        V_Pq().clear(s.m_result);
         s.m_result = nullptr;
         s.Fail(L"duplicate key value: a stored row has this key (primary key or unique index)", "23505");
       }
       return;
     }
-    const char* state = s.m_result != nullptr ? PQresultErrorField(s.m_result, PG_DIAG_SQLSTATE) : nullptr;
-    s.Fail(Message(s.m_result != nullptr ? PQresultErrorMessage(s.m_result) : PQerrorMessage(m_conn)),
-           state != nullptr ? state : (PQstatus(m_conn) != CONNECTION_OK ? "08006" : ""));
-    PQclear(s.m_result);
+    const char* state = s.m_result != nullptr ? V_Pq().resultErrorField(s.m_result, PG_DIAG_SQLSTATE) : nullptr;
+    s.Fail(Message(s.m_result != nullptr ? V_Pq().resultErrorMessage(s.m_result) : V_Pq().errorMessage(m_conn)),
+           state != nullptr ? state : (V_Pq().status(m_conn) != CONNECTION_OK ? "08006" : ""));
+    V_Pq().clear(s.m_result);
     s.m_result = nullptr;
     if (guarded) Unguard(true);
   }
 
   void Forget(const std::string& name) {
-    if (m_closing || name.empty() || PQstatus(m_conn) != CONNECTION_OK) return;
+    if (m_closing || name.empty() || V_Pq().status(m_conn) != CONNECTION_OK) return;
     // A statement prepared in a failed transaction is gone with it; deallocating it then fails, harmlessly.
-    if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) return;
+    if (V_Pq().transactionStatus(m_conn) == PQTRANS_INERROR) return;
     V_Error ignored;
     Simple("DEALLOCATE \"" + name + "\"", ignored, L"");
   }
@@ -635,7 +637,7 @@ class V_PostgresConnection final : public V_DbConnection {
   // A savepoint around one statement inside a transaction; undone when the statement failed.
   bool Guard(V_Error& error) { return Simple("SAVEPOINT dbl_statement", error, L""); }
   void Unguard(bool failed) {
-    if (PQstatus(m_conn) != CONNECTION_OK) return;
+    if (V_Pq().status(m_conn) != CONNECTION_OK) return;
     V_Error ignored;
     if (failed) Simple("ROLLBACK TO SAVEPOINT dbl_statement", ignored, L"");
     Simple("RELEASE SAVEPOINT dbl_statement", ignored, L"");
@@ -652,17 +654,17 @@ class V_PostgresConnection final : public V_DbConnection {
   // A connection lost outside a transaction is made again (a lost transaction is reported first:
   // the caller must learn that it is gone).
   bool Usable(V_Error& error) {
-    if (PQstatus(m_conn) == CONNECTION_OK) return true;
+    if (V_Pq().status(m_conn) == CONNECTION_OK) return true;
     if (m_writer.IsSet()) {
       error.AddTailError(L"The connection to the PostgreSQL database " + Wide(m_location) +
-                             L" is lost; the open transaction is ended: " + Message(PQerrorMessage(m_conn)),
+                             L" is lost; the open transaction is ended: " + Message(V_Pq().errorMessage(m_conn)),
                          DBL_ERR_SQL);
       return false;
     }
-    PQreset(m_conn);
-    if (PQstatus(m_conn) != CONNECTION_OK) {
+    V_Pq().reset(m_conn);
+    if (V_Pq().status(m_conn) != CONNECTION_OK) {
       error.AddTailError(L"The connection to the PostgreSQL database " + Wide(m_location) + L" is lost: " +
-                             Message(PQerrorMessage(m_conn)),
+                             Message(V_Pq().errorMessage(m_conn)),
                          DBL_ERR_SQL);
       return false;
     }
@@ -679,40 +681,40 @@ class V_PostgresConnection final : public V_DbConnection {
     // A statement that does not prepare must not end the caller's transaction: a savepoint holds it.
     const bool guarded = InTransaction();
     if (guarded && !Guard(error)) return nullptr;
-    PGresult* r = PQprepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
-    if (r == nullptr || PQresultStatus(r) != PGRES_COMMAND_OK) {
+    PGresult* r = V_Pq().prepare(m_conn, name.c_str(), text.c_str(), 0, nullptr);
+    if (r == nullptr || V_Pq().resultStatus(r) != PGRES_COMMAND_OK) {
       error.AddTailError(L"The statement could not be prepared: " +
-                             Message(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(m_conn)) + L" [" +
-                             Wide(prepared) + L"]",
+                             Message(r != nullptr ? V_Pq().resultErrorMessage(r) : V_Pq().errorMessage(m_conn)) +
+                             L" [" + Wide(prepared) + L"]",
                          DBL_ERR_SQL);
-      PQclear(r);
+      V_Pq().clear(r);
       if (guarded) Unguard(true);
       return nullptr;
     }
-    PQclear(r);
+    V_Pq().clear(r);
     if (guarded) Unguard(false);
-    r = PQdescribePrepared(m_conn, name.c_str());
-    if (r == nullptr || PQresultStatus(r) != PGRES_COMMAND_OK) {
+    r = V_Pq().describePrepared(m_conn, name.c_str());
+    if (r == nullptr || V_Pq().resultStatus(r) != PGRES_COMMAND_OK) {
       error.AddTailError(L"The statement could not be described: " +
-                             Message(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(m_conn)),
+                             Message(r != nullptr ? V_Pq().resultErrorMessage(r) : V_Pq().errorMessage(m_conn)),
                          DBL_ERR_SQL);
-      PQclear(r);
+      V_Pq().clear(r);
       return nullptr;
     }
     std::vector<Oid> types;
-    for (int i = 0; i < PQnparams(r); ++i) types.push_back(PQparamtype(r, i));
+    for (int i = 0; i < V_Pq().nparams(r); ++i) types.push_back(V_Pq().paramtype(r, i));
     std::vector<V_LStringW> names;
     const std::vector<std::string> words = Words(original);
-    for (int i = 0; i < PQnfields(r); ++i) names.push_back(SpelledName(PQfname(r, i), words));
-    auto statement = std::make_unique<V_PostgresStatement>(this, name, prepared, PQnparams(r), std::move(types),
+    for (int i = 0; i < V_Pq().nfields(r); ++i) names.push_back(SpelledName(V_Pq().fname(r, i), words));
+    auto statement = std::make_unique<V_PostgresStatement>(this, name, prepared, V_Pq().nparams(r), std::move(types),
                                                            ReadsOnly(prepared), cache);
     statement->m_conflictFree = conflictFree;
     const std::vector<std::string> own = Words(prepared);
     const std::string first = own.empty() ? std::string() : Fold(own.front());
     statement->m_rowWrite = conflictFree || first == "update" || first == "delete";
-    statement->SetColumns(PQnfields(r), std::move(names));
+    statement->SetColumns(V_Pq().nfields(r), std::move(names));
     statement->m_epoch = m_epoch;
-    PQclear(r);
+    V_Pq().clear(r);
     return statement;
   }
 
@@ -732,7 +734,7 @@ bool V_PostgresStatement::Step() {
     if (m_failed) return false;
   }
   if (m_result == nullptr) return false;
-  m_rows = PQntuples(m_result);
+  m_rows = V_Pq().ntuples(m_result);
   ++m_row;
   return m_row < m_rows;
 }
@@ -877,9 +879,11 @@ class V_PostgresBackendImpl final : public V_DbBackend {
 const V_SqlDialect& V_PostgresBackend::DefaultDialect() { return Dialect(); }
 
 std::string V_PostgresBackend::Describe(const std::string& connectionString) {
+  V_Error ignored;  // Open reports a missing library
+  if (V_LoadPqLibrary(ignored) == nullptr) return "postgresql: (a connection string, not read without libpq)";
   char* message = nullptr;
-  PQconninfoOption* options = PQconninfoParse(connectionString.c_str(), &message);
-  PQfreemem(message);
+  PQconninfoOption* options = V_Pq().conninfoParse(connectionString.c_str(), &message);
+  V_Pq().freemem(message);
   if (options == nullptr) return "(a connection string that does not parse)";
   std::string out;
   for (PQconninfoOption* o = options; o->keyword != nullptr; ++o) {
@@ -887,12 +891,13 @@ std::string V_PostgresBackend::Describe(const std::string& connectionString) {
     if (!out.empty()) out += ' ';
     out += std::string(o->keyword) + "=" + o->val;
   }
-  PQconninfoFree(options);
+  V_Pq().conninfoFree(options);
   return "postgresql: " + out;
 }
 
 std::unique_ptr<V_DbBackend> V_PostgresBackend::Open(const std::string& connectionString, const std::string& password,
                                                      V_Error& error) {
+  if (V_LoadPqLibrary(error) == nullptr) return nullptr;
   auto backend = std::make_unique<V_PostgresBackendImpl>(connectionString, password, Describe(connectionString));
   if (!backend->Initialize(error)) return nullptr;
   return backend;

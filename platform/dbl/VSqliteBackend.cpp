@@ -246,6 +246,13 @@ class V_SqliteConnection final : public V_DbConnection {
     return ok;
   }
   bool InTransaction() const override { return sqlite3_get_autocommit(m_db) == 0; }
+  bool ForeignCommitCount(std::int64_t& count) override {
+    V_Error ignored;
+    V_DbStatementHandle version = Prepare("PRAGMA data_version", ignored);
+    if (!version || !version->Step()) return false;
+    count = version->GetInteger(0);
+    return true;
+  }
 
  private:
   static int CommitHook(void*) { return V_DbTestHooks::VetoCommit() ? 1 : 0; }
@@ -348,7 +355,7 @@ class V_SqliteConnection final : public V_DbConnection {
   V_DbWriterMark m_writer;
   sqlite3* m_db = nullptr;  // owned
   V_DbStatementCache<V_SqliteStatement> m_cache;
-  bool m_catalogue = false;  // INFORMATION_SCHEMA attached
+  bool m_catalogue = false;                                      // INFORMATION_SCHEMA attached
   sqlite3_stmt* m_transaction[3] = {nullptr, nullptr, nullptr};  // owned: BEGIN IMMEDIATE, COMMIT, ROLLBACK
 };
 

@@ -738,7 +738,13 @@ void V_WorkSpace::Abort(V_Error& error, IStorable* object) {
   error.AddTailError(L"The transaction was rolled back.", DBL_ERR_TRANSACTION);
 }
 
+void V_WorkSpace::ForgetLatest(Table& t) {
+  for (Record& r : t.records) r.latest.known = false;
+}
+
 void V_WorkSpace::Restore() {
+  // What the rolled-back records wrote is gone.
+  for (auto& [name, table] : m_tables) ForgetLatest(*table);
   std::vector<JournalEntry> journal;
   journal.swap(m_journal);
   for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
@@ -835,6 +841,7 @@ IStorable* V_WorkSpace::Insert(IStorable* object) {
   }
   const std::int64_t kid = c.GetField(t->pk)->integer;
   Map(owned, t, kid);
+  ForgetLatest(*t);
   m_journal.push_back(JournalEntry{t, kid, object});
   return object;
 }
@@ -985,6 +992,7 @@ bool V_WorkSpace::Update(IStorable* object) {
     object->ToDataContainer(&c);  // with the stamp the statement wrote
     hit->second->FromDataContainer(&c);
   }
+  ForgetLatest(*t);
   m_journal.push_back(JournalEntry{t, kid, hit != t->map.end() ? hit->second : nullptr});
   return true;
 }
@@ -1002,33 +1010,31 @@ bool V_WorkSpace::RecordTimes(const V_LStringW& table, const V_LStringW& keyColu
   if (!Writable(error)) return false;
   Table* t = GetTable(table, error);
   if (t == nullptr) return false;
-  const Record* later = FindRecord(*t, keyColumn, timeColumn, false, error);
-  if (later == nullptr) return false;
+  Record* record = FindRecord(*t, keyColumn, timeColumn, error);
+  if (record == nullptr) return false;
   if (keys.empty()) return true;
   std::int64_t shared = 0;
-  if (!RunRecord(*t, *later, keys.front(), time, keys.size() > 1 ? &shared : nullptr)) return false;
-  if (keys.size() == 1) return true;
-  const Record* exact = FindRecord(*t, keyColumn, timeColumn, true, error);
-  if (exact == nullptr) return false;
+  if (!RunRecord(*t, *record, keys.front(), time, false, keys.size() > 1 ? &shared : nullptr)) return false;
+  // The other keys get the first one's time, which is already later than every other.
   const V_DateTime sharedTime = V_DateTime::FromMilliseconds(shared);
   for (size_t i = 1; i < keys.size(); ++i) {
-    if (!RunRecord(*t, *exact, keys[i], sharedTime, nullptr)) return false;
+    if (!RunRecord(*t, *record, keys[i], sharedTime, true, nullptr)) return false;
   }
   return true;
 }
 
-const V_WorkSpace::Record* V_WorkSpace::FindRecord(Table& t, const V_LStringW& keyColumn,
-                                                   const V_LStringW& timeColumn, bool exact, V_Error& error) {
-  for (const Record& r : t.records) {
-    if (r.keyColumn == keyColumn && r.timeColumn == timeColumn && r.exact == exact) return &r;
+V_WorkSpace::Record* V_WorkSpace::FindRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
+                                             V_Error& error) {
+  for (Record& r : t.records) {
+    if (r.keyColumn == keyColumn && r.timeColumn == timeColumn) return &r;
   }
-  return AddRecord(t, keyColumn, timeColumn, exact, error);
+  return AddRecord(t, keyColumn, timeColumn, error);
 }
 
-bool V_WorkSpace::RunRecord(Table& t, const Record& record, const V_LStringW& key, const V_DateTime& time,
+bool V_WorkSpace::RunRecord(Table& t, Record& r, const V_LStringW& key, const V_DateTime& time, bool exact,
                             std::int64_t* written) {
   V_Error& error = *VGetActiveErrorHandler();
-  const Column& keyCol = t.columns[static_cast<size_t>(record.keyAt)];
+  const Column& keyCol = t.columns[static_cast<size_t>(r.keyAt)];
   if (keyCol.width > 0 && key.GetLength() > keyCol.width) {
     error.AddTailError(L"The value for the column " + keyCol.name + L" of the table " + t.name + L" is " +
                            MakeString(key.GetLength()) + L" characters long; the column takes at most " +
@@ -1036,7 +1042,30 @@ bool V_WorkSpace::RunRecord(Table& t, const Record& record, const V_LStringW& ke
                        DBL_ERR_WIDTH);
     return false;
   }
-  V_DbStatementHandle s = m_connection->Prepare(record.sql, error);
+  // The column's latest as this connection wrote it holds while no other connection committed
+  // since (the engine's count of their commits; without one it is read in the statement).
+  std::int64_t commits = 0;
+  const bool counted = m_connection->ForeignCommitCount(commits);
+  const Latest before = r.latest;
+  bool known = counted && r.latest.known && r.latest.commits == commits;
+  r.latest.known = false;  // until this record has written
+  // ?5: exact, or with the latest known, the later of the time given and the latest + 1 ms; else the
+  // time given, which the statement compares with the latest itself.
+  const bool timed = time.IsValid();
+  char given[23];
+  bool bound = false;
+  std::int64_t ms = timed ? time.GetMilliseconds() : 0;
+  if (exact) {
+    bound = timed && V_DbValueCodec::FormatTimestamp(ms, given);
+    if (!bound) return false;
+  } else if (known) {
+    if (r.latest.stored && (!timed || ms <= r.latest.ms)) ms = r.latest.ms + 1;
+    const bool any = timed || r.latest.stored;
+    bound = any && V_DbValueCodec::FormatTimestamp(ms, given);
+    known = bound || !any;  // a time beyond the stored form: the statement decides
+  }
+  if (!exact && !known) bound = timed && V_DbValueCodec::FormatTimestamp(time.GetMilliseconds(), given);
+  V_DbStatementHandle s = m_connection->Prepare(exact || known ? r.givenSql : r.sql, error);
   if (!s) return false;
   char stamp[23];
   s->BindInteger(1, V_KidFactory::GetNewKid().GetValue());  // used only when the row is new
@@ -1050,8 +1079,8 @@ bool V_WorkSpace::RunRecord(Table& t, const Record& record, const V_LStringW& ke
     s->BindNull(3);
   V_DbValueCodec::ToUtf8(key, m_utf8);
   s->BindText(4, m_utf8);
-  if (time.IsValid() && V_DbValueCodec::FormatTimestamp(time.GetMilliseconds(), stamp)) {
-    s->BindText(5, std::string_view(stamp, 23));
+  if (bound) {
+    s->BindText(5, std::string_view(given, 23));
   } else {
     s->BindNull(5);
   }
@@ -1061,16 +1090,37 @@ bool V_WorkSpace::RunRecord(Table& t, const Record& record, const V_LStringW& ke
     return false;
   }
   s.Reset();
+  // What this record wrote is the column's latest now: known when it was given, else read back
+  // (only where other connections' commits are counted, so that it can be kept). An exact record
+  // writes the latest again, so what was known before stays known.
+  if (exact) {
+    if (counted && before.known && before.commits == commits && before.stored && before.ms == ms) r.latest = before;
+  } else if (known) {
+    r.latest = Latest{true, bound, bound ? ms : 0, commits};
+  } else if (counted) {
+    V_Error ignored;  // unread, the next record reads it in its statement
+    V_DbStatementHandle latest = m_connection->Prepare(r.latestSql, ignored);
+    if (latest && latest->Step()) {
+      const std::string_view text = latest->GetText(0);
+      std::int64_t latestMs = 0;
+      const bool stored = V_DbValueCodec::ParseTimestamp(text.data(), text.size(), latestMs);
+      if (stored || text.data() == nullptr) r.latest = Latest{true, stored, latestMs, commits};
+    }
+  }
+  if (written != nullptr && !exact && known && bound) {
+    *written = ms;
+    written = nullptr;
+  }
   if (t.map.empty() && written == nullptr) return true;  // nothing in memory to bring in line, nothing asked
   // The row as written: a mapped object of it takes it over (and is read again on a rollback).
-  V_DbStatementHandle q = m_connection->Prepare(record.rowSql, error);
+  V_DbStatementHandle q = m_connection->Prepare(r.rowSql, error);
   if (!q) return written == nullptr;  // written all the same
   q->BindText(1, m_utf8);
   if (!q->Step()) return written == nullptr;
   V_DataContainer row;
   ReadRow(t, *q, row);
   if (written != nullptr) {
-    const V_DataContainer::Field& f = *row.GetField(record.timeAt);
+    const V_DataContainer::Field& f = *row.GetField(r.timeAt);
     if (f.null || !f.valid) return false;
     *written = f.integer;
   }
@@ -1083,8 +1133,8 @@ bool V_WorkSpace::RunRecord(Table& t, const Record& record, const V_LStringW& ke
   return true;
 }
 
-const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
-                                                  bool exact, V_Error& error) {
+V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn,
+                                            V_Error& error) {
   const int keyAt = t.def->GetColIndex(keyColumn);
   const int timeAt = t.def->GetColIndex(timeColumn);
   if (t.isView || keyAt < 0 || timeAt < 0 || keyAt == t.pk || timeAt == t.pk ||
@@ -1097,6 +1147,7 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
   }
   // ?1 kid, ?2 stamp, ?3 user, ?4 key, ?5 time; the other columns are left NULL.
   const V_SqlDialect& dialect = m_site->SiteDialect();
+  std::string timeName;
   std::string columns;
   std::string values;
   std::string sets;
@@ -1121,12 +1172,11 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     } else if (at == timeAt) {
       // Later than every time the table holds, so that its maximum moves with each record, also
       // when two keys are recorded within one millisecond (a reader that compares only the maximum
-      // sees every write).
-      // Exact: the time the first key of the same call got, later than every other already.
-      const std::string later =
-          exact ? std::string("?5")
-                : dialect.LaterTimestamp("?5", "(SELECT MAX(" + name + ") FROM " + Quote(t.name) + ")");
-      add(name, later, later);
+      // sees every write). The column's latest is read in the statement (one subquery), or given
+      // by the caller in ?5 when it is known (givenSql); a stored row takes the new row's time,
+      // which lies above its own.
+      timeName = name;
+      add(name, "?5", "excluded." + name);
     } else if (!t.columns[i].allowsNull) {
       error.AddTailError(
           L"No time can be recorded in " + t.name + L": its column " + t.columns[i].name + L" takes no null value.",
@@ -1135,10 +1185,21 @@ const V_WorkSpace::Record* V_WorkSpace::AddRecord(Table& t, const V_LStringW& ke
     }
   }
   const std::string key = Quote(t.columns[static_cast<size_t>(keyAt)].name);
-  Record record{keyColumn, timeColumn, exact, keyAt, timeAt,
-                "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (" + values + ") ON CONFLICT (" + key +
-                    ") DO UPDATE SET " + sets,
-                t.selectList + " WHERE " + key + " = ?1"};
+  const std::string tail = ") ON CONFLICT (" + key + ") DO UPDATE SET " + sets;
+  const std::string head = "INSERT INTO " + Quote(t.name) + " (" + columns + ") VALUES (";
+  const std::string given = values;
+  values.replace(values.rfind("?5"), 2,
+                 "(SELECT " + dialect.LaterTimestamp("?5", "\"latest\".\"m\"") + " FROM (SELECT MAX(" + timeName +
+                     ") AS \"m\" FROM " + Quote(t.name) + ") AS \"latest\")");
+  Record record{keyColumn,
+                timeColumn,
+                keyAt,
+                timeAt,
+                head + values + tail,
+                head + given + tail,
+                t.selectList + " WHERE " + key + " = ?1",
+                "SELECT MAX(" + timeName + ") FROM " + Quote(t.name),
+                Latest{}};
   t.records.push_back(std::move(record));
   return &t.records.back();
 }
@@ -1175,6 +1236,7 @@ bool V_WorkSpace::Delete(IStorable* object) {
   auto hit = t->map.find(kid);
   IStorable* mapped = hit != t->map.end() ? hit->second : nullptr;
   Unmap(t, kid);
+  ForgetLatest(*t);
   m_journal.push_back(JournalEntry{t, kid, mapped});
   return true;
 }

@@ -105,15 +105,24 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     int width;
     bool allowsNull;
   };
+  // The latest time of a record's time column as this connection last wrote it.
+  struct Latest {
+    bool known = false;   // while false, the statement reads it
+    bool stored = false;  // false: the column holds no time
+    std::int64_t ms = 0;
+    std::int64_t commits = 0;  // the connection's count of other connections' commits then
+  };
   // The statement of RecordTime for a key and a time column of a table.
   struct Record {
     V_LStringW keyColumn;
     V_LStringW timeColumn;
-    bool exact;  // the time is written as given, not moved past the table's times
     int keyAt;
     int timeAt;
-    std::string sql;     // the upsert
-    std::string rowSql;  // the row by its key
+    std::string sql;        // the upsert, reading the column's latest time
+    std::string givenSql;   // the upsert with the time given (the column's latest known, or exact)
+    std::string rowSql;     // the row by its key
+    std::string latestSql;  // the column's latest time
+    Latest latest;
   };
   struct Table {
     V_LStringW name;
@@ -173,15 +182,17 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
   // Makes RecordTime's statement for the columns; null after the refusal (columns that don't fit).
-  const Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, bool exact,
-                          V_Error& error);
+  Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, V_Error& error);
   // The table's statement of RecordTime for the columns, made on first use.
-  const Record* FindRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, bool exact,
-                           V_Error& error);
-  // Runs the record for one key; on success stores the time written in `written` when it is given.
-  bool RunRecord(Table& t, const Record& record, const V_LStringW& key, const V_DateTime& time,
+  Record* FindRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, V_Error& error);
+  // Runs the record for one key. Exact: the time is written as given (a later key of RecordTimes);
+  // else later than every time of the column. On success stores the time written in `written` when
+  // it is given.
+  bool RunRecord(Table& t, Record& record, const V_LStringW& key, const V_DateTime& time, bool exact,
                  std::int64_t* written);
   void BindRow(const Table& t, const V_DataContainer& c, V_DbStatement& s);
+  // The records of t no longer know their column's latest (a write of the table other than theirs).
+  static void ForgetLatest(Table& t);
   // The kid of a row to insert: present and positive (the invalid kid 0 counts as missing).
   bool CheckNewKid(const Table& t, const V_DataContainer& c, V_Error& error) const;
   // After an insert refused by a constraint, when the row's kid is taken: a kid that this process's

@@ -28,6 +28,8 @@ for lib in Kernel32U FND32U DBL32U PaneCore32U Orvan32U; do
   grep -q 'Library runpath: \[\$ORIGIN\]' <<<"$dyn" || fail "lib$lib.so does not look beside itself"
 done
 [ -x "$prefix/bin/orvan" ] || fail "the host program is not installed"
+# libpq is loaded only when a PostgreSQL database is opened: a host on SQLite files never maps it.
+if ldd "$libdir/libOrvan32U.so" | grep -q 'libpq\.so'; then fail "libOrvan32U.so loads libpq with itself"; fi
 rel=$(realpath --relative-to="$prefix/bin" "$libdir")
 readelf -d "$prefix/bin/orvan" | grep -q "Library runpath: \[\$ORIGIN/$rel\]" ||
   fail "the installed host program does not look in $rel"
@@ -65,4 +67,10 @@ echo '{"request": {"u_id": {"$kid": 1}}}' >"$tmp/open.json"
 out=$("$prefix/bin/orvan" --app-path "$tmp/app-orvan" --db host.db call 14 "$tmp/open.json") ||
   fail "installed orvan: exit code $? ($out)"
 grep -q '"b_ret":true' <<<"$out" || fail "installed orvan: service 14 failed: $out"
+# On a PostgreSQL server (when the tests have one) it loads libpq then.
+if [ -n "${ORVAN_TEST_PG:-}" ]; then
+  out=$("$prefix/bin/orvan" --app-path "$tmp/app-orvan" --db "$ORVAN_TEST_PG" call 14 "$tmp/open.json") ||
+    fail "installed orvan on PostgreSQL: exit code $? ($out)"
+  grep -q '"b_ret":true' <<<"$out" || fail "installed orvan: service 14 on PostgreSQL failed: $out"
+fi
 echo "installed tree, CMake and pkg-config builds of the example host: ok"

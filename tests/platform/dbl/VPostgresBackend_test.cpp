@@ -9,6 +9,7 @@
 
 #include "DblTestSupport.h"
 #include "dbl/VDbError.h"
+#include "dbl/VDbTestHooks.h"
 
 using dbltest::NewItem;
 using dbltest::RawDb;
@@ -205,3 +206,28 @@ TEST_F(PostgresBackend, TheServersErrorTextsReachTheCaller) {
 }
 
 }  // namespace
+
+// A machine without the PostgreSQL client library: SQLite files open as ever, a PostgreSQL name is
+// refused with an error that says what is missing (and never shows the password); no server needed.
+TEST(PostgresClientLibrary, AMissingLibraryRefusesPostgresNamesWithAClearError) {
+  V_DbTestHooks::SetPqLibraryName("/no/such/folder/libpq.so.5");
+  struct Restore {
+    ~Restore() { V_DbTestHooks::SetPqLibraryName(""); }
+  } restore;
+  V_Error error;
+  V_ErrorHandlerCookie cookie{&error};
+  for (const std::wstring name : {L"host=/tmp dbname=x user=u password=hunter2", L"postgresql://u:hunter2@/x"}) {
+    SCOPED_TRACE(Utf8(V_LStringW(name)));
+    error.RemoveAll();
+    std::unique_ptr<IDataBase> db(VCreateDataBase());
+    EXPECT_FALSE(db->Open(name, L"", L"", false));
+    EXPECT_FALSE(db->IsOpen());
+    const std::string text = Utf8(error.ToText());
+    EXPECT_NE(text.find("PostgreSQL client library (libpq"), std::string::npos) << text;
+    EXPECT_NE(text.find("/no/such/folder/libpq.so.5"), std::string::npos) << text;
+    EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
+  }
+  TempDir dir;
+  std::unique_ptr<IDataBase> file(VCreateDataBase());
+  EXPECT_TRUE(file->Open(L"plain.db", V_DbValueCodec::FromUtf8(dir.Path()), L"", true)) << Utf8(error.ToText());
+}

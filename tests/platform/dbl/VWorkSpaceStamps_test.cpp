@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -285,6 +286,58 @@ TEST_P(Stamps, RecordedTimesOfOneCallAreOneTimeLaterThanEveryStoredOne) {
   ASSERT_TRUE(ws->Rollback());
   EXPECT_EQ(ClockRows(), before);
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
+}
+
+// A record is later than every time of its column, whoever wrote that time since the workspace's
+// last record: another connection, another workspace of this process, the workspace itself by an
+// update of the row; a record that was rolled back counts for nothing.
+TEST_P(Stamps, RecordIsLaterThanEveryTimeWrittenSinceTheLastRecord) {
+  V_WorkSpace other;
+  other.SetCurUser(kUser);
+  ASSERT_TRUE(other.ConnectTo(db.get()));
+  ASSERT_TRUE(Record(L"A", V_DateTime(2024, 1, 1)));
+  V_ClockRow probe;
+  probe.name = V_LStringW(L"A");
+  auto* mapped = dynamic_cast<V_ClockRow*>(ws->Find(&probe));
+  ASSERT_NE(mapped, nullptr);
+  struct Case {
+    const char* what;
+    std::function<bool()> write;  // what happens between two records of A
+    const char* recorded;         // A's time after the next record (given 2024-01-01)
+  };
+  const Case cases[] = {
+      {"none", [] { return true; }, "2024-01-01 00:00:00.001"},
+      {"another connection",
+       [&] { return raw->Exec("UPDATE TST_CLOCK SET CLK_TIME = '2030-01-01 00:00:00.000' WHERE CLK_NAME = 'A'"); },
+       "2030-01-01 00:00:00.001"},
+      {"another workspace of this process",
+       [&] {
+         return other.Begin(V_LockList()) &&
+                other.RecordTime(L"TST_CLOCK", L"CLK_NAME", L"B", L"CLK_TIME", V_DateTime(2031, 1, 1)) &&
+                other.Commit();
+       },
+       "2031-01-01 00:00:00.001"},
+      {"an update of the row through the workspace",
+       [&] {
+         mapped->time = V_DateTime(2032, 1, 1);
+         return ws->Begin(V_LockList()) && ws->Update(mapped) && ws->Commit();
+       },
+       "2032-01-01 00:00:00.001"},
+      {"a record rolled back",
+       [&] {
+         return ws->Begin(V_LockList()) &&
+                ws->RecordTime(L"TST_CLOCK", L"CLK_NAME", L"A", L"CLK_TIME", V_DateTime(2040, 1, 1)) && ws->Rollback();
+       },
+       "2032-01-01 00:00:00.002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.write()) << Utf8(error.ToText());
+    ASSERT_TRUE(Record(L"A", V_DateTime(2024, 1, 1))) << Utf8(error.ToText());
+    EXPECT_EQ(raw->Scalar("SELECT CLK_TIME FROM TST_CLOCK WHERE CLK_NAME = 'A'"), c.recorded);
+    EXPECT_EQ(raw->Scalar("SELECT MAX(CLK_TIME) FROM TST_CLOCK"), c.recorded);
+  }
+  other.DisConnect();
 }
 
 // A mapped object of the row is brought in line, and a rollback puts it back.
