@@ -42,12 +42,13 @@
 #include "fnd/VId.h"
 #include "fnd/VKeyValueListMap.h"
 #include "fnd/VLStringW.h"
+#include "supply/VGlasQueryListCache.h"
 
 class IWorkSpace;
 
 enum class V_GlasBoListKind { ServiceList, PagedList };
 
-class V_GlasBOListenHelper : public IObject {
+class V_GlasBOListenHelper : public IObject, public V_GlasQueryListCache {
  public:
   V_GlasBOListenHelper();
   ~V_GlasBOListenHelper() override;
@@ -81,8 +82,19 @@ class V_GlasBOListenHelper : public IObject {
   bool IsListValid(const V_LStringW& tableName, const V_LStringW& key, IWorkSpace* workspace,
                    V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
 
+  // The paged entries of services 45 and 46 (see V_GlasQueryListCache): the paged family, one entry
+  // per name and suffix, tagged with its request key.
+  IStorableSequenz* GetPagedListe(const V_LStringW& name, const V_LStringW& suffix, const V_LStringW* requestKey,
+                                  IWorkSpace* workspace) override;
+  void AddPagedListe(const V_LStringW& name, const V_LStringW& suffix, const V_LStringW& requestKey,
+                     IStorableSequenz* list, const V_DateTime& stamp) override;
+  bool RemovePagedListe(const V_LStringW& name, const V_LStringW& suffix) override;
+  V_DateTime ReadTableStamp(const V_LStringW& name, IWorkSpace* workspace) override {
+    return GetTableStamp(name, workspace);
+  }
+
   // The cache's copy of the workspace, made from workspace when there is none.
-  IWorkSpace* GetQueryWorkSpace(IWorkSpace* workspace);
+  IWorkSpace* GetQueryWorkSpace(IWorkSpace* workspace) override;
   // Deletes the query workspace (the next GetQueryWorkSpace makes a new copy).
   void ReleaseQueryWorkSpace();
   bool HasQueryWorkSpace() const { return m_queryWorkSpace != nullptr; }
@@ -124,9 +136,12 @@ class V_GlasBOListenHelper : public IObject {
     V_KeyValueList_Map<V_LStringW, V_DateTime> stamps;        // the table's stamp read before each list
     // The exchange forms of kept lists: [0] short export, [1] full export.
     std::unordered_map<V_LStringW, V_ExchangeItemRef> exports[2];
+    // The request key each paged entry was loaded for.
+    std::unordered_map<V_LStringW, V_LStringW> requestKeys;
 
     void Forget(const V_LStringW& key) {
       for (auto& forms : exports) forms.erase(key);
+      requestKeys.erase(key);
     }
   };
   Entries& EntriesOf(V_GlasBoListKind kind) { return m_entries[kind == V_GlasBoListKind::ServiceList ? 0 : 1]; }
