@@ -22,8 +22,8 @@ namespace paged_test {
 using namespace bo_test;
 
 // Forwards every call to the real workspace and counts the statements run (SQLFind and
-// DynamicSQLFind) into a counter shared with its copies. Optionally throws from SQLFind, or answers
-// a list of another class instead of the real one.
+// DynamicSQLFind) into a counter shared with its copies. Optionally throws from SQLFind, answers a
+// list of another class instead of the real one, or runs something between a statement and its answer.
 class RecordingWorkspace : public IWorkSpace {
  public:
   RecordingWorkspace(IWorkSpace* inner, std::shared_ptr<int> statements, bool ownsInner = false)
@@ -39,7 +39,9 @@ class RecordingWorkspace : public IWorkSpace {
     ++*m_statements;
     if (throwOnStatement) throw std::runtime_error("statement failed");
     if (answerInstead) return answerInstead();
-    return m_inner->SQLFind(example, statement, fetchSize, flag);
+    IStorableSequenz* list = m_inner->SQLFind(example, statement, fetchSize, flag);
+    if (afterStatement) afterStatement();
+    return list;
   }
   V_DynamicDataObjectSequence* DynamicSQLFind(const V_SqlStatement& statement, int fetchSize) override {
     ++*m_statements;
@@ -65,6 +67,7 @@ class RecordingWorkspace : public IWorkSpace {
 
   bool throwOnStatement = false;
   std::function<IStorableSequenz*()> answerInstead;
+  std::function<void()> afterStatement;  // runs after the real statement, before its list is answered
 
  private:
   IWorkSpace* m_inner;

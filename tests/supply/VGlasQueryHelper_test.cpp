@@ -419,6 +419,23 @@ TEST_P(PagedLists, AnotherProcessesWriteMakesTheKeptListStale) {
   EXPECT_EQ(workspace.Statements(), 2);
 }
 
+// The stamp is read before the statement: a change committed while the statement runs (after its
+// rows were read) makes the list stale, and the next request reads the table again.
+TEST_P(PagedLists, ChangeDuringTheStatementMakesTheListStale) {
+  StoreGlasses(2);
+  RecordingWorkspace workspace(Workspace());
+  V_GlasBOListenHelper cache;
+  workspace.afterStatement = [&] {
+    workspace.afterStatement = nullptr;
+    Insert(kGlas, PagedGlassBo(kEinfach, supplier, GlassName(2)));
+  };
+  Request request = GlassList();
+  request.Flag(L"complete", true);
+  EXPECT_EQ(RunDirect(V_GlasQueryOperation::GlasListePaged, &workspace, request, &cache).Names(), GlassNames(0, 2));
+  EXPECT_EQ(RunDirect(V_GlasQueryOperation::GlasListePaged, &workspace, request, &cache).Names(), GlassNames(0, 3));
+  EXPECT_EQ(workspace.Statements(), 2);
+}
+
 // A list over a view has no stamp row: it is read on every request, through the cache's workspace.
 TEST_P(PagedLists, ViewListIsReadOnEveryRequest) {
   StoreGlasses(1);
@@ -444,6 +461,18 @@ TEST_P(PagedLists, ViewListIsReadOnEveryRequest) {
     EXPECT_EQ(workspace.Statements(), i);
   }
   EXPECT_TRUE(cache.HasQueryWorkSpace());
+
+  // Through the services: service 15 ends the cache's query workspace with the database, and after a
+  // new service 14 the view list is read through a copy of the new workspace.
+  Request paged(27);
+  paged.Flag(L"direction", true).Flag(L"complete", true);
+  EXPECT_EQ(PageOf(Call(45, paged)).anzahl, 1);
+  V_GlasBOListenHelper& agentCache = V_BOServiceAgent::Instance()->GetListenHelper();
+  EXPECT_TRUE(agentCache.HasQueryWorkSpace());
+  ASSERT_TRUE(Call(15, Request()).Ok());
+  EXPECT_FALSE(agentCache.HasQueryWorkSpace());
+  Open();
+  EXPECT_EQ(PageOf(Call(45, paged)).anzahl, 1);
 }
 
 // Service 19's list and service 45's of the same class name and no supplier are kept apart.
