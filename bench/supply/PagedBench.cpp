@@ -181,6 +181,8 @@ struct PagedDatabase {
     Stored(L"sortkennung", X_String(V_LStringW(L"F")), glass);
     Stored(L"gewicht", X_Double(10.0), glass);
     Stored(L"lieferzeit", X_Int32(3), glass);
+    Stored(L"skizzennr", X_String(V_LStringW(L"S-1")), glass);
+    Stored(L"id_folgeglas", X_Id(V_ID(2)), glass);
     Insert(13, glass);
     auto* product = new V_ExchangeItemClass(L"bo");
     Stored(L"kid", X_Id(V_ID(kProduct)), product);

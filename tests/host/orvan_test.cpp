@@ -808,7 +808,8 @@ TEST_F(Host, PagedExamplePagesSearchesAndListsShortNames) {
   const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
   const auto names = [&](std::size_t i) {
     std::vector<std::string> found;
-    for (const json& entry : data(i)["liste"]) found.push_back(entry["bo"]["kurzbez"]);
+    const json liste = data(i)["liste"];
+    for (const json& entry : liste) found.push_back(entry["bo"]["kurzbez"]);
     return found;
   };
   struct Expected {
@@ -829,7 +830,8 @@ TEST_F(Host, PagedExamplePagesSearchesAndListsShortNames) {
     EXPECT_EQ(data(page.call)["startidx"], page.start);
     EXPECT_EQ(data(page.call)["endidx"], page.end);
     EXPECT_EQ(names(page.call), page.names);
-    for (const json& entry : data(page.call)["liste"]) EXPECT_FALSE(entry["bo"].contains("archiv"));
+    const json liste = data(page.call)["liste"];
+    for (const json& entry : liste) EXPECT_FALSE(entry["bo"].contains("archiv"));
   }
   EXPECT_EQ(data(12)["liste"], json::parse(R"([{"bo": {"kurzbez": "FLOAT4", "kid": {"$kid": 2501}}},
                                                 {"bo": {"kurzbez": "WS4", "kid": {"$kid": 2503}}}])"));

@@ -709,6 +709,13 @@ TEST_P(PagedLists, BadTextsReachingStatementsChangeNothing) {
       search.Item(bo).Flag(L"complete", true);
       requests.emplace_back(46, std::move(search));
     }
+    for (const wchar_t* key : {L"kurzbez", L"langbez", L"filter", L"gl_dicke", L"classname"}) {
+      Request search(kGlasProdukt);  // no product is stored: nothing matches
+      auto* bo = new V_ExchangeItemClass(L"bo");
+      bo->AddValue(key, value);
+      search.Item(bo).Flag(L"complete", true);
+      requests.emplace_back(46, std::move(search));
+    }
     for (auto& [service, request] : requests) {
       SCOPED_TRACE(service);
       Answer answer = Call(service, request);
@@ -719,9 +726,10 @@ TEST_P(PagedLists, BadTextsReachingStatementsChangeNothing) {
       const V_ExchangeItemClass* bo = request.get()->GetItemClass(L"bo");
       const bool namePattern = bo != nullptr && (bo->GetItemValue(L"kurzbez") != nullptr ||
                                                  bo->GetItemValue(L"langbez") != nullptr);
-      const bool classDigit = bo != nullptr && bo->GetItemValue(L"filter") != nullptr &&
+      const bool glassSearch = request.get()->GetItemValue(L"classnr")->GetInt32Value() == kGlas;
+      const bool classDigit = glassSearch && bo != nullptr && bo->GetItemValue(L"filter") != nullptr &&
                               text.find(L'1') != std::wstring::npos;
-      const bool all = (namePattern && (text == L"*" || text == L"%")) || classDigit;
+      const bool all = (glassSearch && namePattern && (text == L"*" || text == L"%")) || classDigit;
       if (service == 27) {
         EXPECT_EQ(answer.Ok(), text == L"*");  // "*" is the wildcard of both conditions
       } else {
