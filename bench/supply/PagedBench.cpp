@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -158,7 +159,9 @@ struct PagedDatabase {
     V_ExchangeItemClass request(L"request");
     request.AddValue(L"classnr", X_Int32(classNr));
     request.AddItem(bo);
-    delete orvan->ExecuteService(23, &request, &error);
+    std::unique_ptr<V_ExchangeItemClass> reply(orvan->ExecuteService(23, &request, &error));
+    const V_ExchangeValue* ok = reply ? reply->GetItemValue(L"b_ret") : nullptr;
+    if (ok == nullptr || !ok->GetBoolValue()) std::fprintf(stderr, "insert refused: %s\n", error.ToText().ToUtf8().c_str());
   }
 
   // The supplier, one glass that the raw fill copies, and the template product.
@@ -171,7 +174,7 @@ struct PagedDatabase {
     Insert(2, supplier);
     auto* glass = new V_ExchangeItemClass(L"bo");
     Stored(L"kid", X_Id(V_ID(1)), glass);
-    Stored(L"classname", X_String(V_LStringW(L"V_GlasEinfachGlas")), glass);
+    Stored(L"classname", X_String(V_LStringW(L"V_GlasSandwich")), glass);  // a class of no measured list
     Stored(L"id_lieferant", X_Id(V_ID(kSupplier)), glass);
     Stored(L"kurzbez", X_String(V_LStringW(L"TEMPLATE")), glass);
     Stored(L"langbez", X_String(V_LStringW(L"Floatglas 4 mm")), glass);
@@ -183,6 +186,11 @@ struct PagedDatabase {
     Stored(L"lieferzeit", X_Int32(3), glass);
     Stored(L"skizzennr", X_String(V_LStringW(L"S-1")), glass);
     Stored(L"id_folgeglas", X_Id(V_ID(2)), glass);
+    auto* eigenschaften = new V_ExchangeItemClass(L"eigenschaften");
+    for (const wchar_t* key : {L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"}) {
+      eigenschaften->AddValue(key, X_Bool(false));
+    }
+    glass->AddItem(eigenschaften);
     Insert(13, glass);
     auto* product = new V_ExchangeItemClass(L"bo");
     Stored(L"kid", X_Id(V_ID(kProduct)), product);
@@ -217,7 +225,9 @@ struct PagedDatabase {
     sqlite3_stmt* insert = nullptr;
     const std::string sql =
         "INSERT INTO GLAS_GLAS (" + columns + ") SELECT " + copied + " FROM GLAS_GLAS WHERE GGL_ID = 1";
-    sqlite3_prepare_v2(raw, sql.c_str(), -1, &insert, nullptr);
+    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK) {
+      std::fprintf(stderr, "glass copy not prepared: %s\n", sqlite3_errmsg(raw));
+    }
     sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     std::int64_t kid = 8000000000000LL;
     for (const Size& size : kSizes) {
@@ -390,6 +400,7 @@ void Page45_StandardProdukte(benchmark::State& state) {
 BENCHMARK(Page45_Cached)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->ArgNames({"size", "at"})
+    ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Page45_Reload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
