@@ -5,8 +5,8 @@
 // or the table name, "|" and an extra key (class name, supplier, filter values). Two families of
 // keys are kept apart, so that a list loaded for one service is never answered to the other:
 // the lists of service 19 (V_GlasBoListKind::ServiceList) and those of the paged services 45 and 46
-// (V_GlasBoListKind::PagedList), whose extra key also carries the request's filter values
-// (MakeFilterKey).
+// (V_GlasBoListKind::PagedList): one entry per table and list key suffix, tagged with the request key
+// it was loaded for (every value its statement reads; see supply/VGlasQueryListCache.h).
 //
 // Validity: a kept list is answered exactly while the time-stamp row of its table still holds the
 // stamp (the storable modification date) that was read, with GetTableStamp, before the list was
