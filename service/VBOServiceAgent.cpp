@@ -187,19 +187,7 @@ bool V_BOServiceAgent::ExistsOtherObject(IStorable* example, const V_ID& kid, V_
   return false;
 }
 
-V_ExchangeItemClass* V_BOServiceAgent::GetGlasKurzBezListe(V_ExchangeItemClass*, V_Error& error, IDataBase*&,
-                                                           IWorkSpace*) {
-  return VServiceNotAvailable(27, error);
-}
-
-V_ExchangeItemClass* V_BOServiceAgent::GetBOListPaged(V_ExchangeItemClass*, V_Error& error, IDataBase*&, IWorkSpace*) {
-  return VServiceNotAvailable(45, error);
-}
-
-V_ExchangeItemClass* V_BOServiceAgent::GetBOListByQuery(V_ExchangeItemClass*, V_Error& error, IDataBase*&,
-                                                        IWorkSpace*) {
-  return VServiceNotAvailable(46, error);
-}
+// Services 27, 45 and 46: VGlasQueryServices.cpp.
 
 // --- writing services --------------------------------------------------------------------------
 

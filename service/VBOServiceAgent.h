@@ -9,9 +9,9 @@
 // Every handler reads the Int32 "classnr" (missing, null or mistyped: "APF_ERR_MISSING_XVALUE" with
 // "classnr" and "b_ret" false), looks the number up in the class registry (a number the service does
 // not accept: "b_ret" false, nothing in the error) and runs the class's body. Without a workspace
-// every handler answers "b_ret" false. Services 27, 45 and 46 need the query classes of the supplier
-// and product subsystem, which are not part of this build: they answer null and "service N is not
-// available in this build".
+// every handler answers "b_ret" false. Services 27 (the glass short names), 45 and 46 (paged
+// lists and searches, answered by the query helpers of the supply layer through this agent's list
+// cache) are in VGlasQueryServices.cpp.
 //
 // Writes: each runs in a transaction of its own (begun with an empty lock list, committed or rolled
 // back) that also records the table's change time in GLAS_TABLETIMESTAMP, which is what makes cached

@@ -115,6 +115,26 @@ bool V_GlasBOListenHelper::RemoveListe(const V_LStringW& tableName, const V_LStr
   return entries.lists.RemoveKeyAt(key);
 }
 
+IStorableSequenz* V_GlasBOListenHelper::GetPagedListe(const V_LStringW& name, const V_LStringW& suffix,
+                                                      const V_LStringW* requestKey, IWorkSpace* workspace) {
+  IStorableSequenz* list = GetListe(name, suffix, workspace, V_GlasBoListKind::PagedList);
+  if (list == nullptr || requestKey == nullptr) return list;
+  const Entries& entries = EntriesOf(V_GlasBoListKind::PagedList);
+  const auto kept = entries.requestKeys.find(MakeKey(name, suffix));
+  return kept != entries.requestKeys.end() && kept->second == *requestKey ? list : nullptr;
+}
+
+void V_GlasBOListenHelper::AddPagedListe(const V_LStringW& name, const V_LStringW& suffix,
+                                         const V_LStringW& requestKey, IStorableSequenz* list,
+                                         const V_DateTime& stamp) {
+  AddListe(name, suffix, list, stamp, V_GlasBoListKind::PagedList);
+  EntriesOf(V_GlasBoListKind::PagedList).requestKeys.insert_or_assign(MakeKey(name, suffix), requestKey);
+}
+
+bool V_GlasBOListenHelper::RemovePagedListe(const V_LStringW& name, const V_LStringW& suffix) {
+  return RemoveListe(name, suffix, V_GlasBoListKind::PagedList);
+}
+
 bool V_GlasBOListenHelper::IsListValid(const V_LStringW& tableName, const V_LStringW& key, IWorkSpace* workspace,
                                        V_GlasBoListKind kind) {
   if (workspace == nullptr) return false;
@@ -144,6 +164,7 @@ void V_GlasBOListenHelper::Reset() {
     entries.lists.RemoveAll();  // deletes every kept list
     entries.stamps.RemoveAll();
     for (auto& forms : entries.exports) forms.clear();
+    entries.requestKeys.clear();
   }
 }
 

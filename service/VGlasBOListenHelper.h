@@ -5,8 +5,8 @@
 // or the table name, "|" and an extra key (class name, supplier, filter values). Two families of
 // keys are kept apart, so that a list loaded for one service is never answered to the other:
 // the lists of service 19 (V_GlasBoListKind::ServiceList) and those of the paged services 45 and 46
-// (V_GlasBoListKind::PagedList), whose extra key also carries the request's filter values
-// (MakeFilterKey).
+// (V_GlasBoListKind::PagedList): one entry per table and list key suffix, tagged with the request key
+// it was loaded for (every value its statement reads; see supply/VGlasQueryListCache.h).
 //
 // Validity: a kept list is answered exactly while the time-stamp row of its table still holds the
 // stamp (the storable modification date) that was read, with GetTableStamp, before the list was
@@ -42,12 +42,13 @@
 #include "fnd/VId.h"
 #include "fnd/VKeyValueListMap.h"
 #include "fnd/VLStringW.h"
+#include "supply/VGlasQueryListCache.h"
 
 class IWorkSpace;
 
 enum class V_GlasBoListKind { ServiceList, PagedList };
 
-class V_GlasBOListenHelper : public IObject {
+class V_GlasBOListenHelper : public IObject, public V_GlasQueryListCache {
  public:
   V_GlasBOListenHelper();
   ~V_GlasBOListenHelper() override;
@@ -81,8 +82,19 @@ class V_GlasBOListenHelper : public IObject {
   bool IsListValid(const V_LStringW& tableName, const V_LStringW& key, IWorkSpace* workspace,
                    V_GlasBoListKind kind = V_GlasBoListKind::ServiceList);
 
+  // The paged entries of services 45 and 46 (see V_GlasQueryListCache): the paged family, one entry
+  // per name and suffix, tagged with its request key.
+  IStorableSequenz* GetPagedListe(const V_LStringW& name, const V_LStringW& suffix, const V_LStringW* requestKey,
+                                  IWorkSpace* workspace) override;
+  void AddPagedListe(const V_LStringW& name, const V_LStringW& suffix, const V_LStringW& requestKey,
+                     IStorableSequenz* list, const V_DateTime& stamp) override;
+  bool RemovePagedListe(const V_LStringW& name, const V_LStringW& suffix) override;
+  V_DateTime ReadTableStamp(const V_LStringW& name, IWorkSpace* workspace) override {
+    return GetTableStamp(name, workspace);
+  }
+
   // The cache's copy of the workspace, made from workspace when there is none.
-  IWorkSpace* GetQueryWorkSpace(IWorkSpace* workspace);
+  IWorkSpace* GetQueryWorkSpace(IWorkSpace* workspace) override;
   // Deletes the query workspace (the next GetQueryWorkSpace makes a new copy).
   void ReleaseQueryWorkSpace();
   bool HasQueryWorkSpace() const { return m_queryWorkSpace != nullptr; }
@@ -124,9 +136,12 @@ class V_GlasBOListenHelper : public IObject {
     V_KeyValueList_Map<V_LStringW, V_DateTime> stamps;        // the table's stamp read before each list
     // The exchange forms of kept lists: [0] short export, [1] full export.
     std::unordered_map<V_LStringW, V_ExchangeItemRef> exports[2];
+    // The request key each paged entry was loaded for.
+    std::unordered_map<V_LStringW, V_LStringW> requestKeys;
 
     void Forget(const V_LStringW& key) {
       for (auto& forms : exports) forms.erase(key);
+      requestKeys.erase(key);
     }
   };
   Entries& EntriesOf(V_GlasBoListKind kind) { return m_entries[kind == V_GlasBoListKind::ServiceList ? 0 : 1]; }

@@ -85,6 +85,12 @@ class V_GlasBOServiceHelper {
     return AnswerObject(found, reply);
   }
 
+  // Service 27 after its statement is made: at most count rows of the statement's short names and
+  // kids as "liste", each "bo" holding the String "kurzbez" and then the Kid "kid", and "b_ret" true;
+  // "b_ret" false when the statement selects no row.
+  static bool FillGlasKurzBezListe(const V_SqlStatement& statement, V_ExchangeItemClass* reply,
+                                   IWorkSpace* workspace, int count);
+
   // Service 19 for a class with the supplier and "uncached" options.
   template <class T>
   static bool GetBOList(const V_ExchangeItemClass* request, V_ExchangeItemClass* reply, V_GlasBOListenHelper* cache,

@@ -854,6 +854,51 @@ TEST_F(Host, AResultIsWrittenInItsExactForm) {
 
 namespace {
 
+// The paged example: a supplier's glasses paged (the second page cut from the kept list), its
+// products paged, the glasses searched and the search paged without its filter, the short names of
+// the inner-pane glasses listed; everything deleted again, so a second run answers the same.
+TEST_F(Host, PagedExamplePagesSearchesAndListsShortNames) {
+  Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/paged.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 23, 23, 23, 23, 23, 45, 45, 45, 46, 46, 27, 25, 25, 25, 25, 25, 15};
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(results, services, run.out));
+  const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
+  const auto names = [&](std::size_t i) {
+    std::vector<std::string> found;
+    const json liste = data(i)["liste"];
+    for (const json& entry : liste) found.push_back(entry["bo"]["kurzbez"]);
+    return found;
+  };
+  struct Expected {
+    std::size_t call;
+    int anzahl, start, end;
+    std::vector<std::string> names;
+  };
+  const std::vector<Expected> pages = {
+      {7, 3, 0, 2, {"FLOAT4", "FLOAT6"}},
+      {8, 3, 2, 3, {"WS4"}},
+      {9, 1, 0, 1, {"ISO-24"}},
+      {10, 1, 0, 1, {"FLOAT4"}},
+      {11, 1, 0, 1, {"FLOAT4"}},
+  };
+  for (const Expected& page : pages) {
+    SCOPED_TRACE(page.call);
+    EXPECT_EQ(data(page.call)["anzahl"], page.anzahl);
+    EXPECT_EQ(data(page.call)["startidx"], page.start);
+    EXPECT_EQ(data(page.call)["endidx"], page.end);
+    EXPECT_EQ(names(page.call), page.names);
+    const json liste = data(page.call)["liste"];
+    for (const json& entry : liste) EXPECT_FALSE(entry["bo"].contains("archiv"));
+  }
+  EXPECT_EQ(data(12)["liste"], json::parse(R"([{"bo": {"kurzbez": "FLOAT4", "kid": {"$kid": 2501}}},
+                                                {"bo": {"kurzbez": "WS4", "kid": {"$kid": 2503}}}])"));
+
+  Outcome again = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/paged.json"});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
 // The mappings example: each of the five mappings is stored, listed, got, one is updated, and all
 // are deleted again; the texts with quotes and wildcards come back exactly.
 TEST_F(Host, MappingsExampleStoresListsGetsUpdatesAndDeletesEachMapping) {

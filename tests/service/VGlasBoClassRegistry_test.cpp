@@ -317,14 +317,21 @@ TEST_P(Acceptance, ServicesThatNeedABoRefuseWithoutOneSilently) {
   }
 }
 
-// The services of the supplier and product subsystem are not in this build.
-TEST_P(Acceptance, ShortNameListAndPagedServicesAreNotAvailable) {
+// The short-name list and the paged services answer the glass class with a reply of their own
+// (here nothing is stored: "b_ret" false, or an empty page of an empty list).
+TEST_P(Acceptance, ShortNameListAndPagedServicesAnswerTheGlassClass) {
   for (int service : {27, 45, 46}) {
     SCOPED_TRACE(service);
-    Answer answer = Call(service, Request(13));
-    EXPECT_EQ(answer.reply, nullptr);
-    EXPECT_EQ(answer.ErrorTexts(),
-              std::vector<std::wstring>{L"service " + std::to_wstring(service) + L" is not available in this build"});
+    Request request(13);
+    request.Flag(L"direction", true);
+    Answer answer = Call(service, request);
+    ASSERT_NE(answer.reply, nullptr);
+    const std::vector<std::wstring> keys = service == 45
+                                               ? std::vector<std::wstring>{L"anzahl", L"startidx", L"endidx", L"liste",
+                                                                           L"b_ret"}
+                                               : std::vector<std::wstring>{L"b_ret"};
+    EXPECT_EQ(answer.Keys(), keys);
+    EXPECT_TRUE(answer.error.IsEmpty()) << answer.error.ToText().ToUtf8();
   }
 }
 
