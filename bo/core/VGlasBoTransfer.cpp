@@ -1,6 +1,7 @@
 #include "bo/core/VGlasBoTransfer.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "bo/core/VGlasBoExchangeContainerInfo.h"
 #include "dbl/VGlobalDataContDefMap.h"
@@ -86,7 +87,11 @@ void V_GlasBoTransfer::Empty(X_DataType& field, V_GlasBoEmpty rule) {
 }
 
 bool V_GlasBoTransfer::IsShortExport(const V_ExchangeContainerInfo* info) {
-  const auto* boInfo = dynamic_cast<const V_GlasBoExchangeContainerInfo*>(info);
+  if (info == nullptr) return false;
+  // Asked once per item written: the exact class is told apart without the search of a cast.
+  const auto* boInfo = typeid(*info) == typeid(V_GlasBoExchangeContainerInfo)
+                           ? static_cast<const V_GlasBoExchangeContainerInfo*>(info)
+                           : dynamic_cast<const V_GlasBoExchangeContainerInfo*>(info);
   return boInfo != nullptr && boInfo->IsShortened();
 }
 

@@ -130,6 +130,14 @@ thread_local ThreadLists t_lists{};
 #endif
 thread_local ThreadLists* t_ready FND_FAST_TLS = nullptr;
 
+// The slow paths stay out of line: inlined, they made the fast paths save and restore registers on
+// every call (about half of a block's taking).
+#if defined(__GNUC__)
+#define FND_SLOW_PATH __attribute__((noinline, cold))
+#else
+#define FND_SLOW_PATH
+#endif
+
 // Hands the thread's blocks to the store when the thread ends.
 struct ThreadEnd {
   ~ThreadEnd() {
@@ -162,7 +170,7 @@ ThreadLists& Ready() {
   return t;
 }
 
-void* Refill(std::size_t c) {
+FND_SLOW_PATH void* Refill(std::size_t c) {
   ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
   const std::size_t size = (c + 1) * kStep;
   Store& store = TheStore();
@@ -206,8 +214,18 @@ void* Refill(std::size_t c) {
   return p;
 }
 
-// Keeps a freed block of class c on the thread's stack; a full stack goes to the store first.
-void Keep(ThreadLists& t, std::size_t c, void* memory) {
+// Keeps a freed block of class c on the thread's stack (a full stack goes to the store first), or,
+// after the thread's end, in the store as a batch of one.
+FND_SLOW_PATH void Keep(std::size_t c, void* memory) {
+  ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
+  if (t.ended) {  // after the thread's end: a batch of one in the store
+    void** one = NewArray(1);
+    one[0] = memory;
+    Store& store = TheStore();
+    std::lock_guard<std::mutex> lock(store.mutex);
+    store.Push(c, Batch{one, 1, 1});
+    return;
+  }
   if (t.blocks[c] != nullptr && t.count[c] == t.capacity[c]) {
     Store& store = TheStore();
     std::lock_guard<std::mutex> lock(store.mutex);
@@ -251,16 +269,7 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
     t->blocks[c][t->count[c]++] = memory;
     return;
   }
-  ThreadLists& t = t_ready != nullptr ? *t_ready : Ready();
-  if (t.ended) {  // after the thread's end: a batch of one in the store
-    void** one = NewArray(1);
-    one[0] = memory;
-    Store& store = TheStore();
-    std::lock_guard<std::mutex> lock(store.mutex);
-    store.Push(c, Batch{one, 1, 1});
-    return;
-  }
-  Keep(t, c, memory);
+  Keep(c, memory);
 }
 
 std::size_t GetClassMemoryHeld() {
