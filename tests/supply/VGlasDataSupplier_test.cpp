@@ -596,6 +596,9 @@ TEST_P(Supplier, KindGettersAndKeysOfOtherRowsAnswerNull) {
       {"an invalid kid", s.GetGlasStandardProdukt(V_ID(), false) != nullptr},
       {"an unknown short name", s.GetLieferantByKurzBez(none, false) != nullptr},
       {"a short name of another supplier", s.GetGlasProduktByKurzBez(V_ID(424242), L"PV", false) != nullptr},
+      {"a short name without a supplier", s.GetGlasProduktByKurzBez(V_ID(), L"PV", false) != nullptr},
+      {"a spacer short name without a supplier", s.GetAbstandshalterByKurzBez(V_ID(), L"AH1", true) != nullptr},
+      {"a base without a supplier", s.GetAbstandshalterByIds(V_ID(), V_ID(601), false) != nullptr},
       {"no product to compare", s.GetGlasProduktByAufbau(nullptr, false) != nullptr},
   };
   for (const Case& c : cases) EXPECT_FALSE(c.answered) << c.what;

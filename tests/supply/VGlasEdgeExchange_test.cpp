@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,42 @@ TEST_P(EdgeExchange, BothBasesMustAllowIt) {
   Answer missing = Call(61, noSeal);
   EXPECT_FALSE(Flag(missing, L"b_ret"));
   EXPECT_EQ(missing.ErrorTexts(), std::vector<std::wstring>{L"APF_ERR_MISSING_XVALUE(id_sekundaerdichtung)"});
+
+  // Null and mistyped kids count as missing; both kids are read, the spacer's first.
+  X_Id nullKid;
+  nullKid.SetNull(true);
+  const std::wstring spacerMissing = L"APF_ERR_MISSING_XVALUE(id_abstandshalter)";
+  const std::wstring sealMissing = L"APF_ERR_MISSING_XVALUE(id_sekundaerdichtung)";
+  struct Bad {
+    const char* what;
+    std::function<void(Request&)> fill;
+    std::vector<std::wstring> errors;
+  };
+  const Bad bads[] = {
+      {"neither kid", [](Request&) {}, {spacerMissing, sealMissing}},
+      {"a null spacer kid",
+       [&](Request& r) { r.Value(L"id_abstandshalter", nullKid).Value(L"id_sekundaerdichtung", X_Id(sdJa)); },
+       {spacerMissing}},
+      {"a seal kid as a number",
+       [&](Request& r) {
+         r.Value(L"id_abstandshalter", X_Id(ahJa))
+             .Value(L"id_sekundaerdichtung", X_Int32(static_cast<int>(sdJa.GetValue())));
+       },
+       {sealMissing}},
+      {"a spacer kid as a text",
+       [&](Request& r) { r.Text(L"id_abstandshalter", L"1").Value(L"id_sekundaerdichtung", X_Id(sdJa)); },
+       {spacerMissing}},
+  };
+  for (const Bad& bad : bads) {
+    SCOPED_TRACE(bad.what);
+    Request request;
+    bad.fill(request);
+    Answer answer = Call(61, request);
+    ASSERT_NE(answer.reply, nullptr);
+    EXPECT_EQ(answer.Keys(), std::vector<std::wstring>{L"b_ret"});
+    EXPECT_FALSE(Flag(answer, L"b_ret"));
+    EXPECT_EQ(answer.ErrorTexts(), bad.errors);
+  }
 }
 
 // A base that stops allowing the exchange, written through the generic update: after the check that

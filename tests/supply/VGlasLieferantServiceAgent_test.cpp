@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -294,6 +296,57 @@ TEST_P(SupplierDeletion, AFailureAnywhereLeavesEveryRowAndNoTimeAndTheWorkspaceU
   EXPECT_TRUE(deleted.Ok()) << deleted.error.ToText().ToUtf8();
   EXPECT_EQ(CountPresent(a), 0);
   EXPECT_EQ(CountPresent(b), static_cast<int>(b.size()));
+}
+
+// The order of the deletes: the steps in plan order; within a step the found rows from the last to
+// the first (a find answers rows by ascending kid); a product's standard products, then its
+// standard-glass mappings, then the product; a glass's special-glass mappings, then the glass; the
+// supplier row last.
+TEST_P(SupplierDeletion, DeletesStepByStepFromTheLastFoundRowToTheFirst) {
+  StoreTwoSuppliers();
+  const std::map<int, std::wstring> tableOf = {
+      {2, L"GLAS_LIEFERANT"},          {4, L"GLAS_VERBUNDSTOFF"},        {5, L"GLAS_RABATTGRUPPE"},
+      {6, L"GLAS_PREISGRUPPE"},        {7, L"GLAS_BESCHICHTUNG"},        {9, L"GLAS_GASFUELLUNG"},
+      {10, L"GLAS_SEKUNDAERDICHTUNG"}, {11, L"GLAS_GRUNDPREISERMITTLUNG"}, {12, L"GLAS_LIEFERANTENEINSTELLUNGEN"},
+      {13, L"GLAS_GLAS"},              {14, L"GLAS_ABSTANDSHALTER"},     {15, L"GLAS_KANTENBEARBEITUNGEN"},
+      {16, L"GLAS_RANDEINFAERBUNGEN"}, {17, L"GLAS_GLASSTUFENVERBUND"},  {20, L"GLAS_GLASPRODUKT"},
+      {22, L"GLAS_GLASUSERPRODUKT"},   {24, L"GLAS_PRODUKTREGEL"},       {26, L"GLAS_MAPPING_STANDARDGLAS"},
+      {27, L"GLAS_MAPPING_SONDERGLAS"}, {31, L"GLAS_INSPROSSE"},
+  };
+  using Delete = std::pair<std::wstring, std::int64_t>;
+  // The rows of supplier A by class, and the dependent rows of each product and glass (stored right
+  // after their owner).
+  std::map<int, std::vector<std::int64_t>> byClass;
+  std::map<std::int64_t, std::vector<Delete>> dependentsOf;
+  std::int64_t owner = 0;
+  for (const StoredRow& row : a) {
+    const Delete del{tableOf.at(row.classNr), row.kid.GetValue()};
+    if (row.classNr == 22 || row.classNr == 26 || row.classNr == 27) {
+      dependentsOf[owner].push_back(del);
+    } else {
+      byClass[row.classNr].push_back(row.kid.GetValue());
+      owner = row.kid.GetValue();
+    }
+  }
+  std::vector<Delete> expected;
+  for (int classNr : {20, 5, 11, 6, 13, 14, 10, 9, 7, 4, 15, 16, 17, 31, 24, 12, 2}) {
+    std::vector<std::int64_t> kids = byClass[classNr];
+    ASSERT_FALSE(kids.empty()) << classNr;
+    std::sort(kids.rbegin(), kids.rend());
+    for (std::int64_t kid : kids) {
+      for (const Delete& dependent : dependentsOf[kid]) expected.push_back(dependent);
+      expected.emplace_back(tableOf.at(classNr), kid);
+    }
+  }
+  std::vector<Delete> deletes;
+  V_DbTestHooks::SetDeleteVeto([&](const V_LStringW& table, std::int64_t kid) {
+    deletes.emplace_back(table.str(), kid);
+    return false;
+  });
+  Answer deleted = DeleteSupplier(SupplierA());
+  V_DbTestHooks::SetDeleteVeto(nullptr);
+  ASSERT_TRUE(deleted.Ok()) << deleted.error.ToText().ToUtf8();
+  EXPECT_EQ(deletes, expected);
 }
 
 TEST_P(SupplierDeletion, DeletesEveryRowWhenTheSupplierHasMoreThanTheFindCount) {
