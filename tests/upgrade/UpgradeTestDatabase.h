@@ -189,19 +189,23 @@ class UpgradeDbTest : public ::testing::TestWithParam<std::string> {
     return std::stoi(Utf8(rows->GetElement(0)->GetValueList().GetValueAt(0)->ToString()));
   }
 
-  // A schema step through service 32 of the service table: its "call_return".
-  bool Step(const std::wstring& step) {
-    const V_ServiceEntry* entry = VGetServiceEntry(32);
+  // A call of the service through the service table: its "call_return" ("b_ret" false: false).
+  bool Call(int service, V_ExchangeItemClass& request) {
+    const V_ServiceEntry* entry = VGetServiceEntry(service);
     EXPECT_NE(entry, nullptr);
     if (entry == nullptr) return false;
-    V_ExchangeItemClass request(L"request");
-    request.AddItem(new V_ExchangeValue(L"upgrade_step", X_String(step.c_str())));
     IDataBase* connection = db.get();
     std::unique_ptr<V_ExchangeItemClass> reply(
         std::get<V_HandlerE>(entry->handler)(&request, error, connection, ws.get()));
     const auto* value = reply ? dynamic_cast<const V_ExchangeValue*>(reply->GetAt(0)) : nullptr;
     EXPECT_NE(value, nullptr);
     return value != nullptr && Utf8(value->GetValue().ToString()) == "1";
+  }
+  // A schema step through service 32.
+  bool Step(const std::wstring& step) {
+    V_ExchangeItemClass request(L"request");
+    request.AddItem(new V_ExchangeValue(L"upgrade_step", X_String(step.c_str())));
+    return Call(32, request);
   }
 
   std::filesystem::path dir;
