@@ -11,16 +11,6 @@
 namespace upgrade_db {
 
 
-// The data steps in the order of the step table.
-inline const wchar_t* const kDataChain[] = {
-    L"UpgradeData_CreateViews", L"UpgradeData_ProfilFarbBasis", L"UpgradeData_MappingSystemProfile",
-    L"UpgradeData_PSIWertListe", L"UpgradeData_GlasProduktSZRData", L"UpgradeData_AbstHalterStandardFarbe",
-    L"UpgradeData_InSprosseStandardFarbe", L"UpgradeData_SekDichtungStandardZuschlag",
-    L"UpgradeData_GlasProduktSynchSZRData", L"UpgradeData_GlasProduktCreateProduktAufbau",
-    L"UpgradeData_GlasMappingStdGlasCreateHexCode", L"UpgradeData_ProduktGruppenPfad",
-    L"UpgradeData_GroessenZuschlagBerechnung", L"UpgradeData_GlasProduktDruckTextaufbau",
-    L"UpgradeData_GlasUserZeitFilterFuellungsTyp"};
-
 // The oldest version of each table that the layouts know.
 inline int OldestVersion(const std::wstring& table) {
   int oldest = 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../support/PgTestDatabase.h"
+#include "ChainSteps.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
 #include "fnd/VArchive.h"
@@ -31,21 +32,6 @@ inline std::string Upper(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return text;
 }
-
-// The schema steps in the order of the step table.
-inline const wchar_t* const kSchemaChain[] = {
-    L"Upgrade_glas_DBVersion2000_2001", L"Upgrade_glas_DBVersion2001_2002", L"Upgrade_glas_DBVersion2002_2003",
-    L"Upgrade_glas_DBVersion2003_2004", L"Upgrade_glas_DBVersion2004_2005", L"Upgrade_glas_DBVersion2005_2006",
-    L"Upgrade_glas_DBVersion2006_2007", L"Upgrade_glas_DBVersion2007_2008", L"Upgrade_glas_DBVersion2009_2010",
-    L"Upgrade_glas_DBVersion2010_2011", L"Upgrade_glas_DBVersion2011_2012", L"Upgrade_glas_DBVersion2012_2013",
-    L"Upgrade_glas_DBVersion2013_2014", L"Upgrade_glas_DBVersion2014_2015", L"Upgrade_glas_DBVersion2015_2016",
-    L"Upgrade_glas_DBVersion2017_2018", L"Upgrade_glas_DBVersion2018_2019", L"Upgrade_glas_DBVersion2019_2020",
-    L"Upgrade_glas_DBVersion2020_2021", L"Upgrade_glas_DBVersion2200_2201", L"Upgrade_glas_DBVersion2400_2401",
-    L"Upgrade_glas_DBVersion2450_2451", L"Upgrade_glas_DBVersion2451_2452", L"Upgrade_glas_DBVersion2452_2453",
-    L"Upgrade_glas_DBVersion2550_2551", L"Upgrade_glas_DBVersion2551_2552", L"Upgrade_glas_DBVersion2600_2601",
-    L"Upgrade_glas_DBVersion3250_3251", L"Upgrade_glas_DBVersion3251_3252", L"Upgrade_glas_DBVersion3400_3401",
-    L"Upgrade_glas_DBVersion3500_3501", L"Upgrade_glas_DBVersion3501_3502", L"Upgrade_glas_DBVersion3502_3503",
-    L"Upgrade_glas_DBVersion3900_3901"};
 
 // Every column's values, row by row in the order of the key, as the database answers them.
 using Snapshot = std::map<std::string, std::vector<std::string>>;

@@ -14,6 +14,7 @@
 #include "../bo/BoGoldenMappingClasses.h"
 #include "../bo/BoGoldenPricesOf.h"
 #include "ChainTest.h"
+#include "ChildProcess.h"
 #include "DataStepRows.h"
 #include "bo/mapping/VGlasBoMappingStandardglas.h"
 #include "bo/prices/VGlasBoGlasUserZeitFilter.h"
@@ -248,6 +249,96 @@ TEST_P(WholeChainTest, TheHostsUpgradeKeepsEveryValueButThoseTheDataStepsChange)
   EXPECT_EQ(AllValues(), upgraded);
   EXPECT_TRUE(Exists(L"GLAS_STANDARDPRODUKTUEBERSICHT"));
 }
+
+// Every value of every table but the modification times, which differ from run to run.
+std::map<std::wstring, Snapshot> WithoutTimes(std::map<std::wstring, Snapshot> all) {
+  for (auto& [table, snapshot] : all) {
+    for (auto it = snapshot.begin(); it != snapshot.end();) {
+      it = it->first.size() > 8 && it->first.compare(it->first.size() - 8, 8, "_MODDATE") == 0 ? snapshot.erase(it)
+                                                                                              : std::next(it);
+    }
+  }
+  return all;
+}
+
+class InterruptedChainTest : public WholeChainTest {
+ protected:
+  void MakeFilledOldestDatabase() {
+    NewDatabase();
+    MakeOldestDatabase();
+    AddDataObjects();
+  }
+  std::string Integrity() { return IsPg() ? "ok" : upgradetest::Integrity(Utf8(name)); }
+  std::vector<std::string> TempTables() {
+    std::vector<std::string> temp;
+    std::unique_ptr<V_DataContainerDefList> list(VCreateDataContainerDefList(db.get()));
+    for (int i = 0; list != nullptr && i < list->GetAnzahl(); ++i) {
+      const std::string table = upgrade_db::Upper(Utf8(list->GetAt(i)->GetTableName()));
+      if (table.rfind("TEMP_", 0) == 0) temp.push_back(table);
+    }
+    return temp;
+  }
+};
+
+// A child killed inside a table change (the statements of a copy, a column drop, index creations) or
+// inside a data step; the host then runs every schema step again, the interrupted data step and those
+// after it, and 53: the result is that of an uninterrupted run.
+TEST_P(InterruptedChainTest, RunningTheInterruptedStepAndTheRestEndsAsAnUninterruptedRun) {
+  MakeFilledOldestDatabase();
+  if (HasFatalFailure()) return;
+  Reopen();
+  RunWholeChain(kOldDataVersion);
+  Reopen();
+  const std::map<std::wstring, Snapshot> uninterrupted = WithoutTimes(AllValues());
+
+  const struct Case {
+    const char* what;
+    const char* step;
+    int n;
+    bool data;
+  } cases[] = {
+      {"copy: before its first index drop", "Upgrade_glas_DBVersion2000_2001", 1, false},
+      {"copy: indexes dropped, before the rename", "Upgrade_glas_DBVersion2000_2001", 5, false},
+      {"copy: renamed, before the new table", "Upgrade_glas_DBVersion2000_2001", 6, false},
+      {"copy: new table made, before the rows", "Upgrade_glas_DBVersion2000_2001", 7, false},
+      {"copy: rows copied, before the old table's drop", "Upgrade_glas_DBVersion2000_2001", 8, false},
+      {"column drop: two of four dropped", "Upgrade_glas_DBVersion2005_2006", 3, false},
+      {"index creation: the first made", "Upgrade_glas_DBVersion2400_2401", 2, false},
+      {"index creation: one table done, the next begun", "Upgrade_glas_DBVersion2400_2401", 27, false},
+      {"data step: before its first update", "UpgradeData_PSIWertListe", 1, true},
+      {"data step: one row updated", "UpgradeData_GlasProduktCreateProduktAufbau", 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reader.reset();
+    MakeFilledOldestDatabase();
+    if (HasFatalFailure()) return;
+    ws.reset();
+    db.reset();
+    ASSERT_EQ(upgradetest::RunAndKill(UPGRADE_CHAIN_CHILD,
+                                      {Utf8(name), std::to_string(kOldDataVersion), c.step, std::to_string(c.n)}),
+              "ready");
+    Reopen();  // the host starts again
+    EXPECT_EQ(Integrity(), "ok");
+    EXPECT_EQ(TempTables(), std::vector<std::string>());
+    RunChain();
+    bool reached = !c.data;
+    for (const wchar_t* step : upgrade_db::kDataChain) {
+      reached = reached || Utf8(V_LStringW(step)) == c.step;
+      if (reached) {
+        EXPECT_TRUE(DataStep(step, kOldDataVersion)) << Utf8(V_LStringW(step)) << Utf8(error.ToText());
+      }
+    }
+    V_ExchangeItemClass request(L"request");
+    EXPECT_TRUE(Call(53, request)) << Utf8(error.ToText());
+    Reopen();
+    EXPECT_EQ(WithoutTimes(AllValues()), uninterrupted);
+    EXPECT_EQ(Integrity(), "ok");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InterruptedChainTest, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& p) { return p.param; });
 
 INSTANTIATE_TEST_SUITE_P(Backends, WholeChainTest, ::testing::Values("sqlite", "postgres"),
                          [](const auto& p) { return p.param; });
