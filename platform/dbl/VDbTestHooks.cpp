@@ -25,6 +25,11 @@ std::function<bool()>& UpdateVeto() {
   return veto;
 }
 
+std::function<bool(const V_LStringW&)>& QueryVeto() {
+  static std::function<bool(const V_LStringW&)> veto;
+  return veto;
+}
+
 using DeleteVetoFunction = std::function<bool(const V_LStringW&, std::int64_t)>;
 
 // Shared, so that a delete asks the one veto set (its state included) without holding the lock.
@@ -70,6 +75,16 @@ void V_DbTestHooks::SetUpdateVeto(std::function<bool()> veto) {
 bool V_DbTestHooks::VetoUpdate() {
   std::lock_guard<std::mutex> lock(HookMutex());
   return UpdateVeto() ? UpdateVeto()() : false;
+}
+
+void V_DbTestHooks::SetQueryVeto(std::function<bool(const V_LStringW& query)> veto) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  QueryVeto() = std::move(veto);
+}
+
+bool V_DbTestHooks::VetoQuery(const V_LStringW& query) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  return QueryVeto() ? QueryVeto()(query) : false;
 }
 
 void V_DbTestHooks::SetDeleteVeto(std::function<bool(const V_LStringW& table, std::int64_t kid)> veto) {

@@ -1,6 +1,6 @@
 // V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
 // reaches. The commit veto acts on connections of workspaces only, and only while set; the update
-// veto on row updates of workspaces; the delete veto on the deletes of every workspace while set; the
+// veto on row updates of workspaces; the query veto on their dynamic finds; the delete veto on the deletes of every workspace while set; the
 // clock offset on the stamps of every workspace.
 #pragma once
 
@@ -19,6 +19,9 @@ class DBL_API V_DbTestHooks {
   // While set, every row update of a workspace is asked first; answering true makes that update fail
   // as a failing statement would (false, an error in the caller's handler, the transaction aborted).
   static void SetUpdateVeto(std::function<bool()> veto);
+  // While set, every dynamic find of a workspace asks it first with the query text; answering true
+  // makes that find fail as a failing query does (no result, an error in the caller's handler).
+  static void SetQueryVeto(std::function<bool(const V_LStringW& query)> veto);
   // While set, every delete of a workspace asks it first with the row's table and kid; answering
   // true makes the delete fail as a failing statement does (the transaction is then rolled back).
   // The veto may also throw, to stand for an exception from below; the delete then changes nothing.
@@ -36,6 +39,7 @@ class DBL_API V_DbTestHooks {
 
   static bool VetoCommit();
   static bool VetoUpdate();
+  static bool VetoQuery(const V_LStringW& query);
   static bool VetoDelete(const V_LStringW& table, std::int64_t kid);
   static int GetBusyTimeout();
   static long long GetStampClockOffset();

@@ -635,6 +635,10 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
 V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& statement, int) {
   V_Error& error = *VGetActiveErrorHandler();
   if (!Connected(error)) return nullptr;
+  if (V_DbTestHooks::VetoQuery(statement.GetText())) {
+    error.AddTailError(L"The query failed: refused by the test hook", DBL_ERR_SQL);
+    return nullptr;
+  }
   V_DbStatementHandle s = m_connection->Prepare(V_DbValueCodec::ToUtf8(statement.GetText()), error);
   if (!s) return nullptr;
   if (!s->IsReadOnly()) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../support/PgTestDatabase.h"
+#include "ChainSteps.h"
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
 #include "fnd/VArchive.h"
@@ -31,21 +32,6 @@ inline std::string Upper(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return text;
 }
-
-// The schema steps in the order of the step table.
-inline const wchar_t* const kSchemaChain[] = {
-    L"Upgrade_glas_DBVersion2000_2001", L"Upgrade_glas_DBVersion2001_2002", L"Upgrade_glas_DBVersion2002_2003",
-    L"Upgrade_glas_DBVersion2003_2004", L"Upgrade_glas_DBVersion2004_2005", L"Upgrade_glas_DBVersion2005_2006",
-    L"Upgrade_glas_DBVersion2006_2007", L"Upgrade_glas_DBVersion2007_2008", L"Upgrade_glas_DBVersion2009_2010",
-    L"Upgrade_glas_DBVersion2010_2011", L"Upgrade_glas_DBVersion2011_2012", L"Upgrade_glas_DBVersion2012_2013",
-    L"Upgrade_glas_DBVersion2013_2014", L"Upgrade_glas_DBVersion2014_2015", L"Upgrade_glas_DBVersion2015_2016",
-    L"Upgrade_glas_DBVersion2017_2018", L"Upgrade_glas_DBVersion2018_2019", L"Upgrade_glas_DBVersion2019_2020",
-    L"Upgrade_glas_DBVersion2020_2021", L"Upgrade_glas_DBVersion2200_2201", L"Upgrade_glas_DBVersion2400_2401",
-    L"Upgrade_glas_DBVersion2450_2451", L"Upgrade_glas_DBVersion2451_2452", L"Upgrade_glas_DBVersion2452_2453",
-    L"Upgrade_glas_DBVersion2550_2551", L"Upgrade_glas_DBVersion2551_2552", L"Upgrade_glas_DBVersion2600_2601",
-    L"Upgrade_glas_DBVersion3250_3251", L"Upgrade_glas_DBVersion3251_3252", L"Upgrade_glas_DBVersion3400_3401",
-    L"Upgrade_glas_DBVersion3500_3501", L"Upgrade_glas_DBVersion3501_3502", L"Upgrade_glas_DBVersion3502_3503",
-    L"Upgrade_glas_DBVersion3900_3901"};
 
 // Every column's values, row by row in the order of the key, as the database answers them.
 using Snapshot = std::map<std::string, std::vector<std::string>>;
@@ -189,19 +175,23 @@ class UpgradeDbTest : public ::testing::TestWithParam<std::string> {
     return std::stoi(Utf8(rows->GetElement(0)->GetValueList().GetValueAt(0)->ToString()));
   }
 
-  // A schema step through service 32 of the service table: its "call_return".
-  bool Step(const std::wstring& step) {
-    const V_ServiceEntry* entry = VGetServiceEntry(32);
+  // A call of the service through the service table: its "call_return" ("b_ret" false: false).
+  bool Call(int service, V_ExchangeItemClass& request) {
+    const V_ServiceEntry* entry = VGetServiceEntry(service);
     EXPECT_NE(entry, nullptr);
     if (entry == nullptr) return false;
-    V_ExchangeItemClass request(L"request");
-    request.AddItem(new V_ExchangeValue(L"upgrade_step", X_String(step.c_str())));
     IDataBase* connection = db.get();
     std::unique_ptr<V_ExchangeItemClass> reply(
         std::get<V_HandlerE>(entry->handler)(&request, error, connection, ws.get()));
     const auto* value = reply ? dynamic_cast<const V_ExchangeValue*>(reply->GetAt(0)) : nullptr;
     EXPECT_NE(value, nullptr);
     return value != nullptr && Utf8(value->GetValue().ToString()) == "1";
+  }
+  // A schema step through service 32.
+  bool Step(const std::wstring& step) {
+    V_ExchangeItemClass request(L"request");
+    request.AddItem(new V_ExchangeValue(L"upgrade_step", X_String(step.c_str())));
+    return Call(32, request);
   }
 
   std::filesystem::path dir;

@@ -19,6 +19,7 @@
 #include "../bo/BoGoldenMappingClasses.h"
 #include "../bo/BoGoldenPricesOf.h"
 #include "../support/PgTestDatabase.h"
+#include "DataStepRows.h"
 #include "dbl/VDbTestHooks.h"
 #include "panecore/VGlasProduktgruppe.h"
 #include "supply/VGlasResource.h"
@@ -91,11 +92,7 @@ class DataStepTest : public ::testing::TestWithParam<std::string> {
   // The row as stored now, read by a workspace of its own; the object lives as long as `reader`.
   template <class BO>
   BO* Stored(std::int64_t kid) {
-    reader = std::make_unique<V_WorkSpace>();
-    EXPECT_TRUE(reader->ConnectTo(db.get()));
-    BO example;
-    example.SetKid(V_ID(kid));
-    return dynamic_cast<BO*>(reader->Find(&example));
+    return data_step_rows::StoredRow<BO>(db.get(), reader, kid);
   }
 
   // The modification stamps of every row of the table, by kid.
@@ -134,116 +131,7 @@ class DataStepTest : public ::testing::TestWithParam<std::string> {
   std::unique_ptr<V_WorkSpace> reader;
 };
 
-// The data object's changes written back into its business object, as a host's edit would.
-template <class BO>
-void WriteBack(BO& bo) {
-  V_ExchangeItemClass item(L"bo");
-  ASSERT_TRUE(bo.GetDataObject(false)->ToExchangeItem(&item, nullptr));
-  ASSERT_TRUE(bo.FromExchangeItem(&item, nullptr));
-}
-
-// A nullable number as text ("null" for null).
-std::string Mode(const X_Int32& value) { return value.IsNull() ? "null" : std::to_string(value.ToInt32()); }
-
-// --- Row makers -------------------------------------------------------------------------------------
-
-struct Psi {
-  int materialArt;
-  int aufbauArt;
-};
-std::function<void(V_GlasBO_Abstandshalter&)> BarWithPsi(std::vector<Psi> entries) {
-  return [entries](V_GlasBO_Abstandshalter& bo) {
-    V_GlasAbstandshalter* bar = bo.GetDataObject(true);
-    for (const Psi& p : entries) {
-      bar->GetPSIWertListe().AddTail(new V_GlasPSIWert(static_cast<AT_MaterialArtDef>(p.materialArt),
-                                                       static_cast<AT_ProduktAufbauArtDef>(p.aufbauArt), 0.05));
-    }
-    WriteBack(bo);
-  };
-}
-std::vector<int> PsiKinds(V_GlasBO_Abstandshalter* bo) {
-  std::vector<int> kinds;
-  const V_GlasPSIWertListe& psi = bo->GetDataObject(false)->GetPSIWertListe();
-  for (int i = 0; i < psi.GetCount(); ++i) kinds.push_back(psi.GetElementByIdx(i)->GetMaterialArt());
-  return kinds;
-}
-
-std::function<void(V_GlasBO_Abstandshalter&)> BarWithColour(std::int64_t standard) {
-  return [standard](V_GlasBO_Abstandshalter& bo) {
-    V_GlasAbstandshalter* bar = bo.GetDataObject(true);
-    bar->SetIDAbstHalterFarbBasis(V_ID(standard));
-    bar->SetKeyAbstHalterStandardFarbe(L"alt");
-    for (auto [kid, text] : {std::pair{11, L"Schwarz"}, std::pair{12, L"Grau"}}) {
-      auto* farbe = bar->GetSZRFarbeListe().AddTail(new V_GlasSZRFarbe());
-      farbe->SetKid(V_ID(kid));
-      farbe->SetFarbText(text);
-    }
-    WriteBack(bo);
-  };
-}
-
-std::function<void(V_GlasBO_InSprosse&)> GlazingBarWithColour(std::int64_t standard) {
-  return [standard](V_GlasBO_InSprosse& bo) {
-    V_GlasInSprosse* bar = bo.GetDataObject(true);
-    bar->SetIDSprossenFarbe(V_ID(standard));
-    bar->SetKeyStandardFarbe(L"alt");
-    for (auto [kid, text] : {std::pair{21, L"Weiss"}, std::pair{22, L"Messing"}}) {
-      auto* farbe = bar->GetInSprossenFarbeListe().AddTail(new V_GlasInSprossenFarbe());
-      farbe->SetKid(V_ID(kid + 100));
-      farbe->SetIDSprossenFarbe(V_ID(kid));
-      farbe->SetFarbText(text);
-    }
-    WriteBack(bo);
-  };
-}
-
-std::function<void(V_GlasBO_SekundaerDichtung&)> SealWithSurcharge(std::int64_t standard) {
-  return [standard](V_GlasBO_SekundaerDichtung& bo) {
-    V_GlasSekundaerDichtung* seal = bo.GetDataObject(true);
-    seal->SetIDStandardDichtungZuschlag(V_ID(standard));
-    seal->SetKeyStandardDichtungZuschlag(L"alt");
-    for (auto [kid, key] : {std::pair{31, L"PU"}, std::pair{32, L"Silikon"}}) {
-      auto* zuschlag = seal->GetDichtungZuschlagListe().AddTail(new V_GlasDichtungZuschlag());
-      zuschlag->SetKid(V_ID(kid));
-      zuschlag->SetKeyDichtungsAusf(key);
-    }
-    WriteBack(bo);
-  };
-}
-
-// A template product of the pane count with every pane and cavity filled: pane n of thickness
-// panes[n-1], cavity n of width cavities[n-1] and gas filling 500 + n.
-std::function<void(V_GlasBO_GlasProdukt&)> Product(int count, std::vector<double> panes = {4, 6, 8, 10},
-                                                   std::vector<double> cavities = {16, 14, 12},
-                                                   std::int64_t layout = 0) {
-  return [=](V_GlasBO_GlasProdukt& bo) {
-    bo.SetClassName(L"V_GlasProduktVorlage");
-    V_GlasProdukt* product = bo.GetDataObject(true);
-    ASSERT_NE(product, nullptr);
-    product->SetProduktAufbauArt(static_cast<AT_ProduktAufbauArtDef>(count));
-    product->SetProduktAufbau(L"alt");
-    product->SetIDDruckTextaufbau(V_ID(layout));
-    for (int n = 1; n <= 4; ++n) *product->GetScheibe(n) = V_GlasProduktScheibe(V_ID(400 + n), panes[n - 1], false);
-    for (int n = 1; n <= 3; ++n) *product->GetSZR(n) = V_GlasProduktSZR(V_ID(500 + n), cavities[n - 1]);
-    WriteBack(bo);
-  };
-}
-std::int64_t Filling(V_GlasBO_GlasProdukt* bo, int cavity) {
-  return bo->GetDataObject(false)->GetSZR(cavity)->GetIDGasFuellung().GetValue();
-}
-
-std::function<void(V_GlasBO_LieferantenEinstellungen&)> SettingsWithTree(bool tree) {
-  return [tree](V_GlasBO_LieferantenEinstellungen& bo) {
-    V_GlasLieferantenEinstellungen* settings = bo.GetDataObject(true);
-    settings->SetKid(bo.GetKid());
-    if (tree) {
-      V_GlasProduktgruppe root(V_ID(1), L"alt");
-      root.AddChild(V_ID(2), L"Wärmeschutz").AddChild(V_ID(3), L"Dreifach");
-      settings->SetProduktgruppenTree(V_GlasProduktgruppenTree(root));
-    }
-    WriteBack(bo);
-  };
-}
+using namespace data_step_rows;
 
 // --- The twelve changes -----------------------------------------------------------------------------
 

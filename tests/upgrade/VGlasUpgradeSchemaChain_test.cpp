@@ -5,48 +5,14 @@
 // and a second run of the chain on the now current database changes nothing.
 #include <gtest/gtest.h>
 
-#include "UpgradeLayouts.h"
-#include "UpgradeTestDatabase.h"
+#include "ChainTest.h"
 
 namespace {
 
 using upgrade_db::Snapshot;
 using upgrade_layouts::Utf8;
 
-// The oldest version of each table that the layouts know.
-int OldestVersion(const std::wstring& table) {
-  int oldest = 0;
-  for (const upgrade_layouts::Case& c : upgrade_layouts::kCases) {
-    if (table == c.table && (oldest == 0 || c.version < oldest)) oldest = c.version;
-  }
-  return oldest;
-}
-
-class SchemaChainTest : public upgrade_db::UpgradeDbTest {
- protected:
-  // Every table at its oldest layout, and the two tables of the oldest databases.
-  void MakeOldestDatabase() {
-    std::int64_t kid = 100;
-    for (const upgrade_golden::CurrentTable& t : upgrade_golden::kCurrentTables) {
-      MakeTable(V_GlasUpgradeHistory::CreateDefinition(t.table, OldestVersion(t.table)), kid);
-      kid += 100;
-    }
-    for (const wchar_t* old : {L"GLAS_INNENLIEGENDESPROSSEN", L"GLAS_SPROSSENFARBEN"}) {
-      ASSERT_TRUE(
-          db->ExecuteSQL(V_LStringW(L"CREATE TABLE \"dbo\".\"") + old + L"\" (X_ID INTEGER, X_TEXT VARCHAR(20))"));
-      ASSERT_TRUE(db->ExecuteSQL(V_LStringW(L"INSERT INTO \"dbo\".\"") + old + L"\" (X_ID, X_TEXT) VALUES (1, 'old')"));
-    }
-  }
-  std::map<std::wstring, Snapshot> AllValues() {
-    std::map<std::wstring, Snapshot> all;
-    for (const upgrade_golden::CurrentTable& t : upgrade_golden::kCurrentTables) all[t.table] = Values(t.table);
-    return all;
-  }
-  void RunChain() {
-    for (const wchar_t* step : upgrade_db::kSchemaChain)
-      EXPECT_TRUE(Step(step)) << Utf8(V_LStringW(step)) << ": " << Utf8(error.ToText());
-  }
-};
+class SchemaChainTest : public upgrade_db::ChainTest {};
 
 TEST_P(SchemaChainTest, TheChainBringsTheOldestDatabaseToTheCurrentLayoutKeepingEveryValue) {
   MakeOldestDatabase();
@@ -62,10 +28,7 @@ TEST_P(SchemaChainTest, TheChainBringsTheOldestDatabaseToTheCurrentLayoutKeeping
     EXPECT_EQ(IndexCount(t.table), static_cast<int>(golden.indexes.size()));
     const Snapshot after = Values(t.table);
     for (const auto& [column, values] : before.at(t.table)) {
-      if (column.find("CLASSNAME") != std::string::npos) continue;  // dropped by 2005_2006
-      if (column == "GGE_KURZBEZ_HEX" || column == "GKA_BEARBEITUNGSBASIS" || column == "GRE_EINFAERBUNGSBASIS" ||
-          column == "GSF_BEZEICHNUNGT")
-        continue;  // dropped by 2200_2201 and 3500_3501
+      if (DroppedOnTheWay(column)) continue;
       ASSERT_TRUE(after.count(column)) << column;
       EXPECT_EQ(after.at(column), values) << column;
     }

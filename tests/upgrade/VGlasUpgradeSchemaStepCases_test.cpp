@@ -7,6 +7,7 @@
 
 #include "UpgradeLayouts.h"
 #include "UpgradeTestDatabase.h"
+#include "dbl/VDbTestHooks.h"
 
 namespace {
 
@@ -262,6 +263,41 @@ TEST_P(SchemaStepCasesTest, TheColumnTestsPassOverAColumnThatIsThere) {
     EXPECT_EQ(db->GetTableVersion(c.table), c.to);
     EXPECT_EQ(LiveColumns(c.table), columns);
     EXPECT_EQ(Values(c.table), values);
+  }
+}
+
+// A catalogue query that fails makes the step answer false, its table as it was: at the version
+// the test runs from, every column and value kept.
+TEST_P(SchemaStepCasesTest, AFailingCatalogueQueryFailsTheStepAndChangesNothing) {
+  const struct {
+    const wchar_t* step;
+    const wchar_t* table;
+    int version;
+  } cases[] = {{L"Upgrade_glas_DBVersion2011_2012", L"GLAS_MAPPING_STANDARDGLAS", 2},
+               {L"Upgrade_glas_DBVersion2014_2015", L"GLAS_MAPPING_SONDERGLAS", 1},
+               {L"Upgrade_glas_DBVersion3501_3502", L"GLAS_GLASPRODUKT", 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(V_LStringW(c.step)));
+    NewDatabase();
+    MakeTable(V_GlasUpgradeHistory::CreateDefinition(c.table, c.version), 100);
+    Reopen();
+    const std::vector<std::string> columns = LiveColumns(c.table);
+    const Snapshot values = Values(c.table);
+    int refused = 0;
+    V_DbTestHooks::SetQueryVeto([&](const V_LStringW& query) {
+      const bool catalogue = upgrade_db::Upper(Utf8(query)).find("INFORMATION_SCHEMA") != std::string::npos;
+      refused += catalogue ? 1 : 0;
+      return catalogue;
+    });
+    const bool answer = Step(c.step);
+    V_DbTestHooks::SetQueryVeto(nullptr);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(Utf8(error.ToText()).find("The query failed"), std::string::npos) << Utf8(error.ToText());
+    EXPECT_EQ(db->GetTableVersion(c.table), c.version);
+    EXPECT_EQ(LiveColumns(c.table), columns);
+    EXPECT_EQ(Values(c.table), values);
+    error.RemoveAll();
   }
 }
 

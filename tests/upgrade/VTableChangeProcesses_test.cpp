@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../support/PgTestDatabase.h"
+#include "ChildProcess.h"
 #include "child/CopyTable.h"
 #include "dbl/VDbValueCodec.h"
 
@@ -24,26 +25,7 @@ std::string Utf8(const V_LStringW& text) { return V_DbValueCodec::ToUtf8(text); 
 
 // Starts the child stopping at `stopAt`, waits for its "ready" and kills it; answers what it wrote.
 std::string RunAndKill(const std::string& connection, int stopAt) {
-  int out[2];
-  if (pipe(out) != 0) return "no pipe";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    close(out[0]);
-    close(out[1]);
-    const std::string at = std::to_string(stopAt);
-    execl(TABLE_CHANGE_CHILD, TABLE_CHANGE_CHILD, connection.c_str(), at.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  std::string line;
-  char c = 0;
-  while (read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
-  close(out[0]);
-  kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return line;
+  return upgradetest::RunAndKill(TABLE_CHANGE_CHILD, {connection, std::to_string(stopAt)});
 }
 
 class TableChangeProcesses : public ::testing::TestWithParam<std::string> {
@@ -107,20 +89,7 @@ class TableChangeProcesses : public ::testing::TestWithParam<std::string> {
     for (char& ch : state) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return state;
   }
-  std::string Integrity() const {
-    if (GetParam() == "postgres") return "ok";
-    sqlite3* raw = nullptr;
-    std::string answer = "not opened";
-    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* s = nullptr;
-      if (sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
-          sqlite3_step(s) == SQLITE_ROW)
-        answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-      sqlite3_finalize(s);
-    }
-    sqlite3_close(raw);
-    return answer;
-  }
+  std::string Integrity() const { return GetParam() == "postgres" ? "ok" : upgradetest::Integrity(file); }
 
   std::filesystem::path dir;
   std::string file;
