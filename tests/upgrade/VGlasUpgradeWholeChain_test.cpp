@@ -187,7 +187,7 @@ class WholeChainTest : public upgrade_db::ChainTest {
     const V_GlasProdukt* four = Stored<GGP>(9003)->GetDataObject(false);
     EXPECT_EQ(four->GetProduktAufbau(), L"3-10-4-11-5-12-6");
     EXPECT_EQ(four->GetScheibe(4)->GetIDGlas(), V_ID(404));
-    for (int cavity = 1; cavity <= 3; ++cavity) EXPECT_EQ(Filling(Stored<GGP>(9003), cavity), 501) << cavity;
+    for (int cavity = 1; cavity <= 3; ++cavity) EXPECT_EQ(four->GetSZR(cavity)->GetIDGasFuellung(), V_ID(501)) << cavity;
     EXPECT_EQ(four->GetIDDruckTextaufbau(), V_ID(70));
 
     EXPECT_EQ(Stored<V_GlasBO_MappingStandardglas>(9001)->GetDataObject(false)->GetHexCode(), L"610062006300");
