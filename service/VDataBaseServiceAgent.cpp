@@ -307,6 +307,12 @@ V_ExchangeItemClass* V_DataBaseServiceAgent::RegisterContainerDefs(V_ExchangeIte
   V_ExchangeItemClass* reply = CreateServiceReply();
   if (database == nullptr) return AddServiceResult(reply, false);
   V_PtrArray<V_DataContainerDef> list(false);
+  // The missing tables of a new database are made in one transaction: one commit, not one per table.
+  struct Registrations {
+    IDataBase* database;
+    ~Registrations() { database->EndRegistrations(); }
+  } registrations{database};
+  database->BeginRegistrations();
   for (V_DataContainerDef* def : CreateContainerDefList(list)) database->RegisterDataContainerDef(def);
   return AddServiceResult(reply, true);
 }

@@ -39,6 +39,14 @@ class DBL_API IDataBase {
   virtual V_LStringW GetConnectionName() const = 0;
 
   virtual bool RegisterDataContainerDef(V_DataContainerDef* def) = 0;
+  // Registrations between BeginRegistrations and EndRegistrations make their missing tables in one
+  // write transaction of the database's connection, begun with the first table to make: each table
+  // under a savepoint of its own (one that fails leaves the others made), committed together by
+  // EndRegistrations (one commit for a whole set of definitions instead of one per table). Nothing
+  // else writes through the database in between. EndRegistrations answers false, with an error in the
+  // active handler, when that commit fails: none of the set's new tables is made then.
+  virtual void BeginRegistrations() {}
+  virtual bool EndRegistrations() { return true; }
   // The registered definition of that table or view, or null.
   virtual const V_DataContainerDef* GetRegisteredDataContainerDef(const V_LStringW& tableName) const = 0;
 

@@ -153,6 +153,7 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
 
 bool V_DataBase::Close() {
   if (!IsOpen()) return false;
+  EndRegistrations();
   std::vector<IWorkSpace*> connected(m_workSpaces.begin(), m_workSpaces.end());
   for (IWorkSpace* ws : connected) ws->DisConnect();
   m_workSpaces.clear();
@@ -278,11 +279,26 @@ bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
   if (!V_SchemaSql::CreateTable(m_backend->Dialect(), def, built, error)) return false;
   std::vector<std::string> statements;
   for (const V_LStringW& text : built) statements.push_back(V_DbValueCodec::ToUtf8(text));
-  if (!m_connection->BeginWrite(error)) return false;
+  // Among registrations the table is made under a savepoint of the set's one transaction (see
+  // BeginRegistrations); alone, in a transaction of its own.
+  const bool inSet = m_registering;
+  if (inSet) {
+    if (!m_connection->InTransaction() && !m_connection->BeginWrite(error)) return false;
+    if (!m_connection->Savepoint(V_DbConnection::SavepointStep::Set, error)) return false;
+  } else if (!m_connection->BeginWrite(error)) {
+    return false;
+  }
+  const auto undo = [&] {
+    V_Error ignored;
+    if (!inSet) {
+      m_connection->Rollback(ignored);
+    } else if (!m_connection->Savepoint(V_DbConnection::SavepointStep::Undo, ignored)) {
+      m_connection->Rollback(ignored);  // the savepoint is gone: nothing of the set is kept
+    }
+  };
   V_Error lookup;
   if (m_backend->TableExists(*m_connection, def.GetTableName(), lookup)) {  // another process made it meanwhile
-    V_Error ignored;
-    m_connection->Rollback(ignored);
+    undo();
     return CompareColumns(def, error);
   }
   bool ok = true;
@@ -299,11 +315,23 @@ bool V_DataBase::CreateTable(const V_DataContainerDef& def, V_Error& error) {
         {V_SqlValue::Text(def.GetTableName()), V_SqlValue::Integer(def.GetVersionNumber())}, error);
   }
   if (!ok) {
-    V_Error ignored;
-    m_connection->Rollback(ignored);
+    undo();
     return false;
   }
+  if (inSet) return m_connection->Savepoint(V_DbConnection::SavepointStep::Keep, error);
   return m_connection->Commit(error);
+}
+
+bool V_DataBase::EndRegistrations() {
+  const bool wasRegistering = m_registering;
+  m_registering = false;
+  if (!wasRegistering || !IsOpen() || !m_connection->InTransaction()) return true;
+  V_Error local;
+  if (m_connection->Commit(local)) return true;
+  V_Error& error = *VGetActiveErrorHandler();
+  error.AddTailError(L"The tables made by the registered definitions could not be stored.", DBL_ERR_SQL);
+  error.AddTailDetailError(local);
+  return false;
 }
 
 bool V_DataBase::ExecuteStatement(const V_SqlStatement& statement, V_Error* error) {

@@ -44,6 +44,8 @@ class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
   V_LStringW GetConnectionName() const override { return m_connectionName; }
 
   bool RegisterDataContainerDef(V_DataContainerDef* def) override;
+  void BeginRegistrations() override { m_registering = IsOpen(); }
+  bool EndRegistrations() override;
   const V_DataContainerDef* GetRegisteredDataContainerDef(const V_LStringW& tableName) const override;
   bool ExecuteStatement(const V_SqlStatement& statement, V_Error* error = nullptr) override;
   int GetTableVersion(const V_LStringW& tableName) override;
@@ -103,6 +105,7 @@ class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
   std::unordered_map<V_LStringW, const V_DataContainerDef*> m_registered;  // not owned (m_definitions)
   std::vector<std::unique_ptr<V_DataContainerDef>> m_definitions;          // owned, never dropped
   std::uint64_t m_generation = 1;
+  bool m_registering = false;  // between BeginRegistrations and EndRegistrations
   std::unordered_set<IWorkSpace*> m_workSpaces;                 // not owned
   std::unordered_map<V_LStringW, V_LStringW> m_missingColumns;  // table -> its missing columns, listed
   std::vector<std::pair<V_LStringW, std::string>> m_viewsAside;  // views set aside: name, query text

@@ -170,6 +170,11 @@ class V_DbConnection {
   virtual bool Commit(V_Error& error) = 0;
   virtual bool Rollback(V_Error& error) = 0;
   virtual bool InTransaction() const = 0;
+  // The savepoint of the open transaction (one level): set; undone (the work since it was set
+  // dropped, the transaction kept open) and ended; or ended keeping the work. Run as they are, never
+  // under a statement's own guard.
+  enum class SavepointStep { Set, Undo, Keep };
+  virtual bool Savepoint(SavepointStep step, V_Error& error) = 0;
   // A number that moves whenever another connection, of this process or another, commits to the
   // database (never for this connection's own commits); false when the engine offers none.
   virtual bool ForeignCommitCount(std::int64_t& count);

@@ -564,6 +564,12 @@ class V_PostgresConnection final : public V_DbConnection {
     const PGTransactionStatusType status = V_Pq().transactionStatus(m_conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
   }
+  bool Savepoint(SavepointStep step, V_Error& error) override {
+    const wchar_t* what = L"The savepoint failed: ";
+    if (step == SavepointStep::Set) return Simple("SAVEPOINT dbl_savepoint", error, what);
+    if (step == SavepointStep::Undo && !Simple("ROLLBACK TO SAVEPOINT dbl_savepoint", error, what)) return false;
+    return Simple("RELEASE SAVEPOINT dbl_savepoint", error, what);
+  }
 
   // Runs the statement: under a savepoint inside a transaction, so that its failure leaves the
   // transaction open; prepared again first when the session was renewed since.

@@ -246,6 +246,14 @@ class V_SqliteConnection final : public V_DbConnection {
     return ok;
   }
   bool InTransaction() const override { return sqlite3_get_autocommit(m_db) == 0; }
+  bool Savepoint(SavepointStep step, V_Error& error) override {
+    const char* sql = step == SavepointStep::Set    ? "SAVEPOINT dbl_savepoint"
+                      : step == SavepointStep::Undo ? "ROLLBACK TO SAVEPOINT dbl_savepoint; RELEASE SAVEPOINT dbl_savepoint"
+                                                    : "RELEASE SAVEPOINT dbl_savepoint";
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error.AddTailError(L"The savepoint failed: " + Wide(sqlite3_errmsg(m_db)), DBL_ERR_SQL);
+    return false;
+  }
   bool ForeignCommitCount(std::int64_t& count) override {
     V_Error ignored;
     V_DbStatementHandle version = Prepare("PRAGMA data_version", ignored);

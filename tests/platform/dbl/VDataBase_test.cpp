@@ -280,6 +280,68 @@ TEST(VDataBase, StatementExecutionBindsValuesAndRunsOneStatement) {
   EXPECT_FALSE(own.IsEmpty());
 }
 
+// A set of registrations makes its tables in one transaction: none is seen by another connection
+// before the set ends, a table that fails is left out alone, and closing the database ends the set.
+TEST_P(DataBaseOnBackend, RegistrationsOfASetMakeTheirTablesTogether) {
+  const auto tableCount = [&](const char* table) {
+    return store->Raw("t.db")->Scalar(
+        std::string(store->Pick("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = '",
+                                "SELECT count(*) FROM information_schema.tables WHERE upper(table_name) = '")) +
+        table + "'");
+  };
+  const auto version = [&](const char* table) {
+    return store->Raw("t.db")->Scalar(std::string("SELECT VERSION FROM DBL_TABLEVERSION WHERE upper(TABLENAME) = '") +
+                                table + "'");
+  };
+  Errors errors;
+  std::unique_ptr<IDataBase> db(VCreateDataBase());
+  ASSERT_TRUE(Open(*db, "t.db", true));
+  std::unique_ptr<V_DataContainerDef> first(dbltest::V_TestItem::CreateStaticDataContainerDef(L"TST_ITEM"));
+  std::unique_ptr<V_DataContainerDef> second(dbltest::V_TestItem::CreateStaticDataContainerDef(L"TST_OTHER"));
+  V_DataContainerDef badIndex(L"TST_BAD");
+  badIndex.AddKidColumnPrimaryKey(L"B_ID");
+  badIndex.AddIndex(V_IndexDef(L"INDEX_B", L"B_MISSING", false, true));
+
+  db->BeginRegistrations();
+  EXPECT_TRUE(db->RegisterDataContainerDef(first.get())) << errors.Text();
+  EXPECT_FALSE(db->RegisterDataContainerDef(&badIndex));
+  EXPECT_TRUE(db->RegisterDataContainerDef(second.get()));
+  EXPECT_EQ(tableCount("TST_ITEM"), "0") << "not committed before the set ends";
+  EXPECT_TRUE(db->EndRegistrations()) << errors.Text();
+  EXPECT_EQ(tableCount("TST_ITEM"), "1");
+  EXPECT_EQ(tableCount("TST_OTHER"), "1");
+  EXPECT_EQ(tableCount("TST_BAD"), "0");
+  EXPECT_EQ(version("TST_ITEM"), "3");
+  EXPECT_EQ(version("TST_OTHER"), "3");
+  EXPECT_EQ(version("TST_BAD"), "");
+  EXPECT_TRUE(db->EndRegistrations()) << "ending no set does nothing";
+
+  // A set whose tables all exist writes nothing; registering alone still commits at once.
+  std::unique_ptr<V_DataContainerDef> third(dbltest::V_TestItem::CreateStaticDataContainerDef(L"TST_THIRD"));
+  db->BeginRegistrations();
+  EXPECT_TRUE(db->RegisterDataContainerDef(first.get()));
+  EXPECT_TRUE(db->EndRegistrations());
+  EXPECT_TRUE(db->RegisterDataContainerDef(third.get()));
+  EXPECT_EQ(tableCount("TST_THIRD"), "1");
+
+  // Rows go into the tables of a set as into any other.
+  V_WorkSpace ws;
+  ws.SetCurUser(V_ID(1));
+  ASSERT_TRUE(ws.ConnectTo(db.get()));
+  ASSERT_TRUE(ws.Begin(V_LockList()));
+  dbltest::V_TestItem* item = dbltest::NewItem(&ws, L"in other");
+  item->UseTable(L"TST_OTHER");
+  ASSERT_NE(ws.Insert(item), nullptr);
+  ASSERT_TRUE(ws.Commit());
+  ws.DisConnect();
+
+  std::unique_ptr<V_DataContainerDef> fourth(dbltest::V_TestItem::CreateStaticDataContainerDef(L"TST_FOURTH"));
+  db->BeginRegistrations();
+  EXPECT_TRUE(db->RegisterDataContainerDef(fourth.get()));
+  EXPECT_TRUE(db->Close());
+  EXPECT_EQ(tableCount("TST_FOURTH"), "1") << "closing ends the set";
+}
+
 TEST_P(DataBaseOnBackend, TableVersionsAreKeptPerTableName) {
   Errors errors;
   std::unique_ptr<IDataBase> db(VCreateDataBase());
