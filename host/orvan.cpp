@@ -142,36 +142,55 @@ std::string ErrorEntryJson(const V_ErrorEntry& entry) {
   return out;
 }
 
-// Standard output with no buffer of its own, for the reply: the writer hands it pieces of 64 KiB and
-// each goes out as one write(2), not through the buffer of std::cout in smaller ones.
-class UnbufferedStdout : public std::streambuf {
+// Standard output through one buffer of 64 KiB: a call's result goes out in one write(2) when it is
+// flushed at the call's end, a long reply in pieces of 64 KiB as it is written.
+class StdoutBuffer : public std::streambuf {
+ public:
+  StdoutBuffer() { setp(m_buffer, m_buffer + sizeof m_buffer); }
+  ~StdoutBuffer() override { sync(); }
+  StdoutBuffer(const StdoutBuffer&) = delete;
+  StdoutBuffer& operator=(const StdoutBuffer&) = delete;
+
  protected:
-  std::streamsize xsputn(const char* text, std::streamsize count) override {
-    std::streamsize done = 0;
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  bool Drain() {
+    const char* text = pbase();
+    const std::size_t count = static_cast<std::size_t>(pptr() - pbase());
+    std::size_t done = 0;
     while (done < count) {
-      const ssize_t written = ::write(STDOUT_FILENO, text + done, static_cast<std::size_t>(count - done));
+      const ssize_t written = ::write(STDOUT_FILENO, text + done, count - done);
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) break;
-      done += written;
+      done += static_cast<std::size_t>(written);
     }
-    return done;
+    setp(m_buffer, m_buffer + sizeof m_buffer);
+    return done == count;
   }
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-  }
+  char m_buffer[64 * 1024];
 };
 
-// Writes the reply item to standard output after what `out` (std::cout) holds.
+// The stream of the results (standard output); std::cout is not used for them.
+std::ostream& Out() {
+  static StdoutBuffer buffer;
+  static std::ostream out(&buffer);
+  return out;
+}
+
+// Writes the reply item, after what `out` holds.
 void WriteReply(std::ostream& out, const V_ExchangeItemClass& reply, bool pretty) {
-  out.flush();
-  UnbufferedStdout direct;
-  std::ostream replyOut(&direct);
   if (pretty) {
-    V_ExchangeText::WriteContent(replyOut, reply, true, 3);
+    V_ExchangeText::WriteContent(out, reply, true, 3);
   } else {
-    V_ExchangeText::Write(replyOut, reply, false);
+    V_ExchangeText::Write(out, reply, false);
   }
 }
 
@@ -276,7 +295,7 @@ bool RunCall(IOrvan& provider, const orvan_host::Call& call, Input& input, const
       returned = false;
     }
   }
-  WriteResult(std::cout, call.service, reply.get(), error, options.pretty);
+  WriteResult(Out(), call.service, reply.get(), error, options.pretty);
   return returned;
 }
 
@@ -295,13 +314,13 @@ int RunCalls(Input& input, const Options& options) {
   int status = kExitOk;
   try {
     IOrvan* provider = library.getProvider();
-    std::cout << "[\n";
+    Out() << "[\n";
     for (std::size_t i = 0; i < input.calls.size(); ++i) {
       if (!RunCall(*provider, input.calls[i], input, options)) status = kExitFailed;
-      std::cout << (i + 1 < input.calls.size() ? "," : "") << "\n";
-      std::cout.flush();
+      Out() << (i + 1 < input.calls.size() ? "," : "") << "\n";
+      Out().flush();
     }
-    std::cout << "]\n";
+    Out() << "]\n";
   } catch (const V_InfoException& e) {
     std::cerr << "orvan: " << e.GetError().ToText().ToUtf8() << "\n";
     status = kExitFailed;
@@ -310,7 +329,7 @@ int RunCalls(Input& input, const Options& options) {
     status = kExitFailed;
   }
   library.release();
-  std::cout.flush();
+  Out().flush();
   return status;
 }
 
