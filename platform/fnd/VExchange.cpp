@@ -52,49 +52,10 @@ V_ExchangeItem& V_ExchangeItem::operator=(const V_ExchangeItem& other) {
 static_assert(sizeof(V_LStringW) <= sizeof(std::int64_t), "a text is one pointer");
 static_assert(sizeof(V_ExchangeValue) <= 32, "a value is the item and an eight-byte payload");
 
-V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value) : V_ExchangeItem(std::move(name)) {
-  Take(value);
-}
-
-V_ExchangeValue::V_ExchangeValue(V_LStringW name, X_String&& value) : V_ExchangeItem(std::move(name)) {
-  m_valueType = AT_String;
-  if (value.IsNull()) {
-    m_valueFlags = kNull;
-    new (&m_payload.text) V_LStringW();
-  } else {
-    // The text is the caller's to give away: moved out of the value, not counted up and down.
-    new (&m_payload.text) V_LStringW(std::move(const_cast<V_LStringW&>(value.Get())));  // NOLINT
-  }
-}
-
-V_ExchangeValue::V_ExchangeValue(V_ExchangeName name, const X_DataType& value) : V_ExchangeItem(name) { Take(value); }
-
-V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other) { TakeCopy(other); }
-
-V_ExchangeValue& V_ExchangeValue::operator=(const V_ExchangeValue& other) {
-  if (this != &other) {
-    // The archive reference is copied before anything is given up, so a failed copy changes nothing.
-    std::unique_ptr<V_ArchiveRef> blob(other.m_valueType == AT_Blob && other.m_payload.blob != nullptr
-                                           ? new V_ArchiveRef(*other.m_payload.blob)
-                                           : nullptr);
-    V_ExchangeItem::operator=(other);
-    Drop();
-    if (blob != nullptr) {
-      m_valueType = AT_Blob;
-      m_valueFlags = other.m_valueFlags;
-      m_payload.blob = blob.release();
-    } else {
-      TakeCopy(other);
-    }
-  }
-  return *this;
-}
-
-V_ExchangeValue::~V_ExchangeValue() { Drop(); }
-
 // Reads the field of value by its type code alone: every nullable type of the runtime has its own
-// code, and a value of an unknown code is stored as a null text.
-void V_ExchangeValue::Take(const X_DataType& value) {
+// code, and a value of an unknown code is stored as a null text. Made part of each constructor (the
+// business objects make seven values per listed row).
+[[gnu::always_inline]] inline void V_ExchangeValue::Take(const X_DataType& value) {
   const AT_DataType type = value.GetDataType();
   const bool null = value.IsNull();
   m_valueFlags = null ? kNull : 0;
@@ -141,6 +102,46 @@ void V_ExchangeValue::Take(const X_DataType& value) {
   }
   m_valueType = static_cast<std::uint8_t>(type);
 }
+
+V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value) : V_ExchangeItem(std::move(name)) {
+  Take(value);
+}
+
+V_ExchangeValue::V_ExchangeValue(V_LStringW name, X_String&& value) : V_ExchangeItem(std::move(name)) {
+  m_valueType = AT_String;
+  if (value.IsNull()) {
+    m_valueFlags = kNull;
+    new (&m_payload.text) V_LStringW();
+  } else {
+    // The text is the caller's to give away: moved out of the value, not counted up and down.
+    new (&m_payload.text) V_LStringW(std::move(const_cast<V_LStringW&>(value.Get())));  // NOLINT
+  }
+}
+
+V_ExchangeValue::V_ExchangeValue(V_ExchangeName name, const X_DataType& value) : V_ExchangeItem(name) { Take(value); }
+
+V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other) { TakeCopy(other); }
+
+V_ExchangeValue& V_ExchangeValue::operator=(const V_ExchangeValue& other) {
+  if (this != &other) {
+    // The archive reference is copied before anything is given up, so a failed copy changes nothing.
+    std::unique_ptr<V_ArchiveRef> blob(other.m_valueType == AT_Blob && other.m_payload.blob != nullptr
+                                           ? new V_ArchiveRef(*other.m_payload.blob)
+                                           : nullptr);
+    V_ExchangeItem::operator=(other);
+    Drop();
+    if (blob != nullptr) {
+      m_valueType = AT_Blob;
+      m_valueFlags = other.m_valueFlags;
+      m_payload.blob = blob.release();
+    } else {
+      TakeCopy(other);
+    }
+  }
+  return *this;
+}
+
+V_ExchangeValue::~V_ExchangeValue() { Drop(); }
 
 void V_ExchangeValue::TakeCopy(const V_ExchangeValue& other) {
   m_valueType = other.m_valueType;
