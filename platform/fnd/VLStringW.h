@@ -118,7 +118,13 @@ class FND_API V_LStringW {
     V_LStringW s;
     if (capacity == 0) return s;
     s.m_block = NewBlock(capacity);
-    s.SetWritten(static_cast<std::size_t>(write(s.m_block->Chars())));
+    const auto length = static_cast<std::size_t>(write(s.m_block->Chars()));
+    if (length == capacity) {  // as many as asked for (ASCII decoded): the block fits already
+      s.m_block->length = static_cast<std::uint32_t>(length);
+      s.m_block->Chars()[length] = L'\0';
+    } else {
+      s.SetWritten(length);
+    }
     return s;
   }
 
