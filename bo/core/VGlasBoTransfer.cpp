@@ -99,23 +99,8 @@ void V_GlasBoTransfer::Report(const wchar_t* message) {
   if (V_Error* handler = VGetActiveErrorHandler()) handler->AddTailError(message);
 }
 
-namespace {
-template <class Name>
-V_ExchangeValue* MakeValue(Name key, const X_DataType& field, V_GlasBoKeyRule rule) {
-  if (rule == V_GlasBoKeyRule::Flag && field.GetDataType() == AT_Int32) {
-    const auto& flag = static_cast<const X_Int32&>(field);
-    return new V_ExchangeValue(key, X_Bool(!flag.IsNull() && flag.ToInt32() != 0));
-  }
-  return new V_ExchangeValue(key, field);
-}
-}  // namespace
-
 V_ExchangeValue* V_GlasBoTransfer::NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule) {
   return MakeValue(V_LStringW(key), field, rule);
-}
-
-V_ExchangeValue* V_GlasBoTransfer::NewValue(V_ExchangeName key, const X_DataType& field, V_GlasBoKeyRule rule) {
-  return MakeValue(key, field, rule);
 }
 
 V_ExchangeName V_GlasBoTransfer::KidName() {

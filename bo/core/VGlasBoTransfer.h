@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "bo/core/VGlasBoDescription.h"
@@ -58,7 +59,18 @@ class V_GlasBoTransfer {
   static void Report(const wchar_t* message);
   // A new exchange value of the key for the field (Flag: a Bool that is never null); the caller owns it.
   static V_ExchangeValue* NewValue(const wchar_t* key, const X_DataType& field, V_GlasBoKeyRule rule);
-  static V_ExchangeValue* NewValue(V_ExchangeName key, const X_DataType& field, V_GlasBoKeyRule rule);
+  // Inline: the business objects make one for each value of every row they write.
+  static V_ExchangeValue* NewValue(V_ExchangeName key, const X_DataType& field, V_GlasBoKeyRule rule) {
+    return MakeValue(key, field, rule);
+  }
+  template <class Name>
+  static V_ExchangeValue* MakeValue(Name key, const X_DataType& field, V_GlasBoKeyRule rule) {
+    if (rule == V_GlasBoKeyRule::Flag && field.GetDataType() == AT_Int32) {
+      const auto& flag = static_cast<const X_Int32&>(field);
+      return new V_ExchangeValue(std::move(key), X_Bool(!flag.IsNull() && flag.ToInt32() != 0));
+    }
+    return new V_ExchangeValue(std::move(key), field);
+  }
   // The type a key's value must have to be read into field: the field's own, a Bool for a yes/no key.
   static AT_DataType ExpectedType(const X_DataType& field, V_GlasBoKeyRule rule);
   // Whether the item's key can be read into a field that takes values of type `expected`: true when the

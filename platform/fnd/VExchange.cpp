@@ -256,12 +256,6 @@ V_ExchangeItemList::~V_ExchangeItemList() = default;
 V_ExchangeItemList::V_ExchangeItemList(const V_ExchangeItemList& other)
     : V_ExchangeItem(other), m_items(other.m_items) {}
 
-V_ExchangeItem* V_ExchangeItemList::AddItem(V_ExchangeItem* item) {
-  if (item == nullptr || item == this) return nullptr;
-  m_items.emplace_back(item);
-  return item;
-}
-
 V_ExchangeValue* V_ExchangeItemList::AddValue(V_LStringW name, const X_DataType& value) {
   auto* v = new V_ExchangeValue(std::move(name), value);
   AddItem(v);

@@ -225,7 +225,11 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
   ~V_ExchangeItemList() override;
 
   // Takes ownership of item (null is ignored) and answers it.
-  V_ExchangeItem* AddItem(V_ExchangeItem* item);
+  V_ExchangeItem* AddItem(V_ExchangeItem* item) {
+    if (item == nullptr || item == this) return nullptr;
+    m_items.emplace_back(item);
+    return item;
+  }
   // Adds one more holder of the item that shared holds: nothing is copied until one holder changes it.
   void AddShared(const V_ExchangeItemRef& shared) {
     if (shared.Get() != nullptr && shared.Get() != this) m_items.push_back(shared);
