@@ -1,9 +1,10 @@
 #include "fnd/VExchange.h"
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <typeinfo>
+#include <new>
 #include <unordered_map>
 
 V_ExchangeName V_ExchangeName::Of(std::wstring_view name) {
@@ -48,116 +49,170 @@ V_ExchangeItem& V_ExchangeItem::operator=(const V_ExchangeItem& other) {
 
 // --- V_ExchangeValue ---------------------------------------------------------
 
-V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value)
-    : V_ExchangeItem(std::move(name)), m_value(Copy(value)) {}
+static_assert(sizeof(V_LStringW) <= sizeof(std::int64_t), "a text is one pointer");
+static_assert(sizeof(V_ExchangeValue) <= 32, "a value is the item and an eight-byte payload");
 
-V_ExchangeValue::V_ExchangeValue(V_LStringW name, X_String&& value)
-    : V_ExchangeItem(std::move(name)), m_value(std::move(value)) {}
-V_ExchangeValue::V_ExchangeValue(V_ExchangeName name, const X_DataType& value)
-    : V_ExchangeItem(name), m_value(Copy(value)) {}
+// Reads the field of value by its type code alone: every nullable type of the runtime has its own
+// code, and a value of an unknown code is stored as a null text. Made part of each constructor (the
+// business objects make seven values per listed row).
+[[gnu::always_inline]] inline void V_ExchangeValue::Take(const X_DataType& value) {
+  const AT_DataType type = value.GetDataType();
+  const bool null = value.IsNull();
+  m_valueFlags = null ? kNull : 0;
+  switch (type) {
+    case AT_Int16:
+      m_payload.bits = null ? 0 : static_cast<const X_Int16&>(value).Get();
+      break;
+    case AT_Int32:
+      m_payload.bits = null ? 0 : static_cast<const X_Int32&>(value).Get();
+      break;
+    case AT_Double:
+      m_payload.real = null ? 0.0 : static_cast<const X_Double&>(value).Get();
+      break;
+    case AT_Bool:
+      m_payload.bits = !null && static_cast<const X_Bool&>(value).Get() ? 1 : 0;
+      break;
+    case AT_Kid:
+      m_payload.bits = null ? 0 : static_cast<const X_Id&>(value).Get().GetValue();
+      break;
+    case AT_Currency:
+      m_payload.bits = null ? 0 : static_cast<const X_Currency&>(value).Get().GetUnits();
+      break;
+    case AT_DateTime: {
+      const V_DateTime& time = static_cast<const X_DateTime&>(value).Get();
+      if (!null && time.IsValid()) {
+        m_valueFlags = kValidTime;
+        m_payload.bits = time.GetMilliseconds();
+      }
+      break;
+    }
+    case AT_Blob: {
+      const V_ArchiveRef& archive = static_cast<const X_Blob&>(value).Get();
+      m_payload.blob = null || archive.IsNull() ? nullptr : new V_ArchiveRef(archive);
+      break;
+    }
+    case AT_String:
+      new (&m_payload.text) V_LStringW(null ? V_LStringW() : static_cast<const X_String&>(value).Get());
+      break;
+    default:
+      m_valueFlags = kNull;
+      new (&m_payload.text) V_LStringW();
+      m_valueType = AT_String;
+      return;
+  }
+  m_valueType = static_cast<std::uint8_t>(type);
+}
 
-V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other), m_value(other.m_value) {}
+V_ExchangeValue::V_ExchangeValue(V_LStringW name, const X_DataType& value) : V_ExchangeItem(std::move(name)) {
+  Take(value);
+}
+
+V_ExchangeValue::V_ExchangeValue(V_LStringW name, X_String&& value) : V_ExchangeItem(std::move(name)) {
+  m_valueType = AT_String;
+  if (value.IsNull()) {
+    m_valueFlags = kNull;
+    new (&m_payload.text) V_LStringW();
+  } else {
+    // The text is the caller's to give away: moved out of the value, not counted up and down.
+    new (&m_payload.text) V_LStringW(std::move(const_cast<V_LStringW&>(value.Get())));  // NOLINT
+  }
+}
+
+V_ExchangeValue::V_ExchangeValue(V_ExchangeName name, const X_DataType& value) : V_ExchangeItem(name) { Take(value); }
+
+V_ExchangeValue::V_ExchangeValue(const V_ExchangeValue& other) : V_ExchangeItem(other) { TakeCopy(other); }
 
 V_ExchangeValue& V_ExchangeValue::operator=(const V_ExchangeValue& other) {
   if (this != &other) {
+    // The archive reference is copied before anything is given up, so a failed copy changes nothing.
+    std::unique_ptr<V_ArchiveRef> blob(other.m_valueType == AT_Blob && other.m_payload.blob != nullptr
+                                           ? new V_ArchiveRef(*other.m_payload.blob)
+                                           : nullptr);
     V_ExchangeItem::operator=(other);
-    m_value = other.m_value;
+    Drop();
+    if (blob != nullptr) {
+      m_valueType = AT_Blob;
+      m_valueFlags = other.m_valueFlags;
+      m_payload.blob = blob.release();
+    } else {
+      TakeCopy(other);
+    }
   }
   return *this;
 }
 
-V_ExchangeValue::~V_ExchangeValue() = default;
+V_ExchangeValue::~V_ExchangeValue() { Drop(); }
 
-namespace {
-// value as its nullable type X when it is exactly that class (not something else claiming its code).
-template <class X>
-const X* Exactly(const X_DataType& value) {
-  const std::type_info& type = typeid(value);
-  // The same type_info object first: the usual case, without comparing names.
-  return &type == &typeid(X) || type == typeid(X) ? static_cast<const X*>(&value) : nullptr;
-}
-}  // namespace
-
-V_ExchangeValue::Storage V_ExchangeValue::Copy(const X_DataType& value) {
-  switch (value.GetDataType()) {
-    case AT_String:
-      if (const auto* v = Exactly<X_String>(value)) return *v;
-      break;
-    case AT_Int16:
-      if (const auto* v = Exactly<X_Int16>(value)) return *v;
-      break;
-    case AT_Int32:
-      if (const auto* v = Exactly<X_Int32>(value)) return *v;
-      break;
-    case AT_Double:
-      if (const auto* v = Exactly<X_Double>(value)) return *v;
-      break;
-    case AT_DateTime:
-      if (const auto* v = Exactly<X_DateTime>(value)) return *v;
-      break;
+void V_ExchangeValue::TakeCopy(const V_ExchangeValue& other) {
+  m_valueType = other.m_valueType;
+  m_valueFlags = other.m_valueFlags;
+  switch (m_valueType) {
+    case AT_String: new (&m_payload.text) V_LStringW(other.m_payload.text); break;
     case AT_Blob:
-      if (const auto* v = Exactly<X_Blob>(value)) return *v;
+      m_payload.blob = other.m_payload.blob != nullptr ? new V_ArchiveRef(*other.m_payload.blob) : nullptr;
       break;
-    case AT_Kid:
-      if (const auto* v = Exactly<X_Id>(value)) return *v;
-      break;
-    case AT_Bool:
-      if (const auto* v = Exactly<X_Bool>(value)) return *v;
-      break;
-    case AT_Currency:
-      if (const auto* v = Exactly<X_Currency>(value)) return *v;
-      break;
-    default: break;
+    default: m_payload.bits = other.m_payload.bits; break;
   }
-  return X_String();  // no nullable type of the runtime: a null text
+}
+
+void V_ExchangeValue::Drop() {
+  if (m_valueType == AT_String) {
+    m_payload.text.~V_LStringW();
+  } else if (m_valueType == AT_Blob) {
+    delete m_payload.blob;
+  }
+  m_valueType = AT_Unknown;
+  m_payload.bits = 0;
+}
+
+X_AnyValue V_ExchangeValue::GetValue() const {
+  const bool null = IsNull();
+  switch (m_valueType) {
+    case AT_Int16: return X_AnyValue(null ? X_Int16() : X_Int16(GetInt16Value()));
+    case AT_Int32: return X_AnyValue(null ? X_Int32() : X_Int32(GetInt32Value()));
+    case AT_Double: return X_AnyValue(null ? X_Double() : X_Double(m_payload.real));
+    case AT_Bool: return X_AnyValue(null ? X_Bool() : X_Bool(m_payload.bits != 0));
+    case AT_Kid: return X_AnyValue(null ? X_Id() : X_Id(GetKidValue()));
+    case AT_Currency: return X_AnyValue(null ? X_Currency() : X_Currency(GetCurrencyValue()));
+    case AT_DateTime: return X_AnyValue(null ? X_DateTime() : X_DateTime(GetDateTimeValue()));
+    case AT_Blob: return X_AnyValue(null ? X_Blob() : X_Blob(GetBlobValue()));
+    default: return X_AnyValue(null ? X_String() : X_String(m_payload.text));
+  }
 }
 
 bool V_ExchangeValue::Equals(const V_ExchangeItem& other) const {
   const V_ExchangeValue* o = other.GetExchangeValue();
-  return o != nullptr && o->GetName() == GetName() && GetValue().Equals(o->GetValue());
+  if (o == nullptr || o->GetName() != GetName()) return false;
+  if (o->m_valueType != m_valueType || o->IsNull() != IsNull()) return false;
+  if (IsNull()) return true;
+  switch (m_valueType) {
+    case AT_String: return m_payload.text == o->m_payload.text;
+    case AT_Double: return X_Double::SameValue(m_payload.real, o->m_payload.real);
+    case AT_DateTime: return GetDateTimeValue() == o->GetDateTimeValue();
+    case AT_Blob: return X_Blob::SameValue(GetBlobValue(), o->GetBlobValue());
+    default: return m_payload.bits == o->m_payload.bits;
+  }
 }
 
-template <class X>
-const X* V_ExchangeValue::As() const {
-  const X* v = std::get_if<X>(&m_value);
-  return v != nullptr && !v->IsNull() ? v : nullptr;
-}
-
-V_LStringW V_ExchangeValue::GetStringValue() const {
-  const auto* v = As<X_String>();
-  return v ? v->Get() : V_LStringW();
-}
+V_LStringW V_ExchangeValue::GetStringValue() const { return Has(AT_String) ? m_payload.text : V_LStringW(); }
 std::int16_t V_ExchangeValue::GetInt16Value() const {
-  const auto* v = As<X_Int16>();
-  return v ? v->Get() : std::int16_t{0};
+  return Has(AT_Int16) ? static_cast<std::int16_t>(m_payload.bits) : std::int16_t{0};
 }
 std::int32_t V_ExchangeValue::GetInt32Value() const {
-  const auto* v = As<X_Int32>();
-  return v ? v->Get() : 0;
+  return Has(AT_Int32) ? static_cast<std::int32_t>(m_payload.bits) : 0;
 }
-double V_ExchangeValue::GetDoubleValue() const {
-  const auto* v = As<X_Double>();
-  return v ? v->Get() : 0.0;
-}
-bool V_ExchangeValue::GetBoolValue() const {
-  const auto* v = As<X_Bool>();
-  return v ? v->Get() : false;
-}
-V_ID V_ExchangeValue::GetKidValue() const {
-  const auto* v = As<X_Id>();
-  return v ? v->Get() : V_ID();
-}
+double V_ExchangeValue::GetDoubleValue() const { return Has(AT_Double) ? m_payload.real : 0.0; }
+bool V_ExchangeValue::GetBoolValue() const { return Has(AT_Bool) && m_payload.bits != 0; }
+V_ID V_ExchangeValue::GetKidValue() const { return Has(AT_Kid) ? V_ID(m_payload.bits) : V_ID(); }
 V_DateTime V_ExchangeValue::GetDateTimeValue() const {
-  const auto* v = As<X_DateTime>();
-  return v ? v->Get() : V_DateTime();
+  return Has(AT_DateTime) && (m_valueFlags & kValidTime) != 0 ? V_DateTime::FromMilliseconds(m_payload.bits)
+                                                              : V_DateTime();
 }
 V_Currency V_ExchangeValue::GetCurrencyValue() const {
-  const auto* v = As<X_Currency>();
-  return v ? v->Get() : V_Currency();
+  return Has(AT_Currency) ? V_Currency::FromUnits(m_payload.bits) : V_Currency();
 }
 V_ArchiveRef V_ExchangeValue::GetBlobValue() const {
-  const auto* v = As<X_Blob>();
-  return v ? v->Get() : V_ArchiveRef();
+  return Has(AT_Blob) && m_payload.blob != nullptr ? *m_payload.blob : V_ArchiveRef();
 }
 
 // --- V_ExchangeItemRef -------------------------------------------------------

@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -92,7 +93,38 @@ class FND_API V_ExchangeItem : public IObject {
   friend class V_ExchangeItemRef;
   const V_LStringW* m_name;  // owned when m_ownsName, else a shared name (never freed)
   bool m_ownsName = false;
+
+ protected:
+  // Two bytes of the item's room that would be padding otherwise: a value keeps its type code and
+  // its flags here, so that it needs only the payload beside them.
+  std::uint8_t m_valueType = 0;
+  std::uint8_t m_valueFlags = 0;
+
+ private:
   mutable std::atomic<int> m_containers{0};  // how many container slots hold this item
+};
+
+// One nullable value of any type, held by value: what V_ExchangeValue::GetValue answers. It reads as
+// the X_DataType it holds for as long as it lives; a reference taken from it must not outlive it
+// (keep the holder itself when the value is needed past one expression).
+class FND_API X_AnyValue {
+ public:
+  template <class X>
+  explicit X_AnyValue(X&& value) : m_value(std::forward<X>(value)) {}
+
+  const X_DataType& Get() const {
+    return std::visit([](const auto& value) -> const X_DataType& { return value; }, m_value);
+  }
+  operator const X_DataType&() const { return Get(); }  // NOLINT: reads as the value it holds
+  const X_DataType* operator->() const { return &Get(); }
+
+  bool IsNull() const { return Get().IsNull(); }
+  AT_DataType GetDataType() const { return Get().GetDataType(); }
+  bool Equals(const X_DataType& other) const { return Get().Equals(other); }
+  V_LStringW ToString() const { return Get().ToString(); }
+
+ private:
+  std::variant<X_String, X_Int16, X_Int32, X_Double, X_DateTime, X_Blob, X_Id, X_Bool, X_Currency> m_value;
 };
 
 // A container's slot: shares its item with the slots of copies of the container.
@@ -147,11 +179,10 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
   V_ExchangeItem* Clone() const override { return new V_ExchangeValue(*this); }
   bool Equals(const V_ExchangeItem& other) const override;
 
-  bool IsNull() const { return GetValue().IsNull(); }
-  AT_DataType GetDataType() const { return GetValue().GetDataType(); }
-  const X_DataType& GetValue() const {
-    return std::visit([](const auto& value) -> const X_DataType& { return value; }, m_value);
-  }
+  bool IsNull() const { return (m_valueFlags & kNull) != 0; }
+  AT_DataType GetDataType() const { return static_cast<AT_DataType>(m_valueType); }
+  // The value as a nullable value of its type (made on each call).
+  X_AnyValue GetValue() const;
 
   // Each answers the stored value when it has that type and is not null, else the type's default.
   V_LStringW GetStringValue() const;
@@ -165,13 +196,25 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
   V_ArchiveRef GetBlobValue() const;
 
  private:
-  // Held in place: a value costs one allocation less than a held copy would (lists carry many).
-  using Storage = std::variant<X_String, X_Int16, X_Int32, X_Double, X_DateTime, X_Blob, X_Id, X_Bool, X_Currency>;
-  static Storage Copy(const X_DataType& value);
-  template <class X>
-  const X* As() const;
+  // The payload beside the type code and flags that the item's spare bytes hold: every type's value
+  // fits eight bytes but an archive reference, which is rare and held out of line.
+  union Payload {
+    Payload() : bits(0) {}
+    ~Payload() {}
+    std::int64_t bits;  // Int16, Int32, Bool, Kid, Currency (units), DateTime (milliseconds)
+    double real;        // Double
+    V_LStringW text;    // String
+    V_ArchiveRef* blob;  // Blob: owned, null for a null archive reference
+  };
+  static constexpr std::uint8_t kNull = 1;
+  static constexpr std::uint8_t kValidTime = 2;  // a DateTime that holds a valid date-time
 
-  Storage m_value;
+  void Take(const X_DataType& value);
+  void TakeCopy(const V_ExchangeValue& other);
+  void Drop();
+  bool Has(AT_DataType type) const { return m_valueType == type && !IsNull(); }
+
+  Payload m_payload;
 };
 
 // The child list shared by item classes and sequences.

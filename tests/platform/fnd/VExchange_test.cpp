@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fnd/VExchangeText.h"
@@ -133,7 +136,11 @@ TEST(VExchange, ValueKeepsACopyOfItsNullableValue) {
   EXPECT_EQ(assigned.GetName(), L"name");
   EXPECT_EQ(assigned.GetDataType(), AT_String);
   EXPECT_TRUE(copy.Equals(v));
-  EXPECT_NE(&copy.GetValue(), &v.GetValue());
+  // Each holds its own value: changing the original changes neither the copy nor the assigned one.
+  v = V_ExchangeValue(L"later", X_Int32(7));
+  EXPECT_EQ(copy.GetStringValue(), L"a");
+  EXPECT_EQ(assigned.GetStringValue(), L"a");
+  EXPECT_EQ(v.GetInt32Value(), 7);
 }
 
 TEST(VExchange, ChildrenKeepInsertionOrder) {
@@ -516,4 +523,175 @@ TEST(VExchange, SharedNamesBehaveAsOwnNames) {
   EXPECT_FALSE(b.HasSharedName());
   EXPECT_EQ(b.GetName(), V_LStringW(L"c"));
   EXPECT_EQ(a.GetName(), V_LStringW(L"b"));
+}
+
+// --- a value's own storage: every type, null, copies ---------------------------
+
+static_assert(sizeof(V_ExchangeValue) <= 32, "a value costs at most 32 bytes");
+
+namespace {
+
+// One nullable value of every type, with the values at the edges of what each type holds: negative
+// numbers (sign kept in a wider slot), NaN, a date-time before 1970, an empty but present text, a
+// present date-time or blob that holds no date-time or no archive, and the null value of each type.
+std::vector<std::pair<std::string, std::unique_ptr<X_DataType>>> EdgeValues() {
+  std::vector<std::pair<std::string, std::unique_ptr<X_DataType>>> v;
+  auto add = [&v](std::string name, X_DataType* value) {
+    v.emplace_back(std::move(name), std::unique_ptr<X_DataType>(value));
+  };
+  add("text", new X_String(L"Isolierglas 4/16/4 mit einem Text, der länger als ein kurzer ist"));
+  add("empty text", new X_String(L""));
+  add("int16 min", new X_Int16(static_cast<std::int16_t>(-32768)));
+  add("int16 -1", new X_Int16(static_cast<std::int16_t>(-1)));
+  add("int32 min", new X_Int32(std::numeric_limits<std::int32_t>::min()));
+  add("int32 max", new X_Int32(std::numeric_limits<std::int32_t>::max()));
+  add("double", new X_Double(-1234.5625));
+  add("double NaN", new X_Double(std::numeric_limits<double>::quiet_NaN()));
+  add("double -0", new X_Double(-0.0));
+  add("bool true", new X_Bool(true));
+  add("bool false", new X_Bool(false));
+  add("kid", new X_Id(V_ID(std::numeric_limits<std::int64_t>::max() - 7)));
+  add("negative kid", new X_Id(V_ID(-42)));
+  add("date-time", new X_DateTime(V_DateTime(2024, 2, 29, 23, 59, 58, 999)));
+  add("date-time before 1970", new X_DateTime(V_DateTime(1969, 12, 31, 23, 59, 59, 1)));
+  add("present invalid date-time", new X_DateTime(V_DateTime()));
+  add("currency", new X_Currency(V_Currency::FromUnits(-123456789012345)));
+  add("blob", new X_Blob(Blob({0, 1, 2, 254, 255})));
+  add("empty blob", new X_Blob(Blob({})));
+  add("present blob without archive", new X_Blob(V_ArchiveRef()));
+  for (AT_DataType type :
+       {AT_String, AT_Int16, AT_Int32, AT_Double, AT_DateTime, AT_Blob, AT_Kid, AT_Bool, AT_Currency}) {
+    add("null " + V_LStringW(AT_DataTypeName(type)).ToUtf8(), CreateXValue(type));
+  }
+  return v;
+}
+
+// The value answers what the nullable value it was made from holds, through every reader.
+void ExpectHolds(const V_ExchangeValue& v, const X_DataType& given) {
+  EXPECT_EQ(v.GetDataType(), given.GetDataType());
+  EXPECT_EQ(v.IsNull(), given.IsNull());
+  const X_AnyValue back = v.GetValue();
+  EXPECT_EQ(back.GetDataType(), given.GetDataType());
+  EXPECT_EQ(back.IsNull(), given.IsNull());
+  EXPECT_TRUE(back.Equals(given)) << back.ToString().ToUtf8();
+  EXPECT_TRUE(given.Equals(back));
+  EXPECT_EQ(back.ToString(), given.ToString());
+  if (given.IsNull()) {
+    ExpectRead(ReadAll(v), kDefaults);
+    return;
+  }
+  switch (given.GetDataType()) {
+    case AT_String: EXPECT_EQ(v.GetStringValue(), static_cast<const X_String&>(given).Get()); break;
+    case AT_Int16: EXPECT_EQ(v.GetInt16Value(), static_cast<const X_Int16&>(given).Get()); break;
+    case AT_Int32: EXPECT_EQ(v.GetInt32Value(), static_cast<const X_Int32&>(given).Get()); break;
+    case AT_Double: {
+      const double d = static_cast<const X_Double&>(given).Get();
+      EXPECT_TRUE(std::isnan(d) ? std::isnan(v.GetDoubleValue()) : v.GetDoubleValue() == d);
+      EXPECT_EQ(std::signbit(v.GetDoubleValue()), std::signbit(d));
+      break;
+    }
+    case AT_Bool: EXPECT_EQ(v.GetBoolValue(), static_cast<const X_Bool&>(given).Get()); break;
+    case AT_Kid: EXPECT_EQ(v.GetKidValue(), static_cast<const X_Id&>(given).Get()); break;
+    case AT_DateTime: {
+      const V_DateTime& t = static_cast<const X_DateTime&>(given).Get();
+      EXPECT_EQ(v.GetDateTimeValue(), t);
+      EXPECT_EQ(v.GetDateTimeValue().IsValid(), t.IsValid());
+      EXPECT_EQ(v.GetDateTimeValue().GetMilliseconds(), t.GetMilliseconds());
+      break;
+    }
+    case AT_Currency: EXPECT_EQ(v.GetCurrencyValue(), static_cast<const X_Currency&>(given).Get()); break;
+    case AT_Blob: {
+      const V_ArchiveRef& a = static_cast<const X_Blob&>(given).Get();
+      EXPECT_EQ(v.GetBlobValue().Get(), a.Get());  // the same archive, shared
+      break;
+    }
+    default: ADD_FAILURE() << "unexpected type";
+  }
+}
+
+}  // namespace
+
+TEST(VExchangeValueStorage, EveryTypeReadsBackAsItWasGiven) {
+  const auto values = EdgeValues();
+  for (const auto& [name, given] : values) {
+    SCOPED_TRACE(name);
+    ExpectHolds(V_ExchangeValue(L"v", *given), *given);
+    ExpectHolds(V_ExchangeValue(V_ExchangeName::Of(L"shared"), *given), *given);
+  }
+  // A text moved in reads as the text it was.
+  X_String moved(L"ein Text, der verschoben wird");
+  ExpectHolds(V_ExchangeValue(L"v", std::move(moved)), X_String(L"ein Text, der verschoben wird"));
+  ExpectHolds(V_ExchangeValue(L"v", X_String()), X_String());
+  ExpectHolds(V_ExchangeValue(L"v", X_String(L"")), X_String(L""));
+}
+
+// Copies, clones and assignments between values of any two types hold the value of their source and
+// outlive it; a value shared by two trees and changed through one keeps the other's.
+TEST(VExchangeValueStorage, CopiesClonesAndAssignmentsOfEveryType) {
+  const auto values = EdgeValues();
+  for (const auto& [name, given] : values) {
+    SCOPED_TRACE(name);
+    auto original = std::make_unique<V_ExchangeValue>(L"v", *given);
+    const V_ExchangeValue copy(*original);
+    std::unique_ptr<V_ExchangeItem> clone(original->Clone());
+    ASSERT_NE(clone->GetExchangeValue(), nullptr);
+    EXPECT_TRUE(copy.Equals(*original));
+    EXPECT_TRUE(clone->Equals(*original));
+    V_ExchangeValue& self = *original;
+    *original = self;  // assignment to itself keeps the value
+    ExpectHolds(*original, *given);
+    for (const auto& [otherName, other] : values) {
+      SCOPED_TRACE(otherName);
+      V_ExchangeValue onto(L"w", *other);
+      onto = *original;
+      EXPECT_TRUE(onto.Equals(*original));
+      ExpectHolds(onto, *given);
+    }
+    original.reset();  // the copies hold their own (the sanitizer build checks the memory)
+    ExpectHolds(copy, *given);
+    ExpectHolds(*clone->GetExchangeValue(), *given);
+
+    V_ExchangeItemClass tree(L"bo");
+    tree.AddValue(L"v", *given);
+    std::unique_ptr<V_ExchangeItem> treeCopy(tree.Clone());
+    V_ExchangeItem* mine = treeCopy->GetExchangeItemClass()->GetAt(0);  // copied: the child is shared
+    ASSERT_NE(mine->GetExchangeValue(), nullptr);
+    *mine->GetExchangeValue() = V_ExchangeValue(L"v", X_Int32(5));
+    ExpectHolds(*static_cast<const V_ExchangeItemClass&>(tree).GetAt(0)->GetExchangeValue(), *given);
+  }
+}
+
+// Values whose eight stored bytes agree but whose types or flags differ are different values.
+TEST(VExchangeValueStorage, EqualsTellsApartTypesWithTheSameStoredBits) {
+  struct Case {
+    const char* what;
+    std::unique_ptr<X_DataType> a, b;
+    bool equal;
+  };
+  Case cases[] = {
+      {"int16 and int32", std::make_unique<X_Int16>(std::int16_t{1}), std::make_unique<X_Int32>(1), false},
+      {"int32 and bool", std::make_unique<X_Int32>(1), std::make_unique<X_Bool>(true), false},
+      {"int32 and kid", std::make_unique<X_Int32>(1), std::make_unique<X_Id>(V_ID(1)), false},
+      {"kid and currency", std::make_unique<X_Id>(V_ID(1)), std::make_unique<X_Currency>(V_Currency::FromUnits(1)),
+       false},
+      {"zero and null", std::make_unique<X_Int32>(0), std::make_unique<X_Int32>(), false},
+      {"invalid date-time and null", std::make_unique<X_DateTime>(V_DateTime()), std::make_unique<X_DateTime>(),
+       false},
+      {"date-time at 0 ms and invalid", std::make_unique<X_DateTime>(V_DateTime::FromMilliseconds(0)),
+       std::make_unique<X_DateTime>(V_DateTime()), false},
+      {"empty text and null", std::make_unique<X_String>(L""), std::make_unique<X_String>(), false},
+      {"null text and null int32", std::make_unique<X_String>(), std::make_unique<X_Int32>(), false},
+      {"NaN and NaN", std::make_unique<X_Double>(std::nan("")), std::make_unique<X_Double>(std::nan("")), true},
+      {"equal bytes in two archives", std::make_unique<X_Blob>(Blob({7, 8})), std::make_unique<X_Blob>(Blob({7, 8})),
+       true},
+      {"other bytes", std::make_unique<X_Blob>(Blob({7, 8})), std::make_unique<X_Blob>(Blob({7, 9})), false},
+      {"empty archive and none", std::make_unique<X_Blob>(Blob({})), std::make_unique<X_Blob>(V_ArchiveRef()), true},
+      {"equal texts", std::make_unique<X_String>(L"a"), std::make_unique<X_String>(L"a"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.a->Equals(*c.b), c.equal);  // the nullable values themselves agree
+    EXPECT_EQ(V_ExchangeValue(L"v", *c.a).Equals(V_ExchangeValue(L"v", *c.b)), c.equal);
+    EXPECT_EQ(V_ExchangeValue(L"v", *c.b).Equals(V_ExchangeValue(L"v", *c.a)), c.equal);
+  }
 }
