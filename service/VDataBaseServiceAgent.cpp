@@ -207,7 +207,7 @@ void WriteConnectionLog(const V_LStringW& connectionName, const V_LStringW& appl
 V_DataBaseServiceAgent::~V_DataBaseServiceAgent() = default;
 
 V_LStringW V_DataBaseServiceAgent::MaskConnectionName(const V_LStringW& connectionName) {
-  std::wstring text = connectionName.str();
+  std::wstring text(connectionName.view());
   MaskUriPasswords(text);
   MaskKeyValuePasswords(text);
   return V_LStringW(std::move(text));

@@ -43,7 +43,7 @@ V_LStringW V_GlasBOListenHelper::MakeFilterKey(const V_LStringW& className,
   auto append = [&key](const V_LStringW& part) {
     key += std::to_wstring(part.GetLength());
     key += L':';
-    key += part.str();
+    key += part.view();
   };
   append(className);
   for (const auto& [name, value] : filters) {

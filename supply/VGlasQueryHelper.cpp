@@ -97,13 +97,13 @@ std::wstring DoubleText(double value) {
 void AppendItem(std::wstring& key, const V_ExchangeItem& item) {
   if (const V_ExchangeValue* value = item.GetExchangeValue(); value != nullptr) {
     key += L'v';
-    AppendPart(key, value->GetName().str());
+    AppendPart(key, value->GetName().view());
     key += std::to_wstring(static_cast<int>(value->GetDataType()));
     if (value->IsNull()) {
       key += L'n';
     } else {
       AppendPart(key, value->GetDataType() == AT_Double ? DoubleText(value->GetDoubleValue())
-                                                         : value->GetValue().ToString().str());
+                                                        : value->GetValue().ToString().view());
     }
     return;
   }
@@ -113,7 +113,7 @@ void AppendItem(std::wstring& key, const V_ExchangeItem& item) {
     list = item.GetExchangeItemSequence();
     key.back() = L's';
   }
-  AppendPart(key, item.GetName().str());
+  AppendPart(key, item.GetName().view());
   if (list == nullptr) return;
   key += L'{';
   for (int i = 0; i < list->GetCount(); ++i) {
@@ -125,8 +125,7 @@ void AppendItem(std::wstring& key, const V_ExchangeItem& item) {
 // The value as the builder reads it: a value absent, null or of another type gives the default.
 std::wstring ReadAsBuilder(const V_ExchangeItemClass* request, const V_GlasQueryKey& key) {
   switch (key.kind) {
-    case K::Text:
-      return PresentXValue<V_LStringW>(request, key.name).value_or(V_LStringW()).str();
+    case K::Text: return std::wstring(PresentXValue<V_LStringW>(request, key.name).value_or(V_LStringW()).view());
     case K::Int32:
       return std::to_wstring(PresentXValue<int>(request, key.name).value_or(0));
     case K::Bool:

@@ -28,14 +28,14 @@ V_GlasTimesEvaluation::~V_GlasTimesEvaluation() = default;
 
 void V_GlasServiceSeams::RegisterController(const V_LStringW& controllerClass, V_GlasControllerFactory factory) {
   if (factory) {
-    All().controllers[controllerClass.str()] = std::move(factory);
+    All().controllers[std::wstring(controllerClass.view())] = std::move(factory);
   } else {
-    All().controllers.erase(controllerClass.str());
+    All().controllers.erase(std::wstring(controllerClass.view()));
   }
 }
 
 const V_GlasControllerFactory* V_GlasServiceSeams::FindController(const V_LStringW& controllerClass) {
-  auto found = All().controllers.find(controllerClass.str());
+  auto found = All().controllers.find(std::wstring(controllerClass.view()));
   return found != All().controllers.end() ? &found->second : nullptr;
 }
 

@@ -95,7 +95,7 @@ bool V_GlasSqlCommandFactory::AppendColumnList(V_LStringW& statement) {
   std::wstring list;
   for (int i = 0; def != nullptr && i < def->GetSize(); ++i) {
     if (!list.empty()) list += L',';
-    list += def->GetColDef(i)->GetColName().str();
+    list += def->GetColDef(i)->GetColName().view();
   }
   list += L' ';
   statement += V_LStringW(std::move(list));
@@ -122,7 +122,7 @@ V_LStringW V_GlasSqlCommandFactory::OrderClause(V_SqlCommand& command, std::span
     }
   }
   const wchar_t* direction = ascending ? L" ASC" : L" DESC";
-  std::wstring text = command.CreateOrderByKeyword().str();
+  std::wstring text(command.CreateOrderByKeyword().view());
   for (std::size_t i = 0; i < std::size(row->names) && row->names[i] != nullptr; ++i) {
     if (i > 0) text += L", ";
     text += row->names[i];
@@ -180,7 +180,7 @@ V_LStringW V_GlasSqlCommandFactory::DigitFilter(const V_LStringW& filter, const 
                                                 std::span<const wchar_t* const> classNames) {
   std::wstring names;
   for (std::size_t i = 0; i < classNames.size(); ++i) {
-    if (filter.str().find(static_cast<wchar_t>(L'1' + i)) == std::wstring::npos) continue;
+    if (filter.view().find(static_cast<wchar_t>(L'1' + i)) == std::wstring::npos) continue;
     names += names.empty() ? L"" : L" OR ";
     names += std::wstring(column) + L" = '" + classNames[i] + L"'";
   }

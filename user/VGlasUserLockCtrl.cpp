@@ -28,13 +28,13 @@ bool V_GlasUserLockCtrl::HasInstance() { return g_instance != nullptr; }
 
 V_LStringW V_GlasUserLockCtrl::GetSystemIniPath() {
   const V_LStringW dir = V_Application::GetAppPath();
-  const std::wstring& text = dir.str();
+  const std::wstring_view text = dir.view();
   if (!text.empty() && text.back() == L'/') return dir + L"system.ini";
   return dir + L"/system.ini";
 }
 
 bool V_GlasUserLockCtrl::UseSqlLockStorage() {
-  return GetPrivateProfileIntW(L"DBL", L"UseSqlLockStorage", 0, GetSystemIniPath().str().c_str()) != 0;
+  return GetPrivateProfileIntW(L"DBL", L"UseSqlLockStorage", 0, GetSystemIniPath().c_str()) != 0;
 }
 
 ILockStorage* V_GlasUserLockCtrl::CreateLockStorage() {

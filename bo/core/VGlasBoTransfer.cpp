@@ -170,7 +170,7 @@ bool V_GlasBoTransfer::CheckAccepted(const V_ExchangeItemClass& item, const wcha
   const wchar_t* why = refuse(*value);
   if (why == nullptr) return true;
   constexpr std::size_t kShown = 40;
-  std::wstring text = value->GetValue().ToString().str();
+  std::wstring text(value->GetValue().ToString().view());
   if (text.size() > kShown) text = text.substr(0, kShown) + L"...";
   VGetActiveErrorHandler()->AddTailError(L"exchange item \"" + item.GetName() + L"\" can't be read: \"" +
                                          V_LStringW(key) + L"\" is \"" + V_LStringW(text) + L"\", " + why + L" (" +

@@ -81,7 +81,7 @@ V_DataBase::~V_DataBase() {
 
 std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const V_LStringW& applicationPath,
                                         V_Error& error) {
-  std::wstring name = connectionName.str();
+  std::wstring name(connectionName.view());
   if (name.empty()) {
     error.AddTailError(L"No database: the connection name is empty.", DBL_ERR_NOT_OPEN);
     return std::string();
@@ -99,7 +99,7 @@ std::string V_DataBase::ResolveFileName(const V_LStringW& connectionName, const 
   }
   std::replace(name.begin(), name.end(), L'\\', L'/');
   if (name[0] != L'/') {
-    std::wstring base = applicationPath.str();
+    std::wstring base(applicationPath.view());
     std::replace(base.begin(), base.end(), L'\\', L'/');
     if (!base.empty()) name = base + (base.back() == L'/' ? L"" : L"/") + name;
   }
@@ -119,7 +119,7 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
   V_Error local;
   std::unique_ptr<V_DbBackend> backend;
   V_LStringW shownName = connectionName;  // never with a password
-  if (SelectsPostgres(connectionName.str())) {
+  if (SelectsPostgres(std::wstring(connectionName.view()))) {
     const std::string conninfo = V_DbValueCodec::ToUtf8(connectionName);
     shownName = V_DbValueCodec::FromUtf8(V_PostgresBackend::Describe(conninfo));
     backend = V_PostgresBackend::Open(conninfo, V_DbValueCodec::ToUtf8(password), local);

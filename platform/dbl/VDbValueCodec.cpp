@@ -54,7 +54,7 @@ unsigned DaysInMonth(std::int64_t y, unsigned m) {
 }  // namespace
 
 void V_DbValueCodec::ToUtf8(const V_LStringW& text, std::string& out) {
-  const std::wstring& s = text.str();
+  const std::wstring_view s = text.view();
   out.resize(s.size() * 4);
   char* p = out.data();
   for (wchar_t wc : s) {
@@ -87,52 +87,53 @@ std::string V_DbValueCodec::ToUtf8(const V_LStringW& text) {
   return out;
 }
 
+// Decoded straight into the text's block (never more characters than bytes).
 V_LStringW V_DbValueCodec::FromUtf8(const char* data, std::size_t size) {
-  std::wstring out(size, L'\0');  // never more characters than bytes
-  wchar_t* w = out.data();
-  const auto* p = reinterpret_cast<const unsigned char*>(data);
-  std::size_t i = 0;
-  while (i < size) {
-    const unsigned char b = p[i];
-    if (b < 0x80) {
-      *w++ = static_cast<wchar_t>(b);
-      ++i;
-      continue;
+  return V_LStringW::Written(size, [data, size](wchar_t* out) {
+    wchar_t* w = out;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    while (i < size) {
+      const unsigned char b = p[i];
+      if (b < 0x80) {
+        *w++ = static_cast<wchar_t>(b);
+        ++i;
+        continue;
+      }
+      std::size_t len = 0;
+      std::uint32_t c = 0;
+      std::uint32_t min = 0;
+      if ((b & 0xE0) == 0xC0) {
+        len = 2;
+        c = b & 0x1F;
+        min = 0x80;
+      } else if ((b & 0xF0) == 0xE0) {
+        len = 3;
+        c = b & 0x0F;
+        min = 0x800;
+      } else if ((b & 0xF8) == 0xF0) {
+        len = 4;
+        c = b & 0x07;
+        min = 0x10000;
+      }
+      bool ok = len > 0 && i + len <= size;
+      for (std::size_t k = 1; ok && k < len; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+          ok = false;
+        else
+          c = (c << 6) | (p[i + k] & 0x3F);
+      }
+      if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
+      if (ok) {
+        *w++ = static_cast<wchar_t>(c);
+        i += len;
+      } else {
+        *w++ = static_cast<wchar_t>(0xFFFD);
+        ++i;
+      }
     }
-    std::size_t len = 0;
-    std::uint32_t c = 0;
-    std::uint32_t min = 0;
-    if ((b & 0xE0) == 0xC0) {
-      len = 2;
-      c = b & 0x1F;
-      min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      len = 3;
-      c = b & 0x0F;
-      min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      len = 4;
-      c = b & 0x07;
-      min = 0x10000;
-    }
-    bool ok = len > 0 && i + len <= size;
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80)
-        ok = false;
-      else
-        c = (c << 6) | (p[i + k] & 0x3F);
-    }
-    if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
-    if (ok) {
-      *w++ = static_cast<wchar_t>(c);
-      i += len;
-    } else {
-      *w++ = static_cast<wchar_t>(0xFFFD);
-      ++i;
-    }
-  }
-  out.resize(static_cast<std::size_t>(w - out.data()));
-  return V_LStringW(std::move(out));
+    return static_cast<std::size_t>(w - out);
+  });
 }
 
 bool V_DbValueCodec::FormatTimestamp(std::int64_t ms, char out[23]) {

@@ -26,7 +26,7 @@ bool SameNoCase(const V_LStringW& a, const V_LStringW& b) { return a.CompareNoCa
 
 // The process id of an entry as a number; 0 when it is none.
 long long ProcessNumber(const V_LStringW& text) {
-  const std::wstring& s = text.str();
+  const std::wstring_view s = text.view();
   if (s.empty() || s.size() > 18) return 0;
   long long value = 0;
   for (wchar_t c : s) {
@@ -38,7 +38,7 @@ long long ProcessNumber(const V_LStringW& text) {
 
 std::string Utf8(const V_LStringW& text) { return V_DbValueCodec::ToUtf8(text); }
 
-std::wstring ErrnoText() { return V_DbValueCodec::FromUtf8(std::strerror(errno)).str(); }
+std::wstring ErrnoText() { return std::wstring(V_DbValueCodec::FromUtf8(std::strerror(errno)).view()); }
 
 // Splits a line at tabs.
 std::vector<std::string> Fields(const std::string& line) {
@@ -202,7 +202,7 @@ V_LockFileStorage::V_LockFileStorage() = default;
 V_LockFileStorage::~V_LockFileStorage() { CloseLockTextFile(); }
 
 V_LStringW V_LockFileStorage::GetLockFilePath() const {
-  const std::wstring& dir = m_dir.str();
+  const std::wstring_view dir = m_dir.view();
   if (!dir.empty() && dir.back() == L'/') return m_dir + m_name;
   return m_dir + L"/" + m_name;
 }
@@ -210,8 +210,8 @@ V_LStringW V_LockFileStorage::GetLockFilePath() const {
 int V_LockFileStorage::OpenLockTextFile() {
   if (m_fd >= 0) return 1;
   V_Error& error = GetError();
-  const std::wstring& dir = m_dir.str();
-  const std::wstring& name = m_name.str();
+  const std::wstring_view dir = m_dir.view();
+  const std::wstring_view name = m_name.view();
   if (dir.empty() || dir[0] != L'/' || name.empty() || name.find(L'/') != std::wstring::npos || name == L"." ||
       name == L"..") {
     error.AddTailError(L"The lock file \"" + GetLockFilePath() + L"\" is no file in an application folder.",
@@ -429,7 +429,7 @@ V_LockSqlStorage::~V_LockSqlStorage() {
 }
 
 bool V_LockSqlStorage::SetLockName(const V_LStringW& name) {
-  const std::wstring& s = name.str();
+  const std::wstring_view s = name.view();
   if (s.empty() || s.size() > 60 || !(std::iswalpha(static_cast<wint_t>(s[0])) || s[0] == L'_')) return false;
   for (wchar_t c : s) {
     if (!(c < 0x80 && (std::iswalnum(static_cast<wint_t>(c)) || c == L'_'))) return false;
@@ -615,7 +615,7 @@ bool V_LockSqlStorage::DoLocksChecked(V_LockList& list, const V_LockCheck& check
 
 bool V_LockSqlStorage::IsForeignHolderRunning(const V_Lock& lock) {
   if (!m_postgres || !m_connection) return true;
-  const std::wstring& session = lock.GetHolder().session.str();
+  const std::wstring_view session = lock.GetHolder().session.view();
   const std::size_t colon = session.find(L':');
   if (colon == std::wstring::npos) return true;  // no session to ask about: it can't be told
   const long long pid = ProcessNumber(V_LStringW(session.substr(0, colon)));

@@ -32,7 +32,7 @@ namespace V_SchemaSql {
 
 bool IsPlainName(const V_LStringW& name) {
   if (name.IsEmpty()) return false;
-  for (wchar_t c : name.str()) {
+  for (wchar_t c : name.view()) {
     const bool plain = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'_';
     if (!plain) return false;
   }

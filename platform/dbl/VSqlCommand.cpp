@@ -30,7 +30,7 @@ namespace {
 
 // The LIKE pattern of `value` with backslash as escape character: a backslash is always taken
 // literally; "*" becomes "%"; "%" and "_" are escaped unless `keepWildcards`.
-std::wstring LikePattern(const std::wstring& value, bool keepWildcards) {
+std::wstring LikePattern(std::wstring_view value, bool keepWildcards) {
   std::wstring like;
   like.reserve(value.size() + 4);
   for (wchar_t c : value) {
@@ -51,17 +51,17 @@ std::wstring LikePattern(const std::wstring& value, bool keepWildcards) {
 V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern) {
   if (!pattern) return L"(" + QuoteName(column) + L" = " + CreateParameter(V_SqlValue::Text(value)) + L")";
   return m_dialect->PatternCondition(QuoteName(column),
-                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(value.str(), false)))));
+                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(value.view(), false)))));
 }
 
 V_LStringW V_SqlCommand::CreateWherePattern(const V_LStringW& column, const V_LStringW& pattern) {
   return m_dialect->PatternCondition(QuoteName(column),
-                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(pattern.str(), true)))));
+                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(pattern.view(), true)))));
 }
 
 V_LStringW V_SqlCommand::CreateWhereListElement(const V_LStringW& column, const V_LStringW& element,
                                                 wchar_t separator) {
-  const std::wstring& text = element.str();
+  const std::wstring_view text = element.view();
   if (text.empty() || text.find(separator) != std::wstring::npos) return L"(1 = 0)";
   std::wstring like(L"%");
   const auto literal = [&like](wchar_t c) {

@@ -4,9 +4,9 @@ V_SqlDialect::~V_SqlDialect() = default;
 
 V_LStringW V_SqlDialect::QuoteIdentifier(const V_LStringW& name) const {
   std::wstring out;
-  out.reserve(name.str().size() + 2);
+  out.reserve(name.view().size() + 2);
   out.push_back(L'"');
-  for (wchar_t c : name.str()) {
+  for (wchar_t c : name.view()) {
     if (c == L'"') out.push_back(L'"');
     out.push_back(c);
   }

@@ -18,7 +18,7 @@ std::int64_t RoundUnits(double units) {
 V_Currency::V_Currency(double value) : m_units(RoundUnits(value * kScale)) {}
 
 bool V_Currency::FromString(const V_LStringW& text) {
-  const std::wstring& s = text.str();
+  const std::wstring_view s = text.view();
   size_t p = 0;
   bool negative = false;
   if (p < s.size() && (s[p] == L'-' || s[p] == L'+')) negative = s[p++] == L'-';

@@ -43,7 +43,7 @@ bool IsValidDate(int y, int m, int d) {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Reads exactly `count` digits at pos.
-bool Digits(const std::wstring& s, size_t& pos, size_t count, int& out) {
+bool Digits(std::wstring_view s, size_t& pos, size_t count, int& out) {
   if (pos + count > s.size()) return false;
   int v = 0;
   for (size_t i = 0; i < count; ++i) {
@@ -161,7 +161,7 @@ V_DateTime V_DateTime::FromMilliseconds(std::int64_t msSinceEpoch) {
 }
 
 bool V_DateTime::FromString(const V_LStringW& text) {
-  const std::wstring& s = text.str();
+  const std::wstring_view s = text.view();
   size_t p = 0;
   int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0, ms = 0;
   if (!Digits(s, p, 4, y) || p >= s.size() || s[p++] != L'-' || !Digits(s, p, 2, mo) || p >= s.size() ||

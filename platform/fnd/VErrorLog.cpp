@@ -95,7 +95,7 @@ namespace {
 
 // One line: control characters (line breaks among them) become blanks.
 void AppendLine(std::wstring& out, const V_LStringW& text) {
-  for (wchar_t c : text.str()) out += (c < 0x20 || c == 0x7F) ? L' ' : c;
+  for (wchar_t c : text.view()) out += (c < 0x20 || c == 0x7F) ? L' ' : c;
   out += L'\n';
 }
 
@@ -260,7 +260,7 @@ bool V_ErrorLog::ToFile(const V_FileName& file, V_Error& error, int flags, bool 
   std::wstring text;
   const V_LStringW stamp = timeStamp ? V_DateTime::GetActualDateTime().ToString() + L" " : V_LStringW();
   for (const Entry& e : m_entries) {
-    text += stamp.str();
+    text += stamp.view();
     AppendLine(text, LineText(e));
   }
   std::string why;

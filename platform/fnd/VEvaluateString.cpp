@@ -5,7 +5,7 @@
 namespace {
 
 bool Evaluate(V_LStringW& out, const V_LStringW& text, const V_LStringW* const* params, int count, V_Error& error) {
-  const std::wstring& in = text.str();
+  const std::wstring_view in = text.view();
   std::wstring result;
   result.reserve(in.size());
   bool ok = true;
@@ -22,7 +22,7 @@ bool Evaluate(V_LStringW& out, const V_LStringW& text, const V_LStringW* const* 
     } else if (next >= L'1' && next <= L'3') {
       const int index = next - L'1';
       if (index < count) {
-        result += params[index]->str();
+        result += params[index]->view();
       } else {
         result += c;
         result += next;

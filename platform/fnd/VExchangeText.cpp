@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/VKernel.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -877,9 +876,9 @@ class ItemBuilder : public EventBase {
       case Scalar::Kind::Null: value = std::make_unique<X_String>(); break;
       case Scalar::Kind::Bool: value = std::make_unique<X_Bool>(s.boolean); break;
       case Scalar::Kind::String: {
-        // Decoded straight from the parsed bytes and moved into the item, so that a long text is held
-        // once in the item's form and once (briefly) as the UTF-8 read.
-        X_String text(V_LStringW(KernelFromUtf8(s.text)));
+        // Decoded straight from the parsed bytes into the text's block and moved into the item, so
+        // that a long text is held once in the item's form and once (briefly) as the UTF-8 read.
+        X_String text(V_LStringW::FromUtf8(s.text));
         s.text.clear();
         s.text.shrink_to_fit();
         Deliver(std::make_unique<V_ExchangeValue>(top.key, std::move(text)));

@@ -9,8 +9,8 @@ V_FileName::V_FileName(const V_LStringW& folder, const V_LStringW& name, const V
 
 V_LStringW V_FileName::NormalizeDir(const V_LStringW& folder) {
   std::wstring out;
-  out.reserve(folder.str().size());
-  for (wchar_t c : folder.str()) {
+  out.reserve(folder.view().size());
+  for (wchar_t c : folder.view()) {
     if (c == L'\\') c = L'/';
     if (c == L'/' && !out.empty() && out.back() == L'/') continue;
     out += c;

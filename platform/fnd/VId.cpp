@@ -91,7 +91,7 @@ void CloseHandedOut(FactoryState& s) {
 V_LStringW V_ID::ToString() const { return V_LStringW(std::to_wstring(m_value)); }
 
 bool V_ID::FromString(const V_LStringW& text) {
-  const std::wstring& s = text.str();
+  const std::wstring_view s = text.view();
   if (s.empty() || s.size() > 20) return false;
   size_t i = 0;
   bool negative = false;

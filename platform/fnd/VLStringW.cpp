@@ -7,63 +7,122 @@
 #include <cwchar>
 #include <cwctype>
 #include <new>
+#include <stdexcept>
 
 #include "fnd/VMemory.h"
 #include "kernel/VKernel.h"
 
-// Blocks come from the class heap: a list's many texts are made and freed without the general
-// allocator's work for the block (the text's own buffer is the std::wstring's).
-V_LStringW::Block* V_LStringW::NewBlock(std::wstring text) {
-  return new (GetClassMemory(sizeof(Block))) Block(std::move(text));
+namespace {
+
+// The class heap hands out blocks in steps of this many bytes: a block is asked for whole steps, so
+// that the characters that fit into the rest of its last step count as room for appends.
+constexpr std::size_t kHeapStep = 16;
+constexpr std::size_t kMaxCapacity = 0xFFFFFFF0u;
+
+}  // namespace
+
+V_LStringW::Block* V_LStringW::NewBlock(std::size_t capacity) {
+  if (capacity > kMaxCapacity) throw std::length_error("V_LStringW: text too long");
+  std::size_t bytes = sizeof(Block) + (capacity + 1) * sizeof(wchar_t);
+  bytes = (bytes + kHeapStep - 1) / kHeapStep * kHeapStep;
+  auto* block = new (GetClassMemory(bytes)) Block;
+  block->refs.store(1, std::memory_order_relaxed);
+  block->length = 0;
+  block->capacity = static_cast<std::uint32_t>((bytes - sizeof(Block)) / sizeof(wchar_t) - 1);
+  return block;
 }
 
 void V_LStringW::FreeBlock(Block* block) noexcept {
+  const std::size_t bytes = sizeof(Block) + (static_cast<std::size_t>(block->capacity) + 1) * sizeof(wchar_t);
   block->~Block();
-  ReleaseClassMemory(block, sizeof(Block));
+  ReleaseClassMemory(block, bytes);
 }
 
-const std::wstring& V_LStringW::EmptyText() noexcept {
-  static const std::wstring* empty = new std::wstring;  // never freed: strings may outlive statics
-  return *empty;
+V_LStringW::V_LStringW(const wchar_t* text) { Init(text, text != nullptr ? std::wcslen(text) : 0); }
+
+void V_LStringW::Init(const wchar_t* text, std::size_t length) {
+  if (length == 0) return;
+  m_block = NewBlock(length);
+  std::wmemcpy(m_block->Chars(), text, length);
+  SetLength(length);
 }
 
-std::wstring& V_LStringW::Writable() {
-  if (m_block == nullptr) {
-    m_block = NewBlock(std::wstring());
-  } else if (m_block->refs.load(std::memory_order_acquire) != 1) {
-    Block* own = NewBlock(m_block->text);
+V_LStringW V_LStringW::Concat(std::wstring_view a, std::wstring_view b) {
+  V_LStringW s;
+  if (a.size() + b.size() == 0) return s;
+  s.m_block = NewBlock(a.size() + b.size());
+  wchar_t* chars = s.m_block->Chars();
+  std::wmemcpy(chars, a.data(), a.size());
+  std::wmemcpy(chars + a.size(), b.data(), b.size());
+  s.SetLength(a.size() + b.size());
+  return s;
+}
+
+void V_LStringW::SetLength(std::size_t length) noexcept {
+  if (length == 0) {
     Drop();
-    m_block = own;
+    return;
   }
-  return m_block->text;
+  m_block->length = static_cast<std::uint32_t>(length);
+  m_block->Chars()[length] = L'\0';
 }
 
-void V_LStringW::Assign(std::wstring text) {
+void V_LStringW::SetWritten(std::size_t length) {
+  if (length > 0 && length < m_block->capacity) {
+    // Written asked for the most the text could need; a shorter text may fit a smaller block.
+    const std::size_t bytes = sizeof(Block) + (length + 1) * sizeof(wchar_t);
+    const std::size_t held = sizeof(Block) + (m_block->capacity + 1) * sizeof(wchar_t);
+    if ((bytes + kHeapStep - 1) / kHeapStep * kHeapStep < held) {
+      Block* exact = NewBlock(length);
+      std::wmemcpy(exact->Chars(), m_block->Chars(), length);
+      Drop();
+      m_block = exact;
+    }
+  }
+  SetLength(length);
+}
+
+V_LStringW::Block* V_LStringW::Writable(std::size_t capacity, bool grow) {
+  if (m_block != nullptr && m_block->capacity >= capacity && m_block->refs.load(std::memory_order_acquire) == 1)
+    return m_block;
+  std::size_t room = capacity;
+  if (grow && m_block != nullptr) room = std::max<std::size_t>(room, 2 * static_cast<std::size_t>(m_block->length));
+  Block* own = NewBlock(room);
+  if (m_block != nullptr) {
+    own->length = m_block->length;
+    std::wmemcpy(own->Chars(), m_block->Chars(), m_block->length);
+    Drop();
+  }
+  m_block = own;
+  return own;
+}
+
+void V_LStringW::Assign(std::wstring_view text) {
   if (text.empty()) {
     Drop();
-  } else if (m_block != nullptr && m_block->refs.load(std::memory_order_acquire) == 1) {
-    m_block->text = std::move(text);
+  } else if (m_block != nullptr && m_block->capacity >= text.size() &&
+             m_block->refs.load(std::memory_order_acquire) == 1) {
+    std::wmemmove(m_block->Chars(), text.data(), text.size());  // the text may be this string's own
+    SetLength(text.size());
   } else {
-    Block* own = NewBlock(std::move(text));
-    Drop();
-    m_block = own;
+    V_LStringW made(text);  // made before the old block is left: the text may lie in it
+    *this = std::move(made);
   }
 }
 
 wchar_t V_LStringW::GetAt(int index) const {
-  const std::wstring& text = str();
-  if (index < 0 || static_cast<size_t>(index) >= text.size()) return L'\0';
-  return text[static_cast<size_t>(index)];
+  if (index < 0 || index >= GetLength()) return L'\0';
+  return m_block->Chars()[index];
 }
 
 int V_LStringW::Compare(const V_LStringW& other) const {
-  const int c = str().compare(other.str());
+  const int c = view().compare(other.view());
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 int V_LStringW::CompareNoCase(const V_LStringW& other) const {
-  const std::wstring& a = str();
-  const std::wstring& b = other.str();
+  const std::wstring_view a = view();
+  const std::wstring_view b = other.view();
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     const wint_t x = std::towlower(static_cast<wint_t>(a[i]));
@@ -76,128 +135,154 @@ int V_LStringW::CompareNoCase(const V_LStringW& other) const {
 
 V_LStringW& V_LStringW::MakeLower() {
   if (IsEmpty()) return *this;
-  for (auto& c : Writable()) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  Block* own = Writable(m_block->length, false);
+  wchar_t* const end = own->Chars() + own->length;
+  for (wchar_t* c = own->Chars(); c != end; ++c) *c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(*c)));
   return *this;
 }
 
 V_LStringW& V_LStringW::MakeUpper() {
   if (IsEmpty()) return *this;
-  for (auto& c : Writable()) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  Block* own = Writable(m_block->length, false);
+  wchar_t* const end = own->Chars() + own->length;
+  for (wchar_t* c = own->Chars(); c != end; ++c) *c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(*c)));
   return *this;
 }
 
 V_LStringW& V_LStringW::AddLeft(const V_LStringW& text) {
   if (text.IsEmpty()) return *this;
   if (IsEmpty()) return *this = text;
-  Writable().insert(0, text.str());  // text may be this string: insert copes with its own text
+  const std::size_t length = m_block->length;
+  const std::size_t added = text.m_block->length;
+  Block* own = Writable(length + added, true);
+  wchar_t* chars = own->Chars();
+  std::wmemmove(chars + added, chars, length);
+  // The text is this string itself only when it holds this very block: it now lies behind the gap.
+  std::wmemcpy(chars, text.m_block == own ? chars + added : text.m_block->Chars(), added);
+  SetLength(length + added);
   return *this;
 }
 
 V_LStringW& V_LStringW::Append(const V_LStringW& text) {
   if (text.IsEmpty()) return *this;
   if (IsEmpty()) return *this = text;
-  Writable() += text.str();
+  const std::size_t length = m_block->length;
+  const std::size_t added = text.m_block->length;
+  Block* own = Writable(length + added, true);
+  // Read after Writable: when the text is this string itself it is now the own block's start.
+  std::wmemcpy(own->Chars() + length, text.m_block->Chars(), added);
+  SetLength(length + added);
+  return *this;
+}
+
+V_LStringW& V_LStringW::Append(wchar_t c) {
+  const std::size_t length = static_cast<std::size_t>(GetLength());
+  Block* own = Writable(length + 1, true);
+  own->Chars()[length] = c;
+  SetLength(length + 1);
   return *this;
 }
 
 int V_LStringW::Find(const V_LStringW& text, int start) const {
-  const std::wstring& own = str();
+  const std::wstring_view own = view();
   if (start < 0) start = 0;
   if (static_cast<size_t>(start) > own.size()) return -1;
-  const size_t pos = own.find(text.str(), static_cast<size_t>(start));
-  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+  const size_t pos = own.find(text.view(), static_cast<size_t>(start));
+  return pos == std::wstring_view::npos ? -1 : static_cast<int>(pos);
 }
 
 int V_LStringW::Find(wchar_t c, int start) const {
-  const std::wstring& own = str();
+  const std::wstring_view own = view();
   if (start < 0) start = 0;
   if (static_cast<size_t>(start) >= own.size()) return -1;
   const size_t pos = own.find(c, static_cast<size_t>(start));
-  return pos == std::wstring::npos ? -1 : static_cast<int>(pos);
+  return pos == std::wstring_view::npos ? -1 : static_cast<int>(pos);
 }
 
 V_LStringW V_LStringW::Mid(int start) const {
   if (start <= 0) return *this;
-  if (static_cast<size_t>(start) >= str().size()) return V_LStringW();
-  return V_LStringW(str().substr(static_cast<size_t>(start)));
+  if (start >= GetLength()) return V_LStringW();
+  return V_LStringW(view().substr(static_cast<size_t>(start)));
 }
 
 V_LStringW V_LStringW::Mid(int start, int count) const {
   if (start < 0) start = 0;
-  if (count <= 0 || static_cast<size_t>(start) >= str().size()) return V_LStringW();
-  if (start == 0 && static_cast<size_t>(count) >= str().size()) return *this;
-  return V_LStringW(str().substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+  if (count <= 0 || start >= GetLength()) return V_LStringW();
+  if (start == 0 && count >= GetLength()) return *this;
+  return V_LStringW(view().substr(static_cast<size_t>(start), static_cast<size_t>(count)));
 }
 
 V_LStringW V_LStringW::Left(int count) const {
   if (count <= 0) return V_LStringW();
-  if (static_cast<size_t>(count) >= str().size()) return *this;
-  return V_LStringW(str().substr(0, static_cast<size_t>(count)));
+  if (count >= GetLength()) return *this;
+  return V_LStringW(view().substr(0, static_cast<size_t>(count)));
 }
 
 V_LStringW V_LStringW::Right(int count) const {
   if (count <= 0) return V_LStringW();
-  const std::wstring& own = str();
+  const std::wstring_view own = view();
   if (static_cast<size_t>(count) >= own.size()) return *this;
   return V_LStringW(own.substr(own.size() - static_cast<size_t>(count)));
 }
 
 int V_LStringW::Replace(const V_LStringW& from, const V_LStringW& to) {
-  const std::wstring& own = str();
-  const std::wstring& pattern = from.str();
+  const std::wstring_view own = view();
+  const std::wstring_view pattern = from.view();
+  const std::wstring_view with = to.view();
   if (pattern.empty()) return 0;
-  int count = 0;
-  std::wstring out;
-  size_t pos = 0;
-  for (;;) {
-    const size_t hit = own.find(pattern, pos);
-    if (hit == std::wstring::npos) break;
-    out.append(own, pos, hit - pos);
-    out += to.str();
-    pos = hit + pattern.size();
+  std::size_t count = 0;
+  for (size_t hit = own.find(pattern); hit != std::wstring_view::npos; hit = own.find(pattern, hit + pattern.size()))
     ++count;
-  }
   if (count == 0) return 0;
-  out.append(own, pos, std::wstring::npos);
-  Assign(std::move(out));  // from and to may be this string: they are not read any more
-  return count;
+  // The new text in a block of its own: from and to may be this string, read to the end.
+  V_LStringW out = Written(own.size() - count * pattern.size() + count * with.size(), [&](wchar_t* chars) {
+    wchar_t* w = chars;
+    size_t pos = 0;
+    for (size_t hit = own.find(pattern); hit != std::wstring_view::npos; hit = own.find(pattern, pos)) {
+      w = std::wmemcpy(w, own.data() + pos, hit - pos) + (hit - pos);
+      w = std::wmemcpy(w, with.data(), with.size()) + with.size();
+      pos = hit + pattern.size();
+    }
+    w = std::wmemcpy(w, own.data() + pos, own.size() - pos) + (own.size() - pos);
+    return static_cast<size_t>(w - chars);
+  });
+  *this = std::move(out);
+  return static_cast<int>(count);
 }
 
 int V_LStringW::Replace(wchar_t from, wchar_t to) {
-  const size_t first = str().find(from);
-  if (first == std::wstring::npos) return 0;  // nothing to change: a shared text stays shared
+  const std::wstring_view own = view();
+  const size_t first = own.find(from);
+  if (first == std::wstring_view::npos) return 0;  // nothing to change: a shared text stays shared
   if (from == to)
-    return static_cast<int>(std::count(str().begin() + static_cast<std::ptrdiff_t>(first), str().end(), from));
+    return static_cast<int>(std::count(own.begin() + static_cast<std::ptrdiff_t>(first), own.end(), from));
   int count = 0;
-  std::wstring& text = Writable();
-  for (size_t i = first; i < text.size(); ++i) {
-    if (text[i] == from) {
-      text[i] = to;
+  Block* block = Writable(own.size(), false);
+  wchar_t* chars = block->Chars();
+  for (size_t i = first; i < block->length; ++i) {
+    if (chars[i] == from) {
+      chars[i] = to;
       ++count;
     }
   }
   return count;
 }
 
+// Assign keeps an own block and moves the rest of the text within it; a shared text is left to
+// its other holders.
 V_LStringW& V_LStringW::TrimLeft() {
-  const std::wstring& own = str();
+  const std::wstring_view own = view();
   size_t b = 0;
   while (b < own.size() && std::iswspace(static_cast<wint_t>(own[b]))) ++b;
-  if (b == own.size())
-    Drop();
-  else if (b > 0)
-    Writable().erase(0, b);
+  if (b > 0) Assign(own.substr(b));
   return *this;
 }
 
 V_LStringW& V_LStringW::TrimRight() {
-  const std::wstring& own = str();
+  const std::wstring_view own = view();
   size_t e = own.size();
   while (e > 0 && std::iswspace(static_cast<wint_t>(own[e - 1]))) --e;
-  if (e == 0)
-    Drop();
-  else if (e < own.size())
-    Writable().erase(e);
+  if (e < own.size()) Assign(own.substr(0, e));
   return *this;
 }
 
@@ -216,7 +301,7 @@ V_LStringW& V_LStringW::Format(int maxLength, const wchar_t* format, ...) {
   // vswprintf fails when the text doesn't fit; the buffer then holds what fitted, cut at maxLength.
   (void)written;
   buffer[static_cast<size_t>(maxLength)] = L'\0';
-  Assign(std::wstring(buffer.data()));
+  Assign(std::wstring_view(buffer.data()));
   return *this;
 }
 
@@ -240,13 +325,17 @@ void V_LStringW::SetReal(double value, int decimals, bool fixed) {
   Assign(std::wstring(s.begin(), s.end()));
 }
 
-std::string V_LStringW::ToUtf8() const { return KernelToUtf8(str()); }
+std::string V_LStringW::ToUtf8() const { return KernelToUtf8(view()); }
 
-V_LStringW V_LStringW::FromUtf8(std::string_view utf8) { return V_LStringW(KernelFromUtf8(std::string(utf8))); }
+// Decoded straight into the text's block: no more characters than bytes, and for ASCII (most
+// texts) exactly as many, so the block is the text's own size without a second copy.
+V_LStringW V_LStringW::FromUtf8(std::string_view utf8) {
+  return Written(utf8.size(), [utf8](wchar_t* out) { return KernelDecodeUtf8(utf8, out); });
+}
 
 std::vector<std::uint8_t> V_LStringW::ToUtf16LE() const {
   std::vector<std::uint8_t> out;
-  const std::wstring& text = str();
+  const std::wstring_view text = view();
   out.reserve(text.size() * 2);
   auto unit = [&out](std::uint32_t u) {
     out.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -267,23 +356,25 @@ std::vector<std::uint8_t> V_LStringW::ToUtf16LE() const {
 }
 
 V_LStringW V_LStringW::FromUtf16LE(const std::uint8_t* data, std::size_t byteCount) {
-  std::wstring out;
   if (data == nullptr) return V_LStringW();
   const size_t units = byteCount / 2;
-  for (size_t i = 0; i < units; ++i) {
-    std::uint32_t u = data[2 * i] | (static_cast<std::uint32_t>(data[2 * i + 1]) << 8);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-      const std::uint32_t lo = data[2 * i + 2] | (static_cast<std::uint32_t>(data[2 * i + 3]) << 8);
-      if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        out += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
-        ++i;
-        continue;
+  return Written(units, [data, units](wchar_t* out) {  // never more characters than code units
+    wchar_t* w = out;
+    for (size_t i = 0; i < units; ++i) {
+      std::uint32_t u = data[2 * i] | (static_cast<std::uint32_t>(data[2 * i + 1]) << 8);
+      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+        const std::uint32_t lo = data[2 * i + 2] | (static_cast<std::uint32_t>(data[2 * i + 3]) << 8);
+        if (lo >= 0xDC00 && lo <= 0xDFFF) {
+          *w++ = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+          ++i;
+          continue;
+        }
       }
+      if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
+      *w++ = static_cast<wchar_t>(u);
     }
-    if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
-    out += static_cast<wchar_t>(u);
-  }
-  return V_LStringW(std::move(out));
+    return static_cast<size_t>(w - out);
+  });
 }
 
 V_LStringW MakeString(const wchar_t* text) { return V_LStringW(text); }
@@ -297,14 +388,14 @@ V_LStringW MakeString(double value, int decimals, bool fixed) {
 
 V_LStringW V_HexEncoder::Encode(const std::uint8_t* data, std::size_t count) {
   static const wchar_t digits[] = L"0123456789ABCDEF";
-  std::wstring out;
   if (data == nullptr) return V_LStringW();
-  out.reserve(count * 2);
-  for (size_t i = 0; i < count; ++i) {
-    out += digits[data[i] >> 4];
-    out += digits[data[i] & 0x0F];
-  }
-  return V_LStringW(std::move(out));
+  return V_LStringW::Written(count * 2, [data, count](wchar_t* out) {
+    for (size_t i = 0; i < count; ++i) {
+      out[2 * i] = digits[data[i] >> 4];
+      out[2 * i + 1] = digits[data[i] & 0x0F];
+    }
+    return count * 2;
+  });
 }
 
 V_LStringW V_HexEncoder::Encode(const V_LStringW& text) {

@@ -5,11 +5,16 @@
 // original platform stored it. Compare is exact and case-sensitive; CompareNoCase and MakeLower fold
 // letters through the C library's wide classification.
 //
-// Copies share one immutable text: a string is a pointer to a counted block (none for the empty
-// text), a copy counts up, and a change first copies a text that another string still holds. So a
-// text handed from a row to its business object, data object and reply items is held once. As with
-// std::shared_ptr, copies may be made, read and destroyed in different threads; one string is
-// changed by one thread at a time.
+// Copies share one immutable text: a string is a pointer to one block of the class heap (none for
+// the empty text) that holds a small header (holders, length, capacity) and the characters with
+// their terminating 0. A copy counts up, and a change first copies a text that another string still
+// holds. So a text handed from a row to its business object, data object and reply items is held
+// once. As with std::shared_ptr, copies may be made, read and destroyed in different threads; one
+// string is changed by one thread at a time.
+//
+// A text made whole (constructors, FromUtf8, FromUtf16LE, Mid, Left, Right, operator+) gets the
+// smallest block that holds it; appends grow a string's own block geometrically, so that a text
+// built a character at a time costs linear time.
 #pragma once
 
 #include <atomic>
@@ -27,18 +32,10 @@
 class FND_API V_LStringW {
  public:
   V_LStringW() = default;
-  V_LStringW(const wchar_t* text) {
-    if (text != nullptr && *text != L'\0') m_block = NewBlock(std::wstring(text));
-  }  // NOLINT: implicit by design
-  V_LStringW(const wchar_t* text, std::size_t length) {
-    if (text != nullptr && length > 0) m_block = NewBlock(std::wstring(text, length));
-  }
-  V_LStringW(std::wstring text) {
-    if (!text.empty()) m_block = NewBlock(std::move(text));
-  }  // NOLINT
-  V_LStringW(std::wstring_view text) {
-    if (!text.empty()) m_block = NewBlock(std::wstring(text));
-  }  // NOLINT
+  V_LStringW(const wchar_t* text);  // NOLINT: implicit by design
+  V_LStringW(const wchar_t* text, std::size_t length) { Init(text, text != nullptr ? length : 0); }
+  V_LStringW(const std::wstring& text) { Init(text.data(), text.size()); }  // NOLINT
+  V_LStringW(std::wstring_view text) { Init(text.data(), text.size()); }    // NOLINT
 
   // Copies share the text: a copy only counts; the text is copied when one of them is changed.
   V_LStringW(const V_LStringW& other) noexcept : m_block(other.m_block) {
@@ -60,14 +57,16 @@ class FND_API V_LStringW {
   }
   ~V_LStringW() { Drop(); }
 
-  // Readable as const wchar_t*; the pointer lives while the string is unchanged.
-  operator const wchar_t*() const { return str().c_str(); }  // NOLINT
-  const wchar_t* c_str() const { return str().c_str(); }
-  const std::wstring& str() const { return m_block != nullptr ? m_block->text : EmptyText(); }
-  std::wstring_view view() const { return str(); }
+  // Readable as const wchar_t* (0-terminated); the pointer lives while the string is unchanged.
+  operator const wchar_t*() const { return c_str(); }  // NOLINT
+  const wchar_t* c_str() const { return m_block != nullptr ? m_block->Chars() : L""; }
+  // The text with its length (it may hold 0 characters); valid while the string is unchanged.
+  std::wstring_view view() const {
+    return m_block != nullptr ? std::wstring_view(m_block->Chars(), m_block->length) : std::wstring_view(L"", 0);
+  }
 
-  int GetLength() const { return static_cast<int>(str().size()); }
-  bool IsEmpty() const { return str().empty(); }
+  int GetLength() const { return m_block != nullptr ? static_cast<int>(m_block->length) : 0; }
+  bool IsEmpty() const { return m_block == nullptr; }
   void Empty() { Drop(); }
   wchar_t GetAt(int index) const;  // 0 when out of range
 
@@ -79,11 +78,9 @@ class FND_API V_LStringW {
   V_LStringW& MakeUpper();
   V_LStringW& AddLeft(const V_LStringW& text);
   V_LStringW& Append(const V_LStringW& text);
+  V_LStringW& Append(wchar_t c);
   V_LStringW& operator+=(const V_LStringW& text) { return Append(text); }
-  V_LStringW& operator+=(wchar_t c) {
-    Writable() += c;
-    return *this;
-  }
+  V_LStringW& operator+=(wchar_t c) { return Append(c); }
 
   // First position of text (or character) at or after start, or -1.
   int Find(const V_LStringW& text, int start = 0) const;
@@ -113,31 +110,51 @@ class FND_API V_LStringW {
   std::vector<std::uint8_t> ToUtf16LE() const;
   static V_LStringW FromUtf16LE(const std::uint8_t* data, std::size_t byteCount);
 
+  // A text written in place, for decoders: write(wchar_t* out) writes at most `capacity`
+  // characters into the new block and answers how many it wrote. The string gets the smallest
+  // block that holds them (the characters are moved once only when that saves memory).
+  template <class Write>
+  static V_LStringW Written(std::size_t capacity, Write&& write) {
+    V_LStringW s;
+    if (capacity == 0) return s;
+    s.m_block = NewBlock(capacity);
+    s.SetWritten(static_cast<std::size_t>(write(s.m_block->Chars())));
+    return s;
+  }
+
   friend bool operator==(const V_LStringW& a, const V_LStringW& b) {
-    return a.m_block == b.m_block || a.str() == b.str();
+    return a.m_block == b.m_block || a.view() == b.view();
   }
-  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.str() == (b ? b : L""); }
+  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.view() == (b ? b : L""); }
   friend std::strong_ordering operator<=>(const V_LStringW& a, const V_LStringW& b) {
-    return a.str().compare(b.str()) <=> 0;
+    return a.view().compare(b.view()) <=> 0;
   }
-  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return V_LStringW(a.str() + b.str()); }
-  friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) { return V_LStringW(a.str() + (b ? b : L"")); }
+  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return Concat(a.view(), b.view()); }
+  friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) {
+    return Concat(a.view(), b ? std::wstring_view(b) : std::wstring_view());
+  }
   friend V_LStringW operator+(const wchar_t* a, const V_LStringW& b) {
-    return V_LStringW(std::wstring(a ? a : L"") + b.str());
+    return Concat(a ? std::wstring_view(a) : std::wstring_view(), b.view());
   }
-  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return V_LStringW(a.str() + b); }
+  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return Concat(a.view(), std::wstring_view(&b, 1)); }
 
  private:
-  // One text shared by every copy; never changed while more than one copy holds it.
+  // The header of a text's block; its characters follow it, then their terminating 0. Never
+  // changed while more than one string holds it.
   struct Block {
-    explicit Block(std::wstring t) noexcept : refs(1), text(std::move(t)) {}
     std::atomic<int> refs;
-    std::wstring text;
+    std::uint32_t length;    // characters, without the terminating 0 (never 0: the empty text has no block)
+    std::uint32_t capacity;  // characters the block has room for besides the terminating 0
+    wchar_t* Chars() noexcept { return reinterpret_cast<wchar_t*>(this + 1); }
+    const wchar_t* Chars() const noexcept { return reinterpret_cast<const wchar_t*>(this + 1); }
   };
 
-  static Block* NewBlock(std::wstring text);
+  // A block of one holder, no characters yet, with room for at least `capacity` characters (what
+  // the rest of its heap step holds as well). Throws std::length_error for a text beyond 32 bits.
+  static Block* NewBlock(std::size_t capacity);
   static void FreeBlock(Block* block) noexcept;
-  static const std::wstring& EmptyText() noexcept;
+  static V_LStringW Concat(std::wstring_view a, std::wstring_view b);
+  void Init(const wchar_t* text, std::size_t length);
   void Drop() noexcept {
     if (m_block == nullptr) return;
     // The only holder need not count down: no other copy can reach the block.
@@ -147,10 +164,17 @@ class FND_API V_LStringW {
     }
     m_block = nullptr;
   }
-  // The text for changing in place: a block of this string's own (the text copied when shared).
-  std::wstring& Writable();
-  // Replaces the whole text (a shared block is left to its other holders).
-  void Assign(std::wstring text);
+  // This string's own block with room for `capacity` characters, holding its text (copied from a
+  // block that another string holds or that is too small). With grow, a new block has room for at
+  // least twice the text's length. The caller then sets the length with SetLength.
+  Block* Writable(std::size_t capacity, bool grow);
+  // Sets the length of this string's own block and writes the terminating 0 (no block for 0).
+  void SetLength(std::size_t length) noexcept;
+  // The length of a text that Written wrote; moves it to a smaller block when that saves memory.
+  void SetWritten(std::size_t length);
+  // Replaces the whole text (which may be part of this string's own); a shared block is left to its
+  // other holders.
+  void Assign(std::wstring_view text);
 
   Block* m_block = nullptr;  // null for the empty text
 };
@@ -172,5 +196,5 @@ class FND_API V_HexEncoder {
 
 template <>
 struct std::hash<V_LStringW> {
-  std::size_t operator()(const V_LStringW& s) const noexcept { return std::hash<std::wstring>()(s.str()); }
+  std::size_t operator()(const V_LStringW& s) const noexcept { return std::hash<std::wstring_view>()(s.view()); }
 };

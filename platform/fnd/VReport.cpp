@@ -21,7 +21,7 @@ V_LStringW V_Report::GetText() const {
   std::wstring out;
   for (const Item& item : m_items) {
     if (item.kind == Item::Kind::String) {
-      out += item.text.str();
+      out += item.text.view();
     } else if (item.format == kCodeFormat) {
       if (item.on && !out.empty() && !std::iswspace(static_cast<wint_t>(out.back()))) out += L' ';
       out += L'`';

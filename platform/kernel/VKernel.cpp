@@ -95,7 +95,7 @@ bool LookUpProfile(const wchar_t* section, const wchar_t* key, const wchar_t* fi
 
 }  // namespace
 
-std::string KernelToUtf8(const std::wstring& text) {
+std::string KernelToUtf8(std::wstring_view text) {
   std::string out;
   out.reserve(text.size());
   for (wchar_t wc : text) AppendUtf8(out, static_cast<char32_t>(wc));
@@ -103,18 +103,25 @@ std::string KernelToUtf8(const std::wstring& text) {
 }
 
 std::wstring KernelFromUtf8(const std::string& text) {
-  std::wstring out;
-  out.reserve(text.size());
+  std::wstring out(text.size(), L'\0');
+  out.resize(KernelDecodeUtf8(text, out.data()));
+  return out;
+}
+
+std::size_t KernelDecodeUtf8(std::string_view text, wchar_t* out) {
+  wchar_t* w = out;
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      *w++ = static_cast<wchar_t>(c);
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     size_t len = 0;
-    if (c < 0x80) {
-      cp = c;
-      len = 1;
-    } else if ((c & 0xE0) == 0xC0) {
+    if ((c & 0xE0) == 0xC0) {
       cp = c & 0x1F;
       len = 2;
     } else if ((c & 0xF0) == 0xE0) {
@@ -124,13 +131,13 @@ std::wstring KernelFromUtf8(const std::string& text) {
       cp = c & 0x07;
       len = 4;
     } else {
-      out += L'\xFFFD';
+      *w++ = L'\xFFFD';
       ++i;
       continue;
     }
     // Cut at the end: only the lead byte is dropped, so whatever follows it is still read.
     if (i + len > n) {
-      out += L'\xFFFD';
+      *w++ = L'\xFFFD';
       ++i;
       continue;
     }
@@ -145,14 +152,14 @@ std::wstring KernelFromUtf8(const std::string& text) {
     }
     const bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
     if (!ok || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out += L'\xFFFD';
+      *w++ = L'\xFFFD';
       i += ok ? len : 1;
       continue;
     }
-    out += static_cast<wchar_t>(cp);
+    *w++ = static_cast<wchar_t>(cp);
     i += len;
   }
-  return out;
+  return static_cast<size_t>(w - out);
 }
 
 void OutputDebugStringW(const wchar_t* text) {

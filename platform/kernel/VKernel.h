@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(KERNEL_BUILD)
@@ -61,5 +62,8 @@ class KERNEL_API V_DebugOutputCapture {
 };
 
 // UTF-8 <-> wide conversion for the kernel's own file and stream boundaries.
-KERNEL_API std::string KernelToUtf8(const std::wstring& text);
+KERNEL_API std::string KernelToUtf8(std::wstring_view text);
 KERNEL_API std::wstring KernelFromUtf8(const std::string& text);
+// Decodes into out, which has room for text.size() characters (never more characters than
+// bytes), and answers how many it wrote; what is not valid UTF-8 becomes U+FFFD.
+KERNEL_API std::size_t KernelDecodeUtf8(std::string_view text, wchar_t* out);

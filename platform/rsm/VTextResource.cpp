@@ -90,7 +90,7 @@ bool Unescape(const std::string& in, std::string& out) {
 // the table folder.
 bool SafeName(const V_LStringW& name) {
   if (name.IsEmpty() || name.GetLength() > 64) return false;
-  for (wchar_t c : name.str()) {
+  for (wchar_t c : name.view()) {
     const bool ok =
         (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_' || c == L'-';
     if (!ok) return false;
@@ -128,7 +128,7 @@ class V_TextResource final : public IResource {
 
   bool LookUp(const V_LStringW& key, V_LStringW& text, V_Error& error) const override {
     if (m_open) {
-      auto found = m_texts.find(key.str());
+      auto found = m_texts.find(std::wstring(key.view()));
       if (found != m_texts.end()) {
         text = V_LStringW(found->second);
         return true;
@@ -162,7 +162,7 @@ class V_TextResource final : public IResource {
       if (key.empty() || !Unescape(Trim(trimmed.substr(equals + 1)), text)) {
         return "line " + std::to_string(number) + " is no \"KEY = text\"";
       }
-      if (!m_texts.emplace(V_LStringW::FromUtf8(key).str(), V_LStringW::FromUtf8(text).str()).second) {
+      if (!m_texts.emplace(V_LStringW::FromUtf8(key).view(), V_LStringW::FromUtf8(text).view()).second) {
         return "line " + std::to_string(number) + " repeats the key " + key;
       }
     }

@@ -456,11 +456,11 @@ TYPED_TEST_P(ExchangeTest, MistypedKeysAreRefusedAndLeaveTheObjectAsItWas) {
       ExpectSameFields(*before, *RowOf(*bo));
       EXPECT_EQ(bo->GetKid(), V_ID(1000 + 1));
       ASSERT_EQ(errors.Count(), 1u);
-      const std::wstring text = errors.Error().GetEntry(0).text.str();
+      const std::wstring text(errors.Error().GetEntry(0).text.view());
       const std::wstring expected =
           std::wstring(L"\"") + key.key + L"\" is " + wrong.holds + L", expected " + key.TypeName();
       EXPECT_NE(text.find(expected), std::wstring::npos) << V_LStringW(text).ToUtf8();
-      EXPECT_NE(text.find(V_LStringW::FromUtf8(g.sourceName).str()), std::wstring::npos);
+      EXPECT_NE(text.find(V_LStringW::FromUtf8(g.sourceName).view()), std::wstring::npos);
     }
   }
 }
@@ -481,8 +481,9 @@ TYPED_TEST_P(ExchangeTest, EveryMistypedKeyOfAnItemIsReported) {
   EXPECT_FALSE(bo.FromExchangeItem(&in, nullptr));
   ASSERT_EQ(errors.Count(), g.keys.size());
   for (std::size_t i = 0; i < g.keys.size(); ++i) {
-    EXPECT_NE(errors.Error().GetEntry(static_cast<int>(i)).text.str().find(std::wstring(L"\"") + g.keys[i].key + L"\""),
-              std::wstring::npos);
+    EXPECT_NE(
+        errors.Error().GetEntry(static_cast<int>(i)).text.view().find(std::wstring(L"\"") + g.keys[i].key + L"\""),
+        std::wstring::npos);
   }
 }
 

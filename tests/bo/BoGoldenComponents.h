@@ -41,7 +41,7 @@ inline std::vector<std::pair<std::wstring, AT_DataType>> WrittenKeys(const V_Exc
   std::vector<std::pair<std::wstring, AT_DataType>> out;
   for (int i = 0; i < item.GetCount(); ++i) {
     const V_ExchangeValue* value = item.GetAt(i)->GetExchangeValue();
-    out.emplace_back(item.GetAt(i)->GetName().str(), value != nullptr ? value->GetDataType() : AT_Unknown);
+    out.emplace_back(item.GetAt(i)->GetName().view(), value != nullptr ? value->GetDataType() : AT_Unknown);
   }
   return out;
 }

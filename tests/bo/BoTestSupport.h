@@ -211,7 +211,7 @@ inline std::unique_ptr<V_ExchangeItemClass> KidItem(int version, V_ID kid, const
 
 inline std::vector<std::wstring> ChildNames(const V_ExchangeItemClass& item) {
   std::vector<std::wstring> names;
-  for (int i = 0; i < item.GetCount(); ++i) names.push_back(item.GetAt(i)->GetName().str());
+  for (int i = 0; i < item.GetCount(); ++i) names.push_back(std::wstring(item.GetAt(i)->GetName().view()));
   return names;
 }
 
@@ -230,7 +230,7 @@ class ErrorCapture {
   ErrorCapture() : m_cookie(&m_error) {}
   std::size_t Count() const { return m_error.GetCount(); }
   const V_Error& Error() const { return m_error; }
-  std::wstring Text() const { return m_error.ToText().str(); }
+  std::wstring Text() const { return std::wstring(m_error.ToText().view()); }
   bool Has(const wchar_t* text) const { return Text().find(text) != std::wstring::npos; }
 
  private:

@@ -95,7 +95,7 @@ TEST(ComponentGolden, GlassClassNamesFitTheColumnAndNameTheOrnamentKinds) {
     ASSERT_NE(glas, nullptr);
     const bool isOrnament = glas->IsOrnamentGlas() || glas->IsOrnamentESGlas() || glas->IsOrnamentVerbundGlas();
     EXPECT_EQ(isOrnament, dynamic_cast<V_GlasOrnamentGlas*>(glas.get()) != nullptr);
-    if (isOrnament) ornamentMade.insert(name.str());
+    if (isOrnament) ornamentMade.insert(std::wstring(name.view()));
   }
   EXPECT_EQ(ornamentMade, ornament);
 }

@@ -114,9 +114,9 @@ TEST(GlasProduktUebersicht, ViewDefinitionHasFortyOneColumnsFiveIndexesVersionTh
 
 TEST(GlasProduktUebersicht, StatementIsTheSameFixedTextForEveryNumber) {
   const std::wstring expected = ExpectedStatement();
-  EXPECT_EQ(BO::GetCreateViewSqlCommand(0).str(), expected);
-  EXPECT_EQ(BO::GetCreateViewSqlCommand(7).str(), expected);
-  EXPECT_EQ(BO::GetCreateViewSqlCommand(-1).str(), expected);
+  EXPECT_EQ(BO::GetCreateViewSqlCommand(0).view(), expected);
+  EXPECT_EQ(BO::GetCreateViewSqlCommand(7).view(), expected);
+  EXPECT_EQ(BO::GetCreateViewSqlCommand(-1).view(), expected);
 }
 
 TEST(GlasProduktUebersicht, NamesStaticsAndAccessors) {

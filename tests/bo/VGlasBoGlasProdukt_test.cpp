@@ -270,7 +270,7 @@ TEST(GlasProdukt, NamesColumnNameStaticsAndAccessors) {
   for (const auto& colName : kColNames) {
     const V_LStringW name = colName.get();
     EXPECT_EQ(name, colName.name);
-    const bool older = name.str().find(L"_CLASSNAME") != std::wstring::npos && name != L"GGP_CLASSNAME";
+    const bool older = name.view().find(L"_CLASSNAME") != std::wstring::npos && name != L"GGP_CLASSNAME";
     EXPECT_EQ(def->GetColIndex(name) >= 0, !older) << name.ToUtf8();
   }
 
@@ -298,7 +298,7 @@ TEST(GlasProdukt, RowHoldsSeventyTwoValuesOfTheColumnKindsWithTheSortContextOnTh
   for (int i = 0; i < 72; ++i) {
     const Col& c = kColumns[static_cast<std::size_t>(i)];
     SCOPED_TRACE(V_LStringW(c.name).ToUtf8());
-    const bool turned = V_LStringW(c.name).str().find(L"_GEDREHT") != std::wstring::npos;
+    const bool turned = V_LStringW(c.name).view().find(L"_GEDREHT") != std::wstring::npos;
     EXPECT_EQ(row->GetType(i), turned ? AT_Bool : c.type);  // the turned flags travel as yes/no
     if (i == Pos(L"GGP_KURZBEZ")) {
       ASSERT_NE(row->GetContext(i), nullptr);
@@ -821,8 +821,8 @@ TEST(GlasProdukt, MistypedValuesInsideTheSubItemsAreRefused) {
       EXPECT_FALSE(bo->FromExchangeItem(item.get(), nullptr));
       ExpectSameFields(*before, *RowOf(*bo));
       ASSERT_EQ(errors.Count(), 1u) << errors.Error().ToText().ToUtf8();
-      const std::wstring said = L"\"" + key.str() + L"\" is " + (text ? L"Int32" : L"String") + L", expected " +
-                                AT_DataTypeName(value->GetDataType());
+      const std::wstring said = L"\"" + std::wstring(key.view()) + L"\" is " + (text ? L"Int32" : L"String") +
+                                L", expected " + AT_DataTypeName(value->GetDataType());
       EXPECT_TRUE(errors.Has(said.c_str())) << errors.Error().ToText().ToUtf8();
       ++tried;
     }

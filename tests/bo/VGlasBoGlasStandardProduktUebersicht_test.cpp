@@ -105,8 +105,8 @@ TEST(GlasStandardProduktUebersicht, StatementIsTheSameFixedTextForEveryNumber) {
       L" FROM " + Quoted(L"GLAS_GLASUSERPRODUKT") + L" UP JOIN " + Quoted(L"GLAS_GLASPRODUKT") +
       L" GP ON UP.GUP_IDPRODUKTVORLAGE = GP.GGP_ID JOIN " + Quoted(L"GLAS_LIEFERANT") +
       L" LIE ON GP.GGP_IDLIEFERANT = LIE.GLI_ID ";
-  EXPECT_EQ(BO::GetCreateViewSqlCommand(0).str(), expected);
-  EXPECT_EQ(BO::GetCreateViewSqlCommand(7).str(), expected);
+  EXPECT_EQ(BO::GetCreateViewSqlCommand(0).view(), expected);
+  EXPECT_EQ(BO::GetCreateViewSqlCommand(7).view(), expected);
 }
 
 TEST(GlasStandardProduktUebersicht, NamesStaticsAndAccessors) {

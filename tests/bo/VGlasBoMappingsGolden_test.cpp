@@ -346,7 +346,7 @@ class MappingViewsTest : public ::testing::TestWithParam<std::string> {
       for (const wchar_t* column : columns) {
         const X_DataType* value = rows->GetElement(i)->GetAt(column);
         if (!line.empty()) line += L"|";
-        line += value == nullptr ? L"?" : value->IsNull() ? L"-" : value->ToString().str();
+        line += value == nullptr ? L"?" : value->IsNull() ? L"-" : value->ToString().view();
       }
       out.push_back(line);
     }

@@ -154,7 +154,7 @@ TYPED_TEST(PriceClassTest, DataObjectIsOfTheClassesDataObjectClass) {
   if constexpr (std::is_same_v<TypeParam, V_GlasBO_SystemEinstellung>) {
     EXPECT_NE(dynamic_cast<V_GlasSystemDaten*>(data), nullptr);  // the kind the sample row names
   } else {
-    EXPECT_EQ(data->ClassName().str(), expected);
+    EXPECT_EQ(data->ClassName().view(), expected);
   }
   EXPECT_EQ(data->GetKid(), V_ID(1000 + 1));
 }

@@ -151,7 +151,7 @@ class ProduktViewsTest : public ::testing::TestWithParam<std::string> {
       std::wstring key;
       for (int c : columns) {
         if (!key.empty()) key += L"|";
-        key += row->IsNull(c) ? L"-" : FieldOf(*row, c)->ToString().str();
+        key += row->IsNull(c) ? L"-" : FieldOf(*row, c)->ToString().view();
       }
       keys.push_back(key);
     }
@@ -191,7 +191,7 @@ TEST_P(ProduktViewsTest, ProductOverviewHasTheRowsOfTheFullOuterJoins) {
     Uebersicht* row = list->GetElement(i);
     ASSERT_NE(row, nullptr);
     auto values = RowOf(*row);
-    const std::wstring kurzBez = values->IsNull(kKurzBez) ? L"" : FieldOf(*values, kKurzBez)->ToString().str();
+    const std::wstring kurzBez(values->IsNull(kKurzBez) ? L"" : FieldOf(*values, kKurzBez)->ToString().view());
     SCOPED_TRACE(V_LStringW(kurzBez).ToUtf8());
     if (values->IsNull(kProdukt)) {
       // No product: every product column null, the properties read as no.
@@ -245,7 +245,7 @@ TEST_P(ProduktViewsTest, ProductOverviewAnswersFindsByExampleAndSortsByTheShortN
   ASSERT_NE(desc, nullptr);
   ASSERT_EQ(desc->GetAnzahl(), 7);
   std::vector<std::wstring> order;
-  for (int i = 0; i < desc->GetAnzahl(); ++i) order.push_back(desc->GetElement(i)->GetKurzBez().str());
+  for (int i = 0; i < desc->GetAnzahl(); ++i) order.push_back(std::wstring(desc->GetElement(i)->GetKurzBez().view()));
   EXPECT_EQ(order[0], L"P-ZWEI");
   EXPECT_EQ(order[2], L"P-WAISE");
   EXPECT_EQ(order[4], L"P-EINS");

@@ -177,7 +177,7 @@ class WideViewListe final : public V_GlasBoListe<WideView> {
 
 std::vector<std::wstring> ColumnNames(const V_DataContainerDef& def) {
   std::vector<std::wstring> names;
-  for (int i = 0; i < def.GetSize(); ++i) names.push_back(def.GetColDef(i)->GetColName().str());
+  for (int i = 0; i < def.GetSize(); ++i) names.push_back(std::wstring(def.GetColDef(i)->GetColName().view()));
   return names;
 }
 

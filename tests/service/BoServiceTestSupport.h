@@ -58,7 +58,7 @@ struct Answer {
   std::vector<std::wstring> Keys() const {
     std::vector<std::wstring> keys;
     if (reply == nullptr) return keys;
-    for (int i = 0; i < reply->GetCount(); ++i) keys.push_back(reply->GetAt(i)->GetName().str());
+    for (int i = 0; i < reply->GetCount(); ++i) keys.push_back(std::wstring(reply->GetAt(i)->GetName().view()));
     return keys;
   }
   const V_ExchangeItemClass* Bo() const { return reply ? reply->GetItemClass(L"bo") : nullptr; }
@@ -82,14 +82,14 @@ struct Answer {
       for (int i = 0; i < liste->GetCount(); ++i) {
         const V_ExchangeItemClass* bo = liste->GetItemClassByIdx(i);
         const V_ExchangeValue* v = bo != nullptr ? bo->GetItemValue(key) : nullptr;
-        texts.push_back(v != nullptr ? v->GetStringValue().str() : L"<none>");
+        texts.push_back(v != nullptr ? std::wstring(v->GetStringValue().view()) : L"<none>");
       }
     }
     return texts;
   }
   std::vector<std::wstring> ErrorTexts() const {
     std::vector<std::wstring> out;
-    for (const V_ErrorEntry& e : error.Entries()) out.push_back(e.Display().str());
+    for (const V_ErrorEntry& e : error.Entries()) out.push_back(std::wstring(e.Display().view()));
     return out;
   }
 };

@@ -81,7 +81,7 @@ class GenericServices : public BoServices {
 
 std::wstring Text(const V_ExchangeItemClass* bo, const wchar_t* key) {
   const V_ExchangeValue* v = bo != nullptr ? bo->GetItemValue(key) : nullptr;
-  return v != nullptr ? v->GetStringValue().str() : L"<none>";
+  return v != nullptr ? std::wstring(v->GetStringValue().view()) : L"<none>";
 }
 
 V_ID KidOf(const V_ExchangeItemClass* bo) {
@@ -91,7 +91,8 @@ V_ID KidOf(const V_ExchangeItemClass* bo) {
 
 std::vector<std::wstring> Names(const V_ExchangeItemClass* item) {
   std::vector<std::wstring> names;
-  for (int i = 0; item != nullptr && i < item->GetCount(); ++i) names.push_back(item->GetAt(i)->GetName().str());
+  for (int i = 0; item != nullptr && i < item->GetCount(); ++i)
+    names.push_back(std::wstring(item->GetAt(i)->GetName().view()));
   return names;
 }
 
@@ -592,7 +593,7 @@ TEST_P(GenericServices, RefusedInsertsLeaveNothingBehind) {
     Answer refused = Call(23, Request(c.classNr).Item(c.bo()));
     EXPECT_FALSE(refused.Ok());
     EXPECT_EQ(refused.Keys(), std::vector<std::wstring>{L"b_ret"});
-    EXPECT_NE(refused.error.ToText().str().find(c.reason), std::wstring::npos) << refused.error.ToText().ToUtf8();
+    EXPECT_NE(refused.error.ToText().view().find(c.reason), std::wstring::npos) << refused.error.ToText().ToUtf8();
     // The next write works: the refused one ended its transaction.
     EXPECT_FALSE(Workspace()->IsInTransaction());
   }
@@ -606,7 +607,7 @@ TEST_P(GenericServices, RefusedInsertsLeaveNothingBehind) {
   newer->AddVersionEntry(2);
   Answer version = Call(23, Request(kStandardProdukt).Item(newer));
   EXPECT_FALSE(version.Ok());
-  EXPECT_NE(version.error.ToText().str().find(L"has version 2"), std::wstring::npos);
+  EXPECT_NE(version.error.ToText().view().find(L"has version 2"), std::wstring::npos);
   EXPECT_EQ(CountRows(kProductTable), 1);
 }
 
@@ -651,7 +652,7 @@ TEST_P(GenericServices, RefusedUpdatesLeaveTheStoredObjectAsItWas) {
     if (c.errorText == nullptr) {
       EXPECT_TRUE(refused.error.IsEmpty()) << refused.error.ToText().ToUtf8();
     } else {
-      EXPECT_NE(refused.error.ToText().str().find(c.errorText), std::wstring::npos) << refused.error.ToText().ToUtf8();
+      EXPECT_NE(refused.error.ToText().view().find(c.errorText), std::wstring::npos) << refused.error.ToText().ToUtf8();
     }
     // The stored rows, and what the workspace answers without reading again, are unchanged.
     EXPECT_EQ(StoredProduct(kid)->GetLangBez(), L"mine");

@@ -155,8 +155,8 @@ TEST_P(RequestItems, BeforeServiceSeventeenTheGenericServicesSayWhatToRun) {
     const V_ErrorEntry& entry = refused.error.Entries()[0];
     EXPECT_EQ(entry.code, DBL_ERR_DEFINITION);
     const std::wstring table = c.service == 26 ? L"GLAS_GLASUSERPRODUKT" : L"GLAS_LIEFERANT";
-    EXPECT_NE(entry.text.str().find(L"no definition of the table " + table), std::wstring::npos);
-    EXPECT_NE(entry.text.str().find(L"service 17"), std::wstring::npos) << entry.text.ToUtf8();
+    EXPECT_NE(entry.text.view().find(L"no definition of the table " + table), std::wstring::npos);
+    EXPECT_NE(entry.text.view().find(L"service 17"), std::wstring::npos) << entry.text.ToUtf8();
   }
 
   ASSERT_TRUE(Call(17, Request()).Ok());

@@ -66,7 +66,7 @@ class DataBaseServices : public bo_test::BoServices {
   }
   // The same for the test's database.
   std::unique_ptr<V_ExchangeItemClass> OpenRequest() {
-    return OpenRequest(V_LStringW::FromUtf8(ConName()).str(), AppPath());
+    return OpenRequest(std::wstring(V_LStringW::FromUtf8(ConName()).view()), AppPath());
   }
 
   static bool Result(const Answer& a) {
@@ -349,7 +349,7 @@ TEST(MaskConnectionName, HidesPasswordsAndNothingElse) {
       {L"postgresql://host:5432/db", L"postgresql://host:5432/db"},
   };
   for (const auto& [in, out] : cases) {
-    EXPECT_EQ(V_DataBaseServiceAgent::MaskConnectionName(in).str(), out) << V_LStringW(in).ToUtf8();
+    EXPECT_EQ(V_DataBaseServiceAgent::MaskConnectionName(in).view(), out) << V_LStringW(in).ToUtf8();
   }
 }
 

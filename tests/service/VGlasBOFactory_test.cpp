@@ -75,7 +75,8 @@ TEST_P(Factory, TransientExampleHasNoKidNoWorkspaceAndSortsByItsColumn) {
     std::unique_ptr<IStorableSequenz> list(Workspace()->MultiFind(example.get(), 100, false));
     ASSERT_NE(list, nullptr);
     std::wstring order;
-    for (int i = 0; i < list->GetAnzahl(); ++i) order += static_cast<Product*>(list->GetElement(i))->GetKurzBez().str();
+    for (int i = 0; i < list->GetAnzahl(); ++i)
+      order += static_cast<Product*>(list->GetElement(i))->GetKurzBez().view();
     EXPECT_EQ(order, ascending ? L"ABC" : L"CBA");
   }
 }

@@ -168,10 +168,11 @@ TEST(ListCacheKeys, JoinedKeyAndFilterKey) {
       {{L"kurzbez", L"4;column=2"}},
       {{L"kurzbez", L"4"}, {L"column", L"2"}, {L"direction", L""}},
   };
-  std::set<std::wstring> keys{base.str()};
-  for (const Filters& f : variants) keys.insert(V_GlasBOListenHelper::MakeFilterKey(L"Float", f).str());
-  keys.insert(V_GlasBOListenHelper::MakeFilterKey(L"Floa", {{L"tkurzbez", L"4"}, {L"column", L"2"}}).str());
-  keys.insert(V_GlasBOListenHelper::MakeFilterKey(L"", {}).str());
+  std::set<std::wstring> keys{std::wstring(base.view())};
+  for (const Filters& f : variants) keys.insert(std::wstring(V_GlasBOListenHelper::MakeFilterKey(L"Float", f).view()));
+  keys.insert(
+      std::wstring(V_GlasBOListenHelper::MakeFilterKey(L"Floa", {{L"tkurzbez", L"4"}, {L"column", L"2"}}).view()));
+  keys.insert(std::wstring(V_GlasBOListenHelper::MakeFilterKey(L"", {}).view()));
   EXPECT_EQ(keys.size(), 8u);
 }
 

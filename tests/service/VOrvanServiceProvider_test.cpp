@@ -23,7 +23,7 @@ void ReleaseAll() {
 
 std::vector<std::wstring> Texts(const V_Error& error) {
   std::vector<std::wstring> out;
-  for (const V_ErrorEntry& e : error.Entries()) out.push_back(e.Display().str());
+  for (const V_ErrorEntry& e : error.Entries()) out.push_back(std::wstring(e.Display().view()));
   return out;
 }
 

@@ -73,7 +73,7 @@ class RecordingDataBase : public IDataBase {
   bool IsOpen() const override { return m_real->IsOpen(); }
   V_LStringW GetConnectionName() const override { return m_real->GetConnectionName(); }
   bool RegisterDataContainerDef(V_DataContainerDef* def) override {
-    registered.push_back(def->GetTableName().str());
+    registered.push_back(std::wstring(def->GetTableName().view()));
     return m_real->RegisterDataContainerDef(def);
   }
   const V_DataContainerDef* GetRegisteredDataContainerDef(const V_LStringW& t) const override {
@@ -123,7 +123,7 @@ TEST_P(TableDefinitions, NameArchiveHoldsTheTablesInOrderAndNoView) {
   V_String_Array names;
   ASSERT_TRUE(names.LoadFromArchive(*blob->GetBlobValue()));
   std::vector<std::wstring> got;
-  for (const V_LStringW& name : names.Texts()) got.push_back(name.str());
+  for (const V_LStringW& name : names.Texts()) got.push_back(std::wstring(name.view()));
   // The 32 tables in order; the application framework's user-settings table has no definition in
   // this build, so nothing follows them.
   EXPECT_EQ(got, AllTableNames());

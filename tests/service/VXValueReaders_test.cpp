@@ -45,7 +45,7 @@ struct Reader {
 // Test names and failure messages show the reader's name, not the bytes of the case.
 void PrintTo(const Reader& reader, std::ostream* os) { *os << reader.name; }
 
-std::wstring Text(const V_LStringW& s) { return s.str(); }
+std::wstring Text(const V_LStringW& s) { return std::wstring(s.view()); }
 
 std::vector<Reader> Readers() {
   return {

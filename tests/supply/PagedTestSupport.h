@@ -104,7 +104,7 @@ struct DirectAnswer {
 
   std::vector<std::wstring> Keys() const {
     std::vector<std::wstring> keys;
-    for (int i = 0; i < reply->GetCount(); ++i) keys.push_back(reply->GetAt(i)->GetName().str());
+    for (int i = 0; i < reply->GetCount(); ++i) keys.push_back(std::wstring(reply->GetAt(i)->GetName().view()));
     return keys;
   }
   int Int(const wchar_t* key) const {
@@ -116,7 +116,7 @@ struct DirectAnswer {
     const V_ExchangeItemSequence* liste = reply->GetItemSequence(L"liste");
     for (int i = 0; liste != nullptr && i < liste->GetCount(); ++i) {
       const V_ExchangeValue* name = liste->GetItemClassByIdx(i)->GetItemValue(L"kurzbez");
-      names.push_back(name != nullptr ? name->GetStringValue().str() : L"?");
+      names.push_back(name != nullptr ? std::wstring(name->GetStringValue().view()) : L"?");
     }
     return names;
   }

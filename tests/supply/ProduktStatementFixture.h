@@ -85,7 +85,7 @@ class ProduktStatementFixture : public BoServices {
                     idColumn + L" = " + kid.ToString()))
         << table << L" " << assignments;
   }
-  static std::wstring Id(const V_ID& kid) { return kid.ToString().str(); }
+  static std::wstring Id(const V_ID& kid) { return std::wstring(kid.ToString().view()); }
 
   static V_LStringW GlasClass(int code) {
     switch (code) {
@@ -213,7 +213,7 @@ class ProduktStatementFixture : public BoServices {
       V_DataContainer row;
       rows->GetElement(i)->ToDataContainer(&row);
       std::unique_ptr<X_DataType> value(index >= 0 && index < row.GetCount() ? row.CreateValue(index) : nullptr);
-      out.push_back(value == nullptr || value->IsNull() ? std::wstring(L"-") : value->ToString().str());
+      out.push_back(value == nullptr || value->IsNull() ? std::wstring(L"-") : std::wstring(value->ToString().view()));
     }
     return out;
   }

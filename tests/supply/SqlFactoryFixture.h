@@ -160,7 +160,7 @@ class SqlFactoryDb : public BoServices {
   std::wstring RunText(const V_SqlStatement& statement) const {
     const std::string prepared =
         Workspace()->GetConnection()->GetSqlDialect().PrepareText(statement.GetText().ToUtf8());
-    return Normalised(V_LStringW::FromUtf8(prepared).str());
+    return Normalised(std::wstring(V_LStringW::FromUtf8(prepared).view()));
   }
   static std::wstring Normalised(const std::wstring& text) {
     std::wstring out;
@@ -182,7 +182,9 @@ class SqlFactoryDb : public BoServices {
     for (const V_SqlValue& v : statement.GetValues()) {
       switch (v.GetKind()) {
         case V_SqlValue::Kind::Integer: out.push_back(L"I:" + std::to_wstring(v.GetInteger())); break;
-        case V_SqlValue::Kind::Text: out.push_back(L"T:" + V_LStringW::FromUtf8(v.GetTextUtf8()).str()); break;
+        case V_SqlValue::Kind::Text:
+          out.push_back(L"T:" + std::wstring(V_LStringW::FromUtf8(v.GetTextUtf8()).view()));
+          break;
         case V_SqlValue::Kind::Real: out.push_back(L"R:" + std::to_wstring(v.GetReal())); break;
         default: out.push_back(L"?"); break;
       }

@@ -182,7 +182,7 @@ class DeletionServices : public BoServices {
       StampRow s;
       if (!row->GetTableTime().IsNull()) s.tableTime = row->GetTableTime().Get().GetMilliseconds();
       s.stamp = row->GetTimestamp().GetMilliseconds();
-      stamps[row->GetChangedTableName().ToKString().str()] = s;
+      stamps[std::wstring(row->GetChangedTableName().ToKString().view())] = s;
     }
     return stamps;
   }

@@ -116,7 +116,7 @@ class SupplyServices : public BoServices {
     V_GlasBO_TableTimeStamp probe;
     probe.SetChangedTableName(table);
     auto* row = dynamic_cast<V_GlasBO_TableTimeStamp*>(reader->FindAndReload(&probe));
-    return row != nullptr ? X_DateTime(row->GetTimestamp()).ToString().str() : std::wstring();
+    return row != nullptr ? std::wstring(X_DateTime(row->GetTimestamp()).ToString().view()) : std::wstring();
   }
   // The class numbers whose change flag is true now.
   static std::set<int> Changed() {
@@ -130,7 +130,7 @@ class SupplyServices : public BoServices {
   // The text of String "timestamp", empty when the reply has none.
   static std::wstring TimestampOf(const Answer& answer) {
     const V_ExchangeValue* value = answer.reply ? answer.reply->GetItemValue(L"timestamp") : nullptr;
-    return value != nullptr ? value->GetStringValue().str() : std::wstring();
+    return value != nullptr ? std::wstring(value->GetStringValue().view()) : std::wstring();
   }
   static bool Flag(const Answer& answer, const wchar_t* key) {
     const V_ExchangeValue* value = answer.reply ? answer.reply->GetItemValue(key) : nullptr;

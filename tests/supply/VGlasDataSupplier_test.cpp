@@ -642,7 +642,7 @@ TEST_P(Supplier, AnAnswerOutlivesTheRebuildOfItsRow) {
   EXPECT_NE(third, second);
   for (const V_GlasStandardProdukt* answer : {first, second, third}) {
     EXPECT_EQ(answer->GetKid(), standard);
-    EXPECT_EQ(answer->GetKurzBez().str(), L"STD1");
+    EXPECT_EQ(answer->GetKurzBez().view(), L"STD1");
   }
   EXPECT_EQ(s.GetKeptCount(), 3u);
 }
@@ -671,19 +671,19 @@ TEST_P(Supplier, ChangesOfOthersReachTheSupplierAfterACheck) {
   }
   {
     V_GlasDataSupplier s(Workspace());
-    EXPECT_EQ(s.GetGlasStandardProdukt(standard, false)->GetLangBez().str(), L"Standard eins");
-    EXPECT_EQ(s.GetGlasStandardProdukt(standard, true)->GetLangBez().str(), L"von nebenan");
+    EXPECT_EQ(s.GetGlasStandardProdukt(standard, false)->GetLangBez().view(), L"Standard eins");
+    EXPECT_EQ(s.GetGlasStandardProdukt(standard, true)->GetLangBez().view(), L"von nebenan");
   }
   ASSERT_EQ(RunChild({"update", ConName(), AppPath(), std::to_string(standard.GetValue()), "aus dem anderen Prozess"}),
             0);
   {
     V_GlasDataSupplier s(Workspace());
-    EXPECT_EQ(s.GetGlasStandardProdukt(standard, false)->GetLangBez().str(), L"von nebenan");
+    EXPECT_EQ(s.GetGlasStandardProdukt(standard, false)->GetLangBez().view(), L"von nebenan");
   }
   Answer checked = Call(51, Request());
   EXPECT_TRUE(Flag(checked, L"reload"));
   V_GlasDataSupplier s(Workspace());
-  EXPECT_EQ(s.GetGlasStandardProdukt(standard, false)->GetLangBez().str(), L"aus dem anderen Prozess");
+  EXPECT_EQ(s.GetGlasStandardProdukt(standard, false)->GetLangBez().view(), L"aus dem anderen Prozess");
 }
 
 // GetDruckTextaufbau without a valid kid: the standard layout, then its fallback.

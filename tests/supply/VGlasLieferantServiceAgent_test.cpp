@@ -64,12 +64,12 @@ TEST(SupplierDeletionPlan, SeventeenStepsOverTwentyTwoTablesInOrder) {
     EXPECT_EQ(plan[i].operation, kPlan[i].operation);
     EXPECT_EQ(plan[i].count, kPlan[i].count);
     std::vector<std::wstring> tables;
-    for (const V_LStringW& t : plan[i].tables) tables.push_back(t.str());
+    for (const V_LStringW& t : plan[i].tables) tables.push_back(std::wstring(t.view()));
     EXPECT_EQ(tables, kPlan[i].tables);
     EXPECT_NE(plan[i].run, nullptr);
   }
   std::vector<std::wstring> changed;
-  for (const V_LStringW& t : V_GlasLieferantServiceAgent::GetChangedTables()) changed.push_back(t.str());
+  for (const V_LStringW& t : V_GlasLieferantServiceAgent::GetChangedTables()) changed.push_back(std::wstring(t.view()));
   EXPECT_EQ(changed.size(), 22u);
   EXPECT_EQ(changed, PlanTables());
 }
@@ -340,7 +340,7 @@ TEST_P(SupplierDeletion, DeletesStepByStepFromTheLastFoundRowToTheFirst) {
   }
   std::vector<Delete> deletes;
   V_DbTestHooks::SetDeleteVeto([&](const V_LStringW& table, std::int64_t kid) {
-    deletes.emplace_back(table.str(), kid);
+    deletes.emplace_back(table.view(), kid);
     return false;
   });
   Answer deleted = DeleteSupplier(SupplierA());

@@ -43,7 +43,8 @@ int InsertGlass(const std::string& conName, const std::string& appPath, const st
   std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
   V_ExchangeItemClass insert(L"request");
   insert.AddValue(L"classnr", X_Int32(kGlas));
-  V_ExchangeItemClass* bo = PagedGlassBo(kEinfach, V_ID(std::stoll(supplier)), V_LStringW::FromUtf8(kurzBez).str());
+  V_ExchangeItemClass* bo =
+      PagedGlassBo(kEinfach, V_ID(std::stoll(supplier)), std::wstring(V_LStringW::FromUtf8(kurzBez).view()));
   bo->AddValue(L"kid", X_Id(V_KidFactory::GetNewKid()));
   insert.AddItem(bo);
   std::unique_ptr<V_ExchangeItemClass> inserted(orvan->ExecuteService(23, &insert, &error));

@@ -53,7 +53,7 @@ std::vector<std::wstring> Reports(const std::function<void()>& f) {
     f();
   }
   std::vector<std::wstring> out;
-  for (const V_ErrorEntry& e : active.Entries()) out.push_back(e.Display().str());
+  for (const V_ErrorEntry& e : active.Entries()) out.push_back(std::wstring(e.Display().view()));
   return out;
 }
 
@@ -61,7 +61,7 @@ TEST_F(Texts, AKeyOfTheTableAnswersItsTextWithoutReport) {
   VGetLanguageSettings()->SetCurrentLanguage(L"de");
   V_LStringW text;
   EXPECT_TRUE(Reports([&] { text = V_GlasResource::Instance()->GetText(L"VALUE_TRUE"); }).empty());
-  EXPECT_EQ(text.str(), L"ja");
+  EXPECT_EQ(text.view(), L"ja");
 }
 
 TEST_F(Texts, AMissingKeyAnswersTheKeyAndReportsOncePerLookUp) {
@@ -72,8 +72,8 @@ TEST_F(Texts, AMissingKeyAnswersTheKeyAndReportsOncePerLookUp) {
     first = V_GlasResource::Instance()->GetText(L"GLAS_ERR_NOT_THERE");
     second = V_GlasResource::Instance()->GetText(L"GLAS_ERR_NOT_THERE");
   });
-  EXPECT_EQ(first.str(), L"GLAS_ERR_NOT_THERE");
-  EXPECT_EQ(second.str(), L"GLAS_ERR_NOT_THERE");
+  EXPECT_EQ(first.view(), L"GLAS_ERR_NOT_THERE");
+  EXPECT_EQ(second.view(), L"GLAS_ERR_NOT_THERE");
   EXPECT_EQ(reports, (std::vector<std::wstring>{L"RSM_ERR_TEXT_NOT_FOUND(GLAS_ERR_NOT_THERE, StdGlas, de)",
                                                 L"RSM_ERR_TEXT_NOT_FOUND(GLAS_ERR_NOT_THERE, StdGlas, de)"}));
 }
@@ -93,7 +93,7 @@ TEST_F(Texts, AMissingOrMalformedTableAnswersKeys) {
       text = V_GlasResource::Instance()->GetText(L"VALUE_TRUE");
       V_GlasResource::Instance()->GetText(L"VALUE_FALSE");
     });
-    EXPECT_EQ(text.str(), L"VALUE_TRUE");
+    EXPECT_EQ(text.view(), L"VALUE_TRUE");
     EXPECT_EQ(reports.size(), 2u);
     int opens = 0;
     for (const std::wstring& line : capture.Texts()) opens += line.find(L"not opened") != std::wstring::npos ? 1 : 0;
@@ -104,12 +104,12 @@ TEST_F(Texts, AMissingOrMalformedTableAnswersKeys) {
 TEST_F(Texts, TheLanguageIsTheOneOfTheFirstUse) {
   UseTables({{"StdGlas.de.txt", "WORT = Wort\n"}, {"StdGlas.en.txt", "WORT = word\n"}});
   VGetLanguageSettings()->SetCurrentLanguage(L"en");
-  EXPECT_EQ(V_GlasResource::Instance()->GetText(L"WORT").str(), L"word");
+  EXPECT_EQ(V_GlasResource::Instance()->GetText(L"WORT").view(), L"word");
   VGetLanguageSettings()->SetCurrentLanguage(L"de");
-  EXPECT_EQ(V_GlasResource::Instance()->GetText(L"WORT").str(), L"word");
-  EXPECT_EQ(V_GlasResource::Instance()->GetLanguage().str(), L"en");
+  EXPECT_EQ(V_GlasResource::Instance()->GetText(L"WORT").view(), L"word");
+  EXPECT_EQ(V_GlasResource::Instance()->GetLanguage().view(), L"en");
   V_GlasResource::ReleaseInstance(false);
-  EXPECT_EQ(V_GlasResource::Instance()->GetText(L"WORT").str(), L"Wort");
+  EXPECT_EQ(V_GlasResource::Instance()->GetText(L"WORT").view(), L"Wort");
 }
 
 // The report lines of one singleton: description and address, each in format 12.
@@ -121,7 +121,7 @@ std::vector<std::wstring> ReportOf(void (*report)(V_Report&)) {
     if (item.kind == V_Report::Item::Kind::Format) {
       out.push_back(item.format == 12 ? (item.on ? L"<12>" : L"</12>") : L"<other>");
     } else {
-      out.push_back(item.text.str());
+      out.push_back(std::wstring(item.text.view()));
     }
   }
   return out;

@@ -256,7 +256,7 @@ TEST_P(ReloadChecks, AnotherWorkspaceAnswersTrueOnceAndStartsOver) {
   Stamp(L"GLAS_GLAS");
   agent->Reset();
   EXPECT_TRUE(agent->CheckAllTables(other.get()));
-  EXPECT_EQ(agent->GetLastChangeTime().ToString().str(), StampText(L"GLAS_GLAS"));
+  EXPECT_EQ(agent->GetLastChangeTime().ToString().view(), StampText(L"GLAS_GLAS"));
 }
 
 }  // namespace

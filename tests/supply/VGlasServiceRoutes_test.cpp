@@ -107,8 +107,8 @@ class FakeController : public V_GlasController {
   }
   bool Run(const V_LStringW& operation, V_ExchangeItemClass* input, V_ExchangeItemClass* reply, V_Error& error,
            IWorkSpace** workspace) override {
-    g_seen.push_back(
-        {m_name, operation.str(), input, reply, &error, workspace, m_making.supplier, nullptr, m_making.workspace});
+    g_seen.push_back({m_name, std::wstring(operation.view()), input, reply, &error, workspace, m_making.supplier,
+                      nullptr, m_making.workspace});
     reply->AddValue(L"ran", X_String(operation));
     error.AddTailError(L"note of " + operation);
     if (g_throw) throw std::runtime_error("controller failed");
@@ -252,7 +252,7 @@ class FakeTimes : public V_GlasTimesEvaluation {
 TEST_P(Routes, TheEvaluationFrameOf29And59) {
   V_GlasServiceSeams::RegisterEvaluation(
       [](V_GlasDataSupplier* supplier, const V_LStringW& versionId) {
-        g_evaluationSeen.versionId = versionId.str();
+        g_evaluationSeen.versionId = versionId.view();
         g_evaluationSeen.supplier = supplier;
         return std::make_unique<FakeMaterial>();
       },
@@ -358,7 +358,7 @@ TEST_P(Routes, EdgeExchangeNeedsBothBasesToAllowIt) {
   auto lookup = [&asked](const std::map<std::int64_t, std::optional<bool>>& table, const wchar_t* what) {
     return [&asked, &table, what](V_GlasDataSupplier& supplier, const V_ID& kid) -> std::optional<bool> {
       EXPECT_NE(supplier.GetWorkSpace(), nullptr);
-      asked.push_back(what + V_LStringW(kid.ToString()).str());
+      asked.push_back(what + std::wstring(V_LStringW(kid.ToString()).view()));
       auto found = table.find(kid.GetValue());
       return found != table.end() ? found->second : std::nullopt;
     };

@@ -416,7 +416,7 @@ class GlasKurzBezListe : public SqlFactoryDb {
     Names names;
     for (int i = 0; rows && i < rows->GetAnzahl(); ++i) {
       const V_DynamicDataObject* row = rows->GetElement(i);
-      names.push_back(row->GetValueList().GetString(L"GGL_KURZBEZ").str());
+      names.push_back(std::wstring(row->GetValueList().GetString(L"GGL_KURZBEZ").view()));
       const auto* kid = dynamic_cast<const X_Id*>(row->GetAt(L"GGL_ID"));
       EXPECT_TRUE(kid != nullptr && NameOf(kid->ToKid()) == names.back()) << "GGL_ID of " << V_LStringW(names.back()).ToUtf8();
     }

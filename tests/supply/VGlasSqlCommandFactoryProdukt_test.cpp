@@ -132,7 +132,8 @@ class ProduktStatements : public ProduktStatementFixture {
       std::wstring row;
       for (const wchar_t* column : {L"GUP_KURZBEZ", L"GUP_LANGBEZ", L"GLI_KURZBEZ", L"GGP_KURZBEZ"}) {
         const X_DataType* value = result->GetElement(i)->GetAt(column);
-        row += (row.empty() ? L"" : L"|") + (value != nullptr ? value->ToString().str() : std::wstring(L"?"));
+        row += (row.empty() ? L"" : L"|") +
+               (value != nullptr ? std::wstring(value->ToString().view()) : std::wstring(L"?"));
       }
       rows.push_back(row);
     }
@@ -372,7 +373,7 @@ TEST_P(ProduktStatements, ListsWithoutDirectionReportItAndOrderAscending) {
   const std::vector<Val> request = {K(L"id_lieferant", L"LA"), K(L"id_produktgruppe", L"PG1"), I(L"column", 16)};
   EXPECT_EQ(Column<V_GlasBO_GlasProdukt>(ProduktListe(request), L"GGP_KURZBEZ"), N({L"P1", L"P2"}));
   ASSERT_EQ(error.GetCount(), 1u);
-  EXPECT_NE(error.ToText().str().find(L"direction"), std::wstring::npos) << error.ToText().ToUtf8();
+  EXPECT_NE(error.ToText().view().find(L"direction"), std::wstring::npos) << error.ToText().ToUtf8();
 
   V_Error standardError;
   V_GlasSqlCommandFactory factory(Workspace());
@@ -548,7 +549,8 @@ std::wstring Normalised(const std::wstring& text, V_DataContainerDef* columnsOf 
   if (columnsOf != nullptr) {
     std::unique_ptr<V_DataContainerDef> def(columnsOf);
     std::wstring list;
-    for (int i = 0; i < def->GetSize(); ++i) list += (i > 0 ? L"," : L"") + def->GetColDef(i)->GetColName().str();
+    for (int i = 0; i < def->GetSize(); ++i)
+      list += (i > 0 ? L"," : L"") + std::wstring(def->GetColDef(i)->GetColName().view());
     const std::size_t at = s.find(list + L" ");
     EXPECT_NE(at, std::wstring::npos) << "no select list of " << def->GetTableName().ToUtf8();
     if (at != std::wstring::npos) s.replace(at, list.size(), L"<columns>");
@@ -575,7 +577,9 @@ std::vector<std::wstring> Values(const V_SqlStatement& statement) {
         out.emplace_back(buffer);
         break;
       }
-      case V_SqlValue::Kind::Text: out.push_back(L"t:" + V_LStringW::FromUtf8(v.GetTextUtf8()).str()); break;
+      case V_SqlValue::Kind::Text:
+        out.push_back(L"t:" + std::wstring(V_LStringW::FromUtf8(v.GetTextUtf8()).view()));
+        break;
       default: out.push_back(L"?"); break;
     }
   }
@@ -640,7 +644,8 @@ TEST_P(ProduktStatements, ProductSearchGoldenText) {
       L"r:0", L"r:24.5", L"r:0.13", L"r:1.5", L"r:1", L"r:2", L"r:3", L"r:4", L"r:5", L"r:6", L"r:7", L"r:8",
       L"r:9", L"r:10", L"r:11", L"r:30", L"i:3"};
   // clang-format on
-  EXPECT_EQ(Normalised(statement.GetText().str(), V_GlasBO_GlasProdukt::CreateStaticDataContainerDef()), expected);
+  EXPECT_EQ(Normalised(std::wstring(statement.GetText().view()), V_GlasBO_GlasProdukt::CreateStaticDataContainerDef()),
+            expected);
   EXPECT_EQ(Values(statement), values);
 }
 
@@ -668,7 +673,8 @@ TEST_P(ProduktStatements, OverviewSearchGoldenText) {
       L"GGP_SCHEIBE4_ID = GGL_ID ) "
       L"AND (GGL_CLASSNAME = 'V_GlasEinfachGlas') ) "
       L") ORDER BY GGP_KURZBEZ DESC");
-  EXPECT_EQ(Normalised(statement.GetText().str(), V_GlasBO_GlasProduktUebersicht::CreateStaticDataContainerDef()),
+  EXPECT_EQ(Normalised(std::wstring(statement.GetText().view()),
+                       V_GlasBO_GlasProduktUebersicht::CreateStaticDataContainerDef()),
             expected);
   EXPECT_EQ(Values(statement), (std::vector<std::wstring>{L"t:%a", L"t:P1"}));
 }
@@ -686,7 +692,8 @@ TEST_P(ProduktStatements, ProductListGoldenText) {
       L"AND (1 = 0) "
       L"AND (GGP_PRODUKTAUFBAUART = ?4) "
       L"ORDER BY GGP_PRODUKTAUFBAU ASC");
-  EXPECT_EQ(Normalised(statement.GetText().str(), V_GlasBO_GlasProdukt::CreateStaticDataContainerDef()), expected);
+  EXPECT_EQ(Normalised(std::wstring(statement.GetText().view()), V_GlasBO_GlasProdukt::CreateStaticDataContainerDef()),
+            expected);
   EXPECT_EQ(Values(statement), (std::vector<std::wstring>{L"i:-1", L"t:V_SandwichProdukt", L"i:0", L"i:4"}));
 }
 
@@ -697,9 +704,9 @@ TEST_P(ProduktStatements, StandardOverviewListGoldenText) {
       L"SELECT <columns> FROM GLAS_STANDARDPRODUKTUEBERSICHT "
       L"WHERE ( (GUP_AKTIV = 1 OR GUP_AKTIV = 0) AND (GUP_IDPRODUKTGRUPPE = ?1) ) "
       L"ORDER BY GGP_KURZBEZ DESC");
-  EXPECT_EQ(
-      Normalised(statement.GetText().str(), V_GlasBO_GlasStandardProduktUebersicht::CreateStaticDataContainerDef()),
-      expected);
+  EXPECT_EQ(Normalised(std::wstring(statement.GetText().view()),
+                       V_GlasBO_GlasStandardProduktUebersicht::CreateStaticDataContainerDef()),
+            expected);
   EXPECT_EQ(Values(statement), (std::vector<std::wstring>{I64(pg2)}));
 }
 
@@ -712,7 +719,7 @@ TEST_P(ProduktStatements, TreeGoldenText) {
       L"WHERE ( (GUP_IDPRODUKTVORLAGE = GGP_ID) AND (GGP_IDLIEFERANT = GLI_ID) ) "
       L"AND (GUP_AKTIV = 1) AND (GUP_IDPRODUKTGRUPPE = ?1) AND (GGP_AKTIV = 1) "
       L"ORDER BY GUP_KURZBEZ ASC");
-  EXPECT_EQ(Normalised(statement.GetText().str()), expected);
+  EXPECT_EQ(Normalised(std::wstring(statement.GetText().view())), expected);
   EXPECT_EQ(Values(statement), (std::vector<std::wstring>{I64(pg1)}));
 }
 
@@ -774,7 +781,7 @@ const struct {
 
 // The text after the last " ORDER BY ".
 std::wstring OrderOf(const V_SqlStatement& statement) {
-  const std::wstring& text = statement.GetText().str();
+  const std::wstring text(statement.GetText().view());
   const std::size_t at = text.rfind(L" ORDER BY ");
   return at == std::wstring::npos ? std::wstring(L"<none>") : Normalised(text.substr(at + 10));
 }

@@ -250,13 +250,13 @@ inline Layout Actual(const V_DataContainerDef& def) {
   Layout layout;
   for (int i = 0; i < def.GetSize(); ++i) {
     const V_ColumnDef* col = def.GetColDef(i);
-    layout.columns.push_back({col->GetColName().str(), col->GetType(),
+    layout.columns.push_back({std::wstring(col->GetColName().view()), col->GetType(),
                               col->GetType() == AT_String ? col->GetWidth() : 0, col->AllowsNull()});
   }
   const V_IndexDefList& indexes = def.GetIndizes();
   for (int i = 0; i < indexes.GetAnzahl(); ++i) {
     const V_IndexDef* index = indexes.GetIndexDefByName(indexes.GetIndexName(i));
-    layout.indexes.push_back({index->GetIndexName().str(), index->GetColName().str()});
+    layout.indexes.push_back({std::wstring(index->GetIndexName().view()), std::wstring(index->GetColName().view())});
   }
   return layout;
 }

@@ -85,7 +85,7 @@ class DataStepTest : public ::testing::TestWithParam<std::string> {
     bo->SetKurzBez(kurzBez);
     edit(*bo);
     ASSERT_TRUE(ws->Begin(V_LockList()));
-    ASSERT_NE(ws->Insert(bo.release()), nullptr) << error.ToText().str();
+    ASSERT_NE(ws->Insert(bo.release()), nullptr) << error.ToText().ToUtf8();
     ASSERT_TRUE(ws->Commit());
   }
 
@@ -338,7 +338,7 @@ TEST_P(DataStepTest, EachChangeSavesTheRowsItAppliesToAndOnlyBelowItsThreshold) 
     EXPECT_TRUE(Run(c.run, c.threshold + 1000));
     EXPECT_EQ(Stamps(c.table), before);
 
-    EXPECT_TRUE(Run(c.run, c.threshold - 1)) << error.ToText().str();
+    EXPECT_TRUE(Run(c.run, c.threshold - 1)) << error.ToText().ToUtf8();
     const auto after = Stamps(c.table);
     for (std::int64_t kid : c.saved) EXPECT_NE(after.at(kid), before.at(kid)) << "row " << kid << " not saved";
     for (std::int64_t kid : c.unsaved) EXPECT_EQ(after.at(kid), before.at(kid)) << "row " << kid << " saved";
@@ -352,7 +352,7 @@ TEST_P(DataStepTest, AnEmptyTableIsDoneAndAnUnreadableOneIsNot) {
   hex.fill(*this);
   ASSERT_TRUE(db->ExecuteSQL(L"DROP TABLE \"dbo\".\"GLAS_MAPPING_STANDARDGLAS\""));
   EXPECT_FALSE(Run(hex.run, 0)) << "a table that can't be read";
-  EXPECT_NE(error.ToText().str().find(L"GLAS_MAPPING_STANDARDGLAS"), std::wstring::npos);
+  EXPECT_NE(error.ToText().view().find(L"GLAS_MAPPING_STANDARDGLAS"), std::wstring::npos);
 }
 
 TEST_P(DataStepTest, AStepThatCannotBeginItsTransactionChangesNothingAndAnswersFalse) {

@@ -91,7 +91,7 @@ class SchemaStepsTest : public ::testing::TestWithParam<std::string> {
           insert.AddValue(V_SqlValue::Integer(i == 0 ? kid : i));
           break;
       }
-      values.emplace_back(c->GetColName().str(), text);
+      values.emplace_back(c->GetColName().view(), text);
       columns += (i > 0 ? L", " : L"") + c->GetColName();
       markers += (i > 0 ? L", ?" : L"?") + V_LStringW(std::to_wstring(i + 1).c_str());
     }

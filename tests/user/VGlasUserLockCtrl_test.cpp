@@ -192,7 +192,7 @@ TEST_P(UserLockCtrl, PrepareLocalTableLockModesAndRefusal) {
     EXPECT_EQ(lock.IsWriteLock(), c.write);
     if (!c.ok) {
       ASSERT_EQ(ctrl->GetError().GetCount(), 1u);
-      EXPECT_NE(ctrl->GetError().ToText().str().find(L"DBL32_ERR_LOCKERROR"), std::wstring::npos);
+      EXPECT_NE(ctrl->GetError().ToText().view().find(L"DBL32_ERR_LOCKERROR"), std::wstring::npos);
     }
     EXPECT_EQ(ctrl->IsGlobalLockNeeded(lock), c.mode != V_Lock::kNothing);
   }

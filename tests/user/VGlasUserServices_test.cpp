@@ -31,8 +31,8 @@ V_ExchangeItemSequence* UserItem(const wchar_t* shortName, const wchar_t* skip =
 }
 
 bool Names(const V_Error& error, const wchar_t* key) {
-  return error.ToText().str().find(L"APF_ERR_MISSING_XVALUE") != std::wstring::npos &&
-         error.ToText().str().find(key) != std::wstring::npos;
+  return error.ToText().view().find(L"APF_ERR_MISSING_XVALUE") != std::wstring::npos &&
+         error.ToText().view().find(key) != std::wstring::npos;
 }
 
 const V_ExchangeItemClass* UserValues(const Answer& answer) {
@@ -136,7 +136,7 @@ TEST_P(UserServices, ReadListUpdateAndDelete) {
   const V_ExchangeItemClass* anna = UserValues(byName);
   ASSERT_NE(anna, nullptr);
   std::vector<std::wstring> keys;
-  for (int i = 0; i < anna->GetCount(); ++i) keys.push_back(anna->GetAt(i)->GetName().str());
+  for (int i = 0; i < anna->GetCount(); ++i) keys.push_back(std::wstring(anna->GetAt(i)->GetName().view()));
   EXPECT_EQ(keys, (std::vector<std::wstring>{L"id", L"shortname", L"longname", L"helplanguage", L"resource_usage",
                                              L"modinfo_version", L"access_rights"}));
   EXPECT_EQ(anna->GetItemValue(L"id")->GetKidValue(), V_ID(21));

@@ -60,8 +60,8 @@ V_ExchangeItemSequence* UserItem(const std::wstring& skip = L"", const std::wstr
 
 bool HasMissingKey(const V_Error& error, const wchar_t* key) {
   for (const V_ErrorEntry& e : error.Entries()) {
-    if (e.Display().str().find(L"APF_ERR_MISSING_XVALUE") != std::wstring::npos &&
-        e.Display().str().find(key) != std::wstring::npos)
+    if (e.Display().view().find(L"APF_ERR_MISSING_XVALUE") != std::wstring::npos &&
+        e.Display().view().find(key) != std::wstring::npos)
       return true;
   }
   return false;

@@ -75,11 +75,11 @@ TEST(VDbValueCodec, TextsRoundTripThroughUtf8) {
                                   L"'; DROP TABLE x; --"};
   for (const std::wstring& s : samples) {
     const std::string utf8 = V_DbValueCodec::ToUtf8(V_LStringW(s));
-    EXPECT_EQ(V_DbValueCodec::FromUtf8(utf8).str(), s);
+    EXPECT_EQ(V_DbValueCodec::FromUtf8(utf8).view(), s);
   }
   EXPECT_EQ(V_DbValueCodec::ToUtf8(V_LStringW(L"\u00e4")), "\xC3\xA4");
   std::wstring surrogate(1, static_cast<wchar_t>(0xD800));
   EXPECT_EQ(V_DbValueCodec::ToUtf8(V_LStringW(surrogate)), "\xEF\xBF\xBD");
-  EXPECT_EQ(V_DbValueCodec::FromUtf8(std::string("a\xC3", 2)).str(), L"a\uFFFD");
-  EXPECT_EQ(V_DbValueCodec::FromUtf8(std::string("\xC0\xAF", 2)).str(), L"\uFFFD\uFFFD");  // overlong
+  EXPECT_EQ(V_DbValueCodec::FromUtf8(std::string("a\xC3", 2)).view(), L"a\uFFFD");
+  EXPECT_EQ(V_DbValueCodec::FromUtf8(std::string("\xC0\xAF", 2)).view(), L"\uFFFD\uFFFD");  // overlong
 }

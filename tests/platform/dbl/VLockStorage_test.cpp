@@ -168,7 +168,8 @@ TEST_P(LockStorages, LivenessOfHolders) {
       {"an id that is no number", Holder(L"abc", 0), false},
       {"id 0", Holder(L"0", 0), false},
       {"a negative id", Holder(L"-7", 0), false},
-      {"this host at an earlier boot", Holder(self.processId.str(), self.startTime, L"", L"earlier-boot"), false},
+      {"this host at an earlier boot",
+       Holder(std::wstring(self.processId.view()), self.startTime, L"", L"earlier-boot"), false},
       {"another host", Holder(L"1", 1, L"far-away", L"its-boot"), true},
   };
   for (const Case& c : cases) {

@@ -328,14 +328,14 @@ TEST_P(WorkSpaceTest, AVetoedDeleteEndsTheTransactionAndAThrowingOneChangesNothi
   const auto kids = Store({L"First", L"Second"});
   std::vector<std::pair<std::wstring, std::int64_t>> asked;
   V_DbTestHooks::SetDeleteVeto([&](const V_LStringW& table, std::int64_t kid) {
-    asked.emplace_back(table.str(), kid);
+    asked.emplace_back(table.view(), kid);
     return kid == kids[1].GetValue();
   });
   ASSERT_TRUE(ws->Begin(V_LockList()));
   EXPECT_TRUE(ws->Delete(FindKid(*ws, kids[0])));
   EXPECT_FALSE(ws->Delete(FindKid(*ws, kids[1])));
   EXPECT_FALSE(ws->IsInTransaction());
-  EXPECT_NE(error.ToText().str().find(L"TST_ITEM"), std::wstring::npos);
+  EXPECT_NE(error.ToText().view().find(L"TST_ITEM"), std::wstring::npos);
   const std::vector<std::pair<std::wstring, std::int64_t>> expected = {{L"TST_ITEM", kids[0].GetValue()},
                                                                        {L"TST_ITEM", kids[1].GetValue()}};
   EXPECT_EQ(asked, expected);
@@ -527,8 +527,8 @@ TEST_P(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
     auto* found = dynamic_cast<V_TestItem*>(fresh->Find(&probe));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetKid(), kids[i]);
-    EXPECT_EQ(found->kurzBez.ToKString().str(), v);
-    EXPECT_EQ(found->langBez.ToKString().str().substr(0, v.size()), v);
+    EXPECT_EQ(found->kurzBez.ToKString().view(), v);
+    EXPECT_EQ(found->langBez.ToKString().view().substr(0, v.size()), v);
 
     V_SqlStatement select(L"SELECT TST_ID, TST_KURZBEZ FROM  \"dbo\".\"TST_ITEM\"  WHERE TST_KURZBEZ = ?1");
     select.AddValue(V_SqlValue::Text(V_LStringW(v)));
@@ -539,7 +539,7 @@ TEST_P(WorkSpaceTest, ValuesStayValuesOnEveryPath) {
     std::unique_ptr<V_DynamicDataObjectSequence> dyn(fresh->DynamicSQLFind(select));
     ASSERT_NE(dyn, nullptr);
     ASSERT_EQ(dyn->GetAnzahl(), 1);
-    EXPECT_EQ(dyn->GetElement(0)->GetValueList().GetString(L"TST_KURZBEZ").str(), v);
+    EXPECT_EQ(dyn->GetElement(0)->GetValueList().GetString(L"TST_KURZBEZ").view(), v);
 
     // An update writes the value as it is too.
     ASSERT_TRUE(fresh->Begin(V_LockList()));
@@ -572,7 +572,7 @@ TEST_P(WorkSpaceTest, TextsWithNulAreStoredOnSqliteAndRefusedOnPostgres) {
     auto* found = dynamic_cast<V_TestItem*>(fresh->Find(&probe));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->GetKid(), kid);
-    EXPECT_EQ(found->kurzBez.ToKString().str(), withNul.str());
+    EXPECT_EQ(found->kurzBez.ToKString().view(), withNul.view());
     return;
   }
   EXPECT_FALSE(stored);

@@ -116,7 +116,7 @@ TEST(VDateTime, TextRoundTrip) {
       V_DateTime(999, 3, 4, 5, 6, 7, 8),
   };
   for (const auto& v : values) {
-    SCOPED_TRACE(v.ToString().str());
+    SCOPED_TRACE(v.ToString().ToUtf8());
     V_DateTime back;
     ASSERT_TRUE(back.FromString(v.ToString()));
     EXPECT_EQ(back, v);

@@ -31,7 +31,7 @@ const V_ExchangeValue* Value(const V_ExchangeItemClass& item, const wchar_t* nam
 
 std::vector<std::wstring> ValueNames(const V_ExchangeItemClass& item) {
   std::vector<std::wstring> names;
-  for (int i = 0; i < item.GetCount(); ++i) names.push_back(item.GetAt(i)->GetName().str());
+  for (int i = 0; i < item.GetCount(); ++i) names.push_back(std::wstring(item.GetAt(i)->GetName().view()));
   return names;
 }
 

@@ -38,11 +38,11 @@ TEST(EvaluateString, FillsPlaceholdersInOnePass) {
       case 2: ok = EvaluateString(out, c.text, c.params[0], c.params[1], error); break;
       default: ok = EvaluateString(out, c.text, c.params[0], c.params[1], c.params[2], error); break;
     }
-    EXPECT_EQ(out.str(), std::wstring(c.expected));
+    EXPECT_EQ(out.view(), std::wstring(c.expected));
     EXPECT_EQ(ok, c.ok);
     EXPECT_EQ(error.IsEmpty(), c.ok);
     if (!c.ok) {
-      EXPECT_EQ(error.GetEntry(0).key.str(), L"FND_ERR_EVALUATE_PARAMETER");
+      EXPECT_EQ(error.GetEntry(0).key.view(), L"FND_ERR_EVALUATE_PARAMETER");
     }
   }
 }

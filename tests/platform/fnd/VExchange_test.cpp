@@ -431,7 +431,7 @@ TEST_F(VersionRange, AcceptedAndRefusedVersions) {
     // The text names the item, its version and the range.
     const V_LStringW text = handler->GetEntry(0).Display();
     for (const V_LStringW& part : {V_LStringW(L"glastyp"), MakeString(c.version), V_LStringW(L"2"), V_LStringW(L"5")}) {
-      EXPECT_NE(text.Find(part), -1) << text.str();
+      EXPECT_NE(text.Find(part), -1) << std::wstring(text.view());
     }
   }
 }

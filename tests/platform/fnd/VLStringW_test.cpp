@@ -18,6 +18,12 @@ namespace {
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
+std::string Repeated(const std::string& part, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += part;
+  return out;
+}
+
 std::string Hex(const std::vector<std::uint8_t>& bytes) {
   static const char digits[] = "0123456789ABCDEF";
   std::string out;
@@ -244,7 +250,7 @@ TEST(VLStringW, Utf8RoundTrip) {
   };
   for (const auto& t : texts) {
     const V_LStringW s(t);
-    EXPECT_EQ(V_LStringW::FromUtf8(s.ToUtf8()).str(), t);
+    EXPECT_EQ(V_LStringW::FromUtf8(s.ToUtf8()).view(), t);
   }
   EXPECT_EQ(V_LStringW(L"\u20AC").ToUtf8(), "\xE2\x82\xAC");
   EXPECT_EQ(V_LStringW(L"\U0001F600").ToUtf8(), "\xF0\x9F\x98\x80");
@@ -287,7 +293,7 @@ TEST(VLStringW, Utf8InvalidSequencesBecomeReplacementCharacters) {
     SCOPED_TRACE(c.bytes);
     // Copy into an exactly sized buffer so that a read past the end shows under the sanitizers.
     std::vector<char> exact(c.bytes.begin(), c.bytes.end());
-    EXPECT_EQ(V_LStringW::FromUtf8(std::string_view(exact.data(), exact.size())).str(), c.expected);
+    EXPECT_EQ(V_LStringW::FromUtf8(std::string_view(exact.data(), exact.size())).view(), c.expected);
   }
   // Text that cannot be encoded is written as the replacement character, never as invalid UTF-8.
   const std::wstring bad = {static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000)};
@@ -309,7 +315,7 @@ TEST(VLStringW, Utf16LeAndHexEncoder) {
   const std::wstring texts[] = {L"", L"abc", L"\u00E4\u20AC", L"\U0001F600x\U0010FFFF"};
   for (const auto& t : texts) {
     const auto units = V_LStringW(t).ToUtf16LE();
-    EXPECT_EQ(V_LStringW::FromUtf16LE(units.data(), units.size()).str(), t);
+    EXPECT_EQ(V_LStringW::FromUtf16LE(units.data(), units.size()).view(), t);
   }
 }
 
@@ -332,7 +338,7 @@ TEST(VLStringW, Utf16LeMalformedInput) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     const auto& c = cases[i];
-    EXPECT_EQ(V_LStringW::FromUtf16LE(c.bytes.data(), c.bytes.size()).str(), c.expected);
+    EXPECT_EQ(V_LStringW::FromUtf16LE(c.bytes.data(), c.bytes.size()).view(), c.expected);
   }
   EXPECT_TRUE(V_LStringW::FromUtf16LE(nullptr, 10).IsEmpty());
 }
@@ -494,7 +500,7 @@ TEST(VLStringWSharing, ACopysTextStaysValidWhileTheCopyIsUnchanged) {
   EXPECT_EQ(copy.c_str(), text);
   EXPECT_EQ(static_cast<const wchar_t*>(copy), text);
   EXPECT_EQ(std::wcscmp(text, L"Zweischeiben-Isolierglas"), 0);  // read freed memory would fail here under ASan
-  const std::wstring& whole = copy.str();
+  const std::wstring_view whole = copy.view();
   V_LStringW other = copy;
   other.Empty();
   EXPECT_EQ(whole, L"Zweischeiben-Isolierglas");
@@ -504,7 +510,7 @@ TEST(VLStringWSharing, EmptyAndMovedFromStrings) {
   const V_LStringW empty;
   ASSERT_NE(empty.c_str(), nullptr);
   EXPECT_EQ(empty.c_str()[0], L'\0');
-  EXPECT_TRUE(empty.str().empty());
+  EXPECT_TRUE(empty.view().empty());
   EXPECT_EQ(empty.GetLength(), 0);
   EXPECT_EQ(empty, V_LStringW(L""));
   EXPECT_EQ(empty, V_LStringW(std::wstring()));
@@ -630,4 +636,188 @@ TEST(VLStringW, Utf8DecodedTextHasItsLengthAndTerminator) {
     EXPECT_EQ(std::wcslen(s.c_str()), std::wcslen(c.text));
     EXPECT_EQ(s.ToUtf8(), V_LStringW(c.text).ToUtf8());
   }
+}
+
+// --- one block per text: room for appends, sharing after an append, block sizes --------------------
+
+// A text grown a character or a piece at a time while copies are taken along the way: every copy
+// keeps the text it was taken with, also when the grown string had room left in its block (an
+// append then must not write into the block the copy still holds), and a copy taken after every
+// append costs no more room than the text needs.
+TEST(VLStringWOneBlock, AppendsWithCopiesTakenOnTheWay) {
+  struct Case {
+    const char* name;
+    int copyEvery;  // a copy after every n-th append
+    int appends;
+    std::function<void(V_LStringW&, std::wstring&, int)> append;
+  };
+  const auto character = [](V_LStringW& s, std::wstring& expected, int i) {
+    const wchar_t c = static_cast<wchar_t>(L'a' + i % 26);
+    s += c;
+    expected += c;
+  };
+  const auto piece = [](V_LStringW& s, std::wstring& expected, int i) {
+    const V_LStringW part = i % 2 == 0 ? V_LStringW(L"Glas") : MakeString(i);
+    s.Append(part);
+    expected += part.view();
+  };
+  const auto both = [](V_LStringW& s, std::wstring& expected, int i) {
+    s = s + L'x';  // a whole new text
+    s += L"\u00e4\U0001F600";
+    expected += L"x\u00e4\U0001F600";
+    if (i % 5 == 0) {
+      s.AddLeft(L"<");
+      expected.insert(0, L"<");
+    }
+  };
+  const Case cases[] = {
+      {"a character, a copy after each", 1, 3000, character},
+      {"a character, a copy after every second", 2, 3000, character},
+      {"a character, a copy after every seventh", 7, 3000, character},
+      {"pieces, a copy after each", 1, 800, piece},
+      {"pieces, a copy after every third", 3, 800, piece},
+      {"new texts and appends mixed", 2, 300, both},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    V_LStringW s;
+    std::wstring expected;
+    std::vector<std::pair<V_LStringW, std::wstring>> copies;
+    for (int i = 0; i < c.appends; ++i) {
+      c.append(s, expected, i);
+      if (i % c.copyEvery == 0) copies.emplace_back(s, expected);
+    }
+    EXPECT_EQ(s.view(), expected);
+    EXPECT_EQ(std::wcslen(s.c_str()), expected.size());
+    for (const auto& [copy, text] : copies) {
+      ASSERT_EQ(copy.view(), text);
+      ASSERT_EQ(copy.c_str()[text.size()], L'\0');
+    }
+  }
+}
+
+// Two strings that shared a text with room left, each changed on its own: neither sees the other's
+// change, whichever changes first, and the text they shared stays with a third holder.
+TEST(VLStringWOneBlock, ACopyOfATextWithRoomLeftIsChangedApart) {
+  V_LStringW grown(L"ab");
+  grown += L'c';  // grown in its own block: room left for more
+  const V_LStringW third = grown;
+  V_LStringW first = grown;
+  V_LStringW second = grown;
+  first += L'1';
+  second += L'2';
+  grown.Append(L"345");
+  EXPECT_EQ(first, L"abc1");
+  EXPECT_EQ(second, L"abc2");
+  EXPECT_EQ(grown, L"abc345");
+  EXPECT_EQ(third, L"abc");
+  EXPECT_EQ(third.c_str()[3], L'\0');
+}
+
+// Texts of every length around the class heap's 16-byte steps (a block holds its header and the
+// terminating 0 beside the characters) and beyond its 1 KiB blocks: made whole, decoded, built a
+// character at a time and cut back, each ends in its 0 and has its length (the sanitizer build
+// also checks that nothing is written past a block).
+TEST(VLStringWOneBlock, TextsOfEveryLengthAroundTheBlockSizes) {
+  std::vector<int> lengths;
+  for (int n = 0; n <= 70; ++n) lengths.push_back(n);
+  for (int n : {250, 251, 252, 253, 254, 255, 256, 257, 1000, 4096, 100000}) lengths.push_back(n);
+  for (const int n : lengths) {
+    SCOPED_TRACE(n);
+    std::wstring text;
+    for (int i = 0; i < n; ++i) text += static_cast<wchar_t>(L'A' + i % 26);
+    const std::string utf8(text.begin(), text.end());
+    std::vector<std::uint8_t> utf16;
+    for (wchar_t c : text) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
+    V_LStringW built;
+    for (wchar_t c : text) built += c;
+    V_LStringW cut = V_LStringW(text + L"  \t ");
+    cut.TrimRight();
+    const std::pair<const char*, V_LStringW> made[] = {
+        {"constructor", V_LStringW(text)},
+        {"pointer and length", V_LStringW(text.c_str(), text.size())},
+        {"FromUtf8", V_LStringW::FromUtf8(utf8)},
+        {"FromUtf16LE", V_LStringW::FromUtf16LE(utf16.data(), utf16.size())},
+        {"built a character at a time", built},
+        {"trimmed", cut},
+        {"Mid", V_LStringW(L"_" + text).Mid(1)},
+        {"Left", V_LStringW(text + L"_").Left(n)},
+        {"operator+",
+         V_LStringW(text.substr(0, static_cast<size_t>(n / 2))) + V_LStringW(text.substr(static_cast<size_t>(n / 2)))},
+    };
+    for (const auto& [how, s] : made) {
+      SCOPED_TRACE(how);
+      EXPECT_EQ(s.GetLength(), n);
+      EXPECT_EQ(s.IsEmpty(), n == 0);
+      EXPECT_TRUE(s.view() == text);
+      EXPECT_EQ(s.c_str()[n], L'\0');
+      EXPECT_EQ(s, V_LStringW(text));
+      EXPECT_EQ(std::hash<V_LStringW>()(s), std::hash<std::wstring>()(text));
+    }
+  }
+}
+
+// Decoded text with fewer characters than bytes (the block asked for one character per byte) and
+// text written in place with fewer characters than asked for: the characters, their length and
+// the terminating 0 are those of the text, whatever block it ends in.
+TEST(VLStringWOneBlock, TextsShorterThanTheRoomAskedFor) {
+  const struct {
+    const char* name;
+    std::string utf8;
+    std::wstring text;
+  } decoded[] = {
+      {"2-byte forms", "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", L"\u00e4\u00f6\u00fc\u00df"},
+      {"3-byte forms", Repeated("\xE2\x82\xAC", 100), std::wstring(100, L'\u20AC')},
+      {"4-byte forms", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", L"\U0001F600\U0010FFFF"},
+      {"mixed, long", std::string(2000, 'a') + "\xF0\x9F\x98\x80", std::wstring(2000, L'a') + L"\U0001F600"},
+      {"invalid bytes between", "\xC3\xA4\xFF\xF0\x9F\x98\x80\xC0\xAF", L"\u00e4\uFFFD\U0001F600\uFFFD"},
+  };
+  for (const auto& c : decoded) {
+    SCOPED_TRACE(c.name);
+    const V_LStringW s = V_LStringW::FromUtf8(c.utf8);
+    EXPECT_TRUE(s.view() == c.text);
+    EXPECT_EQ(std::wcslen(s.c_str()), c.text.size());
+    V_LStringW grown = s;
+    grown += L'!';
+    EXPECT_TRUE(grown.view() == c.text + L"!");
+    EXPECT_TRUE(s.view() == c.text);
+  }
+  for (const std::size_t written : {0u, 1u, 3u, 4u, 5u, 40u, 299u, 300u}) {
+    SCOPED_TRACE(written);
+    const V_LStringW s = V_LStringW::Written(300, [written](wchar_t* out) {
+      for (std::size_t i = 0; i < written; ++i) out[i] = L'q';
+      return written;
+    });
+    EXPECT_EQ(s.view(), std::wstring(written, L'q'));
+    EXPECT_EQ(s.c_str()[written], L'\0');
+    EXPECT_EQ(s.IsEmpty(), written == 0);
+  }
+}
+
+// Copies of a text with room left, each changed in a thread of its own while others read the
+// shared text: every thread sees its own change only, and the shared text stays as it was.
+TEST(VLStringWOneBlock, CopiesChangedInManyThreadsLeaveTheSharedText) {
+  V_LStringW shared(L"Isolierglas");
+  shared += L'-';  // room left in its block
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 5000;
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const wchar_t mine = static_cast<wchar_t>(L'0' + t);
+      for (int i = 0; i < kRounds; ++i) {
+        V_LStringW copy = shared;
+        if (i % 2 == 0)
+          copy += mine;
+        else
+          copy.Append(V_LStringW(std::wstring(1, mine)));
+        if (copy.GetLength() != 13 || copy.GetAt(12) != mine || copy.Left(12) != shared) ++wrong[t];
+        if (shared.GetLength() != 12 || shared.c_str()[12] != L'\0') ++wrong[t];
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
+  EXPECT_EQ(shared, L"Isolierglas-");
 }

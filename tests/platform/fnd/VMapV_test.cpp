@@ -29,7 +29,7 @@ std::map<std::wstring, unsigned> Collect(V_KeyValueList_Map<V_LStringW, unsigned
   V_MapPos pos(map);
   while (unsigned* v = pos.pNext()) {
     EXPECT_TRUE(pos.IsValid());
-    EXPECT_TRUE(seen.emplace(pos.GetKey().str(), *v).second) << "entry visited twice";
+    EXPECT_TRUE(seen.emplace(pos.GetKey().view(), *v).second) << "entry visited twice";
   }
   EXPECT_FALSE(pos.IsValid());
   EXPECT_EQ(pos.pNext(), nullptr);

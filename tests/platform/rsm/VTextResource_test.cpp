@@ -55,15 +55,15 @@ TEST_F(TextResource, LooksUpTheTextsOfTheLanguage) {
   V_Error error;
   V_LStringW text;
   EXPECT_TRUE(de->LookUp(L"GRUSS", text, error));
-  EXPECT_EQ(text.str(), L"Guten Tag");
+  EXPECT_EQ(text.view(), L"Guten Tag");
   EXPECT_TRUE(de->LookUp(L"ZEILEN", text, error));
-  EXPECT_EQ(text.str(), L"eins\nzwei \\ drei");
+  EXPECT_EQ(text.view(), L"eins\nzwei \\ drei");
   EXPECT_TRUE(de->LookUp(L"LEER", text, error));
-  EXPECT_EQ(text.str(), L"");
+  EXPECT_EQ(text.view(), L"");
   EXPECT_TRUE(error.IsEmpty());
   auto en = Open(L"Msg", L"en", opened);
   EXPECT_TRUE(en->LookUp(L"GRUSS", text, error));
-  EXPECT_EQ(text.str(), L"Good day");
+  EXPECT_EQ(text.view(), L"Good day");
 }
 
 TEST_F(TextResource, AMissedKeyLeavesTheTextAndNamesTheKey) {
@@ -73,9 +73,9 @@ TEST_F(TextResource, AMissedKeyLeavesTheTextAndNamesTheKey) {
   V_Error error;
   V_LStringW text = L"before";
   EXPECT_FALSE(resource->LookUp(L"B", text, error));
-  EXPECT_EQ(text.str(), L"before");
+  EXPECT_EQ(text.view(), L"before");
   ASSERT_EQ(error.GetCount(), 1u);
-  EXPECT_EQ(error.GetEntry(0).Display().str(), L"RSM_ERR_TEXT_NOT_FOUND(B, Msg, de)");
+  EXPECT_EQ(error.GetEntry(0).Display().view(), L"RSM_ERR_TEXT_NOT_FOUND(B, Msg, de)");
 }
 
 // Tables that are not opened: every look-up misses, the failed open is written once to the debugger.
