@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -110,6 +111,7 @@ class FND_API V_ExchangeItem : public IObject {
 class FND_API X_AnyValue {
  public:
   template <class X>
+    requires std::is_base_of_v<X_DataType, std::remove_cvref_t<X>>
   explicit X_AnyValue(X&& value) : m_value(std::forward<X>(value)) {}
 
   const X_DataType& Get() const {

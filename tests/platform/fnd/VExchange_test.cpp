@@ -570,7 +570,8 @@ std::vector<std::pair<std::string, std::unique_ptr<X_DataType>>> EdgeValues() {
 void ExpectHolds(const V_ExchangeValue& v, const X_DataType& given) {
   EXPECT_EQ(v.GetDataType(), given.GetDataType());
   EXPECT_EQ(v.IsNull(), given.IsNull());
-  const X_AnyValue back = v.GetValue();
+  X_AnyValue held = v.GetValue();
+  const X_AnyValue back(held);  // a holder copies as a value
   EXPECT_EQ(back.GetDataType(), given.GetDataType());
   EXPECT_EQ(back.IsNull(), given.IsNull());
   EXPECT_TRUE(back.Equals(given)) << back.ToString().ToUtf8();
