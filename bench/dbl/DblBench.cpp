@@ -87,6 +87,13 @@ class V_BenchItem : public IStorable {
     c->Get(gueltigAb);
     c->Get(blob);
   }
+  // As the business objects offer them: a listed row is read straight into the fields.
+  bool GetColumnFields(const V_LStringW& tableName, std::vector<X_DataType*>& fields) override {
+    if (tableName != L"TST_ITEM") return false;
+    fields.insert(fields.end(), {&m_kid, &m_modDate, &m_modUser, &kurzBez, &langBez, &aktiv, &wert, &preis,
+                                 &idLieferant, &gueltigAb, &blob});
+    return true;
+  }
   IStorable* Clone(IWorkSpace* ws) const override { return new V_BenchItem(ws); }
   // As the business objects check it: without making the table name's text for every row.
   bool CheckDataCont(V_DataContainer* c) const override { return c != nullptr && c->GetTableName() == L"TST_ITEM"; }

@@ -77,6 +77,9 @@ class V_GlasBoStorable : public IStorable {
   void SetEmpty() override;
   void ToDataContainer(V_DataContainer* container) const override;
   void FromDataContainer(V_DataContainer* container) override;
+  // Without a column group: kid, modification date, modifying user, then each column's field.
+  bool GetColumnFields(const V_LStringW& tableName, std::vector<X_DataType*>& fields) override;
+  void ColumnFieldsRead() override;
   bool SaveData(IStorable* other) override;
   bool RejectData(IStorable* other) override;
   IStorable* Clone(IWorkSpace* workSpace) const override { return new Derived(workSpace); }
@@ -188,7 +191,31 @@ void V_GlasBoStorable<Derived, Row, DataObj>::FromDataContainer(V_DataContainer*
       V_GlasBoTransfer::GetValue(*container, *column.field.In(m_row));
     }
   }
-  if (!d.keepsDataObjectOnRead) m_pDataObject.reset();
+  ColumnFieldsRead();
+}
+
+template <class Derived, class Row, class DataObj>
+bool V_GlasBoStorable<Derived, Row, DataObj>::GetColumnFields(const V_LStringW& tableName,
+                                                              std::vector<X_DataType*>& fields) {
+  const auto& d = Derived::Description();
+  static const bool grouped = [&d] {
+    for (const auto& column : d.columns) {
+      if (column.group != nullptr) return true;
+    }
+    return false;
+  }();
+  if (grouped || tableName != d.tableName) return false;
+  fields.reserve(fields.size() + 3 + d.columns.size());
+  fields.push_back(&m_kid);
+  fields.push_back(&m_modDate);
+  fields.push_back(&m_modUser);
+  for (const auto& column : d.columns) fields.push_back(column.field.In(m_row));
+  return true;
+}
+
+template <class Derived, class Row, class DataObj>
+void V_GlasBoStorable<Derived, Row, DataObj>::ColumnFieldsRead() {
+  if (!Derived::Description().keepsDataObjectOnRead) m_pDataObject.reset();
 }
 
 template <class Derived, class Row, class DataObj>

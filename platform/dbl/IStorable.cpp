@@ -17,6 +17,8 @@ V_LStringW IStorable::GetStringKey() const { return GetKid().ToString(); }
 V_LStringW IStorable::GetTranslatedObjectName() const { return ClassName(); }
 V_LStringW IStorable::GetTranslatedTableName() const { return GetTableName(); }
 bool IStorable::IsInTrashCan() const { return false; }
+bool IStorable::GetColumnFields(const V_LStringW&, std::vector<X_DataType*>&) { return false; }
+void IStorable::ColumnFieldsRead() {}
 void IStorable::Resolve(V_DataContainer&) {}
 bool IStorable::DeleteDependencies() { return true; }
 bool IStorable::CreateDependencies() { return true; }

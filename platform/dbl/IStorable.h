@@ -9,12 +9,15 @@
 // The workspace drives an object only through the virtual operations below: it asks GetTableName
 // for the definition, Clone for a new object of the same class to fill with a row, CloneList for the
 // list class of a multiple find, ToDataContainer for the values of an example or of a row to write,
-// FromDataContainer to hand a row over. On every insert and update it stamps the modification date
+// FromDataContainer to hand a row over (or, where the object offers them, GetColumnFields for the
+// fields to read a row into and ColumnFieldsRead after it). On every insert and update it stamps the modification date
 // and user on the row and on the object.
 //
 // Objects are made on the heap through the class's operator new (GetMemory) or, as probes for finds,
 // on the stack.
 #pragma once
+
+#include <vector>
 
 #include "dbl/DblExport.h"
 #include "fnd/IExportable.h"
@@ -52,6 +55,13 @@ class DBL_API IStorable : public IExportable {
   virtual void SetEmpty() = 0;
   virtual void ToDataContainer(V_DataContainer* container) const = 0;
   virtual void FromDataContainer(V_DataContainer* container) = 0;
+  // The object's nullable value of each column of table tableName, in the column order of its
+  // definition (kid, modification date, modifying user first), appended to fields, so that the
+  // workspace reads a row straight into them and then calls ColumnFieldsRead; false (the default)
+  // when the object takes its rows only through FromDataContainer, or tableName is not its table.
+  virtual bool GetColumnFields(const V_LStringW& tableName, std::vector<X_DataType*>& fields);
+  // What FromDataContainer does beside reading the values, after a row was read into the fields.
+  virtual void ColumnFieldsRead();  // nothing
   virtual void Resolve(V_DataContainer& container);  // nothing
   virtual bool DeleteDependencies();                 // true
   virtual bool CreateDependencies();                 // true

@@ -91,20 +91,25 @@ bool V_DataContainer::AddValue(const X_DataType& value, V_Context* context) {
   }
 }
 
-V_DataContainer::Field* V_DataContainer::NextOther(std::initializer_list<AT_DataType> accepted) {
-  if (m_read >= m_fields.size()) return nullptr;
-  Field& f = m_fields[m_read];
-  for (AT_DataType t : accepted) {
-    if (f.type == t) {
-      ++m_read;
-      return &f;
-    }
+bool V_DataContainer::Reads(AT_DataType valueType, AT_DataType fieldType) {
+  if (valueType == fieldType) return true;
+  const bool integral = fieldType == AT_Int32 || fieldType == AT_Int16 || fieldType == AT_Bool;
+  switch (valueType) {
+    case AT_Int16:
+    case AT_Int32:
+    case AT_Bool: return integral;
+    case AT_Double: return integral && fieldType != AT_Bool;
+    default: return false;
   }
-  return nullptr;
+}
+
+V_DataContainer::Field* V_DataContainer::NextOther(AT_DataType valueType) {
+  if (m_read >= m_fields.size() || !Reads(valueType, m_fields[m_read].type)) return nullptr;
+  return &m_fields[m_read++];
 }
 
 bool V_DataContainer::Get(X_Id& value) {
-  Field* f = Next({AT_Kid});
+  Field* f = Next(AT_Kid);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -114,7 +119,7 @@ bool V_DataContainer::Get(X_Id& value) {
 }
 
 bool V_DataContainer::Get(X_DateTime& value) {
-  Field* f = Next({AT_DateTime});
+  Field* f = Next(AT_DateTime);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -124,7 +129,7 @@ bool V_DataContainer::Get(X_DateTime& value) {
 }
 
 bool V_DataContainer::Get(X_String& value) {
-  Field* f = Next({AT_String});
+  Field* f = Next(AT_String);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -136,7 +141,7 @@ bool V_DataContainer::Get(X_String& value) {
 }
 
 bool V_DataContainer::Get(X_Int16& value) {
-  Field* f = Next({AT_Int16, AT_Int32, AT_Bool});
+  Field* f = Next(AT_Int16);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -146,7 +151,7 @@ bool V_DataContainer::Get(X_Int16& value) {
 }
 
 bool V_DataContainer::Get(X_Int32& value) {
-  Field* f = Next({AT_Int32, AT_Int16, AT_Bool});
+  Field* f = Next(AT_Int32);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -156,7 +161,7 @@ bool V_DataContainer::Get(X_Int32& value) {
 }
 
 bool V_DataContainer::Get(X_Double& value) {
-  Field* f = Next({AT_Double, AT_Int32, AT_Int16});
+  Field* f = Next(AT_Double);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -166,7 +171,7 @@ bool V_DataContainer::Get(X_Double& value) {
 }
 
 bool V_DataContainer::Get(X_Currency& value) {
-  Field* f = Next({AT_Currency});
+  Field* f = Next(AT_Currency);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -176,7 +181,7 @@ bool V_DataContainer::Get(X_Currency& value) {
 }
 
 bool V_DataContainer::Get(X_Blob& value) {
-  Field* f = Next({AT_Blob});
+  Field* f = Next(AT_Blob);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);
@@ -188,7 +193,7 @@ bool V_DataContainer::Get(X_Blob& value) {
 }
 
 bool V_DataContainer::Get(X_Bool& value) {
-  Field* f = Next({AT_Bool, AT_Int32, AT_Int16});
+  Field* f = Next(AT_Bool);
   if (f == nullptr) return false;
   if (f->null)
     value.SetNull(true);

@@ -66,6 +66,9 @@ class DBL_API V_DataContainer {
   bool Get(X_Blob& value);
   bool Get(X_Bool& value);
 
+  // Whether Get into a value of kind valueType takes a field of kind fieldType.
+  static bool Reads(AT_DataType valueType, AT_DataType fieldType);
+
   int GetCount() const { return static_cast<int>(m_fields.size()); }
   // The field at i (null out of range).
   const Field* GetField(int i) const;
@@ -90,12 +93,12 @@ class DBL_API V_DataContainer {
   FND_DECLARE_CLASS_MEMORY
 
  private:
-  // The next field when its type is one of accepted (the first is the usual one), else null.
-  Field* Next(std::initializer_list<AT_DataType> accepted) {
-    if (m_read < m_fields.size() && m_fields[m_read].type == *accepted.begin()) return &m_fields[m_read++];
-    return NextOther(accepted);
+  // The next field when a value of kind valueType reads it (Reads), else null.
+  Field* Next(AT_DataType valueType) {
+    if (m_read < m_fields.size() && m_fields[m_read].type == valueType) return &m_fields[m_read++];
+    return NextOther(valueType);
   }
-  Field* NextOther(std::initializer_list<AT_DataType> accepted);
+  Field* NextOther(AT_DataType valueType);
 
   V_LStringW m_tableName;
   std::vector<Field> m_fields;

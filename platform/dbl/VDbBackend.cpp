@@ -38,6 +38,8 @@ void V_DbStatement::DecodeRow(const AT_DataType* types, int count, V_DataContain
   V_DbDecodeRow(*this, types, count, c);
 }
 
+void V_DbStatement::DecodeValues(const V_DbValueTargets& targets) { V_DbDecodeValues(*this, targets); }
+
 void V_DbStatement::BindValue(int parameter, const V_SqlValue& value) {
   switch (value.GetKind()) {
     case V_SqlValue::Kind::Null: BindNull(parameter); break;

@@ -35,6 +35,15 @@ class V_DataContainerDef;
 
 enum class V_DbStorage { Null, Integer, Real, Text, Blob };
 
+// Where a row's columns go when they are read straight into nullable values (V_DbDecodeValues).
+struct V_DbValueTargets {
+  const AT_DataType* types = nullptr;       // of the columns
+  const int* columns = nullptr;             // result column of each value; null: value i from column i
+  const AT_DataType* valueTypes = nullptr;  // of the values
+  X_DataType* const* values = nullptr;      // not owned
+  int count = 0;
+};
+
 class V_DbStatement {
  public:
   virtual ~V_DbStatement();
@@ -71,48 +80,68 @@ class V_DbStatement {
   // kind in types (V_DbDecodeField). A backend's own statement class overrides it with the same
   // code over its final type, so that the column reads are direct calls.
   virtual void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c);
+  // The same straight into nullable values (V_DbDecodeValues), overridden in the same way.
+  virtual void DecodeValues(const V_DbValueTargets& targets);
 
   // Ends the use: clears bindings and the cursor, and hands the statement back to its connection.
   virtual void Release() = 0;
 };
 
-// Decodes result column `col` of statement s into a field of the given kind. Texts and date-times:
-// a NULL reads as no text at all (an empty text has its data), so their storage class is not asked
-// for. Numbers: a NULL reads as 0 (a blob: as no data), so only then is the storage class asked
-// for, to tell a stored 0 (an empty blob) from NULL.
+// The value of result column `col` of statement s read as a column of one kind; each answers false
+// for NULL. Texts and date-times: a NULL reads as no text at all (an empty text has its data), so
+// their storage class is not asked for; a date-time text that does not parse reads as NULL too.
+// Numbers: a NULL reads as 0 (a blob: as no data), so only then is the storage class asked for, to
+// tell a stored 0 (an empty blob) from NULL. A yes/no column reads as 0 or 1.
+template <class Statement>
+bool V_DbReadText(Statement& s, int col, V_LStringW& text) {
+  const std::string_view utf8 = s.GetText(col);
+  if (utf8.data() == nullptr) return false;
+  text = V_DbValueCodec::FromUtf8(utf8.data(), utf8.size());
+  return true;
+}
+
+template <class Statement>
+bool V_DbReadTimestamp(Statement& s, int col, std::int64_t& ms) {
+  const std::string_view text = s.GetText(col);
+  return text.data() != nullptr && V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms);
+}
+
+template <class Statement>
+bool V_DbReadReal(Statement& s, int col, double& value) {
+  value = s.GetReal(col);
+  return value != 0.0 || s.ColumnStorage(col) != V_DbStorage::Null;
+}
+
+template <class Statement>
+bool V_DbReadBlob(Statement& s, int col, V_ArchiveRef& blob) {
+  std::size_t size = 0;
+  const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
+  if (data == nullptr && s.ColumnStorage(col) == V_DbStorage::Null) return false;
+  blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
+  return true;
+}
+
+// Kids, integers, yes/no values and currency units.
+template <class Statement>
+bool V_DbReadInteger(Statement& s, int col, AT_DataType type, std::int64_t& value) {
+  const std::int64_t v = s.GetInteger(col);
+  if (v == 0 && s.ColumnStorage(col) == V_DbStorage::Null) {
+    value = 0;
+    return false;
+  }
+  value = type == AT_Bool ? (v != 0 ? 1 : 0) : v;
+  return true;
+}
+
+// Decodes result column `col` of statement s into a field of the given kind.
 template <class Statement>
 void V_DbDecodeField(Statement& s, int col, AT_DataType type, V_DataContainer::Field& f) {
-  if (type == AT_String || type == AT_DateTime) {
-    const std::string_view text = s.GetText(col);
-    f.null = text.data() == nullptr;
-    if (f.null) return;
-    std::int64_t ms = 0;
-    if (type == AT_String)
-      f.text = V_DbValueCodec::FromUtf8(text.data(), text.size());
-    else if (V_DbValueCodec::ParseTimestamp(text.data(), text.size(), ms))
-      f.integer = ms;
-    else
-      f.null = true;
-    return;
-  }
   switch (type) {
-    case AT_Double:
-      f.real = s.GetReal(col);
-      f.null = f.real == 0.0 && s.ColumnStorage(col) == V_DbStorage::Null;
-      break;
-    case AT_Blob: {
-      std::size_t size = 0;
-      const auto* data = static_cast<const std::uint8_t*>(s.GetBlob(col, size));
-      f.null = data == nullptr && s.ColumnStorage(col) == V_DbStorage::Null;
-      if (!f.null) f.blob = V_ArchiveRef(std::make_shared<V_Archive>(data, data != nullptr ? size : 0));
-      break;
-    }
-    default: {  // kid, ints, yes/no, currency
-      const std::int64_t v = s.GetInteger(col);
-      f.null = v == 0 && s.ColumnStorage(col) == V_DbStorage::Null;
-      f.integer = type == AT_Bool ? (v != 0 ? 1 : 0) : v;
-      break;
-    }
+    case AT_String: f.null = !V_DbReadText(s, col, f.text); break;
+    case AT_DateTime: f.null = !V_DbReadTimestamp(s, col, f.integer); break;
+    case AT_Double: f.null = !V_DbReadReal(s, col, f.real); break;
+    case AT_Blob: f.null = !V_DbReadBlob(s, col, f.blob); break;
+    default: f.null = !V_DbReadInteger(s, col, type, f.integer); break;  // kid, ints, yes/no, currency
   }
 }
 
@@ -120,6 +149,76 @@ template <class Statement>
 void V_DbDecodeRow(Statement& s, const AT_DataType* types, int count, V_DataContainer& c) {
   c.Rewind();
   for (int i = 0; i < count; ++i) V_DbDecodeField(s, i, types[i], c.FieldAt(i));
+}
+
+// Decodes result column `col` (a column of kind `type`) straight into a nullable value of kind
+// `valueType`, as V_DbDecodeField and V_DataContainer::Get would in turn: the kinds must be ones
+// V_DataContainer::Reads accepts; a NULL sets the value null.
+template <class Statement>
+void V_DbDecodeValue(Statement& s, int col, AT_DataType type, AT_DataType valueType, X_DataType& value) {
+  std::int64_t n = 0;
+  switch (valueType) {
+    case AT_String: {
+      auto& x = static_cast<X_String&>(value);
+      V_LStringW text;
+      if (V_DbReadText(s, col, text))
+        x = std::move(text);
+      else
+        x.SetNull(true);
+      return;
+    }
+    case AT_DateTime:
+      if (V_DbReadTimestamp(s, col, n))
+        static_cast<X_DateTime&>(value) = V_DateTime::FromMilliseconds(n);
+      else
+        value.SetNull(true);
+      return;
+    case AT_Blob: {
+      V_ArchiveRef blob;
+      if (V_DbReadBlob(s, col, blob))
+        static_cast<X_Blob&>(value) = std::move(blob);
+      else
+        value.SetNull(true);
+      return;
+    }
+    case AT_Double: {
+      double real = 0.0;
+      const bool present =
+          type == AT_Double ? V_DbReadReal(s, col, real) : V_DbReadInteger(s, col, type, n);
+      if (!present)
+        value.SetNull(true);
+      else
+        static_cast<X_Double&>(value) = type == AT_Double ? real : static_cast<double>(n);
+      return;
+    }
+    default: break;
+  }
+  if (!V_DbReadInteger(s, col, type, n)) {
+    value.SetNull(true);
+    return;
+  }
+  switch (valueType) {
+    case AT_Kid: static_cast<X_Id&>(value) = V_ID(n); break;
+    case AT_Int16: static_cast<X_Int16&>(value) = static_cast<std::int16_t>(n); break;
+    case AT_Int32: static_cast<X_Int32&>(value) = static_cast<std::int32_t>(n); break;
+    case AT_Bool: static_cast<X_Bool&>(value) = n != 0; break;
+    case AT_Currency: static_cast<X_Currency&>(value) = V_Currency::FromUnits(n); break;
+    default: break;
+  }
+}
+
+// Decodes the current row straight into values: value i, of kind valueTypes[i], from result column
+// columns[i] (column i when columns is null; none when it is below 0: the value is set null) of
+// kind types[i].
+template <class Statement>
+void V_DbDecodeValues(Statement& s, const V_DbValueTargets& targets) {
+  for (int i = 0; i < targets.count; ++i) {
+    const int col = targets.columns != nullptr ? targets.columns[i] : i;
+    if (col < 0)
+      targets.values[i]->SetNull(true);
+    else
+      V_DbDecodeValue(s, col, targets.types[i], targets.valueTypes[i], *targets.values[i]);
+  }
 }
 
 // Releases the statement it holds when it goes.

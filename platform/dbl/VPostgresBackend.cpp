@@ -378,6 +378,7 @@ class V_PostgresStatement final : public V_DbStatement {
   void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) override {
     V_DbDecodeRow(*this, types, count, c);
   }
+  void DecodeValues(const V_DbValueTargets& targets) override { V_DbDecodeValues(*this, targets); }
   void Release() override;
 
   void Restart() {

@@ -132,6 +132,7 @@ class V_SqliteStatement final : public V_DbStatement {
   void DecodeRow(const AT_DataType* types, int count, V_DataContainer& c) override {
     V_DbDecodeRow(*this, types, count, c);
   }
+  void DecodeValues(const V_DbValueTargets& targets) override { V_DbDecodeValues(*this, targets); }
   void Release() override;
 
   void Restart() {

@@ -263,6 +263,41 @@ void V_WorkSpace::ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) 
   NextRow(t, s, c);
 }
 
+IStorable* V_WorkSpace::AppendClone(const IStorable& example, const Table& t, IStorableSequenz& list,
+                                    V_Error& error) {
+  IStorable* object = example.Clone(this);
+  if (object == nullptr) {
+    error.AddTailError(L"The example of " + t.name + L" made no object for a row.", DBL_ERR_USAGE);
+    return nullptr;
+  }
+  list.Append(object);
+  return object;
+}
+
+bool V_WorkSpace::ReadFields(const Table& t, V_DbStatement& s, IStorable& object, FieldRows& rows) const {
+  rows.fields.clear();
+  if (!object.GetColumnFields(t.name, rows.fields)) return false;
+  if (rows.checkedClass == nullptr || *rows.checkedClass != typeid(object)) {
+    rows.checkedClass = &typeid(object);
+    rows.kinds.clear();
+    rows.fits = rows.fields.size() == t.types.size();
+    for (size_t i = 0; rows.fits && i < rows.fields.size(); ++i) {
+      rows.fits = rows.fields[i] != nullptr && V_DataContainer::Reads(rows.fields[i]->GetDataType(), t.types[i]);
+      if (rows.fits) rows.kinds.push_back(rows.fields[i]->GetDataType());
+    }
+  }
+  if (!rows.fits) return false;
+  V_DbValueTargets targets;
+  targets.types = t.types.data();
+  targets.columns = rows.columns;
+  targets.valueTypes = rows.kinds.data();
+  targets.values = rows.fields.data();
+  targets.count = static_cast<int>(rows.fields.size());
+  s.DecodeValues(targets);
+  object.ColumnFieldsRead();
+  return true;
+}
+
 bool V_WorkSpace::ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error) {
   found = false;
   V_DbStatementHandle s = m_connection->Prepare(t.rowSql, error);
@@ -558,16 +593,15 @@ IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
   }
   // One container for every row: its fields are decoded in place and their texts moved into the
   // objects, so each value is read once.
+  // Objects that offer their fields get each row straight into them.
   V_DataContainer row;
   StartRows(*t, row);
+  FieldRows direct;
   while (s->Step()) {
+    IStorable* object = AppendClone(*example, *t, *list, error);
+    if (object == nullptr) return nullptr;
+    if (ReadFields(*t, *s, *object, direct)) continue;
     NextRow(*t, *s, row);
-    IStorable* object = example->Clone(this);
-    if (object == nullptr) {
-      error.AddTailError(L"The example of " + t->name + L" made no object for a row.", DBL_ERR_USAGE);
-      return nullptr;
-    }
-    list->Append(object);
     object->FromDataContainer(&row);
   }
   if (s->Failed()) {
@@ -607,7 +641,12 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
   }
   V_DataContainer row;
   StartRows(*t, row);
+  FieldRows direct;
+  direct.columns = from.data();
   while (s->Step()) {
+    IStorable* object = AppendClone(*example, *t, *list, error);
+    if (object == nullptr) return nullptr;
+    if (ReadFields(*t, *s, *object, direct)) continue;
     row.Rewind();
     for (size_t i = 0; i < t->columns.size(); ++i) {
       V_DataContainer::Field& f = row.FieldAt(static_cast<int>(i));
@@ -616,12 +655,6 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
       else
         f.null = true;
     }
-    IStorable* object = example->Clone(this);
-    if (object == nullptr) {
-      error.AddTailError(L"The example of " + t->name + L" made no object for a row.", DBL_ERR_USAGE);
-      return nullptr;
-    }
-    list->Append(object);
     object->FromDataContainer(&row);
   }
   if (s->Failed()) {

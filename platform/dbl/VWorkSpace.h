@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -180,6 +181,21 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   void NextRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   void ReadRow(const Table& t, V_DbStatement& s, V_DataContainer& c) const;
   bool ReadRowByKid(Table& t, std::int64_t kid, V_DataContainer& c, bool& found, V_Error& error);
+  // Rows of a result read straight into the fields objects offer (IStorable::GetColumnFields).
+  // The fields' kinds are checked once per class of object: every column must have a field its
+  // container value would be read into, else the object takes the row through a container.
+  struct FieldRows {
+    const std::type_info* checkedClass = nullptr;
+    bool fits = false;
+    std::vector<AT_DataType> kinds;  // of the fields
+    std::vector<X_DataType*> fields;
+    const int* columns = nullptr;  // result column of each table column; null: the same
+  };
+  // A new object of the example's class for a row of a list, appended to it; null after the report.
+  IStorable* AppendClone(const IStorable& example, const Table& t, IStorableSequenz& list, V_Error& error);
+  // Reads the statement's current row into object's fields; false (nothing read) when the object
+  // offers none that fit.
+  bool ReadFields(const Table& t, V_DbStatement& s, IStorable& object, FieldRows& rows) const;
   bool CheckRow(const Table& t, const V_DataContainer& c, V_Error& error) const;
   // Makes RecordTime's statement for the columns; null after the refusal (columns that don't fit).
   Record* AddRecord(Table& t, const V_LStringW& keyColumn, const V_LStringW& timeColumn, V_Error& error);

@@ -236,3 +236,88 @@ TEST_F(StorableTest, AClassThatCannotBuildADataObjectAnswersNullAndCachesNothing
 }
 
 }  // namespace
+
+// A class without column groups offers its fields in the order FromDataContainer reads them: kid,
+// modification date, modifying user, then its columns in description order.
+TEST_F(StorableTest, ItsFieldsAreOfferedInColumnOrderForItsOwnTableOnly) {
+  ProbeBO bo;
+  std::vector<X_DataType*> fields;
+  EXPECT_FALSE(bo.GetColumnFields(L"TEST_OTHER", fields));
+  ASSERT_TRUE(bo.GetColumnFields(L"TEST_PROBE", fields));
+  ASSERT_EQ(fields.size(), 9u);
+  const std::vector<AT_DataType> kinds = {AT_Kid,    AT_DateTime, AT_Kid,      AT_String, AT_Double,
+                                          AT_Currency, AT_DateTime, AT_Int32, AT_Blob};
+  for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->GetDataType(), kinds[i]) << i;
+  const std::vector<const X_DataType*> own = {&bo.Row().kurzBez, &bo.Row().dicke, &bo.Row().preis,
+                                              &bo.Row().datum,   &bo.Row().art,   &bo.Row().blob};
+  for (size_t i = 0; i < own.size(); ++i) EXPECT_EQ(fields[3 + i], own[i]) << i;
+}
+
+// After a row read into its fields the data object goes, as after a row read from a container,
+// unless the class keeps it.
+TEST_F(StorableTest, ARowReadIntoTheFieldsDropsTheDataObjectUnlessTheClassKeepsIt) {
+  for (bool keeps : {false, true}) {
+    SCOPED_TRACE(keeps);
+    ProbeBO::s_keepsDataObject = keeps;
+    ProbeBO bo;
+    ASSERT_TRUE(bo.FromExchangeItem(FullItem().get(), nullptr));
+    ProbeData* data = bo.GetDataObject(false);
+    ASSERT_NE(data, nullptr);
+    bo.Row().kurzBez = L"neu";
+    bo.ColumnFieldsRead();
+    EXPECT_EQ(bo.GetDataObject(false)->Name(), keeps ? L"Probe" : L"neu");
+  }
+}
+
+// Rows listed by MultiFind (read straight into the fields) equal the same rows found one by one
+// (read through a container): every column kind, NULLs and values at their edges.
+TEST_F(StorableTest, ListedRowsEqualTheRowsFoundOneByOne) {
+  struct Case {
+    std::int64_t kid;
+    X_String kurzBez;
+    X_Double dicke;
+    X_Currency preis;
+    X_DateTime datum;
+    X_Int32 art;
+    X_Blob blob;
+  };
+  const Case cases[] = {
+      {11, L"Probe", 4.25, V_Currency::FromUnits(123456), V_DateTime(2023, 12, 31, 23, 59, 58, 999), 2,
+       MakeArchive({1, 2, 3})},
+      {12, L"nulls", 1.0, X_Currency(), X_DateTime(), 1, X_Blob()},
+      {13, L"", 0.0, V_Currency::FromUnits(0), V_DateTime(1, 1, 1, 0, 0, 0, 0), 0, MakeArchive({})},
+      {14, L"\u00E4\u20AC\U0001F600", -1.5e300, V_Currency::FromUnits(-9223372036854775807LL),
+       V_DateTime(9999, 12, 31, 23, 59, 59, 999), -2147483647 - 1, MakeArchive({0, 255})},
+      {15, L"x", 1e-300, V_Currency::FromUnits(1), V_DateTime(2024, 2, 29, 12, 0, 0, 1), 2147483647, X_Blob()},
+  };
+  ErrorCapture errors;
+  TempDatabase db;
+  ASSERT_TRUE(db.IsReady());
+  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(ProbeBO::GetStaticDataContainerDef()));
+  for (const Case& c : cases) {
+    auto* bo = new ProbeBO(V_ID(c.kid), &db.WorkSpace());
+    bo->Row().kurzBez = c.kurzBez;
+    bo->Row().dicke = c.dicke;
+    bo->Row().preis = c.preis;
+    bo->Row().datum = c.datum;
+    bo->Row().art = c.art;
+    bo->Row().blob = c.blob;
+    ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
+  }
+  std::unique_ptr<IWorkSpace> listing(db.WorkSpace().CreateCopy());
+  ProbeBO all;
+  std::unique_ptr<IStorableSequenz> list(listing->MultiFind(&all));
+  ASSERT_NE(list, nullptr) << V_LStringW(errors.Text()).ToUtf8();
+  ASSERT_EQ(list->GetAnzahl(), static_cast<int>(std::size(cases)));
+  std::unique_ptr<IWorkSpace> finding(db.WorkSpace().CreateCopy());
+  for (int r = 0; r < list->GetAnzahl(); ++r) {
+    auto* listed = dynamic_cast<ProbeBO*>(list->GetElement(r));
+    ASSERT_NE(listed, nullptr);
+    SCOPED_TRACE(listed->GetKid().GetValue());
+    ProbeBO probe;
+    probe.SetKid(listed->GetKid());
+    auto* found = dynamic_cast<ProbeBO*>(finding->Find(&probe));
+    ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
+    ExpectSameFields(*RowOf(*found), *RowOf(*listed));
+  }
+}

@@ -267,6 +267,17 @@ TEST(WideClass, GroupsRoundTripThroughAnSQLiteTable) {
   auto* found = dynamic_cast<WideBO*>(fresh->Find(&probe));
   ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
   ExpectSameFields(*row, *RowOf(*found), 3);
+  // Listed, the row reads the same.
+  std::unique_ptr<IWorkSpace> listing(db.WorkSpace().CreateCopy());
+  WideBO all;
+  std::unique_ptr<IStorableSequenz> list(listing->MultiFind(&all));
+  ASSERT_NE(list, nullptr) << V_LStringW(errors.Text()).ToUtf8();
+  ASSERT_EQ(list->GetAnzahl(), 1);
+  auto* listed = dynamic_cast<WideBO*>(list->GetElement(0));
+  ASSERT_NE(listed, nullptr);
+  ExpectSameFields(*row, *RowOf(*listed), 3);
+  EXPECT_EQ(listed->Row().zehner.ToInt32(), 3);
+  EXPECT_EQ(listed->Row().einer.ToInt32(), 4);
 }
 
 // One number as two flags: written from the field, read in key order (a, then b's yes makes it 2).
@@ -345,3 +356,12 @@ TEST(WideClass, ASubItemOfAMemberIsCheckedAgainstItsShape) {
 }
 
 }  // namespace
+
+// A class with column groups offers no fields: its rows are listed through a container (checked by
+// GroupsRoundTripThroughAnSQLiteTable).
+TEST(WideClass, AClassWithGroupsOffersNoFields) {
+  WideBO offered;
+  std::vector<X_DataType*> fields;
+  EXPECT_FALSE(offered.GetColumnFields(L"TEST_WIDE", fields));
+  EXPECT_TRUE(fields.empty());
+}
