@@ -12,8 +12,10 @@
 //   lists them (service 19, class 22) to its output (a file), beside `sqlite3 -json FILE "SELECT *
 //   FROM GLAS_GLASUSERPRODUKT"` writing to a file too. Both are processes of their own, run five
 //   times in turn: the fastest wall time of each, and the largest peak resident memory from wait4's
-//   resource usage ("host_peak_kb", "sqlite_peak_kb", "host_bytes_per_row"). Targets: at most 2
-//   times `sqlite3 -json`; at most 1 KB per row.
+//   resource usage ("host_peak_kb", "sqlite_peak_kb", "host_bytes_per_row": the peak over the rows).
+//   "host_base_peak_kb" is the host's peak opening the same database (14, 17) without the list, and
+//   "list_bytes_per_row" what the list adds to it, per row. Targets: at most 2 times `sqlite3 -json`;
+//   at most 1 KB per row.
 //
 // HostInserts up to 10,000 rows runs five times in turn per size (fastest of each side), 100,000
 // once (the runs are long); compare two runs on a busy machine.
@@ -268,7 +270,7 @@ void HostList(benchmark::State& state) {
   }
   WriteScript(folder / "list.json", OpenCalls(folder) + ",\n{\"service\": 19, \"request\": {\"classnr\": 22}}");
   double host = 0, raw = 0;
-  long hostPeak = 0, rawPeak = 0;
+  long hostPeak = 0, rawPeak = 0, basePeak = 0;
   for (auto _ : state) {
     // Each side kRounds times, in turn; the fastest run of each counts (a busy machine only ever
     // slows a run down), the peak memory is the largest.
@@ -283,6 +285,10 @@ void HostList(benchmark::State& state) {
       rawBest = round == 0 ? cli.seconds : std::min(rawBest, cli.seconds);
       hostPeak = std::max(hostPeak, run.peakKb);
       rawPeak = std::max(rawPeak, cli.peakKb);
+      // The host's own size on that database without the list: started, loaded, opened (14, 17).
+      const Run opened = RunHost(folder, folder / "open.json");
+      if (!opened.ok) state.SkipWithError("a run failed");
+      basePeak = std::max(basePeak, opened.peakKb);
     }
     host += hostBest;
     raw += rawBest;
@@ -294,6 +300,8 @@ void HostList(benchmark::State& state) {
   state.counters["host_peak_kb"] = static_cast<double>(hostPeak);
   state.counters["sqlite_peak_kb"] = static_cast<double>(rawPeak);
   state.counters["host_bytes_per_row"] = static_cast<double>(hostPeak) * 1024.0 / count;
+  state.counters["host_base_peak_kb"] = static_cast<double>(basePeak);
+  state.counters["list_bytes_per_row"] = static_cast<double>(hostPeak - basePeak) * 1024.0 / count;
   state.SetItemsProcessed(state.iterations() * count);
 }
 
