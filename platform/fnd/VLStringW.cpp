@@ -523,9 +523,20 @@ std::string V_LStringW::ToUtf8() const {
 bool V_LStringW::NarrowFromUtf8(std::string_view utf8, V_LStringW& out) {
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t n = utf8.size();
-  // Only ASCII and the two-byte forms of U+0080-U+00FF (lead byte C2 or C3) are Latin-1.
-  std::size_t length = 0;
-  for (std::size_t i = 0; i < n; ++length) {
+  // The ASCII start, eight bytes at a time: for an ASCII text (most) the bytes are the characters.
+  std::size_t ascii = 0;
+  for (std::uint64_t word = 0; ascii + 8 <= n; ascii += 8) {
+    std::memcpy(&word, p + ascii, 8);
+    if ((word & 0x8080808080808080ull) != 0) break;
+  }
+  while (ascii < n && p[ascii] < 0x80) ++ascii;
+  if (ascii == n) {
+    out = Narrow(p, n);
+    return true;
+  }
+  // Beyond it only ASCII and the two-byte forms of U+0080-U+00FF (lead byte C2 or C3) are Latin-1.
+  std::size_t length = ascii;
+  for (std::size_t i = ascii; i < n; ++length) {
     const unsigned char b = p[i];
     if (b < 0x80) {
       ++i;
@@ -535,15 +546,12 @@ bool V_LStringW::NarrowFromUtf8(std::string_view utf8, V_LStringW& out) {
       return false;
     }
   }
-  if (length == n) {
-    out = Narrow(p, n);
-    return true;
-  }
   V_LStringW s;
   NarrowBlock* block = NewNarrowBlock(length);
   s.m_block = block;
-  unsigned char* w = block->Bytes();
-  for (std::size_t i = 0; i < n; ++i) {
+  std::memcpy(block->Bytes(), p, ascii);
+  unsigned char* w = block->Bytes() + ascii;
+  for (std::size_t i = ascii; i < n; ++i) {
     const unsigned char b = p[i];
     *w++ = b < 0x80 ? b : static_cast<unsigned char>(((b & 0x03) << 6) | (p[++i] & 0x3F));
   }
