@@ -54,6 +54,22 @@ unsigned DaysInMonth(std::int64_t y, unsigned m) {
 }  // namespace
 
 void V_DbValueCodec::ToUtf8(const V_LStringW& text, std::string& out) {
+  if (text.IsNarrow()) {  // Latin-1 bytes: one or two bytes each, without the text's wide form
+    const std::string_view bytes = text.NarrowView();
+    out.resize(bytes.size() * 2);
+    char* p = out.data();
+    for (const char b : bytes) {
+      const auto c = static_cast<unsigned char>(b);
+      if (c < 0x80) {
+        *p++ = static_cast<char>(c);
+      } else {
+        *p++ = static_cast<char>(0xC0 | (c >> 6));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    return;
+  }
   const std::wstring_view s = text.view();
   out.resize(s.size() * 4);
   char* p = out.data();
@@ -87,8 +103,11 @@ std::string V_DbValueCodec::ToUtf8(const V_LStringW& text) {
   return out;
 }
 
-// Decoded straight into the text's block (never more characters than bytes).
+// A Latin-1 text is held narrow; any other is decoded straight into the text's block (never more
+// characters than bytes).
 V_LStringW V_DbValueCodec::FromUtf8(const char* data, std::size_t size) {
+  V_LStringW narrow;
+  if (V_LStringW::NarrowFromUtf8(std::string_view(data, size), narrow)) return narrow;
   return V_LStringW::Written(size, [data, size](wchar_t* out) {
     wchar_t* w = out;
     const auto* p = reinterpret_cast<const unsigned char*>(data);

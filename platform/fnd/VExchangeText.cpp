@@ -1189,8 +1189,7 @@ class Writer {
 
   // A member's name and the ':' after it; a name that starts with "$" has it doubled.
   void MemberName(const V_LStringW& name) {
-    const bool dollar = name.GetLength() > 0 && name.c_str()[0] == L'$';
-    Quote(name.c_str(), static_cast<std::size_t>(name.GetLength()), dollar ? "$" : "");
+    Quote(name, name.GetAt(0) == L'$' ? "$" : "");
     Raw(m_pretty ? std::string_view(": ") : std::string_view(":"));
   }
 
@@ -1211,10 +1210,12 @@ class Writer {
     m_size += static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - at);
   }
 
-  // A JSON string of the wide characters text[0, length) after `prefix` (ASCII, written as it is):
-  // UTF-8, with '"', '\\' and the control characters escaped (the short forms where JSON has them,
-  // else \u00xx). A character that is no Unicode scalar value is written as U+FFFD.
-  void Quote(const wchar_t* text, std::size_t length, std::string_view prefix = {}) {
+  // A JSON string of the characters text[0, length) (wide, or Latin-1 bytes) after `prefix` (ASCII,
+  // written as it is): UTF-8, with '"', '\\' and the control characters escaped (the short forms
+  // where JSON has them, else \u00xx). A character that is no Unicode scalar value is written as
+  // U+FFFD.
+  template <class Char>
+  void Quote(const Char* text, std::size_t length, std::string_view prefix = {}) {
     Raw('"');
     Raw(prefix);
     // A long text goes in pieces, so that the room asked for stays small and a stream gets its
@@ -1230,13 +1231,14 @@ class Writer {
     Raw('"');
   }
 
-  void Escape(const wchar_t* text, std::size_t length) {
+  template <class Char>
+  void Escape(const Char* text, std::size_t length) {
     static constexpr char kHex[] = "0123456789abcdef";
     char* const begin = Room(length * 6);  // at most six bytes per character (\u00xx)
     char* at = begin;
-    const wchar_t* const end = text + length;
+    const Char* const end = text + length;
     while (text < end) {
-      // Characters written as they are go eight at a time while they last.
+      // Characters written as they are go several at a time while they last.
       at = CopyPlain(text, end, at);
       if (text == end) break;
       const auto c = static_cast<std::uint32_t>(*text++);
@@ -1306,7 +1308,35 @@ class Writer {
     return at;
   }
 
-  void Quote(const V_LStringW& text) { Quote(text.c_str(), static_cast<std::size_t>(text.GetLength())); }
+  // The same for Latin-1 bytes, sixteen at a time.
+  static char* CopyPlain(const unsigned char*& text, const unsigned char* end, char* at) {
+#if defined(__SSE2__)
+    const __m128i control = _mm_set1_epi8(0x1F);  // signed: bytes from 0x80 on are below it too
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (end - text >= 16) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+      const __m128i plain =
+          _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(c, quote), _mm_cmpeq_epi8(c, backslash)), _mm_cmpgt_epi8(c, control));
+      if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), c);
+      text += 16;
+      at += 16;
+    }
+#endif
+    while (text < end && IsPlain(static_cast<wchar_t>(*text))) *at++ = static_cast<char>(*text++);
+    return at;
+  }
+
+  // A narrow text is written from its Latin-1 bytes, without its wide form.
+  void Quote(const V_LStringW& text, std::string_view prefix = {}) {
+    if (text.IsNarrow()) {
+      const std::string_view bytes = text.NarrowView();
+      Quote(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), prefix);
+    } else {
+      Quote(text.c_str(), static_cast<std::size_t>(text.GetLength()), prefix);
+    }
+  }
 
   void Break(int depth) {
     if (!m_pretty) return;

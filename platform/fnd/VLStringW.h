@@ -15,6 +15,17 @@
 // A text made whole (constructors, FromUtf8, FromUtf16LE, Mid, Left, Right, operator+) gets the
 // smallest block that holds it; appends grow a string's own block geometrically, so that a text
 // built a character at a time costs linear time.
+//
+// A block is wide (UTF-32, as above) or narrow: one byte per character, the code points 0-255
+// (Latin-1), 0-terminated. Only FromUtf8 and FromUtf16LE make narrow blocks, for texts whose every
+// character is below 256 (texts read from the database and from exchange texts); every other way of
+// making a text, and every change (a change of a narrow text copies it wide first), makes wide
+// blocks. Mid, Left and Right of a narrow text are narrow. Length, comparison, hashing, Find, GetAt
+// and the UTF-8 and UTF-16LE forms read a narrow block as it is; IsNarrow and NarrowView give its
+// bytes to writers that encode text. c_str(), view() and operator const wchar_t* of a narrow text
+// make its wide form on first demand and keep it with the block until the block is freed (threads
+// that race for it publish with a compare-exchange; the loser frees its copy); for a wide text they
+// answer the block's own characters.
 #pragma once
 
 #include <atomic>
@@ -59,10 +70,22 @@ class FND_API V_LStringW {
 
   // Readable as const wchar_t* (0-terminated); the pointer lives while the string is unchanged.
   operator const wchar_t*() const { return c_str(); }  // NOLINT
-  const wchar_t* c_str() const { return m_block != nullptr ? m_block->Chars() : L""; }
+  const wchar_t* c_str() const {
+    if (m_block == nullptr) return L"";
+    return m_block->narrow == 0 ? m_block->Chars() : WideForm();
+  }
   // The text with its length (it may hold 0 characters); valid while the string is unchanged.
   std::wstring_view view() const {
-    return m_block != nullptr ? std::wstring_view(m_block->Chars(), m_block->length) : std::wstring_view(L"", 0);
+    if (m_block == nullptr) return std::wstring_view(L"", 0);
+    return std::wstring_view(m_block->narrow == 0 ? m_block->Chars() : WideForm(), m_block->length);
+  }
+  // Whether the text is held one byte per character; NarrowView then gives its Latin-1 bytes (the
+  // code points themselves), valid while the string is unchanged. Empty for a wide text.
+  bool IsNarrow() const noexcept { return m_block != nullptr && m_block->narrow != 0; }
+  std::string_view NarrowView() const noexcept {
+    if (!IsNarrow()) return std::string_view();
+    return std::string_view(reinterpret_cast<const char*>(static_cast<const NarrowBlock*>(m_block)->Bytes()),
+                            m_block->length);
   }
 
   int GetLength() const { return m_block != nullptr ? static_cast<int>(m_block->length) : 0; }
@@ -107,6 +130,9 @@ class FND_API V_LStringW {
 
   std::string ToUtf8() const;
   static V_LStringW FromUtf8(std::string_view utf8);
+  // A narrow text of well-formed UTF-8 whose characters are all below 256; false (out unchanged)
+  // for any other input. For decoders that keep their own handling of the rest.
+  static bool NarrowFromUtf8(std::string_view utf8, V_LStringW& out);
   std::vector<std::uint8_t> ToUtf16LE() const;
   static V_LStringW FromUtf16LE(const std::uint8_t* data, std::size_t byteCount);
 
@@ -128,38 +154,64 @@ class FND_API V_LStringW {
     return s;
   }
 
-  friend bool operator==(const V_LStringW& a, const V_LStringW& b) {
-    return a.m_block == b.m_block || a.view() == b.view();
-  }
-  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.view() == (b ? b : L""); }
-  friend std::strong_ordering operator<=>(const V_LStringW& a, const V_LStringW& b) {
-    return a.view().compare(b.view()) <=> 0;
-  }
-  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return Concat(a.view(), b.view()); }
+  // The same for equal texts whatever their storage.
+  std::size_t Hash() const noexcept;
+
+  friend bool operator==(const V_LStringW& a, const V_LStringW& b) { return a.m_block == b.m_block || a.Equals(b); }
+  friend bool operator==(const V_LStringW& a, const wchar_t* b) { return a.Equals(b ? b : L""); }
+  friend std::strong_ordering operator<=>(const V_LStringW& a, const V_LStringW& b) { return a.Compare(b) <=> 0; }
+  friend V_LStringW operator+(const V_LStringW& a, const V_LStringW& b) { return Concat(a, b); }
   friend V_LStringW operator+(const V_LStringW& a, const wchar_t* b) {
-    return Concat(a.view(), b ? std::wstring_view(b) : std::wstring_view());
+    return Concat(a, b ? std::wstring_view(b) : std::wstring_view());
   }
   friend V_LStringW operator+(const wchar_t* a, const V_LStringW& b) {
-    return Concat(a ? std::wstring_view(a) : std::wstring_view(), b.view());
+    return Concat(a ? std::wstring_view(a) : std::wstring_view(), b);
   }
-  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return Concat(a.view(), std::wstring_view(&b, 1)); }
+  friend V_LStringW operator+(const V_LStringW& a, wchar_t b) { return Concat(a, std::wstring_view(&b, 1)); }
 
  private:
   // The header of a text's block; its characters follow it, then their terminating 0. Never
   // changed while more than one string holds it.
   struct Block {
     std::atomic<int> refs;
-    std::uint32_t length;    // characters, without the terminating 0 (never 0: the empty text has no block)
-    std::uint32_t capacity;  // characters the block has room for besides the terminating 0
+    std::uint32_t length;        // characters, without the terminating 0 (never 0: the empty text has no block)
+    std::uint32_t capacity : 31; // characters the block has room for besides the terminating 0
+    std::uint32_t narrow : 1;    // a NarrowBlock
+    // The characters of a wide block.
     wchar_t* Chars() noexcept { return reinterpret_cast<wchar_t*>(this + 1); }
     const wchar_t* Chars() const noexcept { return reinterpret_cast<const wchar_t*>(this + 1); }
+  };
+  // A narrow block: its Latin-1 bytes follow it, then their terminating 0. wide is the text's wide
+  // form once it was asked for (null before), freed with the block.
+  struct NarrowBlock : Block {
+    std::atomic<wchar_t*> wide;
+    unsigned char* Bytes() noexcept { return reinterpret_cast<unsigned char*>(this + 1); }
+    const unsigned char* Bytes() const noexcept { return reinterpret_cast<const unsigned char*>(this + 1); }
+  };
+  // A text's characters as they are held, for the readers of both storages.
+  struct Piece {
+    const wchar_t* wide = nullptr;         // set for wide text
+    const unsigned char* bytes = nullptr;  // set for narrow text
+    std::size_t size = 0;
+    Piece(std::wstring_view text) : wide(text.data()), size(text.size()) {}  // NOLINT
+    Piece(const V_LStringW& text);                                          // NOLINT
+    void CopyTo(wchar_t* out) const noexcept;
   };
 
   // A block of one holder, no characters yet, with room for at least `capacity` characters (what
   // the rest of its heap step holds as well). Throws std::length_error for a text beyond 32 bits.
   static Block* NewBlock(std::size_t capacity);
   static void FreeBlock(Block* block) noexcept;
-  static V_LStringW Concat(std::wstring_view a, std::wstring_view b);
+  static NarrowBlock* NewNarrowBlock(std::size_t length);
+  static V_LStringW Narrow(const unsigned char* bytes, std::size_t length);
+  static V_LStringW Concat(Piece a, Piece b);
+  // The wide form of a narrow text, made on first demand.
+  const wchar_t* WideForm() const;
+  bool Equals(const V_LStringW& other) const noexcept;
+  bool Equals(const wchar_t* text) const noexcept;
+  // Makes a narrow text wide in a block of this string's own (before a change).
+  void MakeWide();
+  V_LStringW Part(std::size_t start, std::size_t count) const;
   void Init(const wchar_t* text, std::size_t length);
   void Drop() noexcept {
     if (m_block == nullptr) return;
@@ -202,5 +254,5 @@ class FND_API V_HexEncoder {
 
 template <>
 struct std::hash<V_LStringW> {
-  std::size_t operator()(const V_LStringW& s) const noexcept { return std::hash<std::wstring_view>()(s.view()); }
+  std::size_t operator()(const V_LStringW& s) const noexcept { return s.Hash(); }
 };

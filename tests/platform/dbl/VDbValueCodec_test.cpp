@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "fnd/VDateTime.h"
@@ -76,6 +77,12 @@ TEST(VDbValueCodec, TextsRoundTripThroughUtf8) {
   for (const std::wstring& s : samples) {
     const std::string utf8 = V_DbValueCodec::ToUtf8(V_LStringW(s));
     EXPECT_EQ(V_DbValueCodec::FromUtf8(utf8).view(), s);
+    // A decoded text is held one byte per character when it is Latin-1, and encodes the same.
+    const V_LStringW decoded = V_DbValueCodec::FromUtf8(utf8);
+    const bool latin1 = std::all_of(s.begin(), s.end(), [](wchar_t c) { return c < 0x100; });
+    EXPECT_EQ(decoded.IsNarrow(), latin1 && !s.empty());
+    EXPECT_EQ(V_DbValueCodec::ToUtf8(decoded), utf8);
+    EXPECT_EQ(V_DbValueCodec::ToUtf8(V_LStringW::FromUtf8(utf8)), utf8);
   }
   EXPECT_EQ(V_DbValueCodec::ToUtf8(V_LStringW(L"\u00e4")), "\xC3\xA4");
   std::wstring surrogate(1, static_cast<wchar_t>(0xD800));

@@ -165,6 +165,8 @@ TEST_P(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
   const Case cases[] = {
       {0x7F, "7F", "7F00"},
       {0x80, "C280", "8000"},
+      {0xFF, "C3BF", "FF00"},
+      {0x100, "C480", "0001"},
       {0x7FF, "DFBF", "FF07"},
       {0x800, "E0A080", "0008"},
       {0xFFFF, "EFBFBF", "FFFF"},
@@ -216,13 +218,16 @@ TEST_P(StoredValues, CharactersAtTheEdgesOfTheirEncodingsRoundTrip) {
       const auto* text = dynamic_cast<const X_String*>(value);
       ASSERT_NE(text, nullptr) << "read as another type";
       EXPECT_EQ(text->ToKString(), framed);
+      EXPECT_EQ(text->ToKString().IsNarrow(), k.code < 0x100);  // Latin-1 texts are read one byte each
     }
-    // And found by the value itself.
-    V_TestItem probe;
-    probe.kurzBez = framed;
-    std::unique_ptr<IStorableSequenz> found(ws->MultiFind(&probe));
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->GetAnzahl(), 1);
+    // And found by the value itself, held wide and held narrow.
+    for (const V_LStringW& value : {framed, V_LStringW::FromUtf8(framed.ToUtf8())}) {
+      V_TestItem probe;
+      probe.kurzBez = value;
+      std::unique_ptr<IStorableSequenz> found(ws->MultiFind(&probe));
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(found->GetAnzahl(), 1);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -200,20 +201,31 @@ TEST(VExchangeText, EscapesTextsAsJsonStrings) {
       {L"\"" + longAscii + L"\u00e9\n", std::string("\"\\\"").append(5000, 'x').append("\xC3\xA9\\n\"")},
       {std::wstring(4095, L'y') + L"\u20ac\u20ac\t",
        std::string("\"").append(4095, 'y').append("\xE2\x82\xAC\xE2\x82\xAC\\t\"")},
+      // Latin-1 beyond ASCII and escapes after and within runs of sixteen plain characters.
+      {L"0123456789abcdef\u00e4\u00ff\x80 0123456789abcd\"e\\\x1f",
+       "\"0123456789abcdef\xC3\xA4\xC3\xBF\xC2\x80 0123456789abcd\\\"e\\\\\\u001f\""},
   };
+  // Each text as a wide one and as read from UTF-8 (held narrow where it is Latin-1).
+  using Make = std::function<V_LStringW(const std::wstring&)>;
+  const Make wide = [](const std::wstring& text) { return V_LStringW(text.c_str(), text.size()); };
+  const Make decoded = [](const std::wstring& text) { return V_LStringW::FromUtf8(V_LStringW(text).ToUtf8()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(V_ExchangeText::Excerpt(c.json));
-    const V_ExchangeValue value(L"s", X_String(V_LStringW(c.text.c_str(), c.text.size())));
-    EXPECT_EQ(V_ExchangeText::WriteContent(value), c.json);
-    EXPECT_EQ(V_ExchangeText::Write(value, true), "{\n  \"s\": " + c.json + "\n}");
-    // A name is escaped the same way, after the doubled "$" of a name that starts with one.
-    const V_ExchangeValue named(V_LStringW(c.text.c_str(), c.text.size()), X_Int32(1));
-    EXPECT_EQ(V_ExchangeText::Write(named), "{" + c.json + ":1}");
-    const V_ExchangeValue dollar(L"$" + V_LStringW(c.text.c_str(), c.text.size()), X_Int32(1));
-    std::string doubled = "{\"$$";
-    doubled.append(c.json, 1).append(":1}");
-    EXPECT_EQ(V_ExchangeText::Write(dollar), doubled);
+    for (const Make& make : {wide, decoded}) {
+      if (make(c.text) != wide(c.text)) continue;  // not valid Unicode: no UTF-8 form of its own
+      const V_ExchangeValue value(L"s", X_String(make(c.text)));
+      EXPECT_EQ(V_ExchangeText::WriteContent(value), c.json);
+      EXPECT_EQ(V_ExchangeText::Write(value, true), "{\n  \"s\": " + c.json + "\n}");
+      // A name is escaped the same way, after the doubled "$" of a name that starts with one.
+      const V_ExchangeValue named(make(c.text), X_Int32(1));
+      EXPECT_EQ(V_ExchangeText::Write(named), "{" + c.json + ":1}");
+      const V_ExchangeValue dollar(make(L"$" + c.text), X_Int32(1));
+      std::string doubled = "{\"$$";
+      doubled.append(c.json, 1).append(":1}");
+      EXPECT_EQ(V_ExchangeText::Write(dollar), doubled);
+    }
   }
+  EXPECT_TRUE(decoded(L"0123456789abcdef\u00e4\"").IsNarrow());
 }
 
 TEST(VExchangeText, ReadsHandWrittenValues) {

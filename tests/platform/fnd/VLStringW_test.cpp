@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -820,4 +822,252 @@ TEST(VLStringWOneBlock, CopiesChangedInManyThreadsLeaveTheSharedText) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
   EXPECT_EQ(shared, L"Isolierglas-");
+}
+
+// --- Latin-1 texts held one byte per character ---------------------------------------------------
+
+namespace {
+
+V_LStringW Narrow(const char* utf8) { return V_LStringW::FromUtf8(utf8); }
+
+}  // namespace
+
+// Which decoded texts are held narrow, and that every form of them is the wide text's.
+TEST(VLStringWNarrow, DecodedTextsOfTheLatin1RangeAreNarrowAndReadAsTheWideText) {
+  struct Case {
+    const char* utf8;
+    const wchar_t* wide;
+    bool narrow;
+  };
+  const Case cases[] = {
+      {"Glas", L"Glas", true},
+      {"\x01 ~\x7F", L"\x01 ~\x7F", true},
+      {"W\xC3\xA4rmeschutz", L"W\u00e4rmeschutz", true},
+      {"\xC2\x80", L"\u0080", true},
+      {"\xC3\xBF", L"\u00ff", true},
+      {"Isolierglas Zweifach W\xC3\xA4rmeschutz 4/16/4", L"Isolierglas Zweifach W\u00e4rmeschutz 4/16/4", true},
+      {"\xC4\x80", L"\u0100", false},
+      {"W\xC3\xA4rme \xE2\x82\xAC", L"W\u00e4rme \u20ac", false},
+      {"\xF0\x9F\x98\x80", L"\U0001F600", false},
+      // Not well-formed: decoded as before, wide, with U+FFFD.
+      {"ab\xC3", L"ab\ufffd", false},
+      {"\xC1\xBF", L"\ufffd", false},
+      {"\xC3(", L"\ufffd(", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const V_LStringW wide(c.wide);
+    const V_LStringW s = Narrow(c.utf8);
+    EXPECT_EQ(s.IsNarrow(), c.narrow);
+    EXPECT_EQ(s.GetLength(), static_cast<int>(std::wcslen(c.wide)));
+    EXPECT_EQ(s.ToUtf8(), wide.ToUtf8());
+    if (c.narrow) {
+      EXPECT_EQ(s.ToUtf8(), c.utf8);
+    }
+    EXPECT_EQ(Hex(s.ToUtf16LE()), Hex(wide.ToUtf16LE()));
+    const std::vector<std::uint8_t> units = wide.ToUtf16LE();
+    const V_LStringW fromUnits = V_LStringW::FromUtf16LE(units.data(), units.size());
+    EXPECT_EQ(fromUnits.IsNarrow(), c.narrow);
+    EXPECT_EQ(fromUnits, wide);
+    EXPECT_EQ(std::wstring(s.c_str()), c.wide);
+    EXPECT_EQ(s.view(), std::wstring_view(c.wide));
+  }
+  EXPECT_FALSE(V_LStringW::FromUtf8("").IsNarrow());
+  EXPECT_TRUE(V_LStringW::FromUtf8("").IsEmpty());
+  EXPECT_FALSE(V_LStringW(L"Glas").IsNarrow());  // literals and names stay wide
+  EXPECT_EQ(Narrow("W\xC3\xA4rme").NarrowView(), "W\xE4rme");
+  EXPECT_EQ(V_LStringW(L"W\u00e4rme").NarrowView(), "");
+}
+
+// A narrow text and a wide one of the same characters are the same text to every comparison, to
+// the hash and as a key; ordering across the two storages follows the characters.
+TEST(VLStringWNarrow, NarrowAndWideTextsCompareHashAndLookUpAlike) {
+  struct Case {
+    const char* narrow;
+    const wchar_t* wide;
+    int sign;  // of narrow compared with wide
+  };
+  const Case cases[] = {
+      {"Glas", L"Glas", 0},
+      {"W\xC3\xA4rme", L"W\u00e4rme", 0},
+      {"\xC3\xBF", L"\u00ff", 0},
+      {"Glas", L"Glasx", -1},
+      {"Glasx", L"Glas", 1},
+      {"\xC3\xA4", L"b", 1},
+      {"\xC3\xBF", L"\u0100", -1},
+      {"a", L"\u00e4", -1},
+      {"GLAS", L"glas", -1},
+  };
+  std::unordered_map<V_LStringW, int> byWide;
+  for (const Case& c : cases) byWide.emplace(V_LStringW(c.wide), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.narrow);
+    const V_LStringW n = Narrow(c.narrow);
+    const V_LStringW w(c.wide);
+    ASSERT_TRUE(n.IsNarrow());
+    EXPECT_EQ(Sign(n.Compare(w)), c.sign);
+    EXPECT_EQ(Sign(w.Compare(n)), -c.sign);
+    EXPECT_EQ(n == w, c.sign == 0);
+    EXPECT_EQ(w == n, c.sign == 0);
+    EXPECT_EQ(n != w, c.sign != 0);
+    EXPECT_EQ(n == c.wide, c.sign == 0);
+    EXPECT_EQ(n != c.wide, c.sign != 0);
+    EXPECT_EQ(Sign((n <=> w) < 0 ? -1 : ((n <=> w) > 0 ? 1 : 0)), c.sign);
+    EXPECT_EQ(Sign(n.Compare(Narrow(c.narrow))), 0);
+    // The wide texts of both give the same answers.
+    EXPECT_EQ(Sign(std::wcscmp(n.c_str(), c.wide)), c.sign);
+    if (c.sign == 0) {
+      EXPECT_EQ(std::hash<V_LStringW>()(n), std::hash<V_LStringW>()(w));
+      EXPECT_EQ(std::hash<V_LStringW>()(n), std::hash<std::wstring>()(std::wstring(c.wide)));
+      EXPECT_EQ(n.CompareNoCase(w), 0);
+      EXPECT_EQ(byWide.count(n), 1u);
+    }
+  }
+  EXPECT_EQ(Narrow("GLAS").CompareNoCase(V_LStringW(L"glas")), 0);
+  EXPECT_EQ(Narrow("W\xC3\xA4RME").CompareNoCase(V_LStringW(L"w\u00e4rme")), 0);
+  EXPECT_EQ(Sign(Narrow("glas").CompareNoCase(V_LStringW(L"GLAT"))), -1);
+  // A key put in narrow is found by the wide text, and a long one too (hashed beyond the stack).
+  const std::string longUtf8 = Repeated("Scheibe \xC3\xA4 ", 60);
+  std::wstring longWide;
+  for (int i = 0; i < 60; ++i) longWide += L"Scheibe \u00e4 ";
+  std::unordered_map<V_LStringW, int> byNarrow{{Narrow("W\xC3\xA4rme"), 1}, {V_LStringW::FromUtf8(longUtf8), 2}};
+  EXPECT_EQ(byNarrow[V_LStringW(L"W\u00e4rme")], 1);
+  EXPECT_EQ(byNarrow[V_LStringW(longWide)], 2);
+  EXPECT_EQ(byNarrow.size(), 2u);
+}
+
+// The wide form of a narrow text is made once, kept with the text and valid while any holder lives.
+TEST(VLStringWNarrow, WideFormIsKeptWhileTheTextLives) {
+  V_LStringW s = Narrow("Float W\xC3\xA4rmeschutz");
+  const wchar_t* first = s.c_str();
+  EXPECT_STREQ(first, L"Float W\u00e4rmeschutz");
+  EXPECT_EQ(first[s.GetLength()], L'\0');
+  EXPECT_EQ(s.c_str(), first);
+  EXPECT_EQ(s.view().data(), first);
+  EXPECT_EQ(static_cast<const wchar_t*>(s), first);
+  EXPECT_TRUE(s.IsNarrow());  // still read from its bytes
+  EXPECT_EQ(s.NarrowView(), "Float W\xE4rmeschutz");
+  V_LStringW copy = s;
+  s = V_LStringW();  // the copy now holds the block alone
+  EXPECT_EQ(copy.c_str(), first);
+  EXPECT_STREQ(first, L"Float W\u00e4rmeschutz");
+  // A copy made before the wide form was asked for shares it.
+  const V_LStringW other = Narrow("Luft");
+  const V_LStringW otherCopy = other;
+  EXPECT_EQ(other.c_str(), otherCopy.c_str());
+}
+
+// Threads that ask for the wide form of copies of one narrow text at once all get the one kept.
+TEST(VLStringWNarrow, WideFormAskedForInManyThreadsAtOnce) {
+  constexpr int kThreads = 8;
+  constexpr int kTexts = 200;
+  std::vector<V_LStringW> texts;
+  for (int i = 0; i < kTexts; ++i) texts.push_back(V_LStringW::FromUtf8("Isolierglas W\xC3\xA4rme " + std::to_string(i)));
+  std::vector<std::vector<const wchar_t*>> seen(kThreads, std::vector<const wchar_t*>(kTexts));
+  std::atomic<int> ready{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      std::vector<V_LStringW> mine(texts);  // copies of each text, made in this thread
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) {
+      }
+      for (int i = 0; i < kTexts; ++i) seen[t][i] = mine[i].c_str();
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int i = 0; i < kTexts; ++i) {
+    SCOPED_TRACE(i);
+    const std::wstring expected = L"Isolierglas W\u00e4rme " + std::to_wstring(i);
+    EXPECT_EQ(texts[i].c_str(), seen[0][i]);
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(seen[t][i], seen[0][i]);
+    EXPECT_EQ(std::wstring(seen[0][i]), expected);
+  }
+}
+
+// Every change of a narrow text, by its only holder or by one of two, makes it wide and leaves the
+// other holder's text as it was.
+TEST(VLStringWNarrow, AChangedNarrowTextBecomesWideAndLeavesItsOtherHolders) {
+  for (const Change& change : Changes()) {
+    SCOPED_TRACE(change.name);
+    for (const bool shared : {false, true}) {
+      SCOPED_TRACE(shared ? "shared" : "alone");
+      V_LStringW s = Narrow(" Glas Waerme ");
+      ASSERT_TRUE(s.IsNarrow());
+      V_LStringW other;
+      if (shared) other = s;
+      change.apply(s);
+      EXPECT_EQ(s, change.result);
+      EXPECT_STREQ(s.c_str(), change.result);
+      EXPECT_FALSE(s.IsNarrow());
+      if (shared) {
+        EXPECT_TRUE(other.IsNarrow());
+        EXPECT_EQ(other, kText);
+      }
+    }
+  }
+  // Appending a narrow text (to itself too) and prefixing one.
+  V_LStringW a = Narrow("W\xC3\xA4rme");
+  a += a;
+  EXPECT_EQ(a, L"W\u00e4rmeW\u00e4rme");
+  V_LStringW b(L"Iso ");
+  b += Narrow("W\xC3\xA4rme");
+  b.AddLeft(Narrow("\xC3\xBF"));
+  EXPECT_EQ(b, L"\u00ffIso W\u00e4rme");
+  EXPECT_EQ(Narrow("Gas") + L"-" + Narrow("W\xC3\xA4rme"), L"Gas-W\u00e4rme");
+  // Nothing to replace: the text stays as it was, narrow.
+  V_LStringW c = Narrow("Glas");
+  EXPECT_EQ(c.Replace(L"x", L"y"), 0);
+  EXPECT_EQ(c.Replace(L'x', L'y'), 0);
+  EXPECT_TRUE(c.IsNarrow());
+}
+
+// GetAt, Find, Mid, Left and Right read a narrow text as the wide one; parts of it stay narrow.
+TEST(VLStringWNarrow, PartsAndSearchesOfANarrowText) {
+  const V_LStringW n = Narrow("W\xC3\xA4rme und Glas, W\xC3\xA4rme");
+  const V_LStringW w(L"W\u00e4rme und Glas, W\u00e4rme");
+  ASSERT_TRUE(n.IsNarrow());
+  for (int i = -1; i <= w.GetLength(); ++i) EXPECT_EQ(n.GetAt(i), w.GetAt(i)) << i;
+  EXPECT_EQ(n.GetAt(1), L'\u00e4');
+  struct FindCase {
+    const wchar_t* what;
+    int start;
+    int at;
+  };
+  const FindCase finds[] = {
+      {L"W\u00e4rme", 0, 0}, {L"W\u00e4rme", 1, 16}, {L"\u00e4", 2, 17}, {L"Glas", 0, 10},
+      {L"Glas", 11, -1},     {L"", 3, 3},            {L"", 21, 21},      {L"", 22, -1},
+      {L"\u0100", 0, -1},    {L"rme und Glas, W\u00e4rme!", 0, -1},
+  };
+  for (const FindCase& f : finds) {
+    SCOPED_TRACE(testing::Message() << f.start);
+    EXPECT_EQ(n.Find(V_LStringW(f.what), f.start), f.at);
+    EXPECT_EQ(w.Find(V_LStringW(f.what), f.start), f.at);
+    const V_LStringW what = V_LStringW::FromUtf8(V_LStringW(f.what).ToUtf8());  // narrow where it can be
+    EXPECT_EQ(n.Find(what, f.start), f.at);
+    EXPECT_EQ(w.Find(what, f.start), f.at);
+  }
+  EXPECT_EQ(n.Find(L'\u00e4'), 1);
+  EXPECT_EQ(n.Find(L'\u00e4', 2), 17);
+  EXPECT_EQ(n.Find(L'\u01e4'), -1);  // its low byte is that of "ä"
+  EXPECT_EQ(n.Find(L'x'), -1);
+  struct PartCase {
+    const char* name;
+    V_LStringW narrow;
+    V_LStringW wide;
+  };
+  const PartCase parts[] = {
+      {"Mid(1)", n.Mid(1), w.Mid(1)},           {"Mid(16, 2)", n.Mid(16, 2), w.Mid(16, 2)},
+      {"Mid(20, 9)", n.Mid(20, 9), w.Mid(20, 9)}, {"Left(5)", n.Left(5), w.Left(5)},
+      {"Right(5)", n.Right(5), w.Right(5)},     {"Right(99)", n.Right(99), w.Right(99)},
+  };
+  for (const PartCase& p : parts) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(p.narrow, p.wide);
+    EXPECT_TRUE(p.narrow.IsNarrow());
+    EXPECT_EQ(p.narrow.c_str()[p.narrow.GetLength()], L'\0');
+  }
+  EXPECT_EQ(n.Mid(16, 2), L"W\u00e4");
+  EXPECT_EQ(n.Mid(30), L"");
+  EXPECT_EQ(n.Left(0), L"");
 }
