@@ -80,6 +80,7 @@ class V_GlasBoStorable : public IStorable {
   // Without a column group: kid, modification date, modifying user, then each column's field.
   bool GetColumnFields(const V_LStringW& tableName, std::vector<X_DataType*>& fields) override;
   void ColumnFieldsRead() override;
+  bool ColumnFieldsAreMembers() const override { return true; }  // kid, date, user and m_row's fields
   bool SaveData(IStorable* other) override;
   bool RejectData(IStorable* other) override;
   IStorable* Clone(IWorkSpace* workSpace) const override { return new Derived(workSpace); }

@@ -62,6 +62,10 @@ class DBL_API IStorable : public IExportable {
   virtual bool GetColumnFields(const V_LStringW& tableName, std::vector<X_DataType*>& fields);
   // What FromDataContainer does beside reading the values, after a row was read into the fields.
   virtual void ColumnFieldsRead();  // nothing
+  // True when the fields GetColumnFields answers are members of the object itself, at the same place
+  // in every object of its class: a list read then finds them in each further row's object from the
+  // first object's layout, without asking again.
+  virtual bool ColumnFieldsAreMembers() const { return false; }
   virtual void Resolve(V_DataContainer& container);  // nothing
   virtual bool DeleteDependencies();                 // true
   virtual bool CreateDependencies();                 // true

@@ -275,15 +275,25 @@ IStorable* V_WorkSpace::AppendClone(const IStorable& example, const Table& t, IS
 }
 
 bool V_WorkSpace::ReadFields(const Table& t, V_DbStatement& s, IStorable& object, FieldRows& rows) const {
-  rows.fields.clear();
-  if (!object.GetColumnFields(t.name, rows.fields)) return false;
-  if (rows.checkedClass == nullptr || *rows.checkedClass != typeid(object)) {
-    rows.checkedClass = &typeid(object);
-    rows.kinds.clear();
-    rows.fits = rows.fields.size() == t.types.size();
-    for (size_t i = 0; rows.fits && i < rows.fields.size(); ++i) {
-      rows.fits = rows.fields[i] != nullptr && V_DataContainer::Reads(rows.fields[i]->GetDataType(), t.types[i]);
-      if (rows.fits) rows.kinds.push_back(rows.fields[i]->GetDataType());
+  char* const base = reinterpret_cast<char*>(&object);
+  if (!rows.offsets.empty() && *rows.checkedClass == typeid(object)) {
+    // An object of the class checked before: its fields lie where the first one's did.
+    for (size_t i = 0; i < rows.offsets.size(); ++i) rows.fields[i] = reinterpret_cast<X_DataType*>(base + rows.offsets[i]);
+  } else {
+    rows.fields.clear();
+    if (!object.GetColumnFields(t.name, rows.fields)) return false;
+    if (rows.checkedClass == nullptr || *rows.checkedClass != typeid(object)) {
+      rows.checkedClass = &typeid(object);
+      rows.kinds.clear();
+      rows.offsets.clear();
+      rows.fits = rows.fields.size() == t.types.size();
+      for (size_t i = 0; rows.fits && i < rows.fields.size(); ++i) {
+        rows.fits = rows.fields[i] != nullptr && V_DataContainer::Reads(rows.fields[i]->GetDataType(), t.types[i]);
+        if (rows.fits) rows.kinds.push_back(rows.fields[i]->GetDataType());
+      }
+      if (rows.fits && object.ColumnFieldsAreMembers()) {
+        for (X_DataType* field : rows.fields) rows.offsets.push_back(reinterpret_cast<char*>(field) - base);
+      }
     }
   }
   if (!rows.fits) return false;

@@ -189,6 +189,9 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     bool fits = false;
     std::vector<AT_DataType> kinds;  // of the fields
     std::vector<X_DataType*> fields;
+    // Where the fields lie in an object of the checked class, from its start, when they are its
+    // members (IStorable::ColumnFieldsAreMembers); empty otherwise.
+    std::vector<std::ptrdiff_t> offsets;
     const int* columns = nullptr;  // result column of each table column; null: the same
   };
   // A new object of the example's class for a row of a list, appended to it; null after the report.
