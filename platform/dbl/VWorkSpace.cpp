@@ -276,17 +276,20 @@ IStorable* V_WorkSpace::AppendClone(const IStorable& example, const Table& t, IS
 
 bool V_WorkSpace::ReadFields(const Table& t, V_DbStatement& s, IStorable& object, FieldRows& rows) const {
   char* const base = reinterpret_cast<char*>(&object);
-  if (!rows.offsets.empty() && *rows.checkedClass == typeid(object)) {
-    // An object of the class checked before: its fields lie where the first one's did.
+  // What was learnt of the class from the read's first object of it holds for the others.
+  const bool known = rows.checkedClass != nullptr && *rows.checkedClass == typeid(object);
+  if (known && !rows.fits) return false;
+  if (known && !rows.offsets.empty()) {
+    // Its fields lie where the first one's did.
     for (size_t i = 0; i < rows.offsets.size(); ++i) rows.fields[i] = reinterpret_cast<X_DataType*>(base + rows.offsets[i]);
   } else {
     rows.fields.clear();
-    if (!object.GetColumnFields(t.name, rows.fields)) return false;
-    if (rows.checkedClass == nullptr || *rows.checkedClass != typeid(object)) {
+    const bool offered = object.GetColumnFields(t.name, rows.fields);
+    if (!known) {
       rows.checkedClass = &typeid(object);
       rows.kinds.clear();
       rows.offsets.clear();
-      rows.fits = rows.fields.size() == t.types.size();
+      rows.fits = offered && rows.fields.size() == t.types.size();
       for (size_t i = 0; rows.fits && i < rows.fields.size(); ++i) {
         rows.fits = rows.fields[i] != nullptr && V_DataContainer::Reads(rows.fields[i]->GetDataType(), t.types[i]);
         if (rows.fits) rows.kinds.push_back(rows.fields[i]->GetDataType());
@@ -294,6 +297,8 @@ bool V_WorkSpace::ReadFields(const Table& t, V_DbStatement& s, IStorable& object
       if (rows.fits && object.ColumnFieldsAreMembers()) {
         for (X_DataType* field : rows.fields) rows.offsets.push_back(reinterpret_cast<char*>(field) - base);
       }
+    } else if (!offered) {
+      return false;
     }
   }
   if (!rows.fits) return false;
@@ -601,9 +606,8 @@ IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
     error.AddTailError(L"The example of " + t->name + L" made no list.", DBL_ERR_USAGE);
     return nullptr;
   }
-  // One container for every row: its fields are decoded in place and their texts moved into the
-  // objects, so each value is read once.
-  // Objects that offer their fields get each row straight into them.
+  // Objects that offer their fields get each row straight into them; the others through one
+  // container for every row, its texts moved into the objects, so each value is read once.
   V_DataContainer row;
   StartRows(*t, row);
   FieldRows direct;
