@@ -73,13 +73,27 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     AddServiceResult(reply, false);
     return true;
   }
+  // The reply's list. A list read now gets its items as its rows are read, each object written
+  // while it is still in the processor's caches (a list of many rows outgrows them); a list the
+  // cache holds is written after.
+  auto liste = std::make_unique<V_ExchangeItemSequence>(kListe);
+  V_GlasBoExchangeContainerInfo info(!asked.fullExport);
+  static const V_ExchangeName boName = V_ExchangeName::Of(kBoItem);  // one name for every item of every list
+  auto write = [&](const IStorable& element) {
+    if (asked.hasSelection && !asked.selection.Contains(element.GetKid())) return;
+    auto bo = std::make_unique<V_ExchangeItemClass>(boName);
+    if (element.ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
+  };
+  bool written = false;
   // A list the find answers of another class than the one asked for is no list.
   auto read = [&]() -> IStorableSequenz* {
-    IStorableSequenz* list = workspace->MultiFind(&example, fetchSize, false);
+    IStorableSequenz* list = workspace->MultiFindEach(&example, fetchSize, false, write);
     if (list != nullptr && !isList(list)) {
       delete list;
       list = nullptr;
     }
+    if (list == nullptr) liste->RemoveAll();
+    written = list != nullptr;
     return list;
   };
 
@@ -126,24 +140,20 @@ bool V_GlasBOServiceHelper::AnswerList(const ListRequest& asked, IStorable& exam
     return true;
   }
 
-  auto* liste = new V_ExchangeItemSequence(kListe);
-  reply->AddItem(liste);
-  liste->Reserve(asked.hasSelection ? 0 : list->GetAnzahl());
-  V_GlasBoExchangeContainerInfo info(!asked.fullExport);
-  static const V_ExchangeName boName = V_ExchangeName::Of(kBoItem);  // one name for every item of every list
-  const int count = list->GetAnzahl();
-  for (int i = 0; i < count; ++i) {
-    // The objects were read some time ago: the next ones are fetched into the cache while this one
-    // is written, so that writing does not wait for memory (a list of many rows outgrows the cache).
-    if (i + kAhead < count) Prefetch(list->GetElement(i + kAhead), objectSize);
-    const IStorable* element = list->GetElement(i);
-    if (element == nullptr) continue;
-    if (asked.hasSelection && !asked.selection.Contains(element->GetKid())) continue;
-    auto bo = std::make_unique<V_ExchangeItemClass>(boName);
-    if (element->ToExchangeItem(bo.get(), &info)) liste->AddItem(bo.release());
+  if (!written) {
+    liste->Reserve(asked.hasSelection ? 0 : list->GetAnzahl());
+    const int count = list->GetAnzahl();
+    for (int i = 0; i < count; ++i) {
+      // The objects were read some time ago: the next ones are fetched into the cache while this one
+      // is written, so that writing does not wait for memory.
+      if (i + kAhead < count) Prefetch(list->GetElement(i + kAhead), objectSize);
+      if (const IStorable* element = list->GetElement(i)) write(*element);
+    }
   }
+  V_ExchangeItemSequence* answered = liste.release();
+  reply->AddItem(answered);
   if (keepExport) {
-    cache->AddExport(tableName, extraKey, asked.fullExport, liste);  // shared with the reply
+    cache->AddExport(tableName, extraKey, asked.fullExport, answered);  // shared with the reply
   }
   AddServiceResult(reply, true);
   return true;

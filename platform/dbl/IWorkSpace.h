@@ -27,6 +27,20 @@
 
 class IDataBase;
 
+// What a find does with each object right after its row is read: refers to the caller's callable,
+// which must outlive the find (it is called, never copied).
+class V_FoundObject {
+ public:
+  template <class F>
+  V_FoundObject(F& callable)  // NOLINT: made where the find is called
+      : m_callable(&callable), m_call([](void* c, const IStorable& object) { (*static_cast<F*>(c))(object); }) {}
+  void operator()(const IStorable& object) const { m_call(m_callable, object); }
+
+ private:
+  void* m_callable;
+  void (*m_call)(void*, const IStorable&);
+};
+
 class DBL_API IWorkSpace {
  public:
   virtual ~IWorkSpace();
@@ -35,6 +49,12 @@ class DBL_API IWorkSpace {
   virtual IStorable* FindAndReload(IStorable* example) = 0;
   // A new list of the example's list class (empty when nothing matches), or null when the find failed.
   virtual IStorableSequenz* MultiFind(IStorable* example, int fetchSize = 100, bool flag = false) = 0;
+  // MultiFind that hands each object of the list to `found` as soon as its row is read, in list
+  // order: a caller that makes something of every object (a reply item) does it while the object is
+  // still in the processor's caches, which a list of many rows outgrows. The list is MultiFind's;
+  // when the find fails (null), objects were handed to `found` that belong to no list. Here:
+  // MultiFind, then each element.
+  virtual IStorableSequenz* MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found);
   // The objects the statement selects, as a list of the example's class; result columns are matched
   // to the definition's columns by name (columns not selected stay null).
   virtual IStorableSequenz* SQLFind(IStorable* example, const V_SqlStatement& statement, int fetchSize = 100,

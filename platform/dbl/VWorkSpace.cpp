@@ -14,6 +14,14 @@
 
 IWorkSpace::~IWorkSpace() = default;
 
+IStorableSequenz* IWorkSpace::MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found) {
+  IStorableSequenz* list = MultiFind(example, fetchSize, flag);
+  for (int i = 0; list != nullptr && i < list->GetAnzahl(); ++i) {
+    if (const IStorable* object = list->GetElement(i)) found(*object);
+  }
+  return list;
+}
+
 namespace {
 
 // The local time in milliseconds, the clock of the stamps; the local offset is looked up once a
@@ -592,7 +600,15 @@ IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload) {
   return object;
 }
 
-IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
+IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int fetchSize, bool flag) {
+  return ReadList(example, fetchSize, flag, nullptr);
+}
+
+IStorableSequenz* V_WorkSpace::MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found) {
+  return ReadList(example, fetchSize, flag, &found);
+}
+
+IStorableSequenz* V_WorkSpace::ReadList(IStorable* example, int, bool, const V_FoundObject* found) {
   V_Error& error = *VGetActiveErrorHandler();
   Table* t = ReadExampleOf(example, L"MultiFind", error);
   if (t == nullptr) return nullptr;
@@ -614,9 +630,11 @@ IStorableSequenz* V_WorkSpace::MultiFind(IStorable* example, int, bool) {
   while (s->Step()) {
     IStorable* object = AppendClone(*example, *t, *list, error);
     if (object == nullptr) return nullptr;
-    if (ReadFields(*t, *s, *object, direct)) continue;
-    NextRow(*t, *s, row);
-    object->FromDataContainer(&row);
+    if (!ReadFields(*t, *s, *object, direct)) {
+      NextRow(*t, *s, row);
+      object->FromDataContainer(&row);
+    }
+    if (found != nullptr) (*found)(*object);
   }
   if (s->Failed()) {
     error.AddTailError(L"The find in " + t->name + L" failed: " + s->GetErrorText(),

@@ -51,6 +51,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   IStorable* Find(IStorable* example) override;
   IStorable* FindAndReload(IStorable* example) override;
   IStorableSequenz* MultiFind(IStorable* example, int fetchSize = 100, bool flag = false) override;
+  IStorableSequenz* MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found) override;
   IStorableSequenz* SQLFind(IStorable* example, const V_SqlStatement& statement, int fetchSize = 100,
                             bool flag = false) override;
   V_DynamicDataObjectSequence* DynamicSQLFind(const V_SqlStatement& statement, int fetchSize = 100) override;
@@ -194,6 +195,8 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     std::vector<std::ptrdiff_t> offsets;
     const int* columns = nullptr;  // result column of each table column; null: the same
   };
+  // MultiFind's read, handing each object to found (when given) once its row is read.
+  IStorableSequenz* ReadList(IStorable* example, int fetchSize, bool flag, const V_FoundObject* found);
   // A new object of the example's class for a row of a list, appended to it; null after the report.
   IStorable* AppendClone(const IStorable& example, const Table& t, IStorableSequenz& list, V_Error& error);
   // Reads the statement's current row into object's fields; false (nothing read) when the object

@@ -227,3 +227,32 @@ TEST_P(ColumnFieldsTest, FieldsThatDoNotFitTheTableKeepTheContainerPath) {
     *misfit = false;
   }
 }
+
+TEST_P(ColumnFieldsTest, MultiFindEachHandsEveryObjectWhollyReadInListOrder) {
+  if (!Ready()) return;
+  // Both read paths: straight into the fields, and through the container (fields that don't fit).
+  for (bool misfit : {false, true}) {
+    SCOPED_TRACE(misfit ? "container path" : "fields path");
+    V_FieldItem::dropLast = misfit;
+    std::vector<const IStorable*> handed;
+    std::vector<std::vector<std::unique_ptr<X_DataType>>> seen;  // each object's values when it was handed
+    auto found = [&](const IStorable& object) {
+      handed.push_back(&object);
+      seen.push_back(Values(dynamic_cast<const V_TestItem&>(object)));
+    };
+    V_FieldItem probe;
+    std::unique_ptr<IStorableSequenz> list(ws->MultiFindEach(&probe, 100, false, found));
+    ASSERT_NE(list, nullptr) << Text();
+    ASSERT_EQ(handed.size(), static_cast<size_t>(list->GetAnzahl()));
+    ASSERT_GE(handed.size(), 5u);
+    for (int r = 0; r < list->GetAnzahl(); ++r) {
+      EXPECT_EQ(handed[static_cast<size_t>(r)], list->GetElement(r)) << "row " << r;
+      const auto now = Values(*dynamic_cast<const V_TestItem*>(list->GetElement(r)));
+      ASSERT_EQ(now.size(), seen[static_cast<size_t>(r)].size());
+      for (size_t i = 0; i < now.size(); ++i) {
+        EXPECT_TRUE(now[i]->Equals(*seen[static_cast<size_t>(r)][i])) << "row " << r << " " << kNames[i];
+      }
+    }
+  }
+  V_FieldItem::dropLast = false;
+}
