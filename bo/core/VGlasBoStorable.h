@@ -254,10 +254,24 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::ToExchangeItem(V_ExchangeItem* ite
   }
   // The keys' names are shared by every item the class writes: made once, never copied per item.
   static const std::vector<V_ExchangeName> names = V_GlasBoTransfer::KeyNames(d.keys);
+  // How many plain values the item gets (the kid and the keys of a field), in a short export and in
+  // a whole one: they are made in one block.
+  static const std::pair<int, int> valueCounts = [&d] {
+    int whole = 1, brief = 1;
+    bool ended = false;
+    for (const auto& key : d.keys) {
+      if (key.shortExportEndsHere) ended = true;
+      if (key.rule == V_GlasBoKeyRule::SubItem || key.rule == V_GlasBoKeyRule::Own) continue;
+      ++whole;
+      if (!ended && key.rule != V_GlasBoKeyRule::Archiv) ++brief;
+    }
+    return std::pair<int, int>(brief, whole);
+  }();
   itemClass->AddVersionEntry(d.exchangeVersion);
   itemClass->Reserve(itemClass->GetCount() + static_cast<int>(d.keys.size()) + 1);
-  itemClass->AddItem(new V_ExchangeValue(V_GlasBoTransfer::KidName(), m_kid));
   const bool shortExport = V_GlasBoTransfer::IsShortExport(info);
+  V_ExchangeValueBlock values(shortExport ? valueCounts.first : valueCounts.second);
+  itemClass->AddItem(values.Make(V_GlasBoTransfer::KidName(), m_kid));
   for (size_t k = 0; k < d.keys.size(); ++k) {
     const auto& key = d.keys[k];
     if (shortExport && key.shortExportEndsHere) break;
@@ -272,7 +286,7 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::ToExchangeItem(V_ExchangeItem* ite
       itemClass->AddItem(key.writeOwn(names[k], m_row));
       continue;
     }
-    itemClass->AddItem(V_GlasBoTransfer::NewValue(names[k], *key.field.In(m_row), key.rule));
+    itemClass->AddItem(V_GlasBoTransfer::NewValue(values, names[k], *key.field.In(m_row), key.rule));
   }
   return true;
 }

@@ -71,6 +71,15 @@ class V_GlasBoTransfer {
     }
     return new V_ExchangeValue(std::move(key), field);
   }
+  // The same value made in the block of the item's values.
+  static V_ExchangeValue* NewValue(V_ExchangeValueBlock& values, V_ExchangeName key, const X_DataType& field,
+                                   V_GlasBoKeyRule rule) {
+    if (rule == V_GlasBoKeyRule::Flag && field.GetDataType() == AT_Int32) {
+      const auto& flag = static_cast<const X_Int32&>(field);
+      return values.Make(key, X_Bool(!flag.IsNull() && flag.ToInt32() != 0));
+    }
+    return values.Make(key, field);
+  }
   // The type a key's value must have to be read into field: the field's own, a Bool for a yes/no key.
   static AT_DataType ExpectedType(const X_DataType& field, V_GlasBoKeyRule rule);
   // Whether the item's key can be read into a field that takes values of type `expected`: true when the

@@ -26,6 +26,52 @@ V_ExchangeItem::~V_ExchangeItem() {
   if (m_ownsName) delete m_name;
 }
 
+void V_ExchangeItem::operator delete(V_ExchangeItem* item, std::destroying_delete_t) {
+  const std::uint8_t slot = item->m_slot;
+  const std::size_t size = item->ObjectSize();
+  item->~V_ExchangeItem();
+  if (slot == 0) {
+    ::ReleaseClassMemory(item, size);
+  } else {
+    V_ExchangeValueBlock::Leave(item, slot);
+  }
+}
+
+// --- V_ExchangeValueBlock ----------------------------------------------------
+
+V_ExchangeValueBlock::V_ExchangeValueBlock(int capacity) {
+  if (capacity <= 0) return;
+  m_capacity = capacity < kMostValues ? capacity : kMostValues;
+  const std::size_t bytes = kValuesAt + static_cast<std::size_t>(m_capacity) * sizeof(V_ExchangeValue);
+  m_block = ::new (::GetClassMemory(bytes)) Header;
+  // Every slot counts as held from the start, and the maker too: making a value then needs no locked
+  // operation, and the maker gives back what it did not make when it goes.
+  m_block->holders.store(static_cast<std::uint32_t>(m_capacity) + 1, std::memory_order_relaxed);
+  m_block->bytes = static_cast<std::uint32_t>(bytes);
+}
+
+V_ExchangeValueBlock::~V_ExchangeValueBlock() {
+  if (m_block == nullptr) return;
+  const auto unused = static_cast<std::uint32_t>(m_capacity - m_used) + 1;
+  if (m_block->holders.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
+    const std::uint32_t bytes = m_block->bytes;
+    m_block->~Header();
+    ::ReleaseClassMemory(m_block, bytes);
+  }
+}
+
+void V_ExchangeValueBlock::Leave(void* value, std::uint8_t slot) noexcept {
+  auto* header = reinterpret_cast<Header*>(static_cast<char*>(value) - kValuesAt -
+                                           static_cast<std::size_t>(slot - 1) * sizeof(V_ExchangeValue));
+  // The last holder need not count down: nothing adds holders to a block once it is made.
+  if (header->holders.load(std::memory_order_acquire) == 1 ||
+      header->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    const std::uint32_t bytes = header->bytes;
+    header->~Header();
+    ::ReleaseClassMemory(header, bytes);
+  }
+}
+
 void V_ExchangeItem::SetName(const V_LStringW& name) {
   if (m_ownsName) {
     *const_cast<V_LStringW*>(m_name) = name;  // NOLINT: the item's own name

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -80,7 +81,11 @@ class FND_API V_ExchangeItem : public IObject {
   // Same kind, name, version, values and children in the same order.
   virtual bool Equals(const V_ExchangeItem& other) const = 0;
 
-  FND_DECLARE_CLASS_MEMORY
+  // Items live on the class heap. The values a V_ExchangeValueBlock makes share one block of it,
+  // freed with the last of them: deleting an item finds which of the two it is.
+  static void* operator new(std::size_t size) { return ::GetClassMemory(size); }
+  static void operator delete(V_ExchangeItem* item, std::destroying_delete_t);
+  static void operator delete(void* memory, std::size_t size) { ::ReleaseClassMemory(memory, size); }  // a constructor threw
 
  protected:
   // A copy is a new item: it belongs to no container yet. A shared name stays shared.
@@ -102,6 +107,11 @@ class FND_API V_ExchangeItem : public IObject {
   std::uint8_t m_valueFlags = 0;
 
  private:
+  friend class V_ExchangeValueBlock;
+  // The size of the item's own class, for the class heap.
+  virtual std::size_t ObjectSize() const noexcept = 0;
+
+  std::uint8_t m_slot = 0;  // 0: a block of its own; k: the k-th value of a V_ExchangeValueBlock's block
   mutable std::atomic<int> m_containers{0};  // how many container slots hold this item
 };
 
@@ -211,6 +221,7 @@ class FND_API V_ExchangeValue : public V_ExchangeItem {
   static constexpr std::uint8_t kNull = 1;
   static constexpr std::uint8_t kValidTime = 2;  // a DateTime that holds a valid date-time
 
+  std::size_t ObjectSize() const noexcept override { return sizeof(V_ExchangeValue); }
   void Take(const X_DataType& value);
   void TakeCopy(const V_ExchangeValue& other);
   void Drop();
@@ -301,6 +312,7 @@ class FND_API V_ExchangeItemClass : public V_ExchangeItemList {
   int CheckVersionRange(int lowest, int highest, const char* sourceFile, int line) const;
 
  private:
+  std::size_t ObjectSize() const noexcept override { return sizeof(V_ExchangeItemClass); }
   // The index of the first child of that name that is an item class (or a sequence), -1 when none.
   int FindFirstOfKind(const V_LStringW& name, bool itemClass) const;
 
@@ -320,6 +332,49 @@ class FND_API V_ExchangeItemSequence : public V_ExchangeItemList {
   const V_ExchangeItemSequence* GetExchangeItemSequence() const override { return this; }
   V_ExchangeItem* Clone() const override { return new V_ExchangeItemSequence(*this); }
   bool Equals(const V_ExchangeItem& other) const override;
+
+ private:
+  std::size_t ObjectSize() const noexcept override { return sizeof(V_ExchangeItemSequence); }
+};
+
+// Makes the values of one item in one block of the class heap instead of a block each (an object
+// writing a row makes all of its values at once): up to `capacity` values, further ones on their
+// own. Its values are like any other: held, shared, handed on and deleted anywhere, in any thread
+// and any order; the block is freed with the last of them (or with the maker, when it made none).
+// One thread makes values with it.
+class FND_API V_ExchangeValueBlock {
+ public:
+  explicit V_ExchangeValueBlock(int capacity);
+  ~V_ExchangeValueBlock();
+  V_ExchangeValueBlock(const V_ExchangeValueBlock&) = delete;
+  V_ExchangeValueBlock& operator=(const V_ExchangeValueBlock&) = delete;
+
+  // A new value, as V_ExchangeValue(name, value) makes it; the caller owns it (adds it to an item).
+  V_ExchangeValue* Make(V_ExchangeName name, const X_DataType& value) {
+    if (m_used == m_capacity) return new V_ExchangeValue(name, value);
+    auto* made = ::new (Slot(m_used)) V_ExchangeValue(name, value);
+    made->m_slot = static_cast<std::uint8_t>(++m_used);
+    return made;
+  }
+
+  // The most values one block holds.
+  static constexpr int kMostValues = 255;
+
+ private:
+  friend class V_ExchangeItem;
+  struct Header {
+    std::atomic<std::uint32_t> holders;  // values made and not deleted, and the maker while it lives
+    std::uint32_t bytes;                 // of the block
+  };
+  static constexpr std::size_t kValuesAt = (sizeof(Header) + alignof(V_ExchangeValue) - 1) / alignof(V_ExchangeValue) *
+                                          alignof(V_ExchangeValue);
+  void* Slot(int index) const { return reinterpret_cast<char*>(m_block) + kValuesAt + index * sizeof(V_ExchangeValue); }
+  // A value of the block at slot (1-based) was destroyed: the block goes with its last holder.
+  static void Leave(void* value, std::uint8_t slot) noexcept;
+
+  Header* m_block = nullptr;
+  int m_used = 0;
+  int m_capacity = 0;  // 0 without a block
 };
 
 // The context passed to every ToExchangeItem and FromExchangeItem; its flag asks for a short export.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "fnd/VExchangeText.h"
@@ -695,4 +696,87 @@ TEST(VExchangeValueStorage, EqualsTellsApartTypesWithTheSameStoredBits) {
     EXPECT_EQ(V_ExchangeValue(L"v", *c.a).Equals(V_ExchangeValue(L"v", *c.b)), c.equal);
     EXPECT_EQ(V_ExchangeValue(L"v", *c.b).Equals(V_ExchangeValue(L"v", *c.a)), c.equal);
   }
+}
+
+// Values made in one block live and die apart: each is held, shared, handed on and deleted like a
+// value of its own, in any order, and the block goes with the last of them (the sanitizer build
+// checks that nothing is freed twice, early or never).
+TEST(VExchangeValueBlock, ValuesOfOneBlockLiveAndDieApartInAnyOrder) {
+  const V_ExchangeName name = V_ExchangeName::Of(L"v");
+  struct Case {
+    const char* what;
+    int capacity;
+    int made;
+  };
+  const Case cases[] = {
+      {"every slot made", 4, 4},
+      {"fewer made than room", 6, 3},
+      {"more made than room", 2, 5},
+      {"none made", 3, 0},
+      {"no room", 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto item = std::make_unique<V_ExchangeItemClass>(L"bo");
+    {
+      V_ExchangeValueBlock values(c.capacity);
+      for (int i = 0; i < c.made; ++i) {
+        if (i % 2 == 0)
+          item->AddItem(values.Make(name, X_Int32(i)));
+        else
+          item->AddItem(values.Make(name, X_String(V_LStringW(L"Text ") + V_LStringW(std::to_wstring(i).c_str()))));
+      }
+      // A value deleted while its maker still makes.
+      if (c.made > 0) {
+        std::unique_ptr<V_ExchangeItem> first(item->ExtractItemAlive(L"v"));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetExchangeValue()->GetInt32Value(), 0);
+      }
+    }
+    ASSERT_EQ(item->GetCount(), c.made > 0 ? c.made - 1 : 0);
+    std::unique_ptr<V_ExchangeItem> copy(item->Clone());  // shares the values
+    std::unique_ptr<V_ExchangeItem> handed;
+    if (item->GetCount() > 1) handed.reset(item->GetExchangeItemClass()->ExtractItemAlive(L"v"));  // a shared one: a copy
+    item.reset();  // the copy keeps the shared values
+    const auto* kept = copy->GetExchangeItemClass();
+    for (int i = 0; i < kept->GetCount(); ++i) {
+      const V_ExchangeValue* v = kept->GetAt(i)->GetExchangeValue();
+      ASSERT_NE(v, nullptr);
+      const int made = i + 1;
+      if (made % 2 == 0)
+        EXPECT_EQ(v->GetInt32Value(), made);
+      else
+        EXPECT_EQ(v->GetStringValue(), V_LStringW(L"Text ") + V_LStringW(std::to_wstring(made).c_str()));
+    }
+    // Changing one through the copy leaves it whole; deleting the rest one by one frees the block.
+    if (kept->GetCount() > 0) {
+      *copy->GetExchangeItemClass()->GetAt(0)->GetExchangeValue() = V_ExchangeValue(L"v", X_Int32(42));
+      EXPECT_EQ(copy->GetExchangeItemClass()->GetAt(0)->GetExchangeValue()->GetInt32Value(), 42);
+    }
+    while (copy->GetExchangeItemClass()->RemoveItem(L"v")) {
+    }
+    if (handed) {
+      EXPECT_EQ(handed->GetExchangeValue()->GetStringValue(), L"Text 1");
+    }
+  }
+}
+
+// The values of many blocks, shared by two trees, released by two threads at once: each block is
+// freed once, by whichever releases its last value.
+TEST(VExchangeValueBlock, ValuesReleasedByTwoThreadsAtOnce) {
+  const V_ExchangeName name = V_ExchangeName::Of(L"v");
+  auto one = std::make_unique<V_ExchangeItemSequence>(L"liste");
+  for (int row = 0; row < 2000; ++row) {
+    auto* bo = new V_ExchangeItemClass(L"bo");
+    V_ExchangeValueBlock values(5);
+    for (int i = 0; i < 5; ++i) bo->AddItem(values.Make(name, X_String(L"Wert")));
+    one->AddItem(bo);
+  }
+  // The second tree holds the same rows' items (each item's values shared through it).
+  std::unique_ptr<V_ExchangeItem> other(one->Clone());
+  for (int row = 0; row < 2000; ++row) ASSERT_NE(other->GetExchangeItemSequence()->GetAt(row), nullptr);
+  std::thread a([&] { one.reset(); });
+  std::thread b([&] { other.reset(); });
+  a.join();
+  b.join();
 }
