@@ -44,15 +44,15 @@ V_ExchangeValueBlock::V_ExchangeValueBlock(int capacity) {
   m_capacity = capacity < kMostValues ? capacity : kMostValues;
   const std::size_t bytes = kValuesAt + static_cast<std::size_t>(m_capacity) * sizeof(V_ExchangeValue);
   m_block = ::new (::GetClassMemory(bytes)) Header;
-  // Every slot counts as held from the start, and the maker too: making a value then needs no locked
-  // operation, and the maker gives back what it did not make when it goes.
-  m_block->holders.store(static_cast<std::uint32_t>(m_capacity) + 1, std::memory_order_relaxed);
+  // Every slot counts as held from the start: making a value then needs no locked operation, and
+  // the maker gives back the slots it did not use when it goes (nothing when it used them all).
+  m_block->holders.store(static_cast<std::uint32_t>(m_capacity), std::memory_order_relaxed);
   m_block->bytes = static_cast<std::uint32_t>(bytes);
 }
 
 V_ExchangeValueBlock::~V_ExchangeValueBlock() {
-  if (m_block == nullptr) return;
-  const auto unused = static_cast<std::uint32_t>(m_capacity - m_used) + 1;
+  if (m_block == nullptr || m_used == m_capacity) return;
+  const auto unused = static_cast<std::uint32_t>(m_capacity - m_used);
   if (m_block->holders.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
     const std::uint32_t bytes = m_block->bytes;
     m_block->~Header();

@@ -363,7 +363,7 @@ class FND_API V_ExchangeValueBlock {
  private:
   friend class V_ExchangeItem;
   struct Header {
-    std::atomic<std::uint32_t> holders;  // values made and not deleted, and the maker while it lives
+    std::atomic<std::uint32_t> holders;  // values made and not deleted, and the slots the maker may still use
     std::uint32_t bytes;                 // of the block
   };
   static constexpr std::size_t kValuesAt = (sizeof(Header) + alignof(V_ExchangeValue) - 1) / alignof(V_ExchangeValue) *
