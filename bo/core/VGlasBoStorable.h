@@ -271,23 +271,47 @@ bool V_GlasBoStorable<Derived, Row, DataObj>::ToExchangeItem(V_ExchangeItem* ite
   itemClass->Reserve(itemClass->GetCount() + static_cast<int>(d.keys.size()) + 1);
   const bool shortExport = V_GlasBoTransfer::IsShortExport(info);
   V_ExchangeValueBlock values(shortExport ? valueCounts.first : valueCounts.second);
-  itemClass->AddItem(values.Make(V_GlasBoTransfer::KidName(), m_kid));
+  // The plain values are gathered and added together (one call for a run of them); a sub-item, a
+  // value of the class's own writer or a yes/no value adds the run before it first, so the order
+  // stays the keys'.
+  constexpr int kRun = 16;
+  static const V_ExchangeName kidName = V_GlasBoTransfer::KidName();
+  const V_ExchangeName* runNames[kRun];
+  const X_DataType* runFields[kRun];
+  int run = 0;
+  auto addRun = [&] {
+    itemClass->AddValues(values, runNames, runFields, run);
+    run = 0;
+  };
+  runNames[run] = &kidName;
+  runFields[run++] = &m_kid;
   for (size_t k = 0; k < d.keys.size(); ++k) {
     const auto& key = d.keys[k];
     if (shortExport && key.shortExportEndsHere) break;
     if (shortExport && key.rule == V_GlasBoKeyRule::Archiv) continue;
     if (key.rule == V_GlasBoKeyRule::SubItem) {
+      addRun();
       auto* sub = new V_ExchangeItemClass(names[k]);
       itemClass->AddItem(sub);
       if (key.writeSubItem != nullptr) key.writeSubItem(m_row, *sub, info);
       continue;
     }
     if (key.rule == V_GlasBoKeyRule::Own) {
+      addRun();
       itemClass->AddItem(key.writeOwn(names[k], m_row));
       continue;
     }
-    itemClass->AddItem(V_GlasBoTransfer::NewValue(values, names[k], *key.field.In(m_row), key.rule));
+    const X_DataType* field = key.field.In(m_row);
+    if (key.rule == V_GlasBoKeyRule::Flag && field->GetDataType() == AT_Int32) {
+      addRun();  // a yes/no value made from the number, added alone
+      itemClass->AddItem(V_GlasBoTransfer::NewValue(values, names[k], *field, key.rule));
+      continue;
+    }
+    if (run == kRun) addRun();
+    runNames[run] = &names[k];
+    runFields[run++] = field;
   }
+  addRun();
   return true;
 }
 

@@ -302,6 +302,13 @@ V_ExchangeItemList::~V_ExchangeItemList() = default;
 V_ExchangeItemList::V_ExchangeItemList(const V_ExchangeItemList& other)
     : V_ExchangeItem(other), m_items(other.m_items) {}
 
+void V_ExchangeItemList::AddValues(V_ExchangeValueBlock& block, const V_ExchangeName* const* names,
+                                   const X_DataType* const* values, int count) {
+  if (count <= 0) return;
+  m_items.reserve(m_items.size() + static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) m_items.emplace_back(block.Make(*names[i], *values[i]));
+}
+
 V_ExchangeValue* V_ExchangeItemList::AddValue(V_LStringW name, const X_DataType& value) {
   auto* v = new V_ExchangeValue(std::move(name), value);
   AddItem(v);

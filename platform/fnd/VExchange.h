@@ -42,6 +42,7 @@
 class V_ExchangeItemClass;
 class V_ExchangeItemSequence;
 class V_ExchangeValue;
+class V_ExchangeValueBlock;
 
 // A name that many items share instead of each holding its own copy: the keys that every item of a
 // list repeats. Of answers the one process-wide text of a name, made on first use and kept for the
@@ -246,6 +247,10 @@ class FND_API V_ExchangeItemList : public V_ExchangeItem {
     if (shared.Get() != nullptr && shared.Get() != this) m_items.push_back(shared);
   }
   V_ExchangeItem* Add(V_ExchangeItem* item) { return AddItem(item); }
+  // Adds count values in order, value i named *names[i] and made from *values[i], in the block's
+  // room (the values of a row, written at once).
+  void AddValues(V_ExchangeValueBlock& block, const V_ExchangeName* const* names, const X_DataType* const* values,
+                 int count);
   // Adds a value made from a name and a nullable value.
   V_ExchangeValue* AddValue(V_LStringW name, const X_DataType& value);
   V_ExchangeValue* AddValue(V_ExchangeName name, const X_DataType& value);
