@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libsqlite3-dev sqlite3 libpq-dev postgresql)
+          nlohmann-json3-dev libsqlite3-dev sqlite3 libpq-dev postgresql python3)
 # .ci/run fuzzes with clang's libFuzzer (its runtime is in libclang-rt-14-dev).
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

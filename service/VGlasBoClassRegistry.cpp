@@ -39,7 +39,7 @@
 #include "bo/system/VGlasBoTableTimeStamp.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOServiceHelper.h"
-#include "user/VGlasUser.h"
+#include "bo/user/VGlasUser.h"
 
 namespace {
 

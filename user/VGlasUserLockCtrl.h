@@ -17,7 +17,7 @@
 
 #include "dbl/VLockCtrl.h"
 #include "fnd/VKidArray.h"
-#include "user/VGlasUser.h"
+#include "bo/user/VGlasUser.h"
 #include "user/VGlasUserLockStorage.h"
 
 class V_GlasUserLockCtrl : public V_LockCtrl {

@@ -19,7 +19,7 @@
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "service/base/VOrvanSingleton.h"
-#include "user/VGlasUser.h"
+#include "bo/user/VGlasUser.h"
 
 class IWorkSpace;
 

@@ -43,8 +43,8 @@
 #include "service/VDataBaseServiceAgent.h"
 #include "service/VGlasBOFactory.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VOrvanServiceImpl.h"
-#include "service/VOrvanServiceProvider.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceProvider.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "dbl/VDbValueCodec.h"
 #include "service/Orvan.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
 #include "supply/VGlasSqlCommandFactory.h"
 
 namespace {

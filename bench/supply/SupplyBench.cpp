@@ -23,7 +23,7 @@
 #include "dbl/VDbValueCodec.h"
 #include "service/Orvan.h"
 #include "service/VGlasBOListenHelper.h"
-#include "service/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
 #include "supply/VGlasDataSupplier.h"
 #include "supply/VGlasReloadTables.h"
 #include "supply/VGlasServiceReloadAgent.h"

@@ -1,5 +1,6 @@
 #include "bo/component/VGlasBoAbstandshalter.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "bo/component/VGlasBoPreisbezug.h"
 
 template class V_GlasBoStorable<V_GlasBO_Abstandshalter, V_GlasBO_AbstandshalterRow, V_GlasAbstandshalter>;
@@ -13,22 +14,19 @@ const V_GlasBoDescription<V_GlasBO_AbstandshalterRow>& V_GlasBO_Abstandshalter::
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{&GetColNameBezeichungT, &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{&GetColNameIdAbstHalterBasis, &Row::idAbstHalterBasis},
-      C{&GetColNameIdAbstHalterFarbBasis, &Row::idAbstHalterFarbBasis},
-      C{&GetColNameKeyAbstHalterFarbBasis, &Row::keyAbstHalterFarbBasis, 20}.Nullable(),
-      C{&GetColNameHoehe, &Row::hoehe},
-      C{&GetColNameDruckausgleichAktiv, &Row::druckausgleichAktiv},
-      C{&GetColNameLieferzeit, &Row::lieferzeit}.Nullable(),
-      C{&GetColNameDickenText, &Row::dickenText, 50}.Nullable(),
-      C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
-      C{&GetColNamePreisbezug, &Row::preisbezug}.Nullable(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_Abstandshalter, Row>(&GetColNameBezeichungT),
+                         std::to_array<C>({
+                             C{&GetColNameIdAbstHalterBasis, &Row::idAbstHalterBasis},
+                             C{&GetColNameIdAbstHalterFarbBasis, &Row::idAbstHalterFarbBasis},
+                             C{&GetColNameKeyAbstHalterFarbBasis, &Row::keyAbstHalterFarbBasis, 20}.Nullable(),
+                             C{&GetColNameHoehe, &Row::hoehe},
+                             C{&GetColNameDruckausgleichAktiv, &Row::druckausgleichAktiv},
+                             C{&GetColNameLieferzeit, &Row::lieferzeit}.Nullable(),
+                             C{&GetColNameDickenText, &Row::dickenText, 50}.Nullable(),
+                             C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
+                             C{&GetColNamePreisbezug, &Row::preisbezug}.Nullable(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GAH_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GAH_KURZBEZ_ASC", &GetColNameKurzBez},

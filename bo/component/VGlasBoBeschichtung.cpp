@@ -1,6 +1,7 @@
 #include "bo/component/VGlasBoBeschichtung.h"
 
 #include "bo/component/VGlasBoKomponente.h"
+#include "bo/component/VGlasBoKomponentenKopf.h"
 
 V_GlasBO_Beschichtung::~V_GlasBO_Beschichtung() = default;
 V_GlasBO_BeschichtungListe::~V_GlasBO_BeschichtungListe() = default;
@@ -10,14 +11,11 @@ const V_GlasBoDescription<V_GlasBO_BeschichtungRow>& V_GlasBO_Beschichtung::Desc
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{&GetColNameBezeichnungT, &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_Beschichtung, Row>(&GetColNameBezeichnungT),
+                         std::to_array<C>({
+                             C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GBS_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GBS_KURZBEZ_ASC", &GetColNameKurzBez},

@@ -1,5 +1,7 @@
 #include "bo/component/VGlasBoGasFuellung.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
+
 V_GlasBO_GasFuellung::~V_GlasBO_GasFuellung() = default;
 V_GlasBO_GasFuellungListe::~V_GlasBO_GasFuellungListe() = default;
 
@@ -8,19 +10,15 @@ const V_GlasBoDescription<V_GlasBO_GasFuellungRow>& V_GlasBO_GasFuellung::Descri
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{L"GGF_BEZEICHNUNGT", &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{L"GGF_IDGASARTBASIS", &Row::idGasartBasis},
-      C{L"GGF_FUELLGRAD", &Row::fuellgrad},
-      C{L"GGF_BESTELLCODE", &Row::bestellcode, 20},
-      C{L"GGF_LIEFERZEIT", &Row::lieferzeit}.Nullable(),
-      C{L"GGF_IDPREISGRUPPE", &Row::idPreisgruppe}.Nullable(),
-      C{L"GGF_BLOB", &Row::archiv}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns = VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_GasFuellung, Row>(L"GGF_BEZEICHNUNGT"),
+                                                 std::to_array<C>({
+                                                     C{L"GGF_IDGASARTBASIS", &Row::idGasartBasis},
+                                                     C{L"GGF_FUELLGRAD", &Row::fuellgrad},
+                                                     C{L"GGF_BESTELLCODE", &Row::bestellcode, 20},
+                                                     C{L"GGF_LIEFERZEIT", &Row::lieferzeit}.Nullable(),
+                                                     C{L"GGF_IDPREISGRUPPE", &Row::idPreisgruppe}.Nullable(),
+                                                     C{L"GGF_BLOB", &Row::archiv}.Nullable().KeptBySetEmpty(),
+                                                 }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GGF_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GGF_KURZBEZ_ASC", &GetColNameKurzBez},

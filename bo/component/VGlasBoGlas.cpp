@@ -2,6 +2,7 @@
 
 #include "bo/component/VGlasBoEigenschaftenSpalten.h"
 #include "bo/component/VGlasBoKomponente.h"
+#include "bo/component/VGlasBoKomponentenKopf.h"
 
 V_GlasBO_Glas::~V_GlasBO_Glas() = default;
 V_GlasBO_GlasListe::~V_GlasBO_GlasListe() = default;
@@ -49,33 +50,31 @@ const V_GlasBoDescription<V_GlasBO_GlasRow>& V_GlasBO_Glas::Description() {
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameClassName, &Row::className, 20}.KeptBySetEmpty(),
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{&GetColNameBezeichnungT, &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C::Group<&Row::eigenschaften, kEigenschaften>(),
-      C{&GetColNameIDGlasFarbe, &Row::idGlasFarbe}.Nullable(),
-      C{&GetColNameGewicht, &Row::gewicht},
-      C{&GetColNameSortKennung, &Row::sortKennung, 12},
-      C{&GetColNameIDBeschichtung, &Row::idBeschichtung}.Nullable(),
-      C{&GetColNameIDBeschichtung2, &Row::idBeschichtung2}.Nullable(),
-      C{&GetColNameSkizzenNr, &Row::skizzenNr, 100},
-      C{&GetColNameLieferzeit, &Row::lieferzeit},
-      C{&GetColNameIDOrnamentBasis, &Row::idOrnamentBasis}.Nullable(),
-      C{&GetColNameStrukturSeite, &Row::strukturSeite}.Nullable(),
-      C{&GetColNameStrukturVerlauf, &Row::strukturVerlauf}.Nullable(),
-      C{&GetColNameStrukturZuschlag, &Row::strukturZuschlag}.Nullable(),
-      C{&GetColNameIDFolgeGlas, &Row::idFolgeGlas},
-      C{&GetColNameIDPreisgruppe, &Row::idPreisgruppe}.Nullable(),
-      C{&GetColNameDickenText, &Row::dickenText, 50}.Nullable(),
-      C{&GetColNameAussenScheibe, &Row::aussen}.Nullable(),
-      C{&GetColNameMittelScheibe, &Row::mitte}.Nullable(),
-      C{&GetColNameInnenScheibe, &Row::innen}.Nullable(),
-      C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns = VGlasBoJoinColumns(std::to_array<C>({
+                                                     C{&GetColNameClassName, &Row::className, 20}.KeptBySetEmpty(),
+                                                 }),
+                                                 VGlasBoKomponentenKopf<V_GlasBO_Glas, Row>(&GetColNameBezeichnungT),
+                                                 std::to_array<C>({
+                                                     C::Group<&Row::eigenschaften, kEigenschaften>(),
+                                                     C{&GetColNameIDGlasFarbe, &Row::idGlasFarbe}.Nullable(),
+                                                     C{&GetColNameGewicht, &Row::gewicht},
+                                                     C{&GetColNameSortKennung, &Row::sortKennung, 12},
+                                                     C{&GetColNameIDBeschichtung, &Row::idBeschichtung}.Nullable(),
+                                                     C{&GetColNameIDBeschichtung2, &Row::idBeschichtung2}.Nullable(),
+                                                     C{&GetColNameSkizzenNr, &Row::skizzenNr, 100},
+                                                     C{&GetColNameLieferzeit, &Row::lieferzeit},
+                                                     C{&GetColNameIDOrnamentBasis, &Row::idOrnamentBasis}.Nullable(),
+                                                     C{&GetColNameStrukturSeite, &Row::strukturSeite}.Nullable(),
+                                                     C{&GetColNameStrukturVerlauf, &Row::strukturVerlauf}.Nullable(),
+                                                     C{&GetColNameStrukturZuschlag, &Row::strukturZuschlag}.Nullable(),
+                                                     C{&GetColNameIDFolgeGlas, &Row::idFolgeGlas},
+                                                     C{&GetColNameIDPreisgruppe, &Row::idPreisgruppe}.Nullable(),
+                                                     C{&GetColNameDickenText, &Row::dickenText, 50}.Nullable(),
+                                                     C{&GetColNameAussenScheibe, &Row::aussen}.Nullable(),
+                                                     C{&GetColNameMittelScheibe, &Row::mitte}.Nullable(),
+                                                     C{&GetColNameInnenScheibe, &Row::innen}.Nullable(),
+                                                     C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
+                                                 }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GGL_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GGL_KURZBEZ_ASC", &GetColNameKurzBez},

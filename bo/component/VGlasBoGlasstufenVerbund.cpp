@@ -1,5 +1,6 @@
 #include "bo/component/VGlasBoGlasstufenVerbund.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "bo/component/VGlasBoLieferantenKomponente.h"
 #include "bo/component/VGlasBoPreisbezug.h"
 
@@ -10,14 +11,11 @@ const V_GlasBoDescription<V_GlasBO_GlasStufenVerbundRow>& V_GlasBO_GlasStufenVer
   using Row = V_GlasBO_GlasStufenVerbundRow;
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{L"GSF_PREISBEZUG", &Row::preisbezug}.Nullable(),
-      C{L"GSF_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns = VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_GlasStufenVerbund, Row>(),
+                                                 std::to_array<C>({
+                                                     C{L"GSF_PREISBEZUG", &Row::preisbezug}.Nullable(),
+                                                     C{L"GSF_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
+                                                 }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GSF_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GSF_KURZBEZ_ASC", &GetColNameKurzBez},

@@ -1,5 +1,7 @@
 #include "bo/component/VGlasBoInSprosse.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
+
 template class V_GlasBoStorable<V_GlasBO_InSprosse, V_GlasBO_InSprosseRow, V_GlasInSprosse>;
 template class V_GlasBoListe<V_GlasBO_InSprosse>;
 
@@ -11,21 +13,18 @@ const V_GlasBoDescription<V_GlasBO_InSprosseRow>& V_GlasBO_InSprosse::Descriptio
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{&GetColNameBezeichungT, &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{&GetColNameIdSprossenBasis, &Row::idSprossenBasis},
-      C{&GetColNameIdSprossenParam, &Row::idSprossenParam},
-      C{&GetColNameIdSprossenFarbe, &Row::idSprossenFarbe},
-      C{&GetColNameKeySprossenFarbe, &Row::keySprossenFarbe, 20}.Nullable(),
-      C{&GetColNameBreite, &Row::breite},
-      C{&GetColNameLieferzeit, &Row::lieferzeit}.Nullable(),
-      C{&GetColNameDickenText, &Row::dickenText, 50}.Nullable(),
-      C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_InSprosse, Row>(&GetColNameBezeichungT),
+                         std::to_array<C>({
+                             C{&GetColNameIdSprossenBasis, &Row::idSprossenBasis},
+                             C{&GetColNameIdSprossenParam, &Row::idSprossenParam},
+                             C{&GetColNameIdSprossenFarbe, &Row::idSprossenFarbe},
+                             C{&GetColNameKeySprossenFarbe, &Row::keySprossenFarbe, 20}.Nullable(),
+                             C{&GetColNameBreite, &Row::breite},
+                             C{&GetColNameLieferzeit, &Row::lieferzeit}.Nullable(),
+                             C{&GetColNameDickenText, &Row::dickenText, 50}.Nullable(),
+                             C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GSP_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GSP_KURZBEZ_ASC", &GetColNameKurzBez},

@@ -1,5 +1,6 @@
 #include "bo/component/VGlasBoKantenbearbeitungen.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "bo/component/VGlasBoLieferantenKomponente.h"
 
 V_GlasBO_Kantenbearbeitungen::~V_GlasBO_Kantenbearbeitungen() = default;
@@ -9,16 +10,13 @@ const V_GlasBoDescription<V_GlasBO_KantenbearbeitungenRow>& V_GlasBO_Kantenbearb
   using Row = V_GlasBO_KantenbearbeitungenRow;
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{L"GKA_BEZEICHNUNGT", &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{L"GKA_BESTELLCODE", &Row::bestellcode, 20},
-      C{L"GKA_LIEFERZEIT", &Row::lieferzeit}.Nullable(),
-      C{L"GKA_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_Kantenbearbeitungen, Row>(L"GKA_BEZEICHNUNGT"),
+                         std::to_array<C>({
+                             C{L"GKA_BESTELLCODE", &Row::bestellcode, 20},
+                             C{L"GKA_LIEFERZEIT", &Row::lieferzeit}.Nullable(),
+                             C{L"GKA_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GKA_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GKA_KURZBEZ_ASC", &GetColNameKurzBez},

@@ -1,5 +1,6 @@
 #include "bo/component/VGlasBoRandeinfaerbungen.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "bo/component/VGlasBoLieferantenKomponente.h"
 #include "bo/component/VGlasBoPreisbezug.h"
 
@@ -10,18 +11,15 @@ const V_GlasBoDescription<V_GlasBO_RandeinfaerbungenRow>& V_GlasBO_Randeinfaerbu
   using Row = V_GlasBO_RandeinfaerbungenRow;
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{L"GRE_BEZEICHNUNGT", &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{L"GRE_ZUGABEMASS", &Row::zugabemass},
-      C{L"GRE_BESTELLCODE", &Row::bestellcode, 20},
-      C{L"GRE_LIEFERZEIT", &Row::lieferzeit}.Nullable(),
-      C{L"GRE_PREISBEZUG", &Row::preisbezug}.Nullable(),
-      C{L"GRE_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_Randeinfaerbungen, Row>(L"GRE_BEZEICHNUNGT"),
+                         std::to_array<C>({
+                             C{L"GRE_ZUGABEMASS", &Row::zugabemass},
+                             C{L"GRE_BESTELLCODE", &Row::bestellcode, 20},
+                             C{L"GRE_LIEFERZEIT", &Row::lieferzeit}.Nullable(),
+                             C{L"GRE_PREISBEZUG", &Row::preisbezug}.Nullable(),
+                             C{L"GRE_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GRE_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GRE_KURZBEZ_ASC", &GetColNameKurzBez},

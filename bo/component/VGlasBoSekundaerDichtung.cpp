@@ -1,5 +1,7 @@
 #include "bo/component/VGlasBoSekundaerDichtung.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
+
 template class V_GlasBoStorable<V_GlasBO_SekundaerDichtung, V_GlasBO_SekundaerDichtungRow, V_GlasSekundaerDichtung>;
 template class V_GlasBoListe<V_GlasBO_SekundaerDichtung>;
 
@@ -11,20 +13,17 @@ const V_GlasBoDescription<V_GlasBO_SekundaerDichtungRow>& V_GlasBO_SekundaerDich
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{&GetColNameBezeichnungT, &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{&GetColNameIDDichtungBasis, &Row::idDichtungBasis},
-      C{&GetColNameUVSchutz, &Row::uvSchutz},
-      C{&GetColNameLieferzeit, &Row::lieferzeit}.Nullable(),
-      C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
-      C{&GetColNameIDStandardZuschlag, &Row::idStandardZuschlag}.Nullable(),
-      C{&GetColNameKeyStandardZuschlag, &Row::keyStandardZuschlag, 20}.Nullable(),
-      C{&GetColNameIDPreisgruppe, &Row::idPreisgruppe}.Nullable(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_SekundaerDichtung, Row>(&GetColNameBezeichnungT),
+                         std::to_array<C>({
+                             C{&GetColNameIDDichtungBasis, &Row::idDichtungBasis},
+                             C{&GetColNameUVSchutz, &Row::uvSchutz},
+                             C{&GetColNameLieferzeit, &Row::lieferzeit}.Nullable(),
+                             C{&GetColNameArchiv, &Row::archiv}.Nullable().KeptBySetEmpty(),
+                             C{&GetColNameIDStandardZuschlag, &Row::idStandardZuschlag}.Nullable(),
+                             C{&GetColNameKeyStandardZuschlag, &Row::keyStandardZuschlag, 20}.Nullable(),
+                             C{&GetColNameIDPreisgruppe, &Row::idPreisgruppe}.Nullable(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GSD_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GSD_KURZBEZ_ASC", &GetColNameKurzBez},

@@ -1,5 +1,6 @@
 #include "bo/component/VGlasBoVerbundstoff.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "bo/component/VGlasBoLieferantenKomponente.h"
 
 V_GlasBO_Verbundstoff::~V_GlasBO_Verbundstoff() = default;
@@ -9,15 +10,12 @@ const V_GlasBoDescription<V_GlasBO_VerbundstoffRow>& V_GlasBO_Verbundstoff::Desc
   using Row = V_GlasBO_VerbundstoffRow;
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{L"GVS_BEZEICHNUNGT", &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{L"GVS_DICKE", &Row::dicke},
-      C{L"GVS_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_Verbundstoff, Row>(L"GVS_BEZEICHNUNGT"),
+                         std::to_array<C>({
+                             C{L"GVS_DICKE", &Row::dicke},
+                             C{L"GVS_BLOB", &Row::blob}.Nullable().KeptBySetEmpty(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GVS_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GVS_KURZBEZ_ASC", &GetColNameKurzBez},

@@ -1,5 +1,6 @@
 #include "bo/prices/VGlasBoGrundPreisErmittlung.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "bo/prices/VGlasBoNamen.h"
 
 V_GlasBO_GrundPreisErmittlung::~V_GlasBO_GrundPreisErmittlung() = default;
@@ -10,18 +11,15 @@ const V_GlasBoDescription<V_GlasBO_GrundPreisErmittlungRow>& V_GlasBO_GrundPreis
   using C = V_GlasBoColumn<Row>;
   using K = V_GlasBoKey<Row>;
   using R = V_GlasBoKeyRule;
-  static const C columns[] = {
-      C{&GetColNameIDLieferant, &Row::idLieferant},
-      C{&GetColNameKurzBez, &Row::kurzBez, 20}.SortMark(),
-      C{&GetColNameLangBez, &Row::langBez, 100},
-      C{L"GGE_BEZEICHNUNGT", &Row::bezeichnungT, 100}.Nullable(),
-      C{&GetColNameAktiv, &Row::aktiv},
-      C{&GetColNameRastersprung, &Row::rastersprung},
-      C{L"GGE_GROESSENZUSCHLAG_BERECHNUNG", &Row::groessenZuschlagBerechnung},
-      C{L"GGE_GROESSENZUSCHLAGLISTE", &Row::groessenZuschlagListe}.Nullable().KeptBySetEmpty(),
-      C{L"GGE_PREISERMITTLUNGLISTE", &Row::preisermittlungListe}.Nullable().KeptBySetEmpty(),
-      C{L"GGE_BLOB", &Row::archiv}.Nullable().KeptBySetEmpty(),
-  };
+  static const auto columns =
+      VGlasBoJoinColumns(VGlasBoKomponentenKopf<V_GlasBO_GrundPreisErmittlung, Row>(L"GGE_BEZEICHNUNGT"),
+                         std::to_array<C>({
+                             C{&GetColNameRastersprung, &Row::rastersprung},
+                             C{L"GGE_GROESSENZUSCHLAG_BERECHNUNG", &Row::groessenZuschlagBerechnung},
+                             C{L"GGE_GROESSENZUSCHLAGLISTE", &Row::groessenZuschlagListe}.Nullable().KeptBySetEmpty(),
+                             C{L"GGE_PREISERMITTLUNGLISTE", &Row::preisermittlungListe}.Nullable().KeptBySetEmpty(),
+                             C{L"GGE_BLOB", &Row::archiv}.Nullable().KeptBySetEmpty(),
+                         }));
   static const V_GlasBoIndex indexes[] = {
       {L"INDEX_GGE_IDLIEFERANT_ASC", &GetColNameIDLieferant},
       {L"INDEX_GGE_KURZBEZ_ASC", &GetColNameKurzBez},

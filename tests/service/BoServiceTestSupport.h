@@ -21,8 +21,8 @@
 #include "fnd/VId.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
-#include "service/VOrvanServiceImpl.h"
-#include "service/VOrvanServiceProvider.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceProvider.h"
 
 namespace bo_test {
 

@@ -17,8 +17,8 @@
 #include "dbl/IWorkSpace.h"
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
-#include "service/VOrvanServiceImpl.h"
-#include "service/VOrvanServiceProvider.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceProvider.h"
 
 namespace fs = std::filesystem;
 

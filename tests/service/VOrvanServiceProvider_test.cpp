@@ -1,7 +1,7 @@
 // The provider's life (InitOrvan, VGetOrvanServiceProvider, ReleaseOrvan) and the dispatch of the
 // service numbers: every number reaches its handler in its call form, numbers outside 1 to 61 and
 // throwing handlers are reported, services that need the database refuse without one.
-#include "service/VOrvanServiceProvider.h"
+#include "service/dispatch/VOrvanServiceProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "service/Orvan.h"
 #include "service/VBOServiceAgent.h"
-#include "service/VOrvanServiceImpl.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "SupplyTestSupport.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 #include "supply/VGlasDataSupplier.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "dbl/DBL.h"
 #include "dbl/VDbValueCodec.h"
 #include "fnd/VArchive.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 
 namespace upgrade_db {
 

@@ -17,7 +17,7 @@
 #include "dbl/DBL.h"
 #include "dbl/VDbTestHooks.h"
 #include "dbl/VDbValueCodec.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 #include "upgrade/VGlasUpgradeAgent.h"
 
 namespace {

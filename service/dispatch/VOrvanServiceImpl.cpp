@@ -1,7 +1,7 @@
-#include "service/VOrvanServiceImpl.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
 
 #include "service/Orvan.h"
-#include "service/VOrvanServiceProvider.h"
+#include "service/dispatch/VOrvanServiceProvider.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 
 #include <array>
 #include <stdexcept>

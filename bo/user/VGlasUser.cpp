@@ -1,5 +1,6 @@
-#include "user/VGlasUser.h"
+#include "bo/user/VGlasUser.h"
 
+#include "bo/component/VGlasBoKomponentenKopf.h"
 #include "dbl/VDataContainer.h"
 #include "dbl/VGlobalDataContDefMap.h"
 #include "service/base/VXValueReaders.h"

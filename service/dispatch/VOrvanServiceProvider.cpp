@@ -1,10 +1,10 @@
-#include "service/VOrvanServiceProvider.h"
+#include "service/dispatch/VOrvanServiceProvider.h"
 
 #include <exception>
 #include <string>
 
 #include "service/VDataBaseServiceAgent.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 #include "service/base/VServiceReply.h"
 
 namespace {

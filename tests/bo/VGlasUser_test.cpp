@@ -1,6 +1,6 @@
 // The glass user: its table definition, a row round trip through the workspace, its archive form
 // and its exchange form with the reader's failures.
-#include "user/VGlasUser.h"
+#include "bo/user/VGlasUser.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
