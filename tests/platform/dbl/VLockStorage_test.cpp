@@ -344,24 +344,36 @@ TEST_F(LockFile, MalformedContentsAreSkippedOrRefusedWithoutACrash) {
   }
 }
 
+// A file that can't be used is refused as such (-1), and an access gives up at once: no pause would
+// make it usable.
 TEST_F(LockFile, ALinkOrAFolderInItsPlaceIsRefused) {
   const std::string target = dir.File("elsewhere");
   std::ofstream(target) << "x";
   ASSERT_EQ(::symlink(target.c_str(), Path().c_str()), 0);
   V_LockList all;
-  EXPECT_EQ(storage.OpenLockTextFile(), 0);
+  EXPECT_EQ(storage.OpenLockTextFile(), -1);
   EXPECT_FALSE(error.IsEmpty());
+  auto begin = std::chrono::steady_clock::now();
+  EXPECT_FALSE(storage.GetAllLocks(all));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(V_LockFileStorage::kOpenPauseMs));
   ::unlink(Path().c_str());
   ASSERT_EQ(::mkdir(Path().c_str(), 0700), 0);
-  EXPECT_EQ(storage.OpenLockTextFile(), 0);
+  EXPECT_EQ(storage.OpenLockTextFile(), -1);
+  begin = std::chrono::steady_clock::now();
+  EXPECT_FALSE(storage.OpenLockTextFileWithRetries());
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(V_LockFileStorage::kOpenPauseMs));
   V_LockFileStorage relative;
   relative.SetLockFileDir(L"relative/folder");
   relative.SetLockFileName(L"UserLck_TEST");
-  EXPECT_EQ(relative.OpenLockTextFile(), 0);
+  EXPECT_EQ(relative.OpenLockTextFile(), -1);
   V_LockFileStorage withSeparator;
   withSeparator.SetLockFileDir(dir.WPath());
   withSeparator.SetLockFileName(L"../UserLck_TEST");
-  EXPECT_EQ(withSeparator.OpenLockTextFile(), 0);
+  EXPECT_EQ(withSeparator.OpenLockTextFile(), -1);
+  V_LockFileStorage noFolder;
+  noFolder.SetLockFileDir(dir.WPath() + L"/missing");
+  noFolder.SetLockFileName(L"UserLck_TEST");
+  EXPECT_EQ(noFolder.OpenLockTextFile(), -1);
 }
 
 TEST_F(LockFile, AFileHeldByAnotherProcessFailsAfterSixAttemptsAndNothingIsWritten) {
@@ -378,6 +390,7 @@ TEST_F(LockFile, AFileHeldByAnotherProcessFailsAfterSixAttemptsAndNothingIsWritt
   }
   char c;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(storage.OpenLockTextFile(), 0) << "not now: it may be let go";
   V_LockList add;
   add.Add(MakeLock(true, 5, V_LockHolder::ThisProcess()));
   const auto begin = std::chrono::steady_clock::now();
