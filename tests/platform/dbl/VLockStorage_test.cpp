@@ -220,6 +220,7 @@ TEST_P(LockStorages, ControllerRefusesConflictsInsideTheWriteAndUnlocksOnlyThisP
     V_LockList wanted;
     wanted.Add(VGetLockFactory()->CreateLock(L"GLAS", c.wantWrite));
     EXPECT_EQ(ctrl.Lock(wanted), c.granted);
+    EXPECT_FALSE(ctrl.HasStorageFailed()) << "a refusal for another holder's lock is no storage failure";
     V_LockList all;
     ASSERT_TRUE(ctrl.GetLockStorage()->GetAllLocks(all));
     EXPECT_EQ(all.GetAnzahl(), c.granted ? 2 : 1) << "a refused lock writes nothing";
@@ -243,6 +244,38 @@ TEST_P(LockStorages, ControllerRefusesConflictsInsideTheWriteAndUnlocksOnlyThisP
   ASSERT_EQ(all.GetAnzahl(), 1);
   EXPECT_TRUE(all.GetAt(0)->GetHolder().SameProcess(otherHolder));
   EXPECT_TRUE(ctrl.GetProcessLockList().IsEmpty());
+}
+
+// A storage that can't be used (a lock file in no folder, a lock table without its database) fails
+// every operation as such, which the controller tells from a conflict.
+TEST_P(LockStorages, ControllerTellsAStorageThatCantBeUsed) {
+  struct Ctrl : V_LockCtrl {
+    explicit Ctrl(ILockStorage* s) { SetLockStorage(s); }
+  };
+  std::unique_ptr<ILockStorage> unusable;
+  if (IsFile()) {
+    auto file = std::make_unique<V_LockFileStorage>();
+    file->SetLockFileDir(dir.WPath() + L"/missing");
+    file->SetLockFileName(L"UserLck_TEST");
+    unusable = std::move(file);
+  } else {
+    unusable = std::make_unique<V_LockSqlStorage>();  // never given a database
+  }
+  Ctrl ctrl(unusable.release());
+  V_LockList wanted;
+  wanted.Add(VGetLockFactory()->CreateLock(L"GLAS", false));
+  EXPECT_FALSE(ctrl.Lock(wanted));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  EXPECT_FALSE(ctrl.GetError().IsEmpty());
+  EXPECT_FALSE(ctrl.UnlockUserLocks(L"5", L"", false));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  EXPECT_FALSE(ctrl.IsLocked(*wanted.GetAt(0)));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  EXPECT_FALSE(ctrl.Unlock(wanted));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  V_LockList none;
+  EXPECT_TRUE(ctrl.Unlock(none));
+  EXPECT_FALSE(ctrl.HasStorageFailed()) << "each operation says it anew";
 }
 
 // On PostgreSQL the server tells whether a holder on another machine still runs: by its session.
