@@ -138,11 +138,14 @@ std::wstring ReadAsBuilder(const V_ExchangeItemClass* request, const V_GlasQuery
   return {};
 }
 
-// The page: the ends below 0 count as 0 and are taken in either order, both cut to n.
+// The page: the ends below 0 count as 0 and are taken in either order, both cut to n. A start at or
+// past the list's end without an end of its own asks for the rows after the last one: the empty
+// page at the list's end, not the whole list that the exchanged ends would give.
 std::pair<int, int> PageOf(const V_ExchangeItemClass* request, int n) {
   if (PresentXValue<bool>(request, kComplete).value_or(false)) return {0, n};
   const int start = std::max(0, PresentXValue<int>(request, kStartIdx).value_or(0));
   const int end = std::max(0, PresentXValue<int>(request, kEndIdx).value_or(0));
+  if (end == 0 && start >= n) return {n, n};
   return {std::min(std::min(start, end), n), std::min(std::max(start, end), n)};
 }
 

@@ -7,6 +7,7 @@
 // builder reads. For one request:
 //   - the page ends: "startidx" and "endidx" (Int32; absent, null or mistyped count as 0) below 0
 //     become 0, the smaller is the first row, the larger the end; both are cut to the list's length;
+//     a start at or past the list's end with an end of 0 answers the empty page at the list's end;
 //     "complete" true answers every row;
 //   - the list: the one kept for the member's name and suffix when it is still valid and was loaded
 //     for the same request key (every value the builder reads, or the whole "bo" of a search); else

@@ -51,7 +51,7 @@ V_GlasUserLockCtrl::V_GlasUserLockCtrl() {
 V_GlasUserLockCtrl::~V_GlasUserLockCtrl() = default;
 
 bool V_GlasUserLockCtrl::GetDomainLocks(const V_LStringW& domain, V_LockList& list) {
-  const bool read = m_storage->GetOtherLocks(list);
+  const bool read = NoteStorage(m_storage->GetOtherLocks(list));
   for (int i = list.GetAnzahl() - 1; i >= 0; --i) {
     const V_TableLock* table = list.GetAt(i)->GetTableLock();
     if (table == nullptr || table->GetTableName() != domain) list.RemoveAt(i);
@@ -96,9 +96,9 @@ bool V_GlasUserLockCtrl::IsWriteLockedByOther(const V_ID& user, bool& sameUser) 
 }
 
 bool V_GlasUserLockCtrl::RemoveStaleLocks(const V_LStringW& user, const V_LStringW& domain) {
-  if (!m_storage->AccessLockStorage()) return false;
+  if (!NoteStorage(m_storage->AccessLockStorage())) return false;
   V_LockList locks;
-  if (!m_storage->GetUserLocks(user, locks, V_LStringW())) {
+  if (!NoteStorage(m_storage->GetUserLocks(user, locks, V_LStringW()))) {
     m_storage->FreeLockStorage();
     return false;
   }
@@ -110,10 +110,11 @@ bool V_GlasUserLockCtrl::RemoveStaleLocks(const V_LStringW& user, const V_LStrin
   }
   const bool written = m_storage->DoLocks(locks);
   const bool freed = m_storage->FreeLockStorage();
-  return written && freed;
+  return NoteStorage(written && freed);
 }
 
 bool V_GlasUserLockCtrl::Lock(V_GlasUser* user, V_ID* owner, bool exclusive) {
+  m_storageFailed = false;
   if (user == nullptr) return false;
   const V_ID kid = user->GetKid();
   bool sameUser = false;
@@ -139,6 +140,7 @@ bool V_GlasUserLockCtrl::Lock(V_GlasUser* user, V_ID* owner, bool exclusive) {
 }
 
 bool V_GlasUserLockCtrl::SetExclusive(const V_ID& user, bool exclusive) {
+  m_storageFailed = false;
   if (exclusive == IsWriteLocked()) return true;
   if (m_ownLocks.IsEmpty()) return false;
   if (!RemoveStaleLocks(user.ToString(), kDomain)) return false;
@@ -159,6 +161,12 @@ bool V_GlasUserLockCtrl::Unlock(const V_ID& user) {
   m_ownLocks.RemoveAll();
   if (!stored) return true;
   return UnlockUserLocks(user.ToString(), V_LStringW(), false);
+}
+
+V_LStringW V_GlasUserLockCtrl::GetLockStorageName() const {
+  if (const auto* file = dynamic_cast<const V_GlasUserLockFileStorage*>(m_storage.get())) return file->GetLockFilePath();
+  if (const auto* table = dynamic_cast<const V_GlasUserLockSqlStorage*>(m_storage.get())) return table->GetLockName();
+  return V_LStringW();
 }
 
 bool V_GlasUserLockCtrl::IsOwnLockStored() { return HasLocks() && IsLockStored(*m_ownLocks.GetAt(0)); }

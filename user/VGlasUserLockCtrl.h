@@ -12,7 +12,10 @@
 // lock file "UserLck_STDGLAS". IsLockStored decides by the store actually installed.
 //
 // Errors of the lock framework and its storage stay in the controller's error (GetError); the
-// controller copies none of them into a service's error. Used from the host's thread only.
+// controller copies none of them into a service's error. After a Lock or SetExclusive that answered
+// false, HasStorageFailed tells a store that could not be read or written (a lock file that is a
+// link or holds too many entries, a lock table whose database can't be opened) from a lock that
+// another holder's lock refused. Used from the host's thread only.
 #pragma once
 
 #include "dbl/VLockCtrl.h"
@@ -54,6 +57,8 @@ class V_GlasUserLockCtrl : public V_LockCtrl {
 
   const V_LockList& GetOwnLockList() const { return m_ownLocks; }
   bool UsesSqlStorage() const { return m_sqlStorage; }
+  // What the store is called in a message: the lock file's path, or the lock table's name.
+  V_LStringW GetLockStorageName() const;
 
   using V_LockCtrl::Lock;
   using V_LockCtrl::Unlock;

@@ -1,5 +1,8 @@
 #include "user/VGlasUserServiceAgent.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "dbl/IWorkSpace.h"
 #include "fnd/VKidArray.h"
 #include "fnd/VLanguageSettings.h"
@@ -77,6 +80,28 @@ V_ExchangeItemClass* WithUser(V_ExchangeItemClass* reply, const V_GlasUser* user
   AddServiceResult(reply, user != nullptr);
   if (user != nullptr) reply->AddItem(user->ToExchangeItem(&error));
   return reply;
+}
+
+// How many entries the lock controller's error holds before a lock service runs.
+std::size_t LockReasonsSoFar() {
+  return V_GlasUserLockCtrl::HasInstance() ? V_GlasUserLockCtrl::Instance()->GetError().GetCount() : 0;
+}
+
+// After a lock call of a prepared service that answered false: when the lock storage could not be
+// used, the key that names it, then the storage's reasons of this call as details, so that a caller
+// can tell an unusable store from a lock that another holder's lock refused (which adds nothing).
+void ReportUnusableLockStorage(V_Error& error, std::size_t reasonsFrom) {
+  V_GlasUserLockCtrl* ctrl = V_GlasUserLockCtrl::Instance();
+  if (!ctrl->HasStorageFailed()) return;
+  error.AddTailErrKey(kLockStorageErrorKey, ctrl->GetLockStorageName());
+  const std::vector<V_ErrorEntry>& reasons = ctrl->GetError().Entries();
+  for (std::size_t i = reasonsFrom; i < reasons.size(); ++i) {
+    if (reasons[i].kind != V_ErrorEntry::Kind::Text) continue;
+    V_ErrorEntry reason = reasons[i];
+    reason.detail = true;
+    error.AddEntry(reason);
+  }
+  error.HandleErrors();
 }
 
 V_ExchangeItemClass* WithIdList(V_ExchangeItemClass* reply, const V_Kid_Array& ids) {
@@ -204,11 +229,13 @@ V_ExchangeItemClass* V_GlasUserServiceAgent::LockUser(V_ExchangeItemClass* reque
                                                       IWorkSpace*& workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
   V_ID owner(0);
-  if (PrepareLockCtrl(request, error, workspace) &&
-      V_GlasUserLockCtrl::Instance()->Lock(m_currentUser.get(), &owner, false)) {
+  const std::size_t reasons = LockReasonsSoFar();
+  const bool prepared = PrepareLockCtrl(request, error, workspace);
+  if (prepared && V_GlasUserLockCtrl::Instance()->Lock(m_currentUser.get(), &owner, false)) {
     return AddServiceResult(reply, true);
   }
   AddServiceResult(reply, false);
+  if (prepared) ReportUnusableLockStorage(error, reasons);
   if (owner.IsValid()) {
     if (const V_GlasUser* holder = FindUserByKid(workspace, owner)) reply->AddItem(holder->ToExchangeItem(&error));
   }
@@ -217,8 +244,10 @@ V_ExchangeItemClass* V_GlasUserServiceAgent::LockUser(V_ExchangeItemClass* reque
 
 V_ExchangeItemClass* V_GlasUserServiceAgent::UnlockUser(V_ExchangeItemClass* request, V_Error& error,
                                                         IWorkSpace*& workspace) {
-  const bool done =
-      PrepareLockCtrl(request, error, workspace) && V_GlasUserLockCtrl::Instance()->Unlock(m_currentUser->GetKid());
+  const std::size_t reasons = LockReasonsSoFar();
+  const bool prepared = PrepareLockCtrl(request, error, workspace);
+  const bool done = prepared && V_GlasUserLockCtrl::Instance()->Unlock(m_currentUser->GetKid());
+  if (prepared && !done) ReportUnusableLockStorage(error, reasons);
   return AddServiceResult(CreateServiceReply(), done);
 }
 
@@ -231,14 +260,17 @@ V_ExchangeItemClass* V_GlasUserServiceAgent::HasUserLock(V_ExchangeItemClass* re
 V_ExchangeItemClass* V_GlasUserServiceAgent::SetUserLockExclusive(V_ExchangeItemClass* request, V_Error& error,
                                                                   IWorkSpace*& workspace) {
   V_ExchangeItemClass* reply = CreateServiceReply();
+  const std::size_t reasons = LockReasonsSoFar();
   if (!PrepareLockCtrl(request, error, workspace)) return AddServiceResult(reply, false);
   const V_ExchangeValue* exclusive = request != nullptr ? request->GetItemValue(L"u_exclusive") : nullptr;
   if (exclusive == nullptr || exclusive->IsNull() || exclusive->GetDataType() != AT_Bool) {
     AddMissingXValue(error, L"u_exclusive");
     return AddServiceResult(reply, false);
   }
-  return AddServiceResult(
-      reply, V_GlasUserLockCtrl::Instance()->SetExclusive(m_currentUser->GetKid(), exclusive->GetBoolValue()));
+  const bool changed =
+      V_GlasUserLockCtrl::Instance()->SetExclusive(m_currentUser->GetKid(), exclusive->GetBoolValue());
+  if (!changed) ReportUnusableLockStorage(error, reasons);
+  return AddServiceResult(reply, changed);
 }
 
 V_ExchangeItemClass* V_GlasUserServiceAgent::IsUserLockExclusive(V_ExchangeItemClass* request, V_Error& error,

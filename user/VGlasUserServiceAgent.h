@@ -6,7 +6,10 @@
 // the current user through the user lock controller; each first prepares the controller from
 // "s_conname", "s_apppath" and "u_id": the stored user of that kid becomes the current user (none
 // when there is no such user; a missing key leaves it as it was) and the controller is initialised
-// for it and this process.
+// for it and this process. When the lock of 8, 9 or 11 fails because the lock storage can't be used
+// (not because another holder's lock refuses it), the caller's error gets "DBL32_ERR_LOCKSTORAGE"
+// with the storage's name (the lock file's path or the lock table's name), then the storage's own
+// reasons as details; a refusal for another holder's lock adds nothing.
 //
 // Ownership: users found through the workspace, and users handed to its Insert, are the workspace's;
 // the agent frees only what it still owns. The current user is the agent's own copy, so that it

@@ -75,6 +75,7 @@ bool V_LockCtrl::FindConflict(const V_Lock& wanted, const V_LockList& stored) {
 }
 
 bool V_LockCtrl::Lock(V_LockList& list) {
+  m_storageFailed = false;
   V_LockList global;
   for (int i = 0; i < list.GetAnzahl(); ++i) {
     V_Lock& lock = *list.GetAt(i);
@@ -84,17 +85,23 @@ bool V_LockCtrl::Lock(V_LockList& list) {
   }
   if (global.IsEmpty()) return true;
   if (!m_storage) {
+    m_storageFailed = true;
     AddErrorKey(kLockErrorKey);
     return false;
   }
+  bool conflict = false;
   const bool written = m_storage->DoLocksChecked(global, [&](const V_LockList& stored) {
     for (int i = 0; i < global.GetAnzahl(); ++i) {
       const V_Lock& lock = *global.GetAt(i);
-      if (lock.GetUpdateMode() != V_Lock::kRemove && FindConflict(lock, stored)) return false;
+      if (lock.GetUpdateMode() != V_Lock::kRemove && FindConflict(lock, stored)) {
+        conflict = true;
+        return false;
+      }
     }
     return true;
   });
   if (!written) {
+    m_storageFailed = !conflict;
     AddErrorKey(kLockErrorKey);
     return false;
   }
@@ -108,10 +115,11 @@ bool V_LockCtrl::PrepareLocalUnlock(V_Lock& lock) {
 }
 
 bool V_LockCtrl::Unlock(V_LockList& list) {
+  m_storageFailed = false;
   if (list.IsEmpty()) return true;
   V_LockList removal(list);
   for (int i = 0; i < removal.GetAnzahl(); ++i) PrepareLocalUnlock(*removal.GetAt(i));
-  const bool written = m_storage && m_storage->DoLocks(removal);
+  const bool written = NoteStorage(m_storage && m_storage->DoLocks(removal));
   RemoveListFromProcessList(removal);
   return written;
 }
@@ -122,9 +130,10 @@ bool V_LockCtrl::UnlockProcessLocks() {
 }
 
 bool V_LockCtrl::UnlockUserLocks(const V_LStringW& user, const V_LStringW& domain, bool allProcesses) {
-  if (!m_storage || !m_storage->AccessLockStorage()) return false;
+  m_storageFailed = false;
+  if (!NoteStorage(m_storage && m_storage->AccessLockStorage())) return false;
   V_LockList locks;
-  if (!m_storage->GetUserLocks(user, locks, domain)) {
+  if (!NoteStorage(m_storage->GetUserLocks(user, locks, domain))) {
     m_storage->FreeLockStorage();
     return false;
   }
@@ -140,13 +149,13 @@ bool V_LockCtrl::UnlockUserLocks(const V_LStringW& user, const V_LStringW& domai
   const bool written = m_storage->DoLocks(removal);
   const bool freed = m_storage->FreeLockStorage();
   RemoveListFromProcessList(removal);
-  return written && freed;
+  return NoteStorage(written && freed);
 }
 
 bool V_LockCtrl::IsLocked(const V_Lock& lock) {
-  if (!m_storage) return false;
+  m_storageFailed = false;
   V_LockList all;
-  if (!m_storage->GetAllLocks(all)) return false;
+  if (!NoteStorage(m_storage && m_storage->GetAllLocks(all))) return false;
   return FindConflict(lock, all);
 }
 

@@ -31,6 +31,9 @@
 
 // The error key of a lock refused by the lock procedure.
 inline constexpr const wchar_t* kLockErrorKey = L"DBL32_ERR_LOCKERROR";
+// The error key of a lock operation that failed because its storage could not be used (its
+// parameter names the storage), as against a lock refused for another holder's lock.
+inline constexpr const wchar_t* kLockStorageErrorKey = L"DBL32_ERR_LOCKSTORAGE";
 
 class DBL_API V_LockCtrl : public IObject {
  public:
@@ -75,11 +78,22 @@ class DBL_API V_LockCtrl : public IObject {
   ILockStorage* GetLockStorage() const { return m_storage.get(); }
   const V_LockList& GetProcessLockList() const { return m_processLocks; }
 
+  // Whether the last Lock, Unlock, UnlockUserLocks or IsLocked (or a subclass's operation built on
+  // them) failed because the storage could not be read or written, or there is none; false after a
+  // lock refused for a conflict. The storage's reasons are in the error.
+  bool HasStorageFailed() const { return m_storageFailed; }
+
  protected:
   // Takes the storage over (the one before is destroyed).
   void SetLockStorage(ILockStorage* storage) { m_storage.reset(storage); }
+  // Answers `done`, noting a storage call that answered false.
+  bool NoteStorage(bool done) {
+    if (!done) m_storageFailed = true;
+    return done;
+  }
 
   std::unique_ptr<ILockStorage> m_storage;
   V_LockList m_processLocks;
   V_Error m_error;
+  bool m_storageFailed = false;
 };

@@ -216,12 +216,12 @@ int V_LockFileStorage::OpenLockTextFile() {
       name == L"..") {
     error.AddTailError(L"The lock file \"" + GetLockFilePath() + L"\" is no file in an application folder.",
                        DBL_ERR_USAGE);
-    return 0;
+    return -1;
   }
   struct stat folder {};
   if (::stat(Utf8(m_dir).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
     error.AddTailError(L"The folder of the lock file \"" + m_dir + L"\" does not exist.", DBL_ERR_USAGE);
-    return 0;
+    return -1;
   }
   const std::string path = Utf8(GetLockFilePath());
   // A file renamed over the one locked meanwhile is opened again, a few times at most.
@@ -232,17 +232,18 @@ int V_LockFileStorage::OpenLockTextFile() {
       made = false;
       fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     }
+    if (fd < 0 && (errno == ENOENT || errno == EINTR)) continue;  // removed between the two opens
     if (fd < 0) {
       error.AddTailError(L"The lock file \"" + GetLockFilePath() + L"\" can't be opened: " + ErrnoText(),
                          DBL_ERR_USAGE);
-      return 0;
+      return -1;
     }
     if (made) ::fchmod(fd, 0660);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       ::close(fd);
       error.AddTailError(L"The lock file \"" + GetLockFilePath() + L"\" is no regular file.", DBL_ERR_USAGE);
-      return 0;
+      return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       ::close(fd);
@@ -272,7 +273,9 @@ void V_LockFileStorage::LockTextFileToBof() {
 
 bool V_LockFileStorage::OpenLockTextFileWithRetries() {
   for (int attempt = 1; attempt <= kOpenAttempts; ++attempt) {
-    if (OpenLockTextFile() == 1) return true;
+    const int opened = OpenLockTextFile();
+    if (opened == 1) return true;
+    if (opened < 0) return false;  // no pause makes such a file usable
     if (attempt < kOpenAttempts) Sleep(kOpenPauseMs);
   }
   return false;

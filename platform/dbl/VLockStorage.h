@@ -9,7 +9,8 @@
 //   link, made with mode 0660, must be a regular file, and is held with an exclusive OS lock
 //   (flock) from the moment it is opened until it is closed; the kernel drops that lock when its
 //   holder dies. An access that finds the file locked tries again: six attempts, with pauses of
-//   1000 ms after the first five. A save writes the whole list to a new file beside it and renames
+//   1000 ms after the first five; one that finds a file it can't use (a link, a folder, no access)
+//   fails at once. A save writes the whole list to a new file beside it and renames
 //   that over the lock file, so that a save killed halfway leaves the old file whole; an opener
 //   that got the OS lock of a file that was renamed away meanwhile opens again.
 //   Format (UTF-8 text): the line "ORVAN-USERLOCKS 1", then one line per entry with the fields
@@ -141,13 +142,16 @@ class DBL_API V_LockFileStorage : public V_LockStorage {
   bool DoLocks(V_LockList& list) override;
   bool DoLocksChecked(V_LockList& list, const V_LockCheck& check) override;
 
-  // The lock text file: one attempt to open it and take its OS lock (1: done, 0: not now, the file
-  // is locked or can't be opened; the reason in the error), its closing, and its rewinding.
+  // The lock text file: one attempt to open it and take its OS lock (1: done; 0: not now, another
+  // process holds its OS lock or it keeps being replaced; -1: it can't be used, being no file in an
+  // existing absolute folder, a link, a folder or another kind of file, or one the process may not
+  // open; the reason in the error), its closing, and its rewinding.
   int OpenLockTextFile();
   void CloseLockTextFile();
   bool IsLockTextFileOpen() const { return m_fd >= 0; }
   void LockTextFileToBof();
-  // Up to kOpenAttempts attempts with pauses; false when none succeeded.
+  // Up to kOpenAttempts attempts with pauses; false when none succeeded, at once when the file can't
+  // be used.
   bool OpenLockTextFileWithRetries();
 
  private:

@@ -27,6 +27,8 @@ namespace {
 using json = nlohmann::json;
 
 const char kInt32RangeMessage[] = "integer out of Int32 range; write {\"$kid\": n} or {\"$double\": n}";
+const char kDoubleRangeMessage[] =
+    "number out of double range; write {\"$double\": \"inf\"} or {\"$double\": \"-inf\"} for an infinity";
 
 // --- positions ---------------------------------------------------------------
 
@@ -373,13 +375,17 @@ class JsonReader {
     }
     m_raw.assign(first, last);
     // from_chars reads the same whatever the process's locale (a host may set one with a decimal
-    // comma). Out of range, a number is an infinity or zero as its exponent says.
+    // comma). Out of range, a number too small for a double is 0; one too large is refused where it
+    // ends, as an integer beyond its range is: it would be stored as an infinity.
     double value = 0.0;
     if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
       const std::size_t exponent = m_raw.find_first_of("eE");
       const bool tiny = exponent != std::string::npos && m_raw[exponent + 1] == '-';
-      value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-      if (*first == '-') value = -value;
+      if (!tiny) {
+        m_fault = {m_pos, kDoubleRangeMessage};
+        return false;
+      }
+      value = *first == '-' ? -0.0 : 0.0;
     }
     return handler.number_float(value, m_raw);
   }

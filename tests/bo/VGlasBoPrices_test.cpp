@@ -301,6 +301,22 @@ TEST(LieferantenEinstellungen, DecodingGuardsShortTexts) {
   }
 }
 
+// The database holds the settings' table.
+bool HoldsSettings(TempDatabase& db) {
+  return db.IsReady() && db.DataBase().RegisterDataContainerDef(LE::GetStaticDataContainerDef());
+}
+
+// Inserts the settings and answers them as a new workspace finds them (null when they are not
+// stored); `reader` keeps that workspace.
+LE* InsertAndFindAgain(TempDatabase& db, LE* bo, std::unique_ptr<IWorkSpace>& reader) {
+  const V_ID kid = bo->GetKid();
+  if (!db.InsertAndCommit(bo)) return nullptr;
+  reader.reset(db.WorkSpace().CreateCopy());
+  LE probe;
+  probe.SetKid(kid);
+  return dynamic_cast<LE*>(reader->Find(&probe));
+}
+
 // A separator of five characters ending in a blank is stored with its marker, six characters, and
 // comes back whole; one of six characters is refused before anything changes.
 TEST(LieferantenEinstellungen, FiveCharactersFitWithTheMarkerSixAreRefused) {
@@ -308,21 +324,16 @@ TEST(LieferantenEinstellungen, FiveCharactersFitWithTheMarkerSixAreRefused) {
     SCOPED_TRACE(backend);
     ErrorCapture errors;
     TempDatabase db(backend);
-    ASSERT_TRUE(db.IsReady());
-    ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(LE::GetStaticDataContainerDef()));
+    ASSERT_TRUE(HoldsSettings(db));
     auto item = SampleItem(GoldenOf<LE>().keys, 1);
     item->RemoveItem(L"trennzeichen");
     item->AddValue(L"trennzeichen", X_String(L"abcd "));
     auto* bo = new LE(&db.WorkSpace());
     ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
     EXPECT_EQ(bo->GetTrennzeichen().ToKString(), L"abcd #");
-    ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
-
-    std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-    LE probe;
-    probe.SetKid(bo->GetKid());
-    auto* found = dynamic_cast<LE*>(fresh->Find(&probe));
-    ASSERT_NE(found, nullptr);
+    std::unique_ptr<IWorkSpace> fresh;
+    LE* found = InsertAndFindAgain(db, bo, fresh);
+    ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
     EXPECT_EQ(found->GetTrennzeichen().ToKString(), L"abcd #");
     EXPECT_EQ(found->DecodeTrennzeichen().ToKString(), L"abcd ");
 
@@ -399,23 +410,62 @@ TEST(LieferantenEinstellungen, DataObjectsItemReadsBackIntoTheRow) {
   EXPECT_TRUE(back.GetDataObject(false)->Equals(*bo.GetDataObject(false)));
 }
 
+// Each evaluation flag reaches the data object from its own column: per flag a stored row in which
+// only that flag is set, found again by a new workspace; any flag read from another column shows in
+// one of the rows.
+TEST(LieferantenEinstellungen, EachEvaluationFlagReachesTheDataObjectFromItsOwnColumn) {
+  struct Flag {
+    const wchar_t* key;
+    bool (V_GlasLieferantenEinstellungen::*get)() const;
+  };
+  const Flag flags[] = {
+      {L"aauswertung_glas", &V_GlasLieferantenEinstellungen::IsAAuswertungGlas},
+      {L"aauswertung_abstandshalter", &V_GlasLieferantenEinstellungen::IsAAuswertungAbstandshalter},
+      {L"aauswertung_sekundaerdichtung", &V_GlasLieferantenEinstellungen::IsAAuswertungSekundaerDichtung},
+      {L"aauswertung_gasfuellung", &V_GlasLieferantenEinstellungen::IsAAuswertungGasFuellung},
+      {L"abstandshalterauswertung", &V_GlasLieferantenEinstellungen::IsAbstandshalterAuswertung},
+  };
+  for (const std::string& backend : Backends()) {
+    SCOPED_TRACE(backend);
+    ErrorCapture errors;
+    TempDatabase db(backend);
+    ASSERT_TRUE(HoldsSettings(db));
+    for (const Flag& set : flags) {
+      SCOPED_TRACE(V_LStringW(set.key).ToUtf8());
+      auto item = SampleItem(GoldenOf<LE>().keys, 1);
+      item->RemoveItem(L"kid");
+      for (const Flag& flag : flags) {
+        item->RemoveItem(flag.key);
+        item->AddValue(flag.key, X_Bool(flag.key == set.key));
+      }
+      auto* bo = new LE(V_KidFactory::GetNewKid(), &db.WorkSpace());
+      ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
+      std::unique_ptr<IWorkSpace> fresh;
+      LE* found = InsertAndFindAgain(db, bo, fresh);
+      ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
+      const V_GlasLieferantenEinstellungen* data = found->GetDataObject(false);
+      ASSERT_NE(data, nullptr);
+      for (const Flag& flag : flags) {
+        EXPECT_EQ((data->*flag.get)(), flag.key == set.key) << V_LStringW(flag.key).ToUtf8();
+      }
+    }
+  }
+}
+
 // The user's own settings row under its fixed kid is stored and found like any other.
 TEST(LieferantenEinstellungen, TheUsersOwnRowLivesUnderItsFixedKid) {
   EXPECT_EQ(V_GlasLieferantenEinstellungen::GetGlasLEAnwenderKid(), V_ID(-1001));
   TempDatabase db;
-  ASSERT_TRUE(db.IsReady());
-  ASSERT_TRUE(db.DataBase().RegisterDataContainerDef(LE::GetStaticDataContainerDef()));
+  ASSERT_TRUE(HoldsSettings(db));
   auto* bo = new LE(V_GlasLieferantenEinstellungen::GetGlasLEAnwenderKid(), &db.WorkSpace());
   auto item = SampleItem(GoldenOf<LE>().keys, 1);
   item->RemoveItem(L"kid");
   ASSERT_TRUE(bo->FromExchangeItem(item.get(), nullptr));
   ErrorCapture errors;
-  ASSERT_TRUE(db.InsertAndCommit(bo)) << V_LStringW(errors.Text()).ToUtf8();
-  std::unique_ptr<IWorkSpace> fresh(db.WorkSpace().CreateCopy());
-  LE probe;
-  probe.SetKid(V_GlasLieferantenEinstellungen::GetGlasLEAnwenderKid());
-  auto* found = dynamic_cast<LE*>(fresh->Find(&probe));
-  ASSERT_NE(found, nullptr);
+  std::unique_ptr<IWorkSpace> fresh;
+  LE* found = InsertAndFindAgain(db, bo, fresh);
+  ASSERT_NE(found, nullptr) << V_LStringW(errors.Text()).ToUtf8();
+  EXPECT_EQ(found->GetKid(), V_ID(-1001));
   EXPECT_EQ(found->GetDataObject(false)->GetKid(), V_ID(-1001));
 }
 

@@ -375,6 +375,9 @@ TEST_F(Host, MalformedScriptsAreRefusedBeforeAnythingRuns) {
       {"request not an item", "[" + open + "\n{\"service\": 16, \"request\": 5}]", "line 2, column 28"},
       {"unknown member", "[" + open + "\n{\"service\": 16, \"reqest\": {}}]", "line 2, column 27"},
       {"bad typed value", "[" + open + "\n{\"service\": 2, \"request\": {\"u_id\": {\"$kid\": \"x\"}}}]", "line 2"},
+      {"a number beyond a double",
+       "[" + open + "\n{\"service\": 23, \"request\": {\"bo\": {\"gewicht\": 1e999}}}]",
+       "line 2, column 52: number out of double range"},
       {"not a list", "{\"service\": 16}", "line 1, column"},
   };
   for (const Case& c : cases) {
@@ -389,11 +392,22 @@ TEST_F(Host, MalformedScriptsAreRefusedBeforeAnythingRuns) {
 }
 
 TEST_F(Host, MalformedRequestFileIsRefused) {
-  WriteFile(folder / "request.json", "{\"request\": {\"u_id\": }}");
-  Outcome run = Orvan({"call", "14", "request.json"});
-  EXPECT_EQ(run.exit, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("request.json: line 1, column 22"), std::string::npos) << run.err;
+  struct Case {
+    const char* request;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"{\"request\": {\"u_id\": }}", "request.json: line 1, column 22"},
+      {"{\"request\": {\"gewicht\": -1e400}}", "request.json: line 1, column 31: number out of double range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    WriteFile(folder / "request.json", c.request);
+    Outcome run = Orvan({"call", "14", "request.json"});
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(Host, ArgumentsAndLibraryProblems) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BoPriceItems.h"
 #include "BoServiceTestSupport.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/product/VGlasBoProduktRegel.h"
@@ -523,6 +524,51 @@ TEST_P(GenericServices, InsertStoresTheObjectAndStampsItsTable) {
   // The object's stamp, or 1 ms after the first record when both inserts fell in one millisecond.
   EXPECT_EQ(after[0].tableTime, std::max(StoredProduct(given)->GetTimestamp(), stamps[0].tableTime.AddMilliseconds(1)));
   EXPECT_GT(after[0].written, stamps[0].written);
+}
+
+// A null sent for a column that takes one is stored as null and read back as null (services 23 and
+// 21): a secondary seal without its price group, a working-time filter without its short name.
+TEST_P(GenericServices, ANullWhereTheColumnTakesOneIsStoredAndReadBack) {
+  struct Case {
+    const char* what;
+    int classNr;
+    V_ExchangeItemClass* (*bo)();
+    const wchar_t* key;
+    const X_DataType& null;
+    const wchar_t* table;
+    const wchar_t* idColumn;
+    const wchar_t* column;
+  };
+  const X_Id nullKid;
+  const X_String nullText;
+  const Case cases[] = {
+      {"a secondary seal without its price group", kSekundaerDichtung,
+       [] { return ComponentBo(kSekundaerDichtung, V_ID(4711), L"SEAL"); }, L"id_preisgruppe", nullKid,
+       L"GLAS_SEKUNDAERDICHTUNG", L"GSD_ID", L"GSD_IDPREISGRUPPE"},
+      {"a working-time filter without its short name", 25, [] { return PriceBo(25, V_ID(), L"FILTER"); }, L"kurzbez",
+       nullText, L"GLAS_USERZEITFILTER", L"GZF_ID", L"GZF_KURZBEZ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_ExchangeItemClass* bo = c.bo();
+    bo->RemoveItem(c.key);
+    bo->AddValue(c.key, c.null);
+    const V_ID kid = Insert(c.classNr, bo);
+    auto reader = OtherWorkspace();
+    std::unique_ptr<V_DynamicDataObjectSequence> rows(reader->DynamicSQLFind(
+        V_LStringW(L"SELECT COUNT(*) AS N FROM \"dbo\".\"") + c.table + L"\" WHERE " + c.idColumn + L" = " +
+        kid.ToString() + L" AND " + c.column + L" IS NULL"));
+    ASSERT_TRUE(rows && rows->GetAnzahl() == 1);
+    const auto* n = dynamic_cast<const X_Int32*>(rows->GetElement(0)->GetAt(L"N"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->ToInt32(), 1) << "the row holds null";
+    Answer got = Call(21, Request(c.classNr).Kid(kid));
+    ASSERT_TRUE(got.Ok()) << got.error.ToText().ToUtf8();
+    const V_ExchangeValue* value = got.Bo() != nullptr ? got.Bo()->GetItemValue(c.key) : nullptr;
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(value->IsNull());
+    EXPECT_EQ(value->GetDataType(), c.null.GetDataType());
+  }
 }
 
 TEST_P(GenericServices, UpdateWritesTheItemAndStampsTheTable) {

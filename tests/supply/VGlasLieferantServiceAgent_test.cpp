@@ -298,6 +298,29 @@ TEST_P(SupplierDeletion, AFailureAnywhereLeavesEveryRowAndNoTimeAndTheWorkspaceU
   EXPECT_EQ(CountPresent(b), static_cast<int>(b.size()));
 }
 
+// A kid with glasses (and a glass's special-glass mapping) but no supplier row: the glasses are
+// deleted by their step, then the last step finds no supplier row and fails without any write
+// failing. Everything must still be undone, and the reply says that nothing was changed.
+TEST_P(SupplierDeletion, AMissingSupplierRowUndoesTheDeletesBeforeIt) {
+  const V_ID noSupplier = V_KidFactory::GetNewKid();
+  std::vector<StoredRow> rows;
+  for (int i = 0; i < 2; ++i) rows.push_back(Store(kGlas, noSupplier, L"ORPHAN-" + std::to_wstring(i)));
+  rows.push_back(Store(kSonderglasMapping, rows[0].kid, L"ORPHAN-MSO"));
+  ASSERT_EQ(CountPresent(rows), 3);
+  AwaitStampsInThePast();
+  const auto before = Stamps();
+
+  Answer answer = DeleteSupplier(noSupplier);
+  EXPECT_FALSE(answer.Ok());
+  EXPECT_EQ(answer.Keys(), std::vector<std::wstring>{L"b_ret"});
+  const std::string said = answer.error.ToText().ToUtf8();
+  EXPECT_NE(said.find("There is no supplier " + noSupplier.ToString().ToUtf8() + "."), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing was changed"), std::string::npos) << said;
+  EXPECT_EQ(CountPresent(rows), 3) << "the glasses and their mapping are still there";
+  EXPECT_EQ(Stamps(), before);
+  EXPECT_FALSE(Workspace()->IsInTransaction());
+}
+
 // The order of the deletes: the steps in plan order; within a step the found rows from the last to
 // the first (a find answers rows by ascending kid); a product's standard products, then its
 // standard-glass mappings, then the product; a glass's special-glass mappings, then the glass; the

@@ -153,7 +153,8 @@ Page PageOf(const Answer& answer) {
 const std::vector<std::wstring> kReplyKeys = {L"anzahl", L"startidx", L"endidx", L"liste", L"b_ret"};
 
 // The page ends: negative ends count as 0, they are taken in either order, cut to the list's length;
-// absent, null and mistyped ends count as 0; "complete" answers the whole list.
+// absent, null and mistyped ends count as 0; a start at or past the list's end without an end asks
+// for the empty page at the list's end; "complete" answers the whole list.
 TEST_P(PagedLists, PageEndsAreNormalised) {
   StoreGlasses(kMany);
   struct Case {
@@ -169,9 +170,17 @@ TEST_P(PagedLists, PageEndsAreNormalised) {
       {"the end beyond the list", ends(100, 150), 100, 120},
       {"the ends exchanged", ends(30, 10), 10, 30},
       {"a negative end counts as 0", ends(5, -1), 0, 5},
+      {"a negative start counts as 0", ends(-5, 10), 0, 10},
+      {"a negative start after its end", ends(-30, 7), 0, 7},
+      {"both ends negative", ends(-3, -8), 0, 0},
       {"both ends beyond the list", ends(200, 250), 120, 120},
-      {"a start beyond the list and no end: the end is 0", [](Request& r) { r.Value(L"startidx", X_Int32(200)); }, 0,
-       120},
+      {"a start beyond the list and no end: the empty page at the end",
+       [](Request& r) { r.Value(L"startidx", X_Int32(200)); }, 120, 120},
+      {"a start beyond the list and an end of 0", ends(200, 0), 120, 120},
+      {"a start beyond the list and a negative end", ends(200, -1), 120, 120},
+      {"a start at the list's end and no end", [](Request& r) { r.Value(L"startidx", X_Int32(120)); }, 120, 120},
+      {"a start beyond the list and an end inside it", ends(200, 50), 50, 120},
+      {"a start inside the list and no end", [](Request& r) { r.Value(L"startidx", X_Int32(119)); }, 0, 119},
       {"equal ends", ends(40, 40), 40, 40},
       {"neither end", [](Request&) {}, 0, 0},
       {"ends as Double and text count as absent",

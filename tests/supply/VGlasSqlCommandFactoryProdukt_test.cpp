@@ -265,6 +265,24 @@ TEST_P(ProduktStatements, ProductSearchSelectsTheRowsOfEachKey) {
   EXPECT_TRUE(error.IsEmpty()) << error.ToText().ToUtf8();  // searches report nothing
 }
 
+// The search by "id_glas" through service 46 looks at every pane: a product of four panes, each
+// glass of which sits in that pane alone, is found by each of them.
+TEST_P(ProduktStatements, ServiceSearchFindsAGlassInEachOfTheFourPanes) {
+  const std::vector<const wchar_t*> panes = {L"Q1", L"Q2", L"Q3", L"Q4"};
+  for (const wchar_t* name : panes) Glas(name, 1, L"/4/", c1, V_ID(), L"GGL_WAERMESCHUTZ = 0");
+  Produkt(L"P6", V_GlasProduktVorlage::GetClassNameDef(), la, 1, panes, L"F1", L"A1", pg1, L"GGP_GESAMTDICKE = 40.0");
+  for (const wchar_t* name : panes) {
+    SCOPED_TRACE(V_LStringW(name).ToUtf8());
+    Request search(kGlasProdukt);
+    auto* bo = new V_ExchangeItemClass(L"bo");
+    bo->AddValue(L"id_glas", X_Id(glas.at(name)));
+    search.Item(bo).Flag(L"reload", true).Flag(L"complete", true);
+    Answer found = Call(46, search);
+    EXPECT_TRUE(found.Ok()) << found.error.ToText().ToUtf8();
+    EXPECT_EQ(found.ListeTexts(L"kurzbez"), N({L"P6"}));
+  }
+}
+
 TEST_P(ProduktStatements, ProductSearchOrdersByTheColumnAndDirection) {
   const struct {
     const char* what;

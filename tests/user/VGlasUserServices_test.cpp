@@ -3,6 +3,13 @@
 // application directory.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "../service/BoServiceTestSupport.h"
 #include "UserTestSupport.h"
 #include "user/VGlasUserLockCtrl.h"
@@ -12,6 +19,8 @@ using bo_test::Answer;
 using bo_test::Request;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A user item as the host sends it; `skip` leaves a key out.
 V_ExchangeItemSequence* UserItem(const wchar_t* shortName, const wchar_t* skip = L"") {
@@ -33,6 +42,25 @@ V_ExchangeItemSequence* UserItem(const wchar_t* shortName, const wchar_t* skip =
 bool Names(const V_Error& error, const wchar_t* key) {
   return error.ToText().view().find(L"APF_ERR_MISSING_XVALUE") != std::wstring::npos &&
          error.ToText().view().find(key) != std::wstring::npos;
+}
+
+// Whether the error says that the lock storage could not be used, naming it `storage` when given.
+bool NamesUnusableStorage(const V_Error& error, const std::wstring& storage = L"") {
+  for (const V_ErrorEntry& e : error.Entries()) {
+    if (e.kind == V_ErrorEntry::Kind::Key && e.key == V_LStringW(L"DBL32_ERR_LOCKSTORAGE") && e.params.size() == 1 &&
+        (storage.empty() || e.params[0] == V_LStringW(storage))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a detail entry of the error holds the text.
+bool HasDetail(const V_Error& error, const std::wstring& text) {
+  for (const V_ErrorEntry& e : error.Entries()) {
+    if (e.detail && e.text.view().find(text) != std::wstring::npos) return true;
+  }
+  return false;
 }
 
 const V_ExchangeItemClass* UserValues(const Answer& answer) {
@@ -65,9 +93,10 @@ class UserServices : public bo_test::BoServices {
   Answer Insert(std::int64_t kid, const wchar_t* shortName) {
     return Call(4, Request().Value(L"u_id", X_Id(V_ID(kid))).Item(UserItem(shortName)));
   }
-  Request LockRequest(std::int64_t kid) const {
+  Request LockRequest(std::int64_t kid) const { return LockRequest(kid, ConName()); }
+  Request LockRequest(std::int64_t kid, const std::string& conName) const {
     Request r;
-    r.Value(L"s_conname", X_String(V_LStringW::FromUtf8(ConName())))
+    r.Value(L"s_conname", X_String(V_LStringW::FromUtf8(conName)))
         .Value(L"s_apppath", X_String(V_LStringW::FromUtf8(AppPath())))
         .Value(L"u_id", X_Id(V_ID(kid)));
     return r;
@@ -245,6 +274,7 @@ TEST_P(UserServices, LockRefusedWhileAnotherUserHoldsTheWriteLockNamesThatUser) 
   }
   Answer refused = Call(8, LockRequest(41));
   EXPECT_FALSE(refused.Ok());
+  EXPECT_FALSE(NamesUnusableStorage(refused.error)) << "a conflict, not a storage that can't be used";
   ASSERT_NE(UserValues(refused), nullptr) << "the holder's item follows";
   EXPECT_EQ(UserValues(refused)->GetItemValue(L"shortname")->GetStringValue(), L"HOLDER");
   EXPECT_EQ(IdList(Call(13, LockRequest(41))), (std::vector<V_ID>{V_ID(42)}));
@@ -260,4 +290,75 @@ TEST_P(UserServices, CurrentUserOutlivesTheWorkspace) {
   Open();
   EXPECT_TRUE(Call(10, LockRequest(51)).Ok()) << "the lock is the process's, not the workspace's";
   EXPECT_TRUE(Call(9, LockRequest(51)).Ok());
+}
+
+// A lock store that can't be used refuses the lock with an error that names the store and why, at
+// once (no pause for another holder to let go), and leaves the store as it was; the lock file's
+// place taken by a link, by a folder, or by a file with more entries than a lock file may hold, and
+// a lock table whose database can't be opened.
+TEST_P(UserServices, AnUnusableLockStoreAnswersAnErrorThatNamesIt) {
+  ASSERT_TRUE(Insert(61, L"STORE").Ok());
+  const fs::path app = AppPath();
+  const fs::path lockFile = app / "UserLck_STDGLAS";
+  std::string tooMany = "ORVAN-USERLOCKS 1\n";
+  for (std::size_t i = 0; i <= V_LockFileStorage::kMaxEntries; ++i) tooMany += "GLAS\tR\t9\t" + std::to_string(i + 1) + "\th\tb\t5\n";
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::wstring storage;   // the name the error gives
+    std::wstring reason;    // in a detail entry
+    bool sql;
+  };
+  const std::wstring file(V_LStringW::FromUtf8(lockFile.string()).view());
+  const Case cases[] = {
+      {"a link", [&] { fs::create_symlink(app / "elsewhere", lockFile); }, file, L"can't be opened", false},
+      {"a folder", [&] { fs::create_directory(lockFile); }, file, L"can't be opened", false},
+      {"too many entries", [&] { std::ofstream(lockFile, std::ios::binary) << tooMany; }, file, L"too many entries",
+       false},
+      {"a lock table whose database can't be opened", [&] { fs::create_directory(app / "locks.db"); }, L"UserLck",
+       L"lock table", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_GlasUserLockCtrl::DeleteInstance();
+    std::error_code ec;
+    fs::remove_all(lockFile, ec);
+    fs::remove(app / "system.ini", ec);
+    if (c.sql) std::ofstream(app / "system.ini") << "[DBL]\nUseSqlLockStorage=1\n";
+    c.spoil();
+    const Request request = c.sql ? LockRequest(61, "locks.db") : LockRequest(61);
+    const auto begin = std::chrono::steady_clock::now();
+    Answer refused = Call(8, request);
+    const auto waited = std::chrono::steady_clock::now() - begin;
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Keys(), std::vector<std::wstring>{L"b_ret"});
+    EXPECT_TRUE(NamesUnusableStorage(refused.error, c.storage)) << refused.error.ToText().ToUtf8();
+    EXPECT_TRUE(HasDetail(refused.error, c.reason)) << refused.error.ToText().ToUtf8();
+    EXPECT_LT(waited, std::chrono::milliseconds(V_LockFileStorage::kOpenPauseMs)) << "no pause";
+    if (!c.sql) {
+      EXPECT_FALSE(fs::exists(app / "elsewhere")) << "nothing written through the link";
+      if (fs::is_regular_file(lockFile)) {
+        EXPECT_EQ(fs::file_size(lockFile), tooMany.size());
+      }
+    }
+    EXPECT_FALSE(Call(10, LockRequest(61)).Ok());
+  }
+  // The controller outlives the test: the next one chooses its store again.
+  fs::remove(app / "system.ini");
+  V_GlasUserLockCtrl::DeleteInstance();
+}
+
+// A lock taken while the store was usable: changing its kind once the store can't be used answers
+// the same error.
+TEST_P(UserServices, ChangingTheKindOnAnUnusableLockFileAnswersTheError) {
+  ASSERT_TRUE(Insert(62, L"KIND").Ok());
+  ASSERT_TRUE(Call(8, LockRequest(62)).Ok());
+  const fs::path lockFile = fs::path(AppPath()) / "UserLck_STDGLAS";
+  fs::remove(lockFile);
+  fs::create_symlink(fs::path(AppPath()) / "elsewhere", lockFile);
+  Answer refused = Call(11, LockRequest(62).Value(L"u_exclusive", X_Bool(true)));
+  EXPECT_FALSE(refused.Ok());
+  EXPECT_TRUE(NamesUnusableStorage(refused.error, std::wstring(V_LStringW::FromUtf8(lockFile.string()).view())))
+      << refused.error.ToText().ToUtf8();
+  EXPECT_FALSE(Call(12, LockRequest(62)).Ok()) << "the kind stays";
 }

@@ -220,6 +220,7 @@ TEST_P(LockStorages, ControllerRefusesConflictsInsideTheWriteAndUnlocksOnlyThisP
     V_LockList wanted;
     wanted.Add(VGetLockFactory()->CreateLock(L"GLAS", c.wantWrite));
     EXPECT_EQ(ctrl.Lock(wanted), c.granted);
+    EXPECT_FALSE(ctrl.HasStorageFailed()) << "a refusal for another holder's lock is no storage failure";
     V_LockList all;
     ASSERT_TRUE(ctrl.GetLockStorage()->GetAllLocks(all));
     EXPECT_EQ(all.GetAnzahl(), c.granted ? 2 : 1) << "a refused lock writes nothing";
@@ -243,6 +244,38 @@ TEST_P(LockStorages, ControllerRefusesConflictsInsideTheWriteAndUnlocksOnlyThisP
   ASSERT_EQ(all.GetAnzahl(), 1);
   EXPECT_TRUE(all.GetAt(0)->GetHolder().SameProcess(otherHolder));
   EXPECT_TRUE(ctrl.GetProcessLockList().IsEmpty());
+}
+
+// A storage that can't be used (a lock file in no folder, a lock table without its database) fails
+// every operation as such, which the controller tells from a conflict.
+TEST_P(LockStorages, ControllerTellsAStorageThatCantBeUsed) {
+  struct Ctrl : V_LockCtrl {
+    explicit Ctrl(ILockStorage* s) { SetLockStorage(s); }
+  };
+  std::unique_ptr<ILockStorage> unusable;
+  if (IsFile()) {
+    auto file = std::make_unique<V_LockFileStorage>();
+    file->SetLockFileDir(dir.WPath() + L"/missing");
+    file->SetLockFileName(L"UserLck_TEST");
+    unusable = std::move(file);
+  } else {
+    unusable = std::make_unique<V_LockSqlStorage>();  // never given a database
+  }
+  Ctrl ctrl(unusable.release());
+  V_LockList wanted;
+  wanted.Add(VGetLockFactory()->CreateLock(L"GLAS", false));
+  EXPECT_FALSE(ctrl.Lock(wanted));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  EXPECT_FALSE(ctrl.GetError().IsEmpty());
+  EXPECT_FALSE(ctrl.UnlockUserLocks(L"5", L"", false));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  EXPECT_FALSE(ctrl.IsLocked(*wanted.GetAt(0)));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  EXPECT_FALSE(ctrl.Unlock(wanted));
+  EXPECT_TRUE(ctrl.HasStorageFailed());
+  V_LockList none;
+  EXPECT_TRUE(ctrl.Unlock(none));
+  EXPECT_FALSE(ctrl.HasStorageFailed()) << "each operation says it anew";
 }
 
 // On PostgreSQL the server tells whether a holder on another machine still runs: by its session.
@@ -344,24 +377,36 @@ TEST_F(LockFile, MalformedContentsAreSkippedOrRefusedWithoutACrash) {
   }
 }
 
+// A file that can't be used is refused as such (-1), and an access gives up at once: no pause would
+// make it usable.
 TEST_F(LockFile, ALinkOrAFolderInItsPlaceIsRefused) {
   const std::string target = dir.File("elsewhere");
   std::ofstream(target) << "x";
   ASSERT_EQ(::symlink(target.c_str(), Path().c_str()), 0);
   V_LockList all;
-  EXPECT_EQ(storage.OpenLockTextFile(), 0);
+  EXPECT_EQ(storage.OpenLockTextFile(), -1);
   EXPECT_FALSE(error.IsEmpty());
+  auto begin = std::chrono::steady_clock::now();
+  EXPECT_FALSE(storage.GetAllLocks(all));
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(V_LockFileStorage::kOpenPauseMs));
   ::unlink(Path().c_str());
   ASSERT_EQ(::mkdir(Path().c_str(), 0700), 0);
-  EXPECT_EQ(storage.OpenLockTextFile(), 0);
+  EXPECT_EQ(storage.OpenLockTextFile(), -1);
+  begin = std::chrono::steady_clock::now();
+  EXPECT_FALSE(storage.OpenLockTextFileWithRetries());
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(V_LockFileStorage::kOpenPauseMs));
   V_LockFileStorage relative;
   relative.SetLockFileDir(L"relative/folder");
   relative.SetLockFileName(L"UserLck_TEST");
-  EXPECT_EQ(relative.OpenLockTextFile(), 0);
+  EXPECT_EQ(relative.OpenLockTextFile(), -1);
   V_LockFileStorage withSeparator;
   withSeparator.SetLockFileDir(dir.WPath());
   withSeparator.SetLockFileName(L"../UserLck_TEST");
-  EXPECT_EQ(withSeparator.OpenLockTextFile(), 0);
+  EXPECT_EQ(withSeparator.OpenLockTextFile(), -1);
+  V_LockFileStorage noFolder;
+  noFolder.SetLockFileDir(dir.WPath() + L"/missing");
+  noFolder.SetLockFileName(L"UserLck_TEST");
+  EXPECT_EQ(noFolder.OpenLockTextFile(), -1);
 }
 
 TEST_F(LockFile, AFileHeldByAnotherProcessFailsAfterSixAttemptsAndNothingIsWritten) {
@@ -378,6 +423,7 @@ TEST_F(LockFile, AFileHeldByAnotherProcessFailsAfterSixAttemptsAndNothingIsWritt
   }
   char c;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(storage.OpenLockTextFile(), 0) << "not now: it may be let go";
   V_LockList add;
   add.Add(MakeLock(true, 5, V_LockHolder::ThisProcess()));
   const auto begin = std::chrono::steady_clock::now();

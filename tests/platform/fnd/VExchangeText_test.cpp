@@ -261,9 +261,8 @@ TEST(VExchangeText, ReadsHandWrittenValues) {
       {R"({"$double": 3})", std::make_shared<X_Double>(3.0)},
       {R"({"$double": 18446744073709551615})", std::make_shared<X_Double>(18446744073709551615.0)},
       {R"({"$double": 0.5})", std::make_shared<X_Double>(0.5)},
-      {"1e400", std::make_shared<X_Double>(std::numeric_limits<double>::infinity())},
-      {"-1E+400", std::make_shared<X_Double>(-std::numeric_limits<double>::infinity())},
       {"1e-400", std::make_shared<X_Double>(0.0)},
+      {"1.7976931348623157e308", std::make_shared<X_Double>(std::numeric_limits<double>::max())},
       {"4.9406564584124654e-324", std::make_shared<X_Double>(std::numeric_limits<double>::denorm_min())},
       {R"({"$double": "inf"})", std::make_shared<X_Double>(std::numeric_limits<double>::infinity())},
       {R"({"$double": "-inf"})", std::make_shared<X_Double>(-std::numeric_limits<double>::infinity())},
@@ -540,6 +539,59 @@ TEST(VExchangeText, ReadsALeadingContentAndItsLength) {
   }
 }
 
+// A number too large for a double is refused by every reader, just after the number, and never
+// read as an infinity; the typed form "inf" stays the way to write one.
+TEST(VExchangeText, EveryReaderRefusesANumberBeyondADouble) {
+  const std::string enclosing = "[{\"v\": 1e999}]";  // the number ends before column 13
+  const std::string_view element = std::string_view(enclosing).substr(1, enclosing.size() - 2);
+  const std::string_view number = std::string_view(enclosing).substr(7, 5);
+  struct Case {
+    const char* reader;
+    std::function<bool(V_Error&)> read;  // true: something was read
+    int column;
+  };
+  const Case cases[] = {
+      {"Parse", [](V_Error& e) { return ItemPtr(V_ExchangeText::Parse("{\"r\": 1e999}", e)) != nullptr; }, 12},
+      {"ParseItemClass",
+       [](V_Error& e) {
+         return std::unique_ptr<V_ExchangeItemClass>(V_ExchangeText::ParseItemClass("{\"r\": {\"v\": 1e999}}", e)) !=
+                nullptr;
+       },
+       18},
+      {"ParseMember", [&](V_Error& e) { return ItemPtr(V_ExchangeText::ParseMember(L"r", element, e, enclosing)) != nullptr; },
+       13},
+      {"ParseMember of the number alone",
+       [&](V_Error& e) { return ItemPtr(V_ExchangeText::ParseMember(L"v", number, e, enclosing)) != nullptr; }, 13},
+      {"ParseLeadingMember",
+       [&](V_Error& e) {
+         std::size_t length = 0;
+         return ItemPtr(V_ExchangeText::ParseLeadingMember(L"r", element, length, e, enclosing)) != nullptr;
+       },
+       13},
+      {"SplitArray",
+       [&](V_Error& e) {
+         std::vector<std::string_view> elements;
+         return V_ExchangeText::SplitArray(enclosing, elements, e);
+       },
+       13},
+      {"SplitObject",
+       [&](V_Error& e) {
+         std::vector<V_ExchangeText::Member> members;
+         return V_ExchangeText::SplitObject(element, members, e, enclosing);
+       },
+       13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    V_Error error;
+    EXPECT_FALSE(c.read(error));
+    ASSERT_EQ(error.GetCount(), 1u);
+    EXPECT_EQ(error.GetEntry(0).text.ToUtf8(), "line 1, column " + std::to_string(c.column) +
+                                                    ": number out of double range; write {\"$double\": \"inf\"} or "
+                                                    "{\"$double\": \"-inf\"} for an infinity");
+  }
+}
+
 // Written to a stream, an item gives the same bytes as written to a string, also when it is large
 // enough to be handed over in pieces.
 TEST(VExchangeText, WritesToAStreamTheSameBytes) {
@@ -668,6 +720,15 @@ TEST(VExchangeText, RefusesBadValues) {
        "integer out of Int32 range; write {\"$kid\": n} or {\"$double\": n} (at /r/n)"},
       {"{\"r\": -2147483649}", 1, 18, "integer out of Int32 range"},
       {"{\"r\": 99999999999999999999}", 1, 0, "integer out of Int32 range"},
+      {"{\"r\": {\"n\":\n  1e999}}", 2, 8, "number out of double range"},
+      {"{\"r\": -1E+400}", 1, 14, "number out of double range"},
+      {"{\"r\": 1.8e308}", 1, 0, "number out of double range"},
+      {"{\"r\": 1" "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0.0}", 1, 0, "number out of double range"},
+      {"{\"r\": {\"$double\": 1e999}}", 1, 0, "number out of double range"},
+      {"{\"r\": [{\"v\": {\"$double\": -1e999}}]}", 1, 0, "number out of double range"},
       {"{\"r\": {\"$string\": 5}}", 1, 0, "expected a string or null"},
       {"{\"r\": {\"$bool\": 1}}", 1, 0, "expected true, false or null"},
       {"{\"r\": {\"$double\": \"NaN\"}}", 1, 0, "expected a number"},
