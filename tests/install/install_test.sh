@@ -22,7 +22,7 @@ found=$(find "$prefix" -name libOrvan32U.so -print -quit)
 libdir=$(dirname "$found")
 
 # Each library under its soname, finding the others beside itself.
-for lib in Kernel32U FND32U DBL32U PaneCore32U Orvan32U; do
+for lib in Kernel32U FND32U UIL32U DBL32U PaneCore32U RSM32U Orvan32U; do
   file=$libdir/lib$lib.so
   [ -L "$file" ] || fail "$file is not a link to the versioned library"
   dyn=$(readelf -d "$file")
@@ -30,6 +30,10 @@ for lib in Kernel32U FND32U DBL32U PaneCore32U Orvan32U; do
   grep -q 'Library runpath: \[\$ORIGIN\]' <<<"$dyn" || fail "lib$lib.so does not look beside itself"
 done
 [ -x "$prefix/bin/orvan" ] || fail "the host program is not installed"
+# The message texts in both languages, in the folder "rsm" beside the resource library.
+for table in StdGlas.de.txt StdGlas.en.txt; do
+  [ -s "$libdir/rsm/$table" ] || fail "the text table $table is not installed beside libRSM32U.so"
+done
 # libpq is loaded only when a PostgreSQL database is opened: a host on SQLite files never maps it.
 if ldd "$libdir/libOrvan32U.so" | grep -q 'libpq\.so'; then fail "libOrvan32U.so loads libpq with itself"; fi
 rel=$(realpath --relative-to="$prefix/bin" "$libdir")
