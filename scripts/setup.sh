@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when some are missing and we run as root.
+# Everything it prints goes to standard error, so that a script's own output stays clean.
 set -euo pipefail
+exec 1>&2
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libsqlite3-dev sqlite3 libpq-dev postgresql python3)
@@ -21,7 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   else
-    echo "missing packages: ${missing[*]} (run as root, or install them: apt-get install ${missing[*]})" >&2
+    echo "missing packages: ${missing[*]} (run as root, or install them: apt-get install ${missing[*]})"
     exit 1
   fi
 fi

@@ -7,10 +7,10 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 dir=build
-flags=(-DORVAN_BUILD_BENCH=ON "-DORVAN_WERROR=${ORVAN_WERROR:-OFF}")
+flags=(-DORVAN_BUILD_TESTS=ON -DORVAN_BUILD_BENCH=ON "-DORVAN_WERROR=${ORVAN_WERROR:-OFF}")
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags=(-DORVAN_SANITIZE=ON -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug "-DORVAN_WERROR=${ORVAN_WERROR:-OFF}")
+  flags=(-DORVAN_BUILD_TESTS=ON -DORVAN_SANITIZE=ON -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug "-DORVAN_WERROR=${ORVAN_WERROR:-OFF}")
 fi
 
 jobs=${ORVAN_JOBS:-$(nproc)}  # ORVAN_JOBS caps the parallel jobs on a shared machine

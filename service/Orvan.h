@@ -8,6 +8,10 @@
 // All calls come from one host thread at a time; nothing here is locked.
 #pragma once
 
+#if !defined(__cplusplus) || __cplusplus < 202002L
+#error "service/Orvan.h needs C++20: compile with -std=c++20 or later"
+#endif
+
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "service/OrvanExport.h"
