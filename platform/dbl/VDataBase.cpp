@@ -128,13 +128,8 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
     if (path.empty()) return false;
     backend = V_SqliteBackend::Open(path, create, local);
   }
+  // The backend has made its own tables (the kid counter, the table versions) where they were missing.
   std::unique_ptr<V_DbConnection> connection = backend ? backend->Connect(local, false) : nullptr;
-  if (connection &&
-      !connection->Execute("CREATE TABLE IF NOT EXISTS \"DBL_TABLEVERSION\" (\"TABLENAME\" TEXT NOT NULL PRIMARY KEY, "
-                           "\"VERSION\" INTEGER NOT NULL)",
-                           {}, local)) {
-    connection.reset();
-  }
   if (!connection) {
     error.AddTailError(L"The database \"" + shownName + L"\" could not be opened.", DBL_ERR_NOT_OPEN);
     error.AddTailDetailError(local);
