@@ -412,7 +412,11 @@ V_DataContainerDefList* V_DataBase::CreateDataContainerDefList() {
   for (std::size_t i = 0; ok && i < tables.size(); ++i) {
     const auto& [name, isView] = tables[i];
     std::vector<V_LStringW> columns;
-    ok = m_backend->TableColumns(*m_connection, name, columns, local);
+    // A view whose query no longer fits its tables (SQLite checks a view only when it is read) is
+    // listed without columns: the list holds every table all the same, and whoever reads the view
+    // meets the engine's error there.
+    V_Error unreadable;
+    ok = m_backend->TableColumns(*m_connection, name, columns, isView ? unreadable : local) || isView;
     auto def = std::make_unique<V_DataContainerDef>(name);
     def->SetIsView(isView);
     const V_DataContainerDef* registered = GetRegisteredDataContainerDef(name);
@@ -441,6 +445,10 @@ bool V_DataBase::BeginTableChange(V_Error& error) {
     return false;
   }
   return m_connection->BeginWrite(error);
+}
+
+bool V_DataBase::HasTable(const V_LStringW& tableName, V_Error& error) {
+  return IsOpen() && m_backend->TableExists(*m_connection, tableName, error);
 }
 
 bool V_DataBase::EndTableChange(bool commit, V_Error& error) {
