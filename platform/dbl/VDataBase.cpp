@@ -128,13 +128,8 @@ bool V_DataBase::Open(const V_LStringW& connectionName, const V_LStringW& applic
     if (path.empty()) return false;
     backend = V_SqliteBackend::Open(path, create, local);
   }
+  // The backend has made its own tables (the kid counter, the table versions) where they were missing.
   std::unique_ptr<V_DbConnection> connection = backend ? backend->Connect(local, false) : nullptr;
-  if (connection &&
-      !connection->Execute("CREATE TABLE IF NOT EXISTS \"DBL_TABLEVERSION\" (\"TABLENAME\" TEXT NOT NULL PRIMARY KEY, "
-                           "\"VERSION\" INTEGER NOT NULL)",
-                           {}, local)) {
-    connection.reset();
-  }
   if (!connection) {
     error.AddTailError(L"The database \"" + shownName + L"\" could not be opened.", DBL_ERR_NOT_OPEN);
     error.AddTailDetailError(local);
@@ -417,7 +412,11 @@ V_DataContainerDefList* V_DataBase::CreateDataContainerDefList() {
   for (std::size_t i = 0; ok && i < tables.size(); ++i) {
     const auto& [name, isView] = tables[i];
     std::vector<V_LStringW> columns;
-    ok = m_backend->TableColumns(*m_connection, name, columns, local);
+    // A view whose query no longer fits its tables (SQLite checks a view only when it is read) is
+    // listed without columns: the list holds every table all the same, and whoever reads the view
+    // meets the engine's error there.
+    V_Error unreadable;
+    ok = m_backend->TableColumns(*m_connection, name, columns, isView ? unreadable : local) || isView;
     auto def = std::make_unique<V_DataContainerDef>(name);
     def->SetIsView(isView);
     const V_DataContainerDef* registered = GetRegisteredDataContainerDef(name);
@@ -446,6 +445,10 @@ bool V_DataBase::BeginTableChange(V_Error& error) {
     return false;
   }
   return m_connection->BeginWrite(error);
+}
+
+bool V_DataBase::HasTable(const V_LStringW& tableName, V_Error& error) {
+  return IsOpen() && m_backend->TableExists(*m_connection, tableName, error);
 }
 
 bool V_DataBase::EndTableChange(bool commit, V_Error& error) {

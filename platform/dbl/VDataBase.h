@@ -81,6 +81,9 @@ class DBL_API V_DataBase final : public IDataBase, public V_DbWorkspaceSite {
   // The tables and views present (VCreateDataContainerDefList); null when the schema can't be read.
   V_DataContainerDefList* CreateDataContainerDefList();
   bool EndTableChange(bool commit, V_Error& error);
+  // Whether a table or view of that name is there; false, with the reason in error, when it can't
+  // be looked up.
+  bool HasTable(const V_LStringW& tableName, V_Error& error);
 
   // The file an SQLite connection name resolves to (relative names below applicationPath), or an
   // empty string with a text in error when the name selects another backend or none.

@@ -48,6 +48,9 @@ std::string Fold(std::string_view name) {
 // relation name INFORMATION_SCHEMA.COLUMNS (unquoted, in any case) is run as that view. Nothing else
 // of a text changes.
 constexpr const char* kCatalogueView = "orvan_catalogue.columns";
+// The comment on the view that names its form: a database whose view carries another is set up again
+// (the view made anew) when it is opened.
+constexpr const char* kCatalogueMark = "Orvan32U column catalogue 1";
 
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
@@ -760,10 +763,13 @@ class V_PostgresBackendImpl final : public V_DbBackend {
         m_password(std::move(password)),
         m_location(std::move(location)) {}
 
-  // The schema and the layer's own tables, made by one process at a time.
+  // The schema and the layer's own tables, made by one process at a time. They are looked for first:
+  // a database that has them all is opened without a lock or a write (a write of the kid counter's
+  // row, say, would wait for every transaction that moves the counter).
   bool Initialize(V_Error& error) {
     auto setup = Open(V_ConnectionRole::Setup, error);
     if (!setup) return false;
+    if (HasOwnTables(*setup)) return true;
     const std::string lock = std::to_string(kSetupLock);
     if (!setup->Simple("SELECT pg_advisory_lock(" + lock + ")", error, L"The database could not be set up: ")) {
       return false;
@@ -783,6 +789,23 @@ class V_PostgresBackendImpl final : public V_DbBackend {
     V_Error ignored;
     setup->Simple("SELECT pg_advisory_unlock(" + lock + ")", ignored, L"");
     return ok;
+  }
+
+  // Whether the kid counter with its row, the table versions and the column catalogue's view of this
+  // build are there (read only; false also when it can't tell).
+  static bool HasOwnTables(V_PostgresConnection& setup) {
+    V_Error ignored;
+    {
+      V_DbStatementHandle present = setup.Prepare(
+          std::string("SELECT to_regclass('dbo.dbl_kidsequence') IS NOT NULL AND to_regclass('dbo.dbl_tableversion') "
+                      "IS NOT NULL AND obj_description(to_regclass('orvan_catalogue.columns'), 'pg_class') IS NOT "
+                      "DISTINCT FROM '") +
+              kCatalogueMark + "'",
+          ignored);
+      if (!present || !present->Step() || present->GetInteger(0) == 0) return false;
+    }
+    V_DbStatementHandle row = setup.Prepare("SELECT count(*) FROM dbo.dbl_kidsequence WHERE id = 1", ignored);
+    return row && row->Step() && row->GetInteger(0) == 1;
   }
 
   // The column catalogue's view (see kCatalogueView): names compared without case through a
@@ -806,7 +829,8 @@ class V_PostgresBackendImpl final : public V_DbBackend {
         "upper(CAST(c.data_type AS text)) AS data_type, "
         "CAST(c.character_maximum_length AS integer) AS character_maximum_length "
         "FROM information_schema.columns c WHERE c.table_schema = 'dbo'",
-        error, failed);
+        error, failed) &&
+           setup.Simple(std::string("COMMENT ON VIEW orvan_catalogue.columns IS '") + kCatalogueMark + "'", error, failed);
   }
 
   const V_SqlDialect& Dialect() const override { return ::Dialect(); }

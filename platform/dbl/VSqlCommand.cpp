@@ -1,7 +1,9 @@
 #include "dbl/VSqlCommand.h"
 
 #include "dbl/IDataBase.h"
+#include "dbl/VDbError.h"
 #include "dbl/VSqliteBackend.h"
+#include "fnd/VError.h"
 
 V_SqlCommand::V_SqlCommand(IDataBase* connection)
     : m_connection(connection),
@@ -48,15 +50,26 @@ std::wstring LikePattern(std::wstring_view value, bool keepWildcards) {
 
 }  // namespace
 
+V_LStringW V_SqlCommand::Pattern(const V_LStringW& column, std::wstring_view text, std::wstring like) {
+  if (text.size() > static_cast<std::size_t>(kMaxPatternLength)) {
+    m_valid = false;
+    VGetActiveErrorHandler()->AddTailError(
+        L"The search text for " + column + L" is " + MakeString(static_cast<long long>(text.size())) +
+            L" characters long; at most " + MakeString(static_cast<long long>(kMaxPatternLength)) +
+            L" characters are searched for. Nothing was searched.",
+        DBL_ERR_USAGE);
+    return L"(1 = 0)";
+  }
+  return m_dialect->PatternCondition(QuoteName(column), CreateParameter(V_SqlValue::Text(V_LStringW(std::move(like)))));
+}
+
 V_LStringW V_SqlCommand::CreateWhere(const V_LStringW& column, const V_LStringW& value, bool pattern) {
   if (!pattern) return L"(" + QuoteName(column) + L" = " + CreateParameter(V_SqlValue::Text(value)) + L")";
-  return m_dialect->PatternCondition(QuoteName(column),
-                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(value.view(), false)))));
+  return Pattern(column, value.view(), LikePattern(value.view(), false));
 }
 
 V_LStringW V_SqlCommand::CreateWherePattern(const V_LStringW& column, const V_LStringW& pattern) {
-  return m_dialect->PatternCondition(QuoteName(column),
-                                     CreateParameter(V_SqlValue::Text(V_LStringW(LikePattern(pattern.view(), true)))));
+  return Pattern(column, pattern.view(), LikePattern(pattern.view(), true));
 }
 
 V_LStringW V_SqlCommand::CreateWhereListElement(const V_LStringW& column, const V_LStringW& element,
@@ -72,7 +85,7 @@ V_LStringW V_SqlCommand::CreateWhereListElement(const V_LStringW& column, const 
   for (wchar_t c : text) literal(c);
   literal(separator);
   like.push_back(L'%');
-  return m_dialect->PatternCondition(QuoteName(column), CreateParameter(V_SqlValue::Text(V_LStringW(std::move(like)))));
+  return Pattern(column, text, std::move(like));
 }
 
 V_LStringW V_SqlCommand::CreateTableName(const V_DataContainerDef* def) {

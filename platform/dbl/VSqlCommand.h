@@ -13,10 +13,15 @@
 // Row limits come in two pieces of which the backend fills one: CreateTopKeyword after
 // SELECT [DISTINCT], CreateRowLimit at the end of the statement.
 //
-// A piece that can't be built (no definition) makes the command invalid; GetStatement then answers
-// an empty statement, which no executor runs.
+// A piece that can't be built (no definition, a search text longer than kMaxPatternLength) makes the
+// command invalid; GetStatement then answers an empty statement, which no executor runs. A search
+// text that is too long is reported in the active error handler, alike on every backend (SQLite
+// refuses a LIKE pattern above 50,000 bytes; the limit keeps every text within it, whatever its
+// characters).
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "dbl/DblExport.h"
@@ -33,6 +38,10 @@ class DBL_API V_SqlCommand {
  public:
   // connection may be null: the pieces then take the standard dialect.
   explicit V_SqlCommand(IDataBase* connection);
+
+  // The longest text, in characters, that a pattern condition (CreateWhere with pattern,
+  // CreateWherePattern, CreateWhereListElement) searches for.
+  static constexpr int kMaxPatternLength = 10000;
 
   V_LStringW CreateSelectKeyword() const { return L"SELECT "; }
   V_LStringW CreateDistinctKeyword() const { return L"DISTINCT "; }
@@ -94,6 +103,9 @@ class DBL_API V_SqlCommand {
 
  private:
   bool RefuseName(const V_LStringW& what, const V_LStringW& name);
+  // The condition for the LIKE pattern `like` made from the caller's `text`; with a text above
+  // kMaxPatternLength, the command made invalid and the text refused.
+  V_LStringW Pattern(const V_LStringW& column, std::wstring_view text, std::wstring like);
   bool Built(std::vector<V_LStringW> statements, int action = 0, const V_LStringW& table = V_LStringW());
 
   IDataBase* m_connection;        // not owned; may be null

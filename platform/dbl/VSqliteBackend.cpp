@@ -1,11 +1,14 @@
 #include "dbl/VSqliteBackend.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <unordered_map>
 
@@ -182,7 +185,10 @@ class V_SqliteConnection final : public V_DbConnection {
     // Views bind by name: renaming a table leaves the views reading the table of the old name
     // (a table copy renames the table away and makes a new one under its name).
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_LEGACY_ALTER_TABLE, 1, nullptr);
-    sqlite3_busy_timeout(m_db, V_DbTestHooks::GetBusyTimeout());
+    m_busy.timeout = std::chrono::milliseconds(V_DbTestHooks::GetBusyTimeout());
+    m_busy.random.seed(static_cast<std::uint_fast32_t>(reinterpret_cast<std::uintptr_t>(this) ^
+                                                       static_cast<std::uintptr_t>(::getpid())));
+    sqlite3_busy_handler(m_db, &OnBusy, &m_busy);
     if (m_writer.Role() == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
     if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
       return false;
@@ -265,6 +271,25 @@ class V_SqliteConnection final : public V_DbConnection {
 
  private:
   static int CommitHook(void*) { return V_DbTestHooks::VetoCommit() ? 1 : 0; }
+
+  // The wait for a lock another connection holds: short sleeps of random length until the busy
+  // timeout is spent. SQLite's own wait sleeps in growing steps, up to 100 ms each; while other
+  // processes write one after the other, such a waiter finds the lock free only by chance and could
+  // spend its whole timeout. Short random sleeps give every waiter about the same chance at each
+  // moment the lock comes free.
+  struct BusyWait {
+    std::chrono::milliseconds timeout{5000};
+    std::chrono::steady_clock::time_point since;
+    std::minstd_rand random;
+  };
+  static int OnBusy(void* context, int count) {
+    auto& wait = *static_cast<BusyWait*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) wait.since = now;
+    if (now - wait.since >= wait.timeout) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(50 + wait.random() % 950));
+    return 1;
+  }
 
   static bool OnlyBlanksOrComments(const char* p, const char* end) {
     while (p < end) {
@@ -362,6 +387,7 @@ class V_SqliteConnection final : public V_DbConnection {
   }
 
   V_DbWriterMark m_writer;
+  BusyWait m_busy;
   sqlite3* m_db = nullptr;  // owned
   V_DbStatementCache<V_SqliteStatement> m_cache;
   bool m_catalogue = false;                                      // INFORMATION_SCHEMA attached
@@ -377,17 +403,43 @@ class V_SqliteBackendImpl final : public V_DbBackend {
 
   void SetLocation(std::string location) { m_location = std::move(location); }
 
+  // The library's own tables: the kid counter with its one row, and the table versions. They are
+  // looked for first, so that opening a database that has them takes no write lock (a write would
+  // wait for every writer of the file); what is missing is made in one write transaction.
   bool Initialize(bool create, V_Error& error) {
     auto setup = std::make_unique<V_SqliteConnection>(m_location, V_ConnectionRole::Setup);
     if (!setup->Open(m_path, create, error)) return false;
-    if (!setup->Execute("CREATE TABLE IF NOT EXISTS \"DBL_KIDSEQUENCE\" (\"ID\" INTEGER NOT NULL PRIMARY KEY, "
-                        "\"NEXTKID\" INTEGER NOT NULL)",
-                        {}, error) ||
-        !setup->Execute("INSERT INTO \"DBL_KIDSEQUENCE\" (\"ID\", \"NEXTKID\") VALUES (1, 1) ON CONFLICT DO NOTHING",
-                        {}, error)) {
+    if (HasOwnTables(*setup)) return true;
+    if (!setup->BeginWrite(error)) return false;
+    const bool made =
+        setup->Execute("CREATE TABLE IF NOT EXISTS \"DBL_KIDSEQUENCE\" (\"ID\" INTEGER NOT NULL PRIMARY KEY, "
+                       "\"NEXTKID\" INTEGER NOT NULL)",
+                       {}, error) &&
+        setup->Execute("INSERT INTO \"DBL_KIDSEQUENCE\" (\"ID\", \"NEXTKID\") VALUES (1, 1) ON CONFLICT DO NOTHING", {},
+                       error) &&
+        setup->Execute("CREATE TABLE IF NOT EXISTS \"DBL_TABLEVERSION\" (\"TABLENAME\" TEXT NOT NULL PRIMARY KEY, "
+                       "\"VERSION\" INTEGER NOT NULL)",
+                       {}, error);
+    if (!made) {
+      V_Error ignored;
+      setup->Rollback(ignored);
       return false;
     }
-    return true;
+    return setup->Commit(error);
+  }
+
+  // Whether both tables and the counter's row are there (read only; false also when it can't tell).
+  static bool HasOwnTables(V_SqliteConnection& setup) {
+    V_Error ignored;
+    {
+      V_DbStatementHandle tables = setup.Prepare(
+          "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('DBL_KIDSEQUENCE', "
+          "'DBL_TABLEVERSION')",
+          ignored);
+      if (!tables || !tables->Step() || tables->GetInteger(0) != 2) return false;
+    }
+    V_DbStatementHandle row = setup.Prepare("SELECT count(*) FROM \"DBL_KIDSEQUENCE\" WHERE \"ID\" = 1", ignored);
+    return row && row->Step() && row->GetInteger(0) == 1;
   }
 
   const V_SqlDialect& Dialect() const override { return ::Dialect(); }

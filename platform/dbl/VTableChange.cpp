@@ -18,6 +18,8 @@ V_TableChange::V_TableChange(IDataBase* connection, const V_LStringW& table)
   }
   m_begun = true;
   m_storedVersion = m_db->GetTableVersion(table);
+  // A table that is not there is missing, whatever a version row left behind says.
+  if (m_storedVersion > 0 && !m_db->HasTable(table, local)) m_storedVersion = local.IsEmpty() ? 0 : -1;
 }
 
 V_TableChange::~V_TableChange() { Rollback(); }

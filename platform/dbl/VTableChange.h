@@ -28,7 +28,8 @@ class DBL_API V_TableChange {
   V_TableChange& operator=(const V_TableChange&) = delete;
 
   bool IsBegun() const { return m_begun; }
-  // The table's version as stored when the lock was taken (0 without one, -1 when unreadable).
+  // The table's version as stored when the lock was taken (0 without one, and for a table that is
+  // not there whatever its version row says; -1 when unreadable).
   int GetStoredVersion() const { return m_storedVersion; }
   // Stores the new version and commits; false (rolled back, reason in the active error handler)
   // when either fails.

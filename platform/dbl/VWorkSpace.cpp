@@ -24,6 +24,14 @@ IStorableSequenz* IWorkSpace::MultiFindEach(IStorable* example, int fetchSize, b
 
 namespace {
 
+// A find of a statement that holds no text (a command that could not be built has reported why)
+// runs nothing; the answer is the same on every backend.
+bool HasStatementText(const V_SqlStatement& statement, V_Error& error) {
+  if (!statement.GetText().IsEmpty()) return true;
+  error.AddTailError(L"The find was not run: its statement is empty.", DBL_ERR_USAGE);
+  return false;
+}
+
 // The local time in milliseconds, the clock of the stamps; the local offset is looked up once a
 // second.
 std::int64_t LocalNowMs() {
@@ -650,7 +658,7 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
     error.AddTailError(L"SQLFind without an example.", DBL_ERR_USAGE);
     return nullptr;
   }
-  if (!Connected(error)) return nullptr;
+  if (!Connected(error) || !HasStatementText(statement, error)) return nullptr;
   Table* t = GetTable(example->GetTableName(), error);
   if (t == nullptr) return nullptr;
   V_DbStatementHandle s = m_connection->Prepare(V_DbValueCodec::ToUtf8(statement.GetText()), error);
@@ -699,7 +707,7 @@ IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement&
 
 V_DynamicDataObjectSequence* V_WorkSpace::DynamicSQLFind(const V_SqlStatement& statement, int) {
   V_Error& error = *VGetActiveErrorHandler();
-  if (!Connected(error)) return nullptr;
+  if (!Connected(error) || !HasStatementText(statement, error)) return nullptr;
   if (V_DbTestHooks::VetoQuery(statement.GetText())) {
     error.AddTailError(L"The query failed: refused by the test hook", DBL_ERR_SQL);
     return nullptr;

@@ -752,6 +752,51 @@ TEST_P(PagedLists, BadTextsReachingStatementsChangeNothing) {
   }
 }
 
+// A search text reaching a pattern condition is searched for up to 10,000 characters (service 27
+// adds its "*" to "searchstring"); a longer one is refused with the same error on both backends
+// ("b_ret" false, nothing searched), where SQLite alone would refuse it as too complex a pattern
+// and PostgreSQL would answer no rows.
+TEST_P(PagedLists, ASearchTextBeyondTheLimitIsRefusedAlikeOnBothBackends) {
+  StoreGlasses(3);
+  struct Case {
+    int service;
+    int classNr;
+    const wchar_t* key;  // in the "bo" of service 46, else in the request
+    int longest;         // the longest text searched for
+  };
+  const Case cases[] = {
+      {27, kGlas, L"searchstring", 9999}, {27, kGlas, L"classname", 10000},     {46, kGlas, L"kurzbez", 10000},
+      {46, kGlas, L"langbez", 10000},     {46, kGlas, L"dickentext", 10000},    {46, kGlasProdukt, L"kurzbez", 10000},
+      {46, kGlasProdukt, L"langbez", 10000}, {46, kGlasProdukt, L"gl_dicke", 10000},
+  };
+  for (const Case& c : cases) {
+    for (const int length : {c.longest, c.longest + 1, 100000}) {
+      SCOPED_TRACE(testing::Message() << c.service << " " << V_LStringW(c.key).ToUtf8() << " " << length);
+      const X_String value{V_LStringW(std::wstring(static_cast<std::size_t>(length), L'x'))};
+      Request request(c.classNr);
+      if (c.service == 46) {
+        auto* bo = new V_ExchangeItemClass(L"bo");
+        bo->AddValue(c.key, value);
+        request.Item(bo).Flag(L"complete", true);
+      } else {
+        request.Value(L"id_lieferant", X_Id(supplier)).Value(c.key, value);
+      }
+      Answer answer = Call(c.service, request);
+      const std::string errors = answer.error.ToText().ToUtf8();
+      if (length == c.longest) {
+        EXPECT_TRUE(answer.error.IsEmpty()) << errors;
+        EXPECT_EQ(answer.Ok(), c.service == 46);  // nothing matches: service 27 answers false
+        continue;
+      }
+      EXPECT_FALSE(answer.Ok());
+      EXPECT_NE(errors.find(std::to_string(length + (c.key == std::wstring(L"searchstring") ? 1 : 0)) +
+                            " characters long; at most 10000 characters are searched for"),
+                std::string::npos)
+          << errors;
+    }
+  }
+}
+
 BO_ON_BOTH_BACKENDS(PagedLists);
 BO_ON_BOTH_BACKENDS(ShortNames);
 

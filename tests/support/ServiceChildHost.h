@@ -3,10 +3,12 @@
 // from request texts.
 #pragma once
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "dbl/VDbTestHooks.h"
 #include "fnd/VExchangeText.h"
 #include "service/Orvan.h"
 #include "uil/VApplication.h"
@@ -16,12 +18,14 @@ namespace orvantest {
 class ServiceChildHost {
  public:
   // Reads the command line, sets the application path and opens the database as user 1; writes
-  // "ready", or "failed" (or the usage) and answers false.
+  // "ready", or "failed" (or the usage) and answers false. ORVAN_TEST_BUSY_TIMEOUT_MS, when set,
+  // is the busy timeout of every connection the host opens.
   bool Start(int argc, char** argv, const char* name) {
     if (argc != 3) {
       std::cerr << "usage: " << name << " APP_PATH CONNECTION_NAME\n";
       return false;
     }
+    if (const char* timeout = std::getenv("ORVAN_TEST_BUSY_TIMEOUT_MS")) V_DbTestHooks::SetBusyTimeout(std::atoi(timeout));
     m_appPath = argv[1];
     m_conName = argv[2];
     V_Application::SetAppPath(V_LStringW::FromUtf8(m_appPath));

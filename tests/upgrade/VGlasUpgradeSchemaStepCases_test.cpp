@@ -1,8 +1,9 @@
 // The schema steps as a table of cases, one per table change of the step tables: a table at the
 // expected version is changed to the layout of the next version, which is stored, keeping every
-// row and value; a second run changes nothing; at any other version, or missing, nothing runs (the
-// views still go where the step drops them); a view that reads the table and that the step does not
-// drop still answers. Then the column tests, and failures in the middle of a step.
+// row and value; a second run changes nothing; at any other version, or missing (whatever its
+// version row says), nothing runs (the views still go where the step drops them); a view that
+// reads the table and that the step does not drop still answers. Then the column tests, and
+// failures in the middle of a step.
 #include <gtest/gtest.h>
 
 #include "UpgradeLayouts.h"
@@ -188,7 +189,34 @@ TEST_P(SchemaStepCasesTest, AtAnyOtherVersionOrMissingNothingRunsAndTheViewsStil
     NewDatabase();
     EXPECT_TRUE(Step(c.step)) << Utf8(error.ToText());
     EXPECT_FALSE(Exists(c.table));
+    // Missing while a version row left behind shows the expected version: missing all the same.
+    ASSERT_TRUE(db->SetTableVersion(c.table, c.from));
+    EXPECT_TRUE(Step(c.step)) << Utf8(error.ToText());
+    EXPECT_FALSE(Exists(c.table));
+    EXPECT_EQ(db->GetTableVersion(c.table), c.from);
   }
+}
+
+// A view made before the chain over columns that are not there yet (SQLite checks a view only when it
+// is read; the server refuses such a view): the table list holds the tables all the same, so 2007_2008
+// drops both old tables, and the view fails where it is read, naming what it lacks.
+TEST_P(SchemaStepCasesTest, AViewThatCannotBeReadLeavesTheOldTablesToTheirDrop) {
+  if (IsPg()) GTEST_SKIP() << "the server makes no view over a missing column";
+  for (const wchar_t* old : {L"GLAS_INNENLIEGENDESPROSSEN", L"GLAS_SPROSSENFARBEN"}) {
+    ASSERT_TRUE(db->ExecuteSQL(V_LStringW(L"CREATE TABLE \"dbo\".\"") + old + L"\" (X INTEGER)"));
+  }
+  ASSERT_TRUE(db->ExecuteSQL(L"CREATE VIEW \"dbo\".\"GLAS_EARLYVIEW\" AS SELECT X, NOT_YET FROM "
+                             L"\"dbo\".\"GLAS_SPROSSENFARBEN\""))
+      << Utf8(error.ToText());
+  Reopen();
+  EXPECT_TRUE(Step(L"Upgrade_glas_DBVersion2007_2008")) << Utf8(error.ToText());
+  EXPECT_FALSE(Exists(L"GLAS_INNENLIEGENDESPROSSEN"));
+  EXPECT_FALSE(Exists(L"GLAS_SPROSSENFARBEN"));
+  EXPECT_TRUE(Exists(L"GLAS_EARLYVIEW"));
+  error.RemoveAll();
+  std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(L"SELECT * FROM \"dbo\".\"GLAS_EARLYVIEW\""));
+  EXPECT_EQ(rows, nullptr);
+  EXPECT_NE(Utf8(error.ToText()).find("GLAS_EARLYVIEW"), std::string::npos) << Utf8(error.ToText());
 }
 
 // 3500_3501 drops a column of three tables; the second has lost it behind the step's back: the

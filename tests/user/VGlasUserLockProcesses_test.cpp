@@ -1,6 +1,7 @@
 // The user locks across processes: small hosts (user_lock_child) on one application directory and
 // one database, driven over pipes, killed with SIGKILL; over each store (the lock file, the lock
-// table on SQLite and, with ORVAN_TEST_PG, on PostgreSQL).
+// table on SQLite and, with ORVAN_TEST_PG, on PostgreSQL); and what a host sees after a call that
+// waited on a busy store.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 
 #include "../support/PipedChild.h"
 #include "UserTestSupport.h"
+#include "dbl/DBL.h"
 #include "user/VGlasUserLockStorage.h"
 
 using namespace user_test;
@@ -205,4 +207,76 @@ TEST_P(UserLockProcesses, AHolderKilledWhileItSavesLeavesAWholeFile) {
   auto next = Start();
   EXPECT_TRUE(next->Ok(8, UserRequest(1)));
   EXPECT_TRUE(next->Ok(9, UserRequest(1)));
+}
+
+namespace {
+
+std::string ProductRequest(const std::string& shortName) {
+  return R"({"classnr": 22, "bo": {"kurzbez": ")" + shortName +
+         R"(", "langbez": "Standardprodukt", "aktiv": true, "id_produktgruppe": {"$kid": 501}, )"
+         R"("id_produktvorlage": {"$kid": 502}}})";
+}
+
+}  // namespace
+
+// A call that waits on a store another process holds busy and fails leaves nothing open: the same
+// process's later reads see what other processes commit afterwards (its list read again, a find by
+// example, the reload check), and its next call of the same kind succeeds. The database's writer
+// lock is held by a workspace of this test process (the host waits a busy timeout of 300 ms), the
+// lock file by a plain lock of this process (the host tries it six times, a second apart).
+TEST_P(UserLockProcesses, ACallThatWaitedOnABusyStoreLeavesLaterReadsSeeingOtherCommits) {
+  enum Held { kDatabase, kLockFile };
+  struct Case {
+    const char* what;
+    int service;
+    std::string request;
+    Held held;
+  };
+  const Case cases[] = {
+      {"a user lock", 8, UserRequest(1), IsFile() ? kLockFile : kDatabase},
+      {"an insert", 23, ProductRequest("WAITED"), kDatabase},
+  };
+  ::setenv("ORVAN_TEST_BUSY_TIMEOUT_MS", "300", 1);
+  auto waiter = Start();
+  ::unsetenv("ORVAN_TEST_BUSY_TIMEOUT_MS");
+  auto other = Start();
+  ASSERT_TRUE(waiter->Ok(23, ProductRequest("HERE")));
+  ASSERT_TRUE(waiter->Ok(19, R"({"classnr": 22})"));
+  ASSERT_TRUE(waiter->Ok(19, R"({"classnr": 22})"));  // the list is cached now
+  waiter->Call(52, "{}");                              // the reload check's first look
+  std::unique_ptr<IDataBase> database(VCreateDataBase());
+  ASSERT_TRUE(database->Open(db->ConName(), app.WPath(), V_LStringW(), false));
+  V_WorkSpace holder;
+  holder.SetCurUser(V_ID(9));
+  ASSERT_TRUE(holder.ConnectTo(database.get()));
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int file = c.held == kLockFile ? ::open(app.LockFile().c_str(), O_RDWR | O_CREAT, 0660) : -1;
+    if (c.held == kLockFile) {
+      ASSERT_GE(file, 0);
+      ASSERT_EQ(::flock(file, LOCK_EX), 0);
+    } else {
+      ASSERT_TRUE(holder.Begin(V_LockList()));
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    const std::string refused = waiter->Call(c.service, c.request);
+    EXPECT_EQ(refused.rfind("F ", 0), 0u) << refused;
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(250)) << "it waited";
+    if (c.held == kLockFile) {
+      ::close(file);
+    } else {
+      ASSERT_TRUE(holder.Rollback());
+    }
+
+    const std::string name = "THERE" + std::to_string(++round);
+    ASSERT_TRUE(other->Ok(23, ProductRequest(name)));
+    const std::string listed = waiter->Call(19, R"({"classnr": 22})");
+    EXPECT_NE(listed.find("\"" + name + "\""), std::string::npos) << listed;
+    const std::string found = waiter->Call(22, R"({"classnr": 22, "bo": {"kurzbez": ")" + name + R"("}})");
+    EXPECT_EQ(found.rfind("T ", 0), 0u) << found;
+    const std::string reload = waiter->Call(52, "{}");
+    EXPECT_NE(reload.find(R"("reload":true)"), std::string::npos) << reload;
+    EXPECT_TRUE(waiter->Ok(c.service, c.request)) << "the same call once the store is free";
+  }
 }

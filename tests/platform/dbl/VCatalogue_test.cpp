@@ -60,6 +60,28 @@ TEST_P(CatalogueTest, TheListHoldsEveryLiveTableAndViewWithItsColumns) {
   EXPECT_EQ(list->Find(L"TST_NONE"), nullptr);
 }
 
+// SQLite checks a view only when it is read: one over a column its table lacks is listed without
+// columns, beside every table, and fails where it is read. (The server refuses to make such a view.)
+TEST_P(CatalogueTest, AViewThatCannotBeReadLeavesTheListWhole) {
+  if (IsPostgres()) GTEST_SKIP() << "the server makes no view over a missing column";
+  ASSERT_TRUE(raw->Exec("CREATE VIEW TST_EARLY AS SELECT TST_KURZBEZ, TST_NOT_YET FROM TST_ITEM"));
+  std::unique_ptr<V_DataContainerDefList> list(VCreateDataContainerDefList(db.get()));
+  ASSERT_NE(list, nullptr) << Text();
+  EXPECT_TRUE(error.IsEmpty()) << Text();
+  ASSERT_NE(list->Find(L"TST_ITEM"), nullptr);
+  EXPECT_EQ(list->Find(L"TST_ITEM")->GetSize(), 11);
+  ASSERT_NE(list->Find(L"TST_RAW"), nullptr);
+  EXPECT_EQ(list->Find(L"TST_VIEW")->GetSize(), 2);
+  const V_DataContainerDef* early = list->Find(L"TST_EARLY");
+  ASSERT_NE(early, nullptr);
+  EXPECT_TRUE(early->IsView());
+  EXPECT_EQ(early->GetSize(), 0);
+  EXPECT_EQ(CatalogueRows(L"SELECT COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_NAME = 'TST_ITEM'"), 11);
+  std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(L"SELECT * FROM \"dbo\".\"TST_EARLY\""));
+  EXPECT_EQ(rows, nullptr);
+  EXPECT_NE(Text().find("TST_NOT_YET"), std::string::npos) << Text();
+}
+
 TEST_P(CatalogueTest, NoListWithoutAnOpenDatabase) {
   std::unique_ptr<IDataBase> closed(VCreateDataBase());
   EXPECT_EQ(VCreateDataContainerDefList(closed.get()), nullptr);

@@ -1,8 +1,9 @@
 // Several processes on one database file: a writer killed while it commits, two writers at once,
 // two processes drawing kids at once, eight processes opening a new file at once, kids given in one
-// process and generated in another. The children are forked from the test; each opens the
+// process and generated in another, opens while eight processes insert. The children are forked from the test; each opens the
 // database itself (no connection crosses a fork) and ends with _exit.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -406,4 +407,88 @@ TEST_P(VDataBaseProcesses, KidsGivenInsideAnotherProcesssBlockDoNotFailItsInsert
   EXPECT_EQ(raw.Scalar("SELECT count(DISTINCT TST_ID) FROM TST_ITEM"), raw.Scalar("SELECT count(*) FROM TST_ITEM"));
   EXPECT_GT(std::stoll(raw.Scalar("SELECT NEXTKID FROM DBL_KIDSEQUENCE")),
             std::stoll(raw.Scalar("SELECT max(TST_ID) FROM TST_ITEM")));
+}
+
+// Eight processes insert, one row per transaction and as fast as they can, while three others open
+// the database again and again as a host opens it (a missing file made, the table registered, a
+// workspace connected, a read): every open, every insert and every commit succeeds. Opening a
+// database that exists needs no write lock, and a writer that waits gets its turn within the busy
+// timeout.
+TEST_P(VDataBaseProcesses, OpensAndInsertsAllSucceedWhileEightProcessesInsert) {
+  MakeDatabase(*store);
+  constexpr int kInserters = 8;
+  constexpr int kOpeners = 3;
+  constexpr int kOpens = 25;
+  Pipe start;
+  Pipe stop;    // the inserters go on until it is closed
+  Pipe counts;  // each inserter's count of committed rows
+  std::vector<pid_t> inserters;
+  for (int writer = 1; writer <= kInserters; ++writer) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      stop.CloseWrite();
+      counts.CloseRead();
+      V_Error error;
+      V_ErrorHandlerCookie cookie(&error);
+      dbltest::ProcessSession session(*store, "test.db", false, writer);
+      if (!session.ok) ::_exit(10 + session.step);
+      AwaitStart(start);
+      std::int32_t committed = 0;
+      for (pollfd p{stop.fd[0], POLLIN, 0}; ::poll(&p, 1, 0) == 0; p.revents = 0) {
+        V_WorkSpace& ws = session.ws;
+        const bool ok = ws.Begin(V_LockList()) && ws.Insert(NewItem(&ws, V_LStringW(std::to_wstring(writer)))) &&
+                        ws.Commit();
+        if (!ok) {
+          std::fprintf(stderr, "inserter %d: %s\n", writer, dbltest::Utf8(error.ToText()).c_str());
+          ::_exit(14);
+        }
+        ++committed;
+      }
+      ::_exit(::write(counts.fd[1], &committed, sizeof committed) == sizeof committed ? 0 : 15);
+    }
+    inserters.push_back(child);
+  }
+  std::vector<pid_t> openers;
+  for (int p = 0; p < kOpeners; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      AwaitStart(start);
+      for (int i = 0; i < kOpens; ++i) {
+        V_Error error;
+        V_ErrorHandlerCookie cookie(&error);
+        dbltest::ProcessSession session(*store, "test.db", true, 100 + p);
+        V_TestItem example;
+        std::unique_ptr<IStorableSequenz> rows(session.ok ? session.ws.MultiFind(&example, 100, false) : nullptr);
+        if (rows == nullptr) {
+          std::fprintf(stderr, "open %d of opener %d: %s\n", i, p, dbltest::Utf8(error.ToText()).c_str());
+          ::_exit(session.ok ? 14 : 10 + session.step);
+        }
+      }
+      ::_exit(0);
+    }
+    openers.push_back(child);
+  }
+  stop.CloseRead();
+  counts.CloseWrite();
+  start.CloseWrite();  // all go
+  for (pid_t child : openers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "an open failed (the exit code names the step)";
+  }
+  stop.CloseWrite();
+  std::int64_t committed = 0;
+  for (std::int32_t n = 0; ::read(counts.fd[0], &n, sizeof n) == sizeof n;) committed += n;
+  for (pid_t child : inserters) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "an insert failed (the exit code names the step)";
+  }
+  std::unique_ptr<RawDb> raw = store->Raw();
+  EXPECT_GT(committed, kInserters) << "the inserters wrote while the others opened";
+  EXPECT_EQ(raw->Scalar("SELECT count(*) FROM TST_ITEM"), std::to_string(committed));
 }

@@ -1,12 +1,14 @@
-// The pattern piece that keeps the caller's wildcards, the list-element piece and the further table
-// name of a FROM clause, run on both backends.
+// The pattern piece that keeps the caller's wildcards, the list-element piece, the further table
+// name of a FROM clause and the longest search text, run on both backends.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DblTestSupport.h"
+#include "dbl/VDbError.h"
 #include "dbl/VSqlCommand.h"
 
 using dbltest::NewItem;
@@ -114,4 +116,56 @@ TEST_P(SqlPatternTest, AFurtherTableIsNamedAsCreateFromNamesIt) {
   V_SqlCommand none(db.get());
   EXPECT_EQ(none.CreateTableName(nullptr), V_LStringW());
   EXPECT_FALSE(none.IsValid());
+}
+
+// A search text of up to 10,000 characters is searched for by every pattern piece, on both
+// backends, also when each of its characters takes four bytes or an escape (SQLite refuses LIKE
+// patterns above 50,000 bytes); a longer one makes the command invalid with an error naming the
+// limit, and the find runs nothing: the same answer on both backends.
+TEST_P(SqlPatternTest, ASearchTextIsSearchedUpToTheLimitAndRefusedBeyondIt) {
+  enum Piece { kLiteral, kPattern, kElement };
+  struct Case {
+    Piece piece;
+    std::wstring text;
+    bool searched;
+    std::set<std::string> expected;
+  };
+  const std::wstring wide(9999, L'\U0001F600');  // four bytes each in UTF-8
+  const std::vector<Case> cases = {
+      {kLiteral, wide + L"%", true, {}},
+      {kLiteral, std::wstring(10000, L'\\'), true, {}},
+      {kPattern, L"Al" + std::wstring(9998, L'*'), true, {"Alpha", "alps"}},
+      {kPattern, wide + L"\\", true, {}},
+      {kElement, wide + L"4", true, {}},
+      {kLiteral, wide + L"%x", false, {}},
+      {kPattern, L"Al" + std::wstring(9999, L'*'), false, {}},
+      {kElement, wide + L"4x", false, {}},
+      {kPattern, std::wstring(100000, L'a'), false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "piece " << c.piece << ", " << c.text.size() << " characters");
+    error.RemoveAll();
+    V_SqlCommand cmd(ws->GetConnection());
+    const V_LStringW text(c.text);
+    const V_LStringW condition = c.piece == kLiteral   ? cmd.CreateWhere(L"TST_KURZBEZ", text, true)
+                                 : c.piece == kPattern ? cmd.CreateWherePattern(L"TST_KURZBEZ", text)
+                                                       : cmd.CreateWhereListElement(L"TST_KURZBEZ", text);
+    EXPECT_EQ(cmd.IsValid(), c.searched);
+    const V_SqlStatement statement =
+        cmd.GetStatement(L"SELECT TST_ID, TST_KURZBEZ " + cmd.CreateFrom(def.get()) + cmd.CreateWhereKeyword() + condition);
+    std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(statement, 100));
+    if (!c.searched) {
+      EXPECT_EQ(rows, nullptr);
+      EXPECT_TRUE(Has(DBL_ERR_USAGE));
+      EXPECT_NE(Text().find("characters long; at most 10000 characters are searched for"), std::string::npos) << Text();
+      continue;
+    }
+    ASSERT_NE(rows, nullptr) << Text();
+    std::set<std::string> names;
+    for (int i = 0; i < rows->GetAnzahl(); ++i) {
+      names.insert(Utf8(rows->GetElement(i)->GetValueList().GetString(L"TST_KURZBEZ")));
+    }
+    EXPECT_EQ(names, c.expected);
+    EXPECT_TRUE(error.IsEmpty()) << Text();
+  }
 }

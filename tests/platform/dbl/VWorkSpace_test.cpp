@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -725,8 +726,8 @@ TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
     const wchar_t* pragma;
     std::int64_t expected;
   };
-  const Case cases[] = {
-      {L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}, {L"PRAGMA busy_timeout", 5000}};
+  // The busy timeout is the library's own wait (ABusyDatabaseFailsBeginCleanly), not SQLite's pragma.
+  const Case cases[] = {{L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}};
   for (const Case& k : cases) {
     std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(k.pragma));
     ASSERT_NE(rows, nullptr) << Utf8(k.pragma) << ": " << Utf8(error.ToText());
@@ -747,7 +748,9 @@ TEST_P(WorkSpaceTest, ABusyDatabaseFailsBeginCleanly) {
   std::unique_ptr<RawDb> holder = store->IsPostgres() ? nullptr : store->Raw();
   std::unique_ptr<IWorkSpace> writer(store->IsPostgres() ? ws->CreateCopy() : nullptr);
   ASSERT_TRUE(holder ? holder->Exec("BEGIN IMMEDIATE") : writer->Begin(V_LockList()));
+  const auto asked = std::chrono::steady_clock::now();
   EXPECT_FALSE(impatient.Begin(V_LockList()));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(200)) << "waited the busy timeout";
   EXPECT_TRUE(Has(DBL_ERR_BUSY)) << Utf8(error.ToText());
   EXPECT_FALSE(impatient.IsInTransaction());
   ASSERT_TRUE(holder ? holder->Exec("COMMIT") : writer->Commit());
