@@ -410,8 +410,8 @@ class ItemReader {
       case AT_Double: e.typ = V_CheckupItem::AT_Double, e.d = wert->GetDoubleValue(); return true;
       case AT_String: e.typ = V_CheckupItem::AT_String, e.text = wert->GetStringValue(); return true;
       default:
-        reason = L"\"wert\" is a " + V_LStringW(AT_DataTypeName(wert->GetDataType())) +
-                 L", not a Bool, Int32, Double or String";
+        reason = L"\"wert\" is of type " + V_LStringW(AT_DataTypeName(wert->GetDataType())) +
+                 L", not Bool, Int32, Double or String";
         return false;
     }
   }

@@ -11,6 +11,7 @@
 
 #include "PaneCoreTestSupport.h"
 #include "fnd/VArchive.h"
+#include "fnd/VExchangeText.h"
 #include "panecore/VCheckupItem.h"
 #include "panecore/VCheckupObject.h"
 #include "panecore/VGlasDruckTextaufbau.h"
@@ -619,4 +620,232 @@ TEST(ConditionBlock, EveryTruncationAndRandomBlocksAreRefusedWithoutCrash) {
     }
   }
   EXPECT_LT(accepted, 2000);
+}
+
+// ---- The readable form
+
+namespace {
+
+std::unique_ptr<V_ExchangeItemClass> Parse(const std::string& json) {
+  V_Error error;
+  std::unique_ptr<V_ExchangeItemClass> item(V_ExchangeText::ParseItemClass(json, error));
+  EXPECT_NE(item, nullptr) << error.ToText().ToUtf8();
+  return item;
+}
+
+// A rule with every operator and constant kind, nested groups, an empty condition and several texts.
+V_GlasProduktRegel FullRule() {
+  V_GlasProduktRegel regel;
+  auto* a = regel.GetValidatorListe().AddTail(new V_GlasProduktValidator());
+  a->SetArt(1);
+  a->SetBedingung(Condition({E::Vergleich(L"GLAS_CSA", E::AT_Ungleich, false),
+                             E::Vergleich(L"GLAS_SC1\\GLAS_VBA\\GLAS_VBA_ANZ", E::AT_GroesserGleich, -2),
+                             E::Oder({E::Vergleich(L"GLAS_TEW\\GLAS_TUG", E::AT_Kleiner, 0.7),
+                                      E::Und({E::Vergleich(L"GLAS_PRO\\GLAS_KBZ", E::AT_Enthaelt, L"«Ä»\\\""),
+                                              E::Vorhanden(L"GLAS_GAF\\GLAS_KBZ"), E::Und({}), E::Oder({})})}),
+                             E::Vergleich(L"GLAS_SC1\\GLAS_GLD", E::AT_KleinerGleich, 8.0)}));
+  a->GetMeldungen().SetAt(L"de", L"Hinweis «GLAS_PRO\\GLAS_KBZ»");
+  a->GetMeldungen().SetAt(L"en", L"");
+  auto* b = regel.GetValidatorListe().AddTail(new V_GlasProduktValidator());
+  b->SetArt(-5);  // no condition, no messages
+  auto* c = regel.GetValidatorListeExtern().AddTail(new V_GlasProduktValidator());
+  c->SetArt(2);
+  c->SetBedingung(Condition({E::Vergleich(L"GLAS_ABH\\GLAS_KBZ", E::AT_Gleich, L"Alu"),
+                             E::Vergleich(L"GLAS_SED\\GLAS_DAF\\GLAS_RAD", E::AT_Groesser, 4),
+                             E::Vergleich(L"GLAS_SC2\\GLAS_GLA", E::AT_BeginntMit, L"Ver"),
+                             E::Vergleich(L"GLAS_CRV", E::AT_Gleich, true), E::Fehlt(L"GLAS_KON\\GLAS_BRT")}));
+  c->GetMeldungen().SetAt(L"fr", L"Note");
+  return regel;
+}
+
+V_GlasDruckTextaufbau FullLayout() {
+  V_GlasDruckTextaufbau layout;
+  auto* a = layout.GetEingabeTexte().AddTail(new V_GlasTextAbschnitt());
+  a->GetTexte().SetAt(L"de", L"«GLAS_PRO\\GLAS_BEZ» ");
+  auto* b = layout.GetEingabeTexte().AddTail(new V_GlasTextAbschnitt());
+  b->SetBedingung(Condition({E::Vorhanden(L"GLAS_GST\\GLAS_KBZ")}));
+  b->GetTexte().SetAt(L"de", L"Stufenglas «GLAS_GST\\GLAS_STF\\GLAS_SFO»");
+  b->GetTexte().SetAt(L"en", L"Stepped «GLAS_GST\\GLAS_STF\\GLAS_SFO»");
+  auto* c = layout.GetBestellTexte().AddTail(new V_GlasTextAbschnitt());
+  c->SetBedingung(Condition({E::Vergleich(L"GLAS_TEW\\GLAS_TUG", E::AT_Kleiner, 1)}));
+  return layout;
+}
+
+bool SameLists(const V_GlasProduktRegel& a, const V_GlasProduktRegel& b) {
+  return a.GetValidatorListe().ElementsEqual(b.GetValidatorListe()) &&
+         a.GetValidatorListeExtern().ElementsEqual(b.GetValidatorListeExtern());
+}
+
+bool SameLists(const V_GlasDruckTextaufbau& a, const V_GlasDruckTextaufbau& b) {
+  for (int art = 1; art <= 3; ++art) {
+    if (!a.GetTextAbschnittListe(art)->ElementsEqual(*b.GetTextAbschnittListe(art))) return false;
+  }
+  return true;
+}
+
+// Through the readable form and its JSON text and back.
+template <class T>
+void RoundTrip(const T& source) {
+  V_ExchangeItemClass item(L"inhalt");
+  ASSERT_TRUE(source.InhaltToExchangeItem(&item));
+  const std::string json = V_ExchangeText::Write(item, true);
+  auto parsed = Parse(json);
+  ASSERT_NE(parsed, nullptr);
+  EXPECT_TRUE(parsed->Equals(item)) << json;
+  T back;
+  ErrorCapture errors;
+  ASSERT_TRUE(back.InhaltFromExchangeItem(parsed.get())) << errors.LastText().ToUtf8();
+  EXPECT_EQ(errors.Count(), 0u);
+  EXPECT_TRUE(SameLists(back, source)) << json;
+  EXPECT_EQ(StoredBytes(back), StoredBytes(source));
+}
+
+// An object that make() fills refuses the readable form in json with one report naming `where`, and
+// keeps what it held.
+template <class Make>
+void ExpectRefused(const std::string& json, Make make, const wchar_t* where) {
+  const auto item = Parse(json);
+  ASSERT_NE(item, nullptr);
+  auto object = make();
+  ErrorCapture errors;
+  EXPECT_FALSE(object.InhaltFromExchangeItem(item.get()));
+  EXPECT_EQ(errors.Count(), 1u);
+  EXPECT_NE(errors.LastText().Find(object.ClassName() + L": readable content refused, "), -1)
+      << errors.LastText().ToUtf8();
+  EXPECT_NE(errors.LastText().Find(where), -1) << errors.LastText().ToUtf8();
+  EXPECT_TRUE(SameLists(object, make()));
+}
+
+}  // namespace
+
+TEST(ReadableForm, TheReadmeRuleGivesTheReadmeArchive) {
+  const auto item = Parse(R"({"regel": {"$version": 1,
+  "validatoren": [
+    {"validator": {"art": 3,
+      "bedingung": {"$version": 1, "und": [
+        {"vergleich": {"pfad": "GLAS_PRO\\GLAS_KBZ", "operator": "beginnt_mit", "wert": "IV"}},
+        {"vergleich": {"pfad": "GLAS_ABH\\GLAS_KBZ", "operator": "fehlt"}}]},
+      "meldungen": {"de": "Kein Abstandhalter"}}}],
+  "validatoren_extern": []}})");
+  ASSERT_NE(item, nullptr);
+  V_GlasProduktRegel regel;
+  ASSERT_TRUE(regel.InhaltFromExchangeItem(item.get()));
+  EXPECT_EQ(StoredBytes(regel), kReadmeRegel);
+
+  V_GlasProduktRegel fromArchive;
+  ASSERT_TRUE(fromArchive.SetDataFromArchive(ArchiveOf(kReadmeRegel)));
+  V_ExchangeItemClass written(L"regel");
+  ASSERT_TRUE(fromArchive.InhaltToExchangeItem(&written));
+  EXPECT_TRUE(written.Equals(*item)) << V_ExchangeText::Write(written);
+}
+
+TEST(ReadableForm, RulesLayoutsAndConditionsRoundTrip) {
+  RoundTrip(FullRule());
+  RoundTrip(FullLayout());
+  RoundTrip(V_GlasProduktRegel());
+  RoundTrip(V_GlasDruckTextaufbau());
+
+  // A condition alone; the writer leaves out an empty one and the reader takes none as empty.
+  V_ExchangeItemClass item(L"bedingung");
+  ASSERT_TRUE(ReadmeCondition().ToExchangeItem(&item));
+  V_CheckupObject back;
+  V_LStringW reason;
+  ASSERT_TRUE(back.FromExchangeItem(item, reason)) << reason.ToUtf8();
+  EXPECT_EQ(back, ReadmeCondition());
+  V_ExchangeItemClass leer(L"bedingung");
+  ASSERT_TRUE(V_CheckupObject().ToExchangeItem(&leer));
+  EXPECT_EQ(leer.GetCount(), 0);
+  EXPECT_EQ(leer.GetVersion(), 1);
+  EXPECT_TRUE(back.FromExchangeItem(leer, reason));
+  EXPECT_TRUE(back.IsEmpty());
+  EXPECT_FALSE(ReadmeCondition().ToExchangeItem(nullptr));
+  EXPECT_FALSE(FullRule().InhaltToExchangeItem(nullptr));
+}
+
+TEST(ReadableForm, MalformedItemsAreRefusedWithOneReportAndNothingChanged) {
+  auto rule = [](const std::string& validator) {
+    return R"({"r": {"$version": 1, "validatoren": [{"validator": )" + validator + "}]}}";
+  };
+  auto condition = [&](const std::string& entries) {
+    return rule(R"({"art": 1, "bedingung": {"$version": 1, "und": [)" + entries + "]}}");
+  };
+  std::string deep = R"({"vergleich": {"pfad": "A", "operator": "vorhanden"}})";
+  for (int level = 1; level < 17; ++level) deep = R"({"und": [)" + deep + "]}";
+  std::string many = R"({"r": {"$version": 1, "validatoren": [)";
+  for (std::uint32_t n = 0; n <= V_GlasProduktValidatorListe::kMaxValidatoren; ++n) {
+    many += std::string(n == 0 ? "" : ",") + R"({"validator": {"art": 1}})";
+  }
+  many += "]}}";
+  const struct {
+    const char* what;
+    std::string json;
+    const wchar_t* where;
+  } cases[] = {
+      {"version 2", R"({"r": {"$version": 2}})", L"its version 2 is not 1"},
+      {"an unknown list", R"({"r": {"$version": 1, "validatoren_intern": []}})", L"validatoren_intern: not one of"},
+      {"a list twice", R"({"r": {"$version": 1, "validatoren": [], "validatoren": []}})", L"validatoren: not one of"},
+      {"a list as an item class", R"({"r": {"$version": 1, "validatoren": {}}})", L"validatoren: a sequence"},
+      {"another element", R"({"r": {"$version": 1, "validatoren": [{"regel": {}}]}})",
+       L"validatoren[0]/regel: an item class \"validator\""},
+      {"more than 4096 validators", many, L"validatoren: a sequence of at most 4096"},
+      {"no kind", rule(R"({})"), L"validatoren[0]/validator/art: an Int32 is needed"},
+      {"a Double kind", rule(R"({"art": 1.0})"), L"validator/art: an Int32"},
+      {"a null kind", rule(R"({"art": null})"), L"validator/art: an Int32"},
+      {"an unknown key", rule(R"({"art": 1, "text": "x"})"), L"validator/text: not one of \"art\", \"bedingung\""},
+      {"a message not a String", rule(R"({"art": 1, "meldungen": {"de": 5}})"), L"meldungen/de: a text is a String"},
+      {"a language twice", rule(R"({"art": 1, "meldungen": {"de": "a", "de": "b"}})"), L"meldungen/de:"},
+      {"messages as a sequence", rule(R"({"art": 1, "meldungen": []})"), L"validator/meldungen: an item class"},
+      {"a condition of version 2", rule(R"({"art": 1, "bedingung": {"$version": 2}})"),
+       L"validator/bedingung: its version 2 is not 1"},
+      {"a condition as a sequence", rule(R"({"art": 1, "bedingung": []})"), L"bedingung: a condition is an item class"},
+      {"\"und\" as an item class", rule(R"({"art": 1, "bedingung": {"$version": 1, "und": {}}})"),
+       L"\"und\" is not the one sequence"},
+      {"an unknown entry", condition(R"({"nicht": []})"), L"bedingung: und[0]/nicht: an entry is"},
+      {"no operator", condition(R"({"vergleich": {"pfad": "A"}})"), L"und[0]/vergleich: \"pfad\" and \"operator\""},
+      {"an unknown operator", condition(R"({"vergleich": {"pfad": "A", "operator": "~", "wert": 1}})"),
+       L"operator \"~\" is unknown"},
+      {"< on a text", condition(R"({"oder": [{"vergleich": {"pfad": "A", "operator": "<", "wert": "x"}}]})"),
+       L"bedingung: und[0]/oder[0]/vergleich: operator \"<\" does not go with a text constant"},
+      {"exists with a constant", condition(R"({"vergleich": {"pfad": "A", "operator": "vorhanden", "wert": true}})"),
+       L"operator \"vorhanden\" does not go with a bool constant"},
+      {"= without a constant", condition(R"({"vergleich": {"pfad": "A", "operator": "="}})"),
+       L"operator \"=\" does not go with no constant"},
+      {"an Int16 constant", condition(R"({"vergleich": {"pfad": "A", "operator": "=", "wert": {"$int16": 1}}})"),
+       L"\"wert\" is of type Int16"},
+      {"a null path", condition(R"({"vergleich": {"pfad": null, "operator": "vorhanden"}})"), L"\"pfad\" is not one"},
+      {"a Kid path", condition(R"({"vergleich": {"pfad": {"$kid": 1}, "operator": "vorhanden"}})"),
+       L"both String"},
+      {"an empty path", condition(R"({"vergleich": {"pfad": "", "operator": "vorhanden"}})"),
+       L"its path has 0 characters"},
+      {"an unknown key in a comparison", condition(R"({"vergleich": {"pfad": "A", "operator": "fehlt", "x": 1}})"),
+       L"\"x\" is not one of the values"},
+      {"17 levels", condition(deep), L"nested deeper than 16 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectRefused(c.json, FullRule, c.where);
+  }
+
+  // The layout's reader is as strict, and a null item is refused too.
+  const struct {
+    std::string json;
+    const wchar_t* where;
+  } layouts[] = {
+      {R"({"l": {"$version": 1, "eingabetexte": [{"abschnitt": {"titel": ""}}]}})",
+       L"eingabetexte[0]/abschnitt/titel: not one of \"bedingung\", \"texte\""},
+      {R"({"l": {"$version": 1, "bestelltexte": [{"abschnitt": {"texte": {"de": null}}}]}})",
+       L"bestelltexte[0]/abschnitt/texte/de: a text is a String"},
+      {R"({"l": {"$version": 1, "produktionstexte": [{"abschnitt": {"bedingung": {"$version": 1, "und": [{"und": 1}]}}}]}})",
+       L"produktionstexte[0]/abschnitt/bedingung: und[0]/und: an entry is"},
+      {R"({"l": {"$version": 1, "validatoren": []}})", L"validatoren: not one of \"eingabetexte\""},
+  };
+  for (const auto& c : layouts) {
+    SCOPED_TRACE(c.json);
+    ExpectRefused(c.json, FullLayout, c.where);
+  }
+  V_GlasDruckTextaufbau layout = FullLayout();
+  ErrorCapture errors;
+  EXPECT_FALSE(layout.InhaltFromExchangeItem(nullptr));
+  EXPECT_EQ(errors.Count(), 1u);
+  EXPECT_TRUE(SameLists(layout, FullLayout()));
 }
