@@ -27,35 +27,35 @@ void V_CheckupItem::SetPath(const V_LStringW& path) {
 
 void V_CheckupItem::SetBoolValue(const V_LStringW& path, bool value) {
   SetPath(path);
-  m_type = AT_Bool;
+  m_type = AT_CheckupBool;
   m_number.b = value;
   m_text.Empty();
 }
 
 void V_CheckupItem::SetInt32Value(const V_LStringW& path, std::int32_t value) {
   SetPath(path);
-  m_type = AT_Int32;
+  m_type = AT_CheckupInt32;
   m_number.i = value;
   m_text.Empty();
 }
 
 void V_CheckupItem::SetDoubleValue(const V_LStringW& path, double value) {
   SetPath(path);
-  m_type = AT_Double;
+  m_type = AT_CheckupDouble;
   m_number.d = value;
   m_text.Empty();
 }
 
 void V_CheckupItem::SetStringValue(const V_LStringW& path, const V_LStringW& value) {
   SetPath(path);
-  m_type = AT_String;
+  m_type = AT_CheckupString;
   m_number.i = 0;
   m_text = value;
 }
 
 const V_LStringW& V_CheckupItem::GetStringValue() const {
   static const V_LStringW kEmpty;
-  return m_type == AT_String ? m_text : kEmpty;
+  return m_type == AT_CheckupString ? m_text : kEmpty;
 }
 
 V_CheckupItemListe::V_CheckupItemListe(const V_CheckupItemListe& other) : IGlasDataObject(other) {

@@ -23,7 +23,13 @@ class V_CheckupItemListe;
 
 class PANECORE_API V_CheckupItem : public IGlasDataObject {
  public:
-  enum AT_CheckupItemTyp : int { AT_Unset = 0, AT_Bool = 1, AT_Int32 = 2, AT_Double = 3, AT_String = 4 };
+  enum AT_CheckupItemTyp : int {
+    AT_CheckupUnset = 0,
+    AT_CheckupBool = 1,
+    AT_CheckupInt32 = 2,
+    AT_CheckupDouble = 3,
+    AT_CheckupString = 4,
+  };
 
   V_CheckupItem() = default;
   ~V_CheckupItem() override;
@@ -42,9 +48,9 @@ class PANECORE_API V_CheckupItem : public IGlasDataObject {
 
   const V_LStringW& GetPath() const { return m_path; }
   int GetType() const { return m_type; }
-  bool GetBoolValue() const { return m_type == AT_Bool && m_number.b; }
-  std::int32_t GetInt32Value() const { return m_type == AT_Int32 ? m_number.i : 0; }
-  double GetDoubleValue() const { return m_type == AT_Double ? m_number.d : 0.0; }
+  bool GetBoolValue() const { return m_type == AT_CheckupBool && m_number.b; }
+  std::int32_t GetInt32Value() const { return m_type == AT_CheckupInt32 ? m_number.i : 0; }
+  double GetDoubleValue() const { return m_type == AT_CheckupDouble ? m_number.d : 0.0; }
   // The text of a string item; the empty text for every other kind.
   const V_LStringW& GetStringValue() const;
 
@@ -54,7 +60,7 @@ class PANECORE_API V_CheckupItem : public IGlasDataObject {
   void SetPath(const V_LStringW& path);
 
   V_LStringW m_path;
-  int m_type = AT_Unset;
+  int m_type = AT_CheckupUnset;
   union {
     bool b;
     std::int32_t i;

@@ -14,10 +14,10 @@ V_LStringW Num(long long n) { return MakeString(n); }
 
 const wchar_t* ConstantName(int typ) {
   switch (typ) {
-    case V_CheckupItem::AT_Bool: return L"a bool constant";
-    case V_CheckupItem::AT_Int32: return L"an Int32 constant";
-    case V_CheckupItem::AT_Double: return L"a double constant";
-    case V_CheckupItem::AT_String: return L"a text constant";
+    case V_CheckupItem::AT_CheckupBool: return L"a bool constant";
+    case V_CheckupItem::AT_CheckupInt32: return L"an Int32 constant";
+    case V_CheckupItem::AT_CheckupDouble: return L"a double constant";
+    case V_CheckupItem::AT_CheckupString: return L"a text constant";
     default: return L"no constant";
   }
 }
@@ -31,11 +31,11 @@ bool IsPresenceTest(int op) { return op == Entry::AT_Vorhanden || op == Entry::A
 
 bool OperatorFits(int op, int typ) {
   switch (typ) {
-    case V_CheckupItem::AT_Unset: return IsPresenceTest(op);
-    case V_CheckupItem::AT_Bool: return op == Entry::AT_Gleich || op == Entry::AT_Ungleich;
-    case V_CheckupItem::AT_Int32:
-    case V_CheckupItem::AT_Double: return op >= Entry::AT_Gleich && op <= Entry::AT_GroesserGleich;
-    case V_CheckupItem::AT_String:
+    case V_CheckupItem::AT_CheckupUnset: return IsPresenceTest(op);
+    case V_CheckupItem::AT_CheckupBool: return op == Entry::AT_Gleich || op == Entry::AT_Ungleich;
+    case V_CheckupItem::AT_CheckupInt32:
+    case V_CheckupItem::AT_CheckupDouble: return op >= Entry::AT_Gleich && op <= Entry::AT_GroesserGleich;
+    case V_CheckupItem::AT_CheckupString:
       return op == Entry::AT_Gleich || op == Entry::AT_Ungleich || op == Entry::AT_Enthaelt || op == Entry::AT_BeginntMit;
     default: return false;
   }
@@ -63,7 +63,7 @@ bool CheckComparison(const Entry& e, V_LStringW& reason) {
     reason = L"operator \"" + V_LStringW(kOperatorTexts[e.op]) + L"\" does not go with " + ConstantName(e.typ);
     return false;
   }
-  if (e.typ == V_CheckupItem::AT_String && e.text.GetLength() > V_CheckupObject::kMaxTextLength) {
+  if (e.typ == V_CheckupItem::AT_CheckupString && e.text.GetLength() > V_CheckupObject::kMaxTextLength) {
     reason = L"its text has " + Num(e.text.GetLength()) + L" characters, more than " +
              Num(V_CheckupObject::kMaxTextLength);
     return false;
@@ -112,26 +112,26 @@ bool Compare(int op, T a, T b) {
   }
 }
 
-bool IsNumber(int typ) { return typ == V_CheckupItem::AT_Int32 || typ == V_CheckupItem::AT_Double; }
+bool IsNumber(int typ) { return typ == V_CheckupItem::AT_CheckupInt32 || typ == V_CheckupItem::AT_CheckupDouble; }
 
 bool ComparisonHolds(const Entry& e, const V_CheckupItem* item) {
   if (e.op == Entry::AT_Vorhanden) return item != nullptr;
   if (e.op == Entry::AT_Fehlt) return item == nullptr;
   if (item == nullptr) return false;
   const int typ = item->GetType();
-  if (e.typ == V_CheckupItem::AT_Bool) {
-    return typ == V_CheckupItem::AT_Bool && Compare(e.op, item->GetBoolValue(), e.b);
+  if (e.typ == V_CheckupItem::AT_CheckupBool) {
+    return typ == V_CheckupItem::AT_CheckupBool && Compare(e.op, item->GetBoolValue(), e.b);
   }
   if (IsNumber(e.typ)) {
     if (!IsNumber(typ)) return false;
-    if (typ == V_CheckupItem::AT_Int32 && e.typ == V_CheckupItem::AT_Int32) {
+    if (typ == V_CheckupItem::AT_CheckupInt32 && e.typ == V_CheckupItem::AT_CheckupInt32) {
       return Compare(e.op, item->GetInt32Value(), e.i);
     }
-    const double a = typ == V_CheckupItem::AT_Int32 ? item->GetInt32Value() : item->GetDoubleValue();
-    const double b = e.typ == V_CheckupItem::AT_Int32 ? e.i : e.d;
+    const double a = typ == V_CheckupItem::AT_CheckupInt32 ? item->GetInt32Value() : item->GetDoubleValue();
+    const double b = e.typ == V_CheckupItem::AT_CheckupInt32 ? e.i : e.d;
     return Compare(e.op, a, b);
   }
-  if (typ != V_CheckupItem::AT_String) return false;
+  if (typ != V_CheckupItem::AT_CheckupString) return false;
   const std::wstring_view value = item->GetStringValue().view();
   const std::wstring_view constant = e.text.view();
   switch (e.op) {
@@ -175,9 +175,9 @@ void StoreEntry(V_Archive& a, const Entry& e) {
   if (IsPresenceTest(e.op)) return;
   a.StoreUByte(static_cast<std::uint8_t>(e.typ));
   switch (e.typ) {
-    case V_CheckupItem::AT_Bool: a.StoreBool(e.b); break;
-    case V_CheckupItem::AT_Int32: a.StoreInt32(e.i); break;
-    case V_CheckupItem::AT_Double: a.StoreDouble(e.d); break;
+    case V_CheckupItem::AT_CheckupBool: a.StoreBool(e.b); break;
+    case V_CheckupItem::AT_CheckupInt32: a.StoreInt32(e.i); break;
+    case V_CheckupItem::AT_CheckupDouble: a.StoreDouble(e.d); break;
     default: a.StoreString(e.text); break;
   }
 }
@@ -269,7 +269,7 @@ class BlockReader {
     if (!m_reader.LoadUByte(typ)) return false;
     e.typ = typ;
     switch (typ) {
-      case V_CheckupItem::AT_Bool: {
+      case V_CheckupItem::AT_CheckupBool: {
         std::uint8_t flag = 0;
         if (!m_reader.LoadUByte(flag)) return false;
         if (flag > 1) {
@@ -279,9 +279,9 @@ class BlockReader {
         e.b = flag == 1;
         return true;
       }
-      case V_CheckupItem::AT_Int32: return m_reader.LoadInt32(e.i);
-      case V_CheckupItem::AT_Double: return m_reader.LoadDouble(e.d);
-      case V_CheckupItem::AT_String: return m_reader.LoadString(e.text);
+      case V_CheckupItem::AT_CheckupInt32: return m_reader.LoadInt32(e.i);
+      case V_CheckupItem::AT_CheckupDouble: return m_reader.LoadDouble(e.d);
+      case V_CheckupItem::AT_CheckupString: return m_reader.LoadString(e.text);
       default:
         why = L"constant kind " + Num(typ) + L" is none of 1 to 4";
         return false;
@@ -310,10 +310,10 @@ void WriteEntry(V_ExchangeItemList& parent, const Entry& e) {
   item->AddValue(L"pfad", X_String(e.pfad));
   item->AddValue(L"operator", X_String(kOperatorTexts[e.op]));
   switch (e.typ) {
-    case V_CheckupItem::AT_Bool: item->AddValue(L"wert", X_Bool(e.b)); break;
-    case V_CheckupItem::AT_Int32: item->AddValue(L"wert", X_Int32(e.i)); break;
-    case V_CheckupItem::AT_Double: item->AddValue(L"wert", X_Double(e.d)); break;
-    case V_CheckupItem::AT_String: item->AddValue(L"wert", X_String(e.text)); break;
+    case V_CheckupItem::AT_CheckupBool: item->AddValue(L"wert", X_Bool(e.b)); break;
+    case V_CheckupItem::AT_CheckupInt32: item->AddValue(L"wert", X_Int32(e.i)); break;
+    case V_CheckupItem::AT_CheckupDouble: item->AddValue(L"wert", X_Double(e.d)); break;
+    case V_CheckupItem::AT_CheckupString: item->AddValue(L"wert", X_String(e.text)); break;
     default: break;  // presence tests carry no constant
   }
 }
@@ -405,10 +405,10 @@ class ItemReader {
     e.op = static_cast<Entry::AT_Operator>(code);
     if (wert == nullptr) return true;  // a presence test, or CheckComparison finds the constant missing
     switch (wert->GetDataType()) {
-      case AT_Bool: e.typ = V_CheckupItem::AT_Bool, e.b = wert->GetBoolValue(); return true;
-      case AT_Int32: e.typ = V_CheckupItem::AT_Int32, e.i = wert->GetInt32Value(); return true;
-      case AT_Double: e.typ = V_CheckupItem::AT_Double, e.d = wert->GetDoubleValue(); return true;
-      case AT_String: e.typ = V_CheckupItem::AT_String, e.text = wert->GetStringValue(); return true;
+      case AT_Bool: e.typ = V_CheckupItem::AT_CheckupBool, e.b = wert->GetBoolValue(); return true;
+      case AT_Int32: e.typ = V_CheckupItem::AT_CheckupInt32, e.i = wert->GetInt32Value(); return true;
+      case AT_Double: e.typ = V_CheckupItem::AT_CheckupDouble, e.d = wert->GetDoubleValue(); return true;
+      case AT_String: e.typ = V_CheckupItem::AT_CheckupString, e.text = wert->GetStringValue(); return true;
       default:
         reason = L"\"wert\" is of type " + V_LStringW(AT_DataTypeName(wert->GetDataType())) +
                  L", not Bool, Int32, Double or String";
@@ -425,25 +425,25 @@ class ItemReader {
 
 V_CheckupEntry V_CheckupEntry::Vergleich(const V_LStringW& pfad, AT_Operator op, bool value) {
   V_CheckupEntry e;
-  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_Bool, e.b = value;
+  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_CheckupBool, e.b = value;
   return e;
 }
 
 V_CheckupEntry V_CheckupEntry::Vergleich(const V_LStringW& pfad, AT_Operator op, std::int32_t value) {
   V_CheckupEntry e;
-  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_Int32, e.i = value;
+  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_CheckupInt32, e.i = value;
   return e;
 }
 
 V_CheckupEntry V_CheckupEntry::Vergleich(const V_LStringW& pfad, AT_Operator op, double value) {
   V_CheckupEntry e;
-  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_Double, e.d = value;
+  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_CheckupDouble, e.d = value;
   return e;
 }
 
 V_CheckupEntry V_CheckupEntry::Vergleich(const V_LStringW& pfad, AT_Operator op, const V_LStringW& value) {
   V_CheckupEntry e;
-  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_String, e.text = value;
+  e.art = AT_Vergleich, e.pfad = pfad, e.op = op, e.typ = V_CheckupItem::AT_CheckupString, e.text = value;
   return e;
 }
 
@@ -476,10 +476,10 @@ bool operator==(const V_CheckupEntry& a, const V_CheckupEntry& b) {
   if (a.art != V_CheckupEntry::AT_Vergleich) return a.eintraege == b.eintraege;
   if (a.pfad != b.pfad || a.op != b.op || a.typ != b.typ) return false;
   switch (a.typ) {
-    case V_CheckupItem::AT_Bool: return a.b == b.b;
-    case V_CheckupItem::AT_Int32: return a.i == b.i;
-    case V_CheckupItem::AT_Double: return SameDouble(a.d, b.d);
-    case V_CheckupItem::AT_String: return a.text == b.text;
+    case V_CheckupItem::AT_CheckupBool: return a.b == b.b;
+    case V_CheckupItem::AT_CheckupInt32: return a.i == b.i;
+    case V_CheckupItem::AT_CheckupDouble: return SameDouble(a.d, b.d);
+    case V_CheckupItem::AT_CheckupString: return a.text == b.text;
     default: return true;
   }
 }

@@ -67,7 +67,7 @@ struct PANECORE_API V_CheckupEntry {
   // for the presence tests).
   V_LStringW pfad;
   AT_Operator op = AT_Gleich;
-  int typ = V_CheckupItem::AT_Unset;
+  int typ = V_CheckupItem::AT_CheckupUnset;
   bool b = false;
   std::int32_t i = 0;
   double d = 0.0;

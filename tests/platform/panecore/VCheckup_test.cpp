@@ -176,15 +176,15 @@ Bytes WideBlock(int count) {
 
 TEST(CheckupItem, SettersSetPathKindAndValueAndOtherGettersAnswerDefaults) {
   V_CheckupItem item;
-  EXPECT_EQ(item.GetType(), V_CheckupItem::AT_Unset);
+  EXPECT_EQ(item.GetType(), V_CheckupItem::AT_CheckupUnset);
   item.SetStringValue(V_CheckupItem::BuildKeyPath(V_CheckupItem::BuildKeyPath(L"GLAS_SED", L"GLAS_DAF"), L"GLAS_KBZ"),
                       L"Thiokol");
   EXPECT_EQ(item.GetPath(), L"GLAS_SED\\GLAS_DAF\\GLAS_KBZ");
-  EXPECT_EQ(item.GetType(), V_CheckupItem::AT_String);
+  EXPECT_EQ(item.GetType(), V_CheckupItem::AT_CheckupString);
   EXPECT_EQ(item.GetStringValue(), L"Thiokol");
   EXPECT_EQ(item.GetInt32Value(), 0);
   item.SetDoubleValue(L"GLAS_SZ1\\GLAS_SZD", 16.0);
-  EXPECT_EQ(item.GetType(), V_CheckupItem::AT_Double);
+  EXPECT_EQ(item.GetType(), V_CheckupItem::AT_CheckupDouble);
   EXPECT_EQ(item.GetDoubleValue(), 16.0);
   EXPECT_TRUE(item.GetStringValue().IsEmpty());  // the text went with the kind
   item.SetInt32Value(L"X", -7);
@@ -400,7 +400,7 @@ TEST(CheckupObject, AddRefusesMalformedEntriesAndTheCapsAndLeavesTheConditionAsI
       {"contains on a number", E::Vergleich(L"A", E::AT_Enthaelt, 4), false, L"does not go with an Int32 constant"},
       {">= on a text", E::Vergleich(L"A", E::AT_GroesserGleich, L"x"), false, L"does not go with a text constant"},
       {"begins with on a double", E::Vergleich(L"A", E::AT_BeginntMit, 1.5), false, L"a double constant"},
-      {"= without a constant", withKind(E::Vergleich(L"A", E::AT_Gleich, 1), V_CheckupItem::AT_Unset), false,
+      {"= without a constant", withKind(E::Vergleich(L"A", E::AT_Gleich, 1), V_CheckupItem::AT_CheckupUnset), false,
        L"does not go with no constant"},
       {"exists with a constant", withOp(E::Vergleich(L"A", E::AT_Gleich, 1), E::AT_Vorhanden), false,
        L"operator \"vorhanden\" does not go with an Int32 constant"},
