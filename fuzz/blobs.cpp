@@ -1,12 +1,14 @@
 // The blob readers of the data objects: the first byte chooses the class, the rest is the archive
 // as the database or a host gives it. An archive is refused with a report or loaded whole; a
-// loaded object stores an archive that loads again.
+// loaded object stores an archive that loads again. One case reads a condition block alone: an
+// accepted one stores and reads again alike, also through its readable form.
 #include <cstdint>
 #include <memory>
 
 #include "FuzzTarget.h"
 #include "fnd/VArchive.h"
 #include "fnd/VError.h"
+#include "panecore/VCheckupObject.h"
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasLieferant.h"
 #include "panecore/VGlasProdukt.h"
@@ -25,6 +27,30 @@ void LoadAndStoreAgain(const V_ArchiveRef& archive) {
   FuzzCheck(V_GlasArchive::ToArchive(again)->Bytes() == stored->Bytes(), "storing is stable");
 }
 
+void LoadConditionBlock(const std::uint8_t* data, std::size_t size) {
+  V_CheckupObject condition;
+  V_LStringW reason;
+  if (!condition.FromBytes(data, size, reason)) {
+    FuzzCheck(!reason.IsEmpty() && condition.IsEmpty(), "a refused block says why and leaves no condition");
+    return;
+  }
+  const std::vector<std::uint8_t> stored = condition.ToBytes();
+  V_CheckupObject again;
+  FuzzCheck(again.FromBytes(stored, reason) && again == condition, "a stored block reads again");
+  FuzzCheck(again.ToBytes() == stored, "storing a block is stable");
+  V_ExchangeItemClass item(L"bedingung");
+  V_CheckupObject readable;
+  FuzzCheck(condition.ToExchangeItem(&item) && readable.FromExchangeItem(item, reason) && readable == condition,
+            "the readable form reads back");
+  V_CheckupItemListe items;
+  auto* p = new V_CheckupItem();
+  p->SetStringValue(L"P", L"P");
+  items.AddTail(p);
+  V_Error error;
+  condition.DoesMatch(items, error);
+  FuzzCheck(error.IsEmpty(), "evaluation reports nothing");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,13 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   V_Error reports;  // what the readers report goes here, not into the process's default handler
   V_ErrorHandlerCookie cookie(&reports);
   const V_ArchiveRef archive(new V_Archive(data + 1, size - 1));
-  switch (data[0] % 6) {
+  switch (data[0] % 7) {
     case 0: LoadAndStoreAgain<V_GlasLieferant>(archive); break;
     case 1: LoadAndStoreAgain<V_GlasStandardProdukt>(archive); break;
     case 2: LoadAndStoreAgain<V_GlasProduktVorlage>(archive); break;
     case 3: LoadAndStoreAgain<V_GlasProduktVariante>(archive); break;
     case 4: LoadAndStoreAgain<V_GlasProduktRegel>(archive); break;
-    default: LoadAndStoreAgain<V_GlasDruckTextaufbau>(archive); break;
+    case 5: LoadAndStoreAgain<V_GlasDruckTextaufbau>(archive); break;
+    default: LoadConditionBlock(data + 1, size - 1); break;
   }
   return 0;
 }

@@ -79,9 +79,11 @@ bool V_GlasArchive::BeginRead(V_ArchiveReader& reader, std::size_t size, const V
   return true;
 }
 
-bool V_GlasArchive::EndRead(const V_ArchiveReader& reader, bool loaded, const V_GlasArchiveFormat& format) {
+bool V_GlasArchive::EndRead(const V_ArchiveReader& reader, bool loaded, const V_GlasArchiveFormat& format,
+                            const V_LStringW& reason) {
   if (!loaded || reader.Failed()) {
-    Report(format, L"it is truncated or holds a value out of range");
+    Report(format, reason.IsEmpty() || reader.Failed() ? V_LStringW(L"it is truncated or holds a value out of range")
+                                                       : reason);
     return false;
   }
   if (!reader.AtEnd()) {

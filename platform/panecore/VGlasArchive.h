@@ -47,12 +47,21 @@ class PANECORE_API V_GlasArchive {
   // byte. load answers false for a field it rejects (the reader's own failures count as well).
   template <class LoadFields>
   static Result Read(const V_ArchiveRef& archive, const V_GlasArchiveFormat& format, LoadFields&& load) {
+    return ReadExplained(archive, format, [&](V_ArchiveReader& reader, std::uint8_t version, V_LStringW&) {
+      return load(reader, version);
+    });
+  }
+  // Read for loaders that say why they reject a field: load(reader, version, reason) may set reason
+  // when it answers false, and the report then gives that reason.
+  template <class LoadFields>
+  static Result ReadExplained(const V_ArchiveRef& archive, const V_GlasArchiveFormat& format, LoadFields&& load) {
     if (archive.IsNull() || archive->Bufsize() == 0) return Result::Empty;
     V_ArchiveReader reader(*archive);
     std::uint8_t version = 0;
     if (!BeginRead(reader, archive->Bufsize(), format, version)) return Result::Refused;
-    const bool loaded = load(reader, version);
-    return EndRead(reader, loaded, format) ? Result::Loaded : Result::Refused;
+    V_LStringW reason;
+    const bool loaded = load(reader, version, reason);
+    return EndRead(reader, loaded, format, reason) ? Result::Loaded : Result::Refused;
   }
 
   static void WriteHeader(V_Archive& archive, const V_GlasArchiveFormat& format);
@@ -83,5 +92,6 @@ class PANECORE_API V_GlasArchive {
  private:
   static bool BeginRead(V_ArchiveReader& reader, std::size_t size, const V_GlasArchiveFormat& format,
                         std::uint8_t& version);
-  static bool EndRead(const V_ArchiveReader& reader, bool loaded, const V_GlasArchiveFormat& format);
+  static bool EndRead(const V_ArchiveReader& reader, bool loaded, const V_GlasArchiveFormat& format,
+                      const V_LStringW& reason);
 };

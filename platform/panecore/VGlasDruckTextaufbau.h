@@ -1,14 +1,19 @@
 // V_GlasDruckTextaufbau: a print-text layout as the product controllers see it (the data object of
 // V_GlasBO_DruckTextaufbau), with its three lists of text sections: 1 entry text, 2 production text,
-// 3 order text. A text section (V_GlasTextAbschnitt) is a condition and template texts by language.
+// 3 order text. A text section (V_GlasTextAbschnitt) is a condition over the check-up items
+// (V_CheckupObject) and template texts by language.
 //
-// The condition is kept as the bytes of its own archive form; the check-up model that evaluates it
-// decodes them. Archive of the layout (column GDT_BLOB), tag "GDTA", version 1:
+// Archive of the layout (column GDT_BLOB), tag "GDTA", version 1:
 //   the entry, production and order section lists, each:  uint32 count, then per section
-//     condition  uint32 byte count, bytes (at most kMaxBedingungBytes)
+//     condition  uint32 byte count, the condition block (V_CheckupObject; empty: no condition)
 //     texts      V_GlasTextMap form (uint32 count, then key and text per entry)
-// A list of more than kMaxAbschnitte sections is refused. After a null, empty or refused archive the
-// three lists are empty.
+// A list of more than kMaxAbschnitte sections, or a condition block that V_CheckupObject refuses,
+// refuses the archive. After a null, empty or refused archive the three lists are empty.
+//
+// Readable form of the lists (InhaltToExchangeItem, an item class of version 1): the sequences
+// "eingabetexte", "produktionstexte" and "bestelltexte" of items "abschnitt", each "bedingung" (the
+// condition's readable form, left out when it has no entries) and "texte" (one String per language,
+// named by the language key). platform/panecore/README.md shows an example.
 #pragma once
 
 #include <cstddef>
@@ -19,14 +24,16 @@
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "fnd/VExchange.h"
 #include "panecore/IGlasDataObject.h"
+#include "panecore/VCheckupObject.h"
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasObjectList.h"
 #include "panecore/VGlasTextMap.h"
 
 class PANECORE_API V_GlasTextAbschnitt : public IGlasDataObject {
  public:
-  static constexpr std::size_t kMaxBedingungBytes = 1u << 20;
+  static constexpr std::size_t kMaxBedingungBytes = V_CheckupObject::kMaxBytes;
   static constexpr std::size_t kMinArchiveBytes = 8;  // empty condition and no texts
 
   V_GlasTextAbschnitt() = default;
@@ -37,20 +44,22 @@ class PANECORE_API V_GlasTextAbschnitt : public IGlasDataObject {
   V_LStringW ClassName() const override { return L"V_GlasTextAbschnitt"; }
   V_GlasTextAbschnitt* CreateCopy() const override { return new V_GlasTextAbschnitt(*this); }
 
-  // The condition's archive bytes; empty: the section has no condition.
-  const std::vector<std::uint8_t>& GetBedingung() const { return m_bedingung; }
-  void SetBedingung(std::vector<std::uint8_t> bytes) { m_bedingung = std::move(bytes); }
+  // The condition; without entries the section applies to every product.
+  V_CheckupObject& GetBedingung() { return m_bedingung; }
+  const V_CheckupObject& GetBedingung() const { return m_bedingung; }
+  void SetBedingung(V_CheckupObject bedingung) { m_bedingung = std::move(bedingung); }
   V_GlasTextMap& GetTexte() { return m_texte; }
   const V_GlasTextMap& GetTexte() const { return m_texte; }
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  // False when the record is truncated, or refused (then with the reason).
+  bool Load(V_ArchiveReader& reader, V_LStringW& reason);
   bool Equals(const V_GlasTextAbschnitt& other) const {
     return m_bedingung == other.m_bedingung && m_texte == other.m_texte;
   }
 
  private:
-  std::vector<std::uint8_t> m_bedingung;
+  V_CheckupObject m_bedingung;
   V_GlasTextMap m_texte;
 };
 
@@ -59,8 +68,10 @@ class PANECORE_API V_GlasTextAbschnittListe : public V_GlasObjectList<V_GlasText
   static constexpr std::uint32_t kMaxAbschnitte = 4096;
 
   void Store(V_Archive& archive) const { StoreRecords(archive); }
-  bool Load(V_ArchiveReader& reader) {
-    return LoadRecords(reader, kMaxAbschnitte, V_GlasTextAbschnitt::kMinArchiveBytes);
+  // name: how a refusal names the list ("the entry texts").
+  bool Load(V_ArchiveReader& reader, const V_LStringW& name, V_LStringW& reason) {
+    return LoadRecordsExplained(reader, kMaxAbschnitte, V_GlasTextAbschnitt::kMinArchiveBytes, name + L", section",
+                                reason);
   }
 };
 
@@ -102,6 +113,14 @@ class PANECORE_API V_GlasDruckTextaufbau : public IGlasDataObject {
 
   bool SetDataFromArchive(const V_ArchiveRef& archive);
   void StoreToArchive(V_Archive& archive) const;
+
+  // The readable form of the three lists into item (see above); false for a null item.
+  bool InhaltToExchangeItem(V_ExchangeItemClass* item) const;
+  // Sets the three lists from their readable form. Anything else (another version, an unknown or
+  // repeated key, a value of another type, a condition or text map that is refused, more than
+  // kMaxAbschnitte sections) answers false with the lists unchanged and one text in the active
+  // error handler.
+  bool InhaltFromExchangeItem(const V_ExchangeItemClass* item);
 
  private:
   V_ID m_kid;

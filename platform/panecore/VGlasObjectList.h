@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fnd/VArchive.h"
+#include "fnd/VLStringW.h"
 
 template <class T>
 class V_GlasObjectList {
@@ -74,13 +75,31 @@ class V_GlasObjectList {
   // minRecordBytes: the smallest archive form of one record, so that a count can't claim more
   // records than the bytes left could hold.
   bool LoadRecords(V_ArchiveReader& reader, std::uint32_t maxCount, std::size_t minRecordBytes) {
+    return LoadRecords(reader, maxCount, minRecordBytes,
+                       [](T& record, V_ArchiveReader& from, std::uint32_t) { return record.Load(from); });
+  }
+  // LoadRecords for records that say why they reject themselves (record.Load(reader, reason)): the
+  // reason of a rejected record is given as "<name> <position, from 1>: <its reason>".
+  bool LoadRecordsExplained(V_ArchiveReader& reader, std::uint32_t maxCount, std::size_t minRecordBytes,
+                            const V_LStringW& name, V_LStringW& reason) {
+    return LoadRecords(reader, maxCount, minRecordBytes, [&](T& record, V_ArchiveReader& from, std::uint32_t position) {
+      V_LStringW why;
+      if (record.Load(from, why)) return true;
+      if (!why.IsEmpty()) reason = name + L" " + MakeString(static_cast<long long>(position) + 1) + L": " + why;
+      return false;
+    });
+  }
+  // The same with a loader of its own: load(record, reader, position) reads one record (position
+  // counts from 0) and answers false for one it rejects.
+  template <class LoadRecord>
+  bool LoadRecords(V_ArchiveReader& reader, std::uint32_t maxCount, std::size_t minRecordBytes, LoadRecord&& load) {
     std::uint32_t count = 0;
     if (!reader.LoadCount(count, minRecordBytes) || count > maxCount) return false;
     std::vector<std::unique_ptr<T>> loaded;
     loaded.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       auto record = std::make_unique<T>();
-      if (!record->Load(reader)) return false;
+      if (!load(*record, reader, i)) return false;
       loaded.push_back(std::move(record));
     }
     m_items.swap(loaded);

@@ -1,16 +1,20 @@
 // V_GlasProduktRegel: a supplier's product rule as the check-up sees it (the data object of
 // V_GlasBO_ProduktRegel): names, active flag and two validator lists, the first one and the external
-// one. A validator (V_GlasProduktValidator) has a kind (1, 2 or another value), a condition and
-// message texts by language.
+// one. A validator (V_GlasProduktValidator) has a kind (1, 2 or another value), a condition over the
+// check-up items (V_CheckupObject) and message texts by language.
 //
-// The condition is kept as the bytes of its own archive form; the check-up model decodes them.
 // Archive of the rule (column GPR_BLOB), tag "GPRR", version 1:
 //   the first and the external validator list, each:  uint32 count, then per validator
 //     kind       int32
-//     condition  uint32 byte count, bytes (at most kMaxBedingungBytes)
+//     condition  uint32 byte count, the condition block (V_CheckupObject; empty: no condition)
 //     messages   V_GlasTextMap form
-// A list of more than kMaxValidatoren validators is refused. After a null, empty or refused archive
-// both lists are empty.
+// A list of more than kMaxValidatoren validators, or a condition block that V_CheckupObject refuses,
+// refuses the archive. After a null, empty or refused archive both lists are empty.
+//
+// Readable form of the lists (InhaltToExchangeItem, an item class of version 1): the sequences
+// "validatoren" and "validatoren_extern" of items "validator", each "art" (Int32), "bedingung" (the
+// condition's readable form, left out when it has no entries) and "meldungen" (one String per
+// language, named by the language key). platform/panecore/README.md shows an example.
 #pragma once
 
 #include <cstddef>
@@ -21,14 +25,16 @@
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "fnd/VExchange.h"
 #include "panecore/IGlasDataObject.h"
+#include "panecore/VCheckupObject.h"
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasObjectList.h"
 #include "panecore/VGlasTextMap.h"
 
 class PANECORE_API V_GlasProduktValidator : public IGlasDataObject {
  public:
-  static constexpr std::size_t kMaxBedingungBytes = 1u << 20;
+  static constexpr std::size_t kMaxBedingungBytes = V_CheckupObject::kMaxBytes;
   static constexpr std::size_t kMinArchiveBytes = 12;  // kind, empty condition, no messages
 
   V_GlasProduktValidator() = default;
@@ -42,20 +48,22 @@ class PANECORE_API V_GlasProduktValidator : public IGlasDataObject {
   // 1 a note, 2 a hint, any other value an error.
   std::int32_t GetArt() const { return m_art; }
   void SetArt(std::int32_t art) { m_art = art; }
-  const std::vector<std::uint8_t>& GetBedingung() const { return m_bedingung; }
-  void SetBedingung(std::vector<std::uint8_t> bytes) { m_bedingung = std::move(bytes); }
+  V_CheckupObject& GetBedingung() { return m_bedingung; }
+  const V_CheckupObject& GetBedingung() const { return m_bedingung; }
+  void SetBedingung(V_CheckupObject bedingung) { m_bedingung = std::move(bedingung); }
   V_GlasTextMap& GetMeldungen() { return m_meldungen; }
   const V_GlasTextMap& GetMeldungen() const { return m_meldungen; }
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  // False when the record is truncated, or refused (then with the reason).
+  bool Load(V_ArchiveReader& reader, V_LStringW& reason);
   bool Equals(const V_GlasProduktValidator& other) const {
     return m_art == other.m_art && m_bedingung == other.m_bedingung && m_meldungen == other.m_meldungen;
   }
 
  private:
   std::int32_t m_art = 0;
-  std::vector<std::uint8_t> m_bedingung;
+  V_CheckupObject m_bedingung;
   V_GlasTextMap m_meldungen;
 };
 
@@ -64,8 +72,10 @@ class PANECORE_API V_GlasProduktValidatorListe : public V_GlasObjectList<V_GlasP
   static constexpr std::uint32_t kMaxValidatoren = 4096;
 
   void Store(V_Archive& archive) const { StoreRecords(archive); }
-  bool Load(V_ArchiveReader& reader) {
-    return LoadRecords(reader, kMaxValidatoren, V_GlasProduktValidator::kMinArchiveBytes);
+  // name: how a refusal names the list ("the first list").
+  bool Load(V_ArchiveReader& reader, const V_LStringW& name, V_LStringW& reason) {
+    return LoadRecordsExplained(reader, kMaxValidatoren, V_GlasProduktValidator::kMinArchiveBytes,
+                                name + L", validator", reason);
   }
 };
 
@@ -101,6 +111,13 @@ class PANECORE_API V_GlasProduktRegel : public IGlasDataObject {
 
   bool SetDataFromArchive(const V_ArchiveRef& archive);
   void StoreToArchive(V_Archive& archive) const;
+
+  // The readable form of both lists into item (see above); false for a null item.
+  bool InhaltToExchangeItem(V_ExchangeItemClass* item) const;
+  // Sets both lists from their readable form. Anything else (another version, an unknown or repeated
+  // key, a value of another type, a condition or text map that is refused, more than kMaxValidatoren
+  // validators) answers false with the lists unchanged and one text in the active error handler.
+  bool InhaltFromExchangeItem(const V_ExchangeItemClass* item);
 
  private:
   V_ID m_kid;

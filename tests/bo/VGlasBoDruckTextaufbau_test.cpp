@@ -30,7 +30,7 @@ std::unique_ptr<V_ExchangeItemClass> Item(int version) { return KidItem(version,
 V_ArchiveRef LayoutArchive() {
   V_GlasDruckTextaufbau layout;
   V_GlasTextAbschnitt* section = layout.GetProduktionsTexte().AddTail(new V_GlasTextAbschnitt());
-  section->SetBedingung({1, 2, 3});
+  section->GetBedingung().Add(V_CheckupEntry::Vorhanden(L"GLAS_GST\\GLAS_KBZ"));
   section->GetTexte().SetAt(L"de", L"Aufbau {DICKE} mm");
   layout.GetBestellTexte().AddTail(new V_GlasTextAbschnitt());
   return V_GlasArchive::ToArchive(layout);

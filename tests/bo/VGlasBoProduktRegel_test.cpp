@@ -17,7 +17,7 @@ V_ArchiveRef RuleArchive() {
   V_GlasProduktRegel rule;
   V_GlasProduktValidator* validator = rule.GetValidatorListe().AddTail(new V_GlasProduktValidator());
   validator->SetArt(2);
-  validator->SetBedingung({9, 8, 7});
+  validator->GetBedingung().Add(V_CheckupEntry::Vergleich(L"GLAS_SC1\\GLAS_GLD", V_CheckupEntry::AT_Groesser, 8.0));
   validator->GetMeldungen().SetAt(L"de", L"Scheibe zu dick");
   rule.GetValidatorListeExtern().AddTail(new V_GlasProduktValidator());
   return V_GlasArchive::ToArchive(rule);

@@ -27,7 +27,15 @@
 
 namespace {
 
-V_GlasTextAbschnitt* AddAbschnitt(V_GlasTextAbschnittListe& liste, Bytes bedingung,
+using E = V_CheckupEntry;
+
+V_CheckupObject Bedingung(std::initializer_list<V_CheckupEntry> entries) {
+  V_CheckupObject bedingung;
+  for (const auto& e : entries) EXPECT_TRUE(bedingung.Add(e));
+  return bedingung;
+}
+
+V_GlasTextAbschnitt* AddAbschnitt(V_GlasTextAbschnittListe& liste, V_CheckupObject bedingung,
                                   std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texte) {
   auto* a = liste.AddTail(new V_GlasTextAbschnitt());
   a->SetBedingung(std::move(bedingung));
@@ -35,7 +43,7 @@ V_GlasTextAbschnitt* AddAbschnitt(V_GlasTextAbschnittListe& liste, Bytes bedingu
   return a;
 }
 
-V_GlasProduktValidator* AddValidator(V_GlasProduktValidatorListe& liste, int art, Bytes bedingung,
+V_GlasProduktValidator* AddValidator(V_GlasProduktValidatorListe& liste, int art, V_CheckupObject bedingung,
                                      std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> texte) {
   auto* v = liste.AddTail(new V_GlasProduktValidator());
   v->SetArt(art);
@@ -103,9 +111,13 @@ struct ArchiveTraits<V_GlasDruckTextaufbau> {
     return o.GetKid() == V_ID(10) && o.GetKurzBez() == L"DTA" && o.GetTextStd() == 3;
   }
   static void FillContent(V_GlasDruckTextaufbau& o) {
-    AddAbschnitt(o.GetEingabeTexte(), {1, 2, 3}, {{L"de", L"«GLAS_PRO\\GLAS_BEZ» Ä"}, {L"en", L"Text"}});
+    AddAbschnitt(o.GetEingabeTexte(), Bedingung({E::Vergleich(L"GLAS_PRO\\GLAS_KBZ", E::AT_Gleich, L"\u00C4")}),
+                 {{L"de", L"«GLAS_PRO\\GLAS_BEZ» Ä"}, {L"en", L"Text"}});
     AddAbschnitt(o.GetEingabeTexte(), {}, {});
-    AddAbschnitt(o.GetBestellTexte(), {9}, {{L"fr", L"Commande"}});
+    AddAbschnitt(o.GetBestellTexte(),
+                 Bedingung({E::Oder({E::Fehlt(L"GLAS_ABH\\GLAS_KBZ"),
+                                     E::Vergleich(L"GLAS_SC1\\GLAS_GLD", E::AT_KleinerGleich, 6)})}),
+                 {{L"fr", L"Commande"}});
   }
   static bool ContentIsDefault(const V_GlasDruckTextaufbau& o) {
     return o.GetTextAbschnittListe(1)->IsEmpty() && o.GetTextAbschnittListe(2)->IsEmpty() &&
@@ -132,9 +144,11 @@ struct ArchiveTraits<V_GlasProduktRegel> {
     return o.GetKid() == V_ID(11) && o.GetIDLieferant() == V_ID(12) && o.GetKurzBez() == L"REGEL" && o.IsAktiv();
   }
   static void FillContent(V_GlasProduktRegel& o) {
-    AddValidator(o.GetValidatorListe(), 1, {4, 5}, {{L"de", L"Hinweis"}});
+    AddValidator(o.GetValidatorListe(), 1, Bedingung({E::Vergleich(L"GLAS_CSA", E::AT_Gleich, true)}),
+                 {{L"de", L"Hinweis"}});
     AddValidator(o.GetValidatorListe(), -7, {}, {{L"de", L"Fehler"}, {L"en", L"Error"}});
-    AddValidator(o.GetValidatorListeExtern(), 2, {6}, {});
+    AddValidator(o.GetValidatorListeExtern(), 2, Bedingung({E::Vergleich(L"GLAS_TEW\\GLAS_TUG", E::AT_Groesser, 1.1)}),
+                 {});
   }
   static bool ContentIsDefault(const V_GlasProduktRegel& o) {
     return o.GetValidatorListe().IsEmpty() && o.GetValidatorListeExtern().IsEmpty();
@@ -559,7 +573,10 @@ TEST(DataObjectArchiveLayout, OpaqueContent) {
 
 TEST(DataObjectArchiveLayout, PrintTextLayout) {
   const Bytes golden = {'G', 'D', 'T', 'A', 1,   1,   0, 0, 0,  // entry texts: one section
-                        1,   0,   0,   0,   5,                  // condition: one byte
+                        23,  0,   0,   0,                       // condition: 23 bytes
+                        'G', 'C', 'N', 'D', 1,   1,   0, 0, 0,  // one entry
+                        1,   8,   0,   0,   0,                  // comparison, a path of 8 bytes
+                        'G', 'L', 'A', 'S', '_', 'C', 'S', 'A', 9,  // "GLAS_CSA" exists
                         1,   0,   0,   0,                       // one text
                         2,   0,   0,   0,   'd', 'e',           // language
                         2,   0,   0,   0,   'A', 'b',           // text
@@ -573,7 +590,7 @@ TEST(DataObjectArchiveLayout, PrintTextLayout) {
   EXPECT_TRUE(layout.GetProduktionsTexte().IsEmpty());
   ASSERT_EQ(layout.GetBestellTexte().GetCount(), 1);
   const V_GlasTextAbschnitt* abschnitt = layout.GetEingabeTexte().GetElementByIdx(0);
-  EXPECT_EQ(abschnitt->GetBedingung(), Bytes{5});
+  EXPECT_EQ(abschnitt->GetBedingung(), Bedingung({E::Vorhanden(L"GLAS_CSA")}));
   V_LStringW text = L"stale";
   EXPECT_TRUE(abschnitt->GetTexte().Lookup(L"de", text));
   EXPECT_EQ(text, L"Ab");
@@ -598,7 +615,7 @@ TEST(DataObjectArchiveLayout, ProductRule) {
   EXPECT_TRUE(regel.GetValidatorListeExtern().IsEmpty());
   const V_GlasProduktValidator* v = regel.GetValidatorListe().GetElementByIdx(0);
   EXPECT_EQ(v->GetArt(), 2);
-  EXPECT_TRUE(v->GetBedingung().empty());
+  EXPECT_TRUE(v->GetBedingung().IsEmpty());
   V_LStringW text;
   EXPECT_TRUE(v->GetMeldungen().Lookup(L"en", text));
   EXPECT_EQ(text, L"x");
@@ -644,7 +661,7 @@ TEST(DataObjectArchiveLayout, ListAndMapCapsAndDuplicateKeys) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     V_GlasDruckTextaufbau layout;
-    AddAbschnitt(layout.GetProduktionsTexte(), {1}, {{L"de", L"vorher"}});
+    AddAbschnitt(layout.GetProduktionsTexte(), Bedingung({E::Vorhanden(L"GLAS_CSA")}), {{L"de", L"vorher"}});
     ErrorCapture errors;
     EXPECT_EQ(layout.SetDataFromArchive(ArchiveOf(c.bytes)), c.accepted);
     EXPECT_EQ(errors.Count(), c.accepted ? 0u : 1u);

@@ -1,0 +1,3 @@
+#include "panecore/VGlasStufenFormDef.h"
+
+V_GlasStufenFormDef::~V_GlasStufenFormDef() = default;
