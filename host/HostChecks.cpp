@@ -163,7 +163,7 @@ class CallChecker {
       if (member.name == "$version") continue;
       const Json* key = KeyNamed(keys, member.name);
       if (key == nullptr) {
-        Add(member.value, unread + Quoted(path + member.name) + Suggestion(member.name, keys));
+        Add(member.value, unread + Quoted(member.name) + Suggestion(member.name, keys));
         continue;
       }
       if (key->contains("classes") && m_classNr && !Contains((*key)["classes"], *m_classNr)) {
