@@ -37,6 +37,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -155,19 +156,61 @@ const orvan_host::Reference& TheReference() {
   return reference;
 }
 
-// "NAME: line L, column C: " of an offset into the input, or nothing for input without a name.
-std::string Where(const Input& input, std::size_t at) {
-  if (input.name.empty()) return {};
-  return input.name + ": " + V_ExchangeText::PositionOf(input.text, at) + ": ";
-}
+// Lines about the input on standard error, each with its position in the script. Positions are
+// counted on from the one before (lines and characters, as the reader's faults count them), so that
+// lines in script order cost one pass over the script; after kShown lines the rest are counted only.
+class Reporter {
+ public:
+  static constexpr std::size_t kShown = 100;
+
+  explicit Reporter(const Input& input) : m_input(input) {}
+
+  void Say(const char* kind, std::size_t at, const std::string& what) {
+    if (++m_said > kShown) return;
+    std::cerr << "orvan: " << kind << Where(at) << what << "\n";
+  }
+  std::size_t Said() const { return m_said; }
+  // The count of the lines not shown, once they are all said.
+  void Finish() const {
+    if (m_said > kShown) std::cerr << "orvan: " << (m_said - kShown) << " further lines like these not shown\n";
+  }
+
+  // "NAME: line L, column C: " of an offset into the input, or nothing for input without a name.
+  std::string Where(std::size_t at) {
+    if (m_input.name.empty()) return {};
+    at = std::min(at, m_input.text.size());
+    if (at < m_offset) {
+      m_offset = 0;
+      m_line = 1;
+      m_column = 1;
+    }
+    for (; m_offset < at; ++m_offset) {
+      const auto c = static_cast<unsigned char>(m_input.text[m_offset]);
+      if (c == '\n') {
+        ++m_line;
+        m_column = 1;
+      } else if ((c & 0xC0) != 0x80) {  // a continuation byte belongs to the character before
+        ++m_column;
+      }
+    }
+    return m_input.name + ": line " + std::to_string(m_line) + ", column " + std::to_string(m_column) + ": ";
+  }
+
+ private:
+  const Input& m_input;
+  std::size_t m_said = 0;
+  std::size_t m_offset = 0;
+  std::size_t m_line = 1;
+  std::size_t m_column = 1;
+};
 
 // Refuses a service number outside the table; then warns of (or, strict, refuses) the keys the
 // reference does not know. True when the input may run.
 bool CheckInput(const Input& input, const Options& options) {
-  std::size_t problems = 0;
+  Reporter reporter(input);
   for (const orvan_host::Call& call : input.calls) {
     if (call.service < 1 || call.service > 61) {
-      std::cerr << "orvan: " << Where(input, call.at) << "service " << call.service
+      std::cerr << "orvan: " << reporter.Where(call.at) << "service " << call.service
                 << " does not exist: the services are numbered 1 to 61\n";
       return false;
     }
@@ -180,11 +223,11 @@ bool CheckInput(const Input& input, const Options& options) {
     }
     for (const orvan_host::Finding& finding :
          orvan_host::CheckCall(TheReference(), call.service, request, input.text)) {
-      std::cerr << "orvan: " << (options.strictKeys ? "" : "warning: ") << Where(input, finding.at) << finding.message
-                << "\n";
-      ++problems;
+      reporter.Say(options.strictKeys ? "" : "warning: ", finding.at, finding.message);
     }
   }
+  reporter.Finish();
+  const std::size_t problems = reporter.Said();
   if (problems > 0 && options.strictKeys) {
     std::cerr << "orvan: refused (--strict-keys): " << problems << (problems == 1 ? " problem" : " problems")
               << " in the input; nothing ran\n";
@@ -364,6 +407,7 @@ class Library {
 // What the calls of a run answered, for the exit status.
 struct RunState {
   orvan_host::MessageTexts texts;
+  Reporter& reporter;
   bool answeredFalse = false;
 };
 
@@ -393,8 +437,8 @@ bool RunCall(IOrvan& provider, const orvan_host::Call& call, Input& input, const
     state.answeredFalse = true;
     if (error.IsEmpty() && request) {
       if (const auto cause = orvan_host::FalseAnswerCause(TheReference(), call.service, *request)) {
-        std::cerr << "orvan: warning: " << Where(input, call.at) << "service " << call.service
-                  << " answered \"b_ret\" false: " << *cause << "\n";
+        state.reporter.Say("warning: ", call.at,
+                           "service " + std::to_string(call.service) + " answered \"b_ret\" false: " + *cause);
       }
     }
   }
@@ -406,7 +450,8 @@ int RunCalls(Input& input, const Options& options) {
   std::string problem;
   const std::string path = options.library ? *options.library : DefaultLibraryPath();
   // The message tables lie in the folder "rsm" beside the library.
-  RunState state{orvan_host::MessageTexts(std::filesystem::path(path).parent_path() / "rsm")};
+  Reporter reporter(input);
+  RunState state{orvan_host::MessageTexts(std::filesystem::path(path).parent_path() / "rsm"), reporter};
   if (!library.Load(path, problem)) {
     std::cerr << "orvan: " << problem << "\n";
     return kExitFailed;
@@ -435,6 +480,7 @@ int RunCalls(Input& input, const Options& options) {
   }
   library.release();
   Out().flush();
+  reporter.Finish();
   if (status == kExitOk && options.failOnFalse && state.answeredFalse) status = kExitFalse;
   return status;
 }

@@ -1081,6 +1081,20 @@ TEST_F(Host, KeysNobodyReadsAreWarnedOrRefused) {
   EXPECT_EQ(Lines(strict.err), refused);
   EXPECT_FALSE(fs::exists(folder / "app" / "keys.db")) << "nothing ran";
 
+  // Many lines: the first hundred are shown, the others counted.
+  std::string many = R"([{"service": 16, "request": {)";
+  for (int i = 0; i < 150; ++i) many += (i > 0 ? ", \"k" : "\"k") + std::to_string(i) + "\": 1";
+  WriteFile(folder / "many.json", many + "}}]");
+  const std::vector<std::string> shown = Lines(Orvan({"--app-path", App(), "run", "many.json"}).err);
+  ASSERT_EQ(shown.size(), 101u);
+  EXPECT_EQ(shown[99], "orvan: warning: many.json: line 1, column 1010: service 16 does not read \"k99\"");
+  EXPECT_EQ(shown[100], "orvan: 50 further lines like these not shown");
+  const std::vector<std::string> refusedMany =
+      Lines(Orvan({"--strict-keys", "--app-path", App(), "run", "many.json"}).err);
+  ASSERT_EQ(refusedMany.size(), 102u);
+  EXPECT_EQ(refusedMany[100], "orvan: 50 further lines like these not shown");
+  EXPECT_EQ(refusedMany[101], "orvan: refused (--strict-keys): 150 problems in the input; nothing ran");
+
   // A script whose keys are all read passes the strict check and runs.
   WriteFile(folder / "clean.json", OpenedScript({R"({"service": 19, "request": {"classnr": 9, "uncached": true}})"}));
   Outcome clean = Orvan({"--strict-keys", "--app-path", App(), "run", "clean.json"});
