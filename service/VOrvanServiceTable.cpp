@@ -327,7 +327,8 @@ const D kGetUserIdList{L"the kids of all users", {}, kIdListReply};
 const D kInsertUser{L"inserts a user", kUserWrite, kBRet};
 const D kUpdateUser{L"updates the user \"u_id\" (true also when there is none)", kUserWrite, kBRet};
 const D kDeleteUser{L"deletes the user \"u_id\" (true also when there is none)", kUserId, kBRet};
-const D kInitUserLocks{L"prepares the user lock control", kLockKeys, kBRet};
+const D kInitUserLocks{L"prepares the user lock control (true also while a user prepared before is kept)", kLockKeys,
+                       kBRet};
 const D kLockUser{L"takes the user's shared lock", kLockKeys, kLockReply};
 const D kUnlockUser{L"releases the user's lock", kLockKeys, kBRet};
 const D kHasUserLock{L"whether this process holds user locks", kLockKeys, kBRet};

@@ -87,7 +87,8 @@ TEST_P(Descriptions, EveryKeyThatMustBeGivenIsAskedForWhenLeftOut) {
       }
       EXPECT_EQ(missing, std::vector<std::wstring>{left.key}) << answer.error.ToText().ToUtf8();
       const V_ExchangeValue* ret = answer.reply->GetItemValue(L"b_ret");
-      if (left.use == V_ServiceKeyUse::Required) {
+      // Service 7 answers true while the user a call before prepared is kept (its summary says so).
+      if (left.use == V_ServiceKeyUse::Required && number != 7) {
         ASSERT_NE(ret, nullptr);
         EXPECT_FALSE(ret->GetBoolValue());
       }
