@@ -149,6 +149,7 @@ class ScriptScanner {
       if (!Next('}', closed) && !closed) return Expected("',' or '}' after a member of a call");
     }
     if (!hasService) return Fail(start, "call " + std::to_string(index) + " has no \"service\"");
+    call.at = start;
     return true;
   }
 

@@ -26,6 +26,7 @@ constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
 struct Call {
   int service = 0;
   std::string_view request;  // the request item's content in the script; empty: an empty item
+  std::size_t at = 0;        // where the call starts in the script
 };
 
 // Reads a whole file, or standard input for "-". False and a message naming the file when it is a

@@ -22,13 +22,22 @@
 // An error entry is {"kind": "text", "text": ..., "code": n, "detail": bool} or
 // {"kind": "key", "key": ..., "params": [...], "detail": bool}.
 //
-// Exit codes: 0 when every call returned (whatever the services answered), 1 when the library could
-// not be loaded or started or a call did not return, 2 for wrong arguments or refused input.
+// An error entry with a key also holds the key's text from the library's message tables, its
+// placeholders filled (host/HostTexts.h). Before anything runs, the calls are checked against the
+// reference of the services and classes (host/HostChecks.h): a service number outside 1 to 61 is
+// refused; keys that the service or the class does not read and the keys an insert lacks are warned
+// on standard error (refused with --strict-keys). A call that answered "b_ret" false without an
+// error is followed by a warning naming the cause when the request shows it.
+//
+// Exit codes: 0 when every call returned, 1 when the library could not be loaded or started or a
+// call did not return, 2 for wrong arguments or refused input, 3 with --fail-on-false when every call
+// returned and at least one answered "b_ret" false.
 #include "service/Orvan.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -45,7 +54,11 @@
 #include "fnd/VError.h"
 #include "fnd/VExchange.h"
 #include "fnd/VExchangeText.h"
+#include "fnd/VLanguageSettings.h"
+#include "host/HostChecks.h"
 #include "host/HostInput.h"
+#include "host/HostReference.h"
+#include "host/HostTexts.h"
 #include "uil/VApplication.h"
 
 namespace {
@@ -53,6 +66,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitRefused = 2;
+constexpr int kExitFalse = 3;
 
 constexpr const char* kUsage =
     "usage: orvan [options] run SCRIPT.json\n"
@@ -66,18 +80,26 @@ constexpr const char* kUsage =
     "                     as a whole exchange text, such as {\"request\": {\"s_conname\": \"a.db\"}};\n"
     "                     without FILE the request is empty.\n"
     "\n"
+    "Before anything runs, a service number outside 1 to 61 is refused, and keys that the service or\n"
+    "the class of a \"bo\" does not read, and those an insert's \"bo\" lacks, are warned on standard\n"
+    "error with their line and column (docs/services.md, docs/classes.md). An error key in the output\n"
+    "comes with its text. After a call that answered \"b_ret\" false without an error, a warning names\n"
+    "the cause when the request shows it.\n"
+    "\n"
     "options:\n"
-    "  --app-path DIR     the application directory (\"system.ini\", the user lock file; default:\n"
-    "                     this program's folder) and \"s_apppath\" of every request of services\n"
-    "                     7 to 14 that has none\n"
-    "  --db NAME          \"s_conname\" of every request of services 7 to 14 that has none; \"s_apppath\"\n"
-    "                     then defaults to --app-path or the current directory\n"
+    "  --app-path DIR     the application directory (\"system.ini\", the user lock file) and\n"
+    "                     \"s_apppath\" of every request of services 7 to 14 that has none;\n"
+    "                     default: the current folder\n"
+    "  --db NAME          \"s_conname\" of every request of services 7 to 14 that has none\n"
     "  --lib PATH         the library to load (default: libOrvan32U.so beside this program,\n"
     "                     or in the library folder of an installed one)\n"
+    "  --strict-keys      refuse the input (exit code 2) instead of warning about its keys\n"
+    "  --fail-on-false    exit code 3 when a call answered \"b_ret\" false\n"
     "  --pretty           indent the output\n"
     "  --help             this text\n"
     "\n"
-    "Exit codes: 0 every call returned, 1 the library failed, 2 wrong arguments or refused input.\n";
+    "Exit codes: 0 every call returned, 1 the library failed or a call did not return, 2 wrong\n"
+    "arguments or refused input, 3 (with --fail-on-false) a call answered \"b_ret\" false.\n";
 
 struct Options {
   std::optional<std::string> appPath;
@@ -85,11 +107,14 @@ struct Options {
   std::optional<std::string> library;
   bool pretty = false;
   bool help = false;
+  bool strictKeys = false;
+  bool failOnFalse = false;
   std::vector<std::string> arguments;  // the subcommand and its operands
 };
 
 // The input, read whole before anything runs: the text and its calls (views into the text).
 struct Input {
+  std::string name;  // of the script or request file, for positions; empty for none
   std::string text;
   std::vector<orvan_host::Call> calls;
   std::unique_ptr<V_ExchangeItemClass> request;  // a single call's request read from a file
@@ -109,15 +134,112 @@ std::string FirstText(const V_Error& error) {
 // Services 14 and 7 to 13 (the user locks) name the database and the application directory.
 bool TakesConnection(int service) { return service == 14 || (service >= 7 && service <= 13); }
 
+// --app-path, else the current folder.
+std::string AppPath(const Options& options) {
+  return options.appPath ? *options.appPath : std::filesystem::current_path().string();
+}
+
 void ApplyDefaults(int service, V_ExchangeItemClass& request, const Options& options) {
   if (!TakesConnection(service)) return;
   if (options.database && request.GetItemValue(L"s_conname") == nullptr) {
     request.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(*options.database)));
   }
-  if ((options.appPath || options.database) && request.GetItemValue(L"s_apppath") == nullptr) {
-    std::string path = options.appPath ? *options.appPath : std::filesystem::current_path().string();
-    request.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(path)));
+  if (request.GetItemValue(L"s_apppath") == nullptr) {
+    request.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(AppPath(options))));
   }
+}
+
+// --- what the host says beside the library ---------------------------------------------------
+
+const orvan_host::Reference& TheReference() {
+  static const orvan_host::Reference reference(orvan_host::kReferenceJson);
+  return reference;
+}
+
+// Lines about the input on standard error, each with its position in the script. Positions are
+// counted on from the one before (lines and characters, as the reader's faults count them), so that
+// lines in script order cost one pass over the script; after kShown lines the rest are counted only.
+class Reporter {
+ public:
+  static constexpr std::size_t kShown = 100;
+
+  explicit Reporter(const Input& input) : m_input(input) {}
+
+  void Say(const char* kind, std::size_t at, const std::string& what) {
+    if (++m_said > kShown) return;
+    std::cerr << "orvan: " << kind << Where(at) << what << "\n";
+  }
+  std::size_t Said() const { return m_said; }
+  // The count of the lines not shown, once they are all said.
+  void Finish() const {
+    if (m_said > kShown) std::cerr << "orvan: " << (m_said - kShown) << " further lines like these not shown\n";
+  }
+
+  // "NAME: line L, column C: " of an offset into the input, or nothing for input without a name.
+  std::string Where(std::size_t at) {
+    if (m_input.name.empty()) return {};
+    at = std::min(at, m_input.text.size());
+    if (at < m_offset) {
+      m_offset = 0;
+      m_line = 1;
+      m_column = 1;
+    }
+    for (; m_offset < at; ++m_offset) {
+      const auto c = static_cast<unsigned char>(m_input.text[m_offset]);
+      if (c == '\n') {
+        ++m_line;
+        m_column = 1;
+      } else if ((c & 0xC0) != 0x80) {  // a continuation byte belongs to the character before
+        ++m_column;
+      }
+    }
+    return m_input.name + ": line " + std::to_string(m_line) + ", column " + std::to_string(m_column) + ": ";
+  }
+
+ private:
+  const Input& m_input;
+  std::size_t m_said = 0;
+  std::size_t m_offset = 0;
+  std::size_t m_line = 1;
+  std::size_t m_column = 1;
+};
+
+// Refuses a service number outside the table; then warns of (or, strict, refuses) the keys the
+// reference does not know. True when the input may run.
+bool CheckInput(const Input& input, const Options& options) {
+  Reporter reporter(input);
+  for (const orvan_host::Call& call : input.calls) {
+    if (call.service < 1 || call.service > 61) {
+      std::cerr << "orvan: " << reporter.Where(call.at) << "service " << call.service
+                << " does not exist: the services are numbered 1 to 61\n";
+      return false;
+    }
+    std::string_view request = call.request;
+    if (input.request) {
+      // A request file is one whole exchange text: its item's content is the member "request".
+      std::vector<V_ExchangeText::Member> members;
+      V_Error ignored;
+      if (V_ExchangeText::SplitObject(input.text, members, ignored) && members.size() == 1) request = members[0].value;
+    }
+    for (const orvan_host::Finding& finding :
+         orvan_host::CheckCall(TheReference(), call.service, request, input.text)) {
+      reporter.Say(options.strictKeys ? "" : "warning: ", finding.at, finding.message);
+    }
+  }
+  reporter.Finish();
+  const std::size_t problems = reporter.Said();
+  if (problems > 0 && options.strictKeys) {
+    std::cerr << "orvan: refused (--strict-keys): " << problems << (problems == 1 ? " problem" : " problems")
+              << " in the input; nothing ran\n";
+    return false;
+  }
+  return true;
+}
+
+// Whether the reply holds "b_ret" false.
+bool AnsweredFalse(const V_ExchangeItemClass* reply) {
+  const V_ExchangeValue* result = reply != nullptr ? reply->GetItemValue(L"b_ret") : nullptr;
+  return result != nullptr && !result->IsNull() && result->GetDataType() == AT_Bool && !result->GetBoolValue();
 }
 
 // --- output ---------------------------------------------------------------------------------
@@ -126,17 +248,24 @@ std::string JsonString(const V_LStringW& text) {
   return nlohmann::json(text.ToUtf8()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::string ErrorEntryJson(const V_ErrorEntry& entry) {
+std::string ErrorEntryJson(const V_ErrorEntry& entry, orvan_host::MessageTexts& texts) {
   std::string out = "{";
   if (entry.kind == V_ErrorEntry::Kind::Text) {
     out += "\"kind\": \"text\", \"text\": " + JsonString(entry.text) + ", \"code\": " + std::to_string(entry.code);
   } else {
     out += "\"kind\": \"key\", \"key\": " + JsonString(entry.key) + ", \"params\": [";
+    std::vector<std::string> params;
     for (std::size_t i = 0; i < entry.params.size(); ++i) {
       if (i > 0) out += ", ";
       out += JsonString(entry.params[i]);
+      params.push_back(entry.params[i].ToUtf8());
     }
     out += "]";
+    // The text in the library's current language ("de" until a database names another).
+    const std::string language = VGetLanguageSettings()->GetCurrentLanguage().ToUtf8();
+    if (const auto text = texts.Text(language, entry.key.ToUtf8(), params)) {
+      out += ", \"text\": " + JsonString(V_LStringW::FromUtf8(*text));
+    }
   }
   out += std::string(", \"detail\": ") + (entry.detail ? "true" : "false") + "}";
   return out;
@@ -195,7 +324,8 @@ void WriteReply(std::ostream& out, const V_ExchangeItemClass& reply, bool pretty
 }
 
 // One result, written as it is made; in pretty mode laid out as an element of the top-level array.
-void WriteResult(std::ostream& out, int service, const V_ExchangeItemClass* reply, const V_Error& error, bool pretty) {
+void WriteResult(std::ostream& out, int service, const V_ExchangeItemClass* reply, const V_Error& error, bool pretty,
+                 orvan_host::MessageTexts& texts) {
   const char* nl = pretty ? "\n" : "";
   const char* in1 = pretty ? "    " : "";
   const char* in2 = pretty ? "      " : "";
@@ -221,7 +351,7 @@ void WriteResult(std::ostream& out, int service, const V_ExchangeItemClass* repl
     } else if (i > 0) {
       out << " ";
     }
-    out << ErrorEntryJson(entries[i]);
+    out << ErrorEntryJson(entries[i], texts);
   }
   if (pretty && !entries.empty()) out << nl << in1;
   out << "]" << nl << (pretty ? "  " : "") << "}";
@@ -274,8 +404,15 @@ class Library {
   void* m_handle = nullptr;  // owned; closed last, after every object of the library is gone
 };
 
+// What the calls of a run answered, for the exit status.
+struct RunState {
+  orvan_host::MessageTexts texts;
+  Reporter& reporter;
+  bool answeredFalse = false;
+};
+
 // One call: its request read into an item again, the service run, the result written and flushed.
-bool RunCall(IOrvan& provider, const orvan_host::Call& call, Input& input, const Options& options) {
+bool RunCall(IOrvan& provider, const orvan_host::Call& call, Input& input, const Options& options, RunState& state) {
   bool returned = true;
   V_Error error;
   std::unique_ptr<V_ExchangeItemClass> reply;
@@ -295,14 +432,27 @@ bool RunCall(IOrvan& provider, const orvan_host::Call& call, Input& input, const
       returned = false;
     }
   }
-  WriteResult(Out(), call.service, reply.get(), error, options.pretty);
+  WriteResult(Out(), call.service, reply.get(), error, options.pretty, state.texts);
+  if (AnsweredFalse(reply.get())) {
+    state.answeredFalse = true;
+    if (error.IsEmpty() && request) {
+      if (const auto cause = orvan_host::FalseAnswerCause(TheReference(), call.service, *request)) {
+        state.reporter.Say("warning: ", call.at,
+                           "service " + std::to_string(call.service) + " answered \"b_ret\" false: " + *cause);
+      }
+    }
+  }
   return returned;
 }
 
 int RunCalls(Input& input, const Options& options) {
   Library library;
   std::string problem;
-  if (!library.Load(options.library ? *options.library : DefaultLibraryPath(), problem)) {
+  const std::string path = options.library ? *options.library : DefaultLibraryPath();
+  // The message tables lie in the folder "rsm" beside the library.
+  Reporter reporter(input);
+  RunState state{orvan_host::MessageTexts(std::filesystem::path(path).parent_path() / "rsm"), reporter};
+  if (!library.Load(path, problem)) {
     std::cerr << "orvan: " << problem << "\n";
     return kExitFailed;
   }
@@ -316,7 +466,7 @@ int RunCalls(Input& input, const Options& options) {
     IOrvan* provider = library.getProvider();
     Out() << "[\n";
     for (std::size_t i = 0; i < input.calls.size(); ++i) {
-      if (!RunCall(*provider, input.calls[i], input, options)) status = kExitFailed;
+      if (!RunCall(*provider, input.calls[i], input, options, state)) status = kExitFailed;
       Out() << (i + 1 < input.calls.size() ? "," : "") << "\n";
       Out().flush();
     }
@@ -330,6 +480,8 @@ int RunCalls(Input& input, const Options& options) {
   }
   library.release();
   Out().flush();
+  reporter.Finish();
+  if (status == kExitOk && options.failOnFalse && state.answeredFalse) status = kExitFalse;
   return status;
 }
 
@@ -350,6 +502,10 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& proble
       options.help = true;
     } else if (arg == "--pretty") {
       options.pretty = true;
+    } else if (arg == "--strict-keys") {
+      options.strictKeys = true;
+    } else if (arg == "--fail-on-false") {
+      options.failOnFalse = true;
     } else if (arg == "--app-path") {
       if (!value(options.appPath)) return false;
     } else if (arg == "--db") {
@@ -371,7 +527,8 @@ bool ReadInput(const std::vector<std::string>& args, Input& input) {
   std::string problem;
   if (args.size() == 2 && args[0] == "run") {
     if (!orvan_host::ReadInputFile(args[1], input.text, problem)) throw Refusal{problem};
-    if (!orvan_host::ReadScript(args[1] == "-" ? "<stdin>" : args[1], input.text, input.calls, problem)) {
+    input.name = args[1] == "-" ? "<stdin>" : args[1];
+    if (!orvan_host::ReadScript(input.name, input.text, input.calls, problem)) {
       throw Refusal{problem};
     }
     return true;
@@ -384,6 +541,7 @@ bool ReadInput(const std::vector<std::string>& args, Input& input) {
     call.service = *number;
     if (args.size() == 3) {
       if (!orvan_host::ReadInputFile(args[2], input.text, problem)) throw Refusal{problem};
+      input.name = args[2] == "-" ? "<stdin>" : args[2];
       V_Error error;
       std::unique_ptr<V_ExchangeItemClass> request(V_ExchangeText::ParseItemClass(input.text, error));
       if (!request) throw Refusal{(args[2] == "-" ? std::string("<stdin>") : args[2]) + ": " + FirstText(error)};
@@ -420,9 +578,9 @@ int Main(int argc, char** argv) {
     std::cerr << "orvan: not enough memory to read the input\n";
     return kExitRefused;
   }
-  // The application directory of the library: --app-path, else this program's own folder.
-  if (options.appPath)
-    V_Application::SetAppPath(V_LStringW::FromUtf8(std::filesystem::absolute(*options.appPath).string()));
+  if (!CheckInput(input, options)) return kExitRefused;
+  // The application directory of the library: --app-path, else the current folder.
+  V_Application::SetAppPath(V_LStringW::FromUtf8(std::filesystem::absolute(AppPath(options)).string()));
   return RunCalls(input, options);
 }
 

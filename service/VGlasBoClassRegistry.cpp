@@ -14,6 +14,7 @@
 #include "bo/component/VGlasBoRandeinfaerbungen.h"
 #include "bo/component/VGlasBoSekundaerDichtung.h"
 #include "bo/component/VGlasBoVerbundstoff.h"
+#include "bo/core/VGlasBoKeyReference.h"
 #include "bo/mapping/VGlasBoMappingAbstandhalter.h"
 #include "bo/mapping/VGlasBoMappingProfilFarbe.h"
 #include "bo/mapping/VGlasBoMappingSonderglas.h"
@@ -85,6 +86,7 @@ V_GlasBoClass Row(int classNr, const wchar_t* factoryKey, Group keyGroup, Family
     return Helper::FindBO<T>(typed, reply, ws, error);
   };
   row.getBOList = listFamily == kGetBOList ? &Helper::GetBOList<T> : &Helper::GetBOListOhneLieferant<T>;
+  row.describe = &VGlasBoDescribeClass<T>;
   return row;
 }
 

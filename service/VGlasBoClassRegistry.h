@@ -30,6 +30,7 @@
 
 class IWorkSpace;
 class V_GlasBOListenHelper;
+struct V_GlasBoClassReference;
 
 // What service 21 takes as the key: "kid", else "kurzbez"; or "kid" alone.
 enum class V_GlasBoKeyGroup : std::uint8_t { KidOrKurzBez, KidOnly };
@@ -82,6 +83,9 @@ struct V_GlasBoClass {
   bool (*findBO)(IStorable* probe, V_ExchangeItemClass* reply, IWorkSpace* workspace, V_Error* error) = nullptr;
   bool (*getBOList)(const V_ExchangeItemClass* request, V_ExchangeItemClass* reply, V_GlasBOListenHelper* cache,
                     IWorkSpace* workspace, bool setSortColumn, bool ascending, int fetchSize) = nullptr;
+  // What the class exchanges: its keys, their types and columns, those an insert needs
+  // (bo/core/VGlasBoKeyReference.h).
+  V_GlasBoClassReference (*describe)() = nullptr;
 
   bool Accepts(int service) const { return (services & VGlasBoServiceBit(service)) != 0; }
 };

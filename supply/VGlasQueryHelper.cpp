@@ -291,6 +291,14 @@ V_GlasQueryCall VGlasFindQueryCall(int service, int classNr) {
   return nullptr;
 }
 
+std::vector<int> VGlasQueryClassNumbers(int service) {
+  std::vector<int> numbers;
+  for (const Route& route : kRoutes) {
+    if (route.service == service) numbers.push_back(route.classNr);
+  }
+  return numbers;
+}
+
 // The helpers: each operation is its member run with the helper's workspace.
 V_GlasGlasQueryHelper::~V_GlasGlasQueryHelper() = default;
 V_GlasProduktQueryHelper::~V_GlasProduktQueryHelper() = default;

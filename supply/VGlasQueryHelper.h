@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
@@ -95,6 +96,8 @@ V_LStringW VGlasQueryRequestKey(const V_GlasQueryMember& member, const V_Exchang
 using V_GlasQueryCall = bool (*)(IWorkSpace* workspace, V_ExchangeItemClass* request, V_ExchangeItemClass* reply,
                                  V_GlasQueryListCache* cache, V_Error* error);
 V_GlasQueryCall VGlasFindQueryCall(int service, int classNr);
+// The class numbers that have a route of the service, in the routes' order.
+std::vector<int> VGlasQueryClassNumbers(int service);
 
 // Test seam: when set, a row whose export it refuses is exported as a failed export.
 struct V_GlasQuerySeams {

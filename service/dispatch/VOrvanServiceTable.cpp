@@ -7,9 +7,11 @@
 
 #include "service/VBOServiceAgent.h"
 #include "service/VDataBaseServiceAgent.h"
+#include "service/VGlasBoClassRegistry.h"
 #include "supply/VGlasExternServiceAgent.h"
 #include "supply/VGlasLieferantServiceAgent.h"
 #include "supply/VGlasProduktServiceAgent.h"
+#include "supply/VGlasQueryHelper.h"
 #include "upgrade/VGlasUpgradeAgent.h"
 #include "user/VGlasUserServiceAgent.h"
 
@@ -32,6 +34,334 @@ V_ExchangeItemClass* ResetAndCloseDatabase(V_ExchangeItemClass* request, V_Error
   return V_DataBaseServiceAgent::Instance()->CloseDatabase(request, error, database, workspace);
 }
 
+// --- what the services read and answer ---------------------------------------------------------
+
+using Ty = V_ServiceKeyType;
+using Use = V_ServiceKeyUse;
+using Cl = V_ServiceKeyClasses;
+using Key = V_ServiceKey;
+
+// The values of a glass user as services 1, 2, 4, 5 and 8 exchange them: the sequence
+// "technik_rights" holds one item of them.
+constexpr Key kUserValues[] = {
+    {L"id", Ty::Kid, Use::Optional, nullptr, L"the user's kid (answered; not read)"},
+    {L"shortname", Ty::String, Use::Required, nullptr, L"the short name, unique, at most 6 characters"},
+    {L"longname", Ty::String, Use::Optional, L"\"\"", L"the full name"},
+    {L"helplanguage", Ty::String, Use::Required, nullptr, L"the language code of the help"},
+    {L"resource_usage", Ty::Int16, Use::Required, nullptr, L"the resource usage"},
+    {L"modinfo_version", Ty::Int32, Use::Required, nullptr, L"the version of the modification info"},
+    {L"access_rights", Ty::Blob, Use::Required, nullptr, L"the rights block, kept for the host and never read"},
+};
+constexpr Key kUserItem[] = {
+    {L"service_data", Ty::Item, Use::Required, nullptr, L"the user's values", Cl::All, {}, kUserValues}};
+
+constexpr Key kBRet[] = {{L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether the service did its work"}};
+constexpr Key kUserReply[] = {
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether the user was found"},
+    {L"technik_rights", Ty::Sequence, Use::Optional, nullptr, L"the user, when found", Cl::All, {}, kUserItem},
+};
+constexpr Key kIdListReply[] = {
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether the list was made"},
+    {L"id_list", Ty::Item, Use::Optional, nullptr, L"the users' kids"},
+};
+
+constexpr Key kUserName[] = {{L"u_name", Ty::String, Use::Required, nullptr, L"the user's short name"}};
+constexpr Key kUserId[] = {
+    {L"u_id", Ty::Kid, Use::Required, nullptr, L"the user's kid; an invalid kid counts as missing"}};
+constexpr Key kUserWrite[] = {
+    {L"u_id", Ty::Kid, Use::Required, nullptr, L"the user's kid; an invalid kid counts as missing"},
+    {L"technik_rights", Ty::Sequence, Use::Required, nullptr, L"the user's values, one item", Cl::All, {}, kUserItem},
+};
+// Services 7 to 13 prepare the lock control of the user before their work.
+constexpr Key kLockKeys[] = {
+    {L"s_conname", Ty::String, Use::Required, nullptr, L"the connection name, as for service 14"},
+    {L"s_apppath", Ty::String, Use::Required, nullptr, L"the application directory, as for service 14"},
+    {L"u_id", Ty::Kid, Use::Required, nullptr, L"the kid of the user who locks; an invalid kid counts as missing"},
+};
+constexpr Key kLockExclusiveKeys[] = {
+    kLockKeys[0],
+    kLockKeys[1],
+    kLockKeys[2],
+    {L"u_exclusive", Ty::Bool, Use::Required, nullptr, L"true: the lock becomes exclusive; false: shared"},
+};
+constexpr Key kLockReply[] = {
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether the lock was taken"},
+    {L"technik_rights",
+     Ty::Sequence,
+     Use::Optional,
+     nullptr,
+     L"the holder of the lock that refused it",
+     Cl::All,
+     {},
+     kUserItem},
+};
+
+constexpr Key kOpenKeys[] = {
+    {L"s_conname", Ty::String, Use::Required, nullptr,
+     L"the database: an SQLite file (relative names under \"s_apppath\") or a PostgreSQL connection string"},
+    {L"s_apppath", Ty::String, Use::Required, nullptr, L"the application directory"},
+    {L"u_id", Ty::Kid, Use::Required, nullptr,
+     L"the working user, the modifying user of every write; an invalid "
+     L"kid counts as missing"},
+    {L"s_versionid", Ty::String, Use::Optional, L"\"\"", L"the connection text of the business server"},
+    {L"b_logservices", Ty::Bool, Use::Optional, L"false", L"true: the open is logged in \"logs/OrvanLog.txt\""},
+};
+constexpr Key kArchiveReply[] = {
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"true"},
+    {L"contdeflist", Ty::Blob, Use::Optional, nullptr, L"the table names as an archived string array"},
+};
+
+// The generic services 19 to 26.
+constexpr Key kClassNr = {L"classnr", Ty::Int32, Use::Required, nullptr, L"the class number (docs/classes.md)"};
+constexpr Key kObject = {L"bo", Ty::Object, Use::Needed, nullptr, L"an object of the class"};
+constexpr Key kListKeys[] = {
+    kClassNr,
+    {L"classname", Ty::String, Use::Optional, L"\"\"", L"only objects of this class name (classes that keep one)"},
+    {L"id_lieferant", Ty::Kid, Use::Optional, nullptr, L"only the supplier's objects", Cl::SupplierLists},
+    {L"alldata", Ty::Bool, Use::Optional, L"false", L"true: whole objects, not the short list form"},
+    {L"uncached", Ty::Bool, Use::Optional, L"false", L"true: read from the table, not from the list cache",
+     Cl::SupplierLists},
+    {L"selected", Ty::Item, Use::Optional, nullptr, L"only the objects of these kids (whole objects)"},
+};
+constexpr Key kListItem[] = {{L"bo", Ty::Object, Use::Optional, nullptr, L"an object of the class"}};
+constexpr Key kListReply[] = {
+    {L"liste", Ty::Sequence, Use::Optional, nullptr, L"the objects", Cl::All, {}, kListItem},
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether the list was read"},
+};
+constexpr Key kExampleKeys[] = {
+    {L"bo", Ty::Object, Use::Needed, nullptr, L"the example: its non-null values must match"}, kClassNr};
+constexpr Key kGetKeys[] = {
+    kClassNr,
+    {L"kid", Ty::Kid, Use::Optional, nullptr, L"the object's kid; the key when valid"},
+    {L"kurzbez", Ty::String, Use::Optional, nullptr, L"the object's short name, the key without a valid \"kid\"",
+     Cl::KidOrKurzBez},
+};
+constexpr Key kObjectReply[] = {
+    {L"bo", Ty::Object, Use::Optional, nullptr, L"the object, when found"},
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether it was found"},
+};
+constexpr Key kInsertKeys[] = {{L"bo", Ty::Object, Use::Needed, nullptr,
+                                L"the new object; without a valid \"kid\" "
+                                L"it gets a new one"},
+                               kClassNr};
+constexpr Key kObjectKid = {L"kid", Ty::Kid, Use::Required, nullptr,
+                            L"the stored object's kid; an invalid kid counts as "
+                            L"missing"};
+constexpr Key kUpdateKeys[] = {
+    {L"bo", Ty::Object, Use::Needed, nullptr, L"the values to store; a valid \"kid\" in it must be the request's"},
+    kClassNr,
+    kObjectKid,
+};
+constexpr Key kDeleteKeys[] = {kClassNr, kObjectKid};
+constexpr Key kExistsKeys[] = {
+    {L"bo", Ty::Object, Use::Needed, nullptr, L"the example: its non-null values must match"},
+    kClassNr,
+    {L"kid", Ty::Kid, Use::Optional, nullptr, L"an object that does not count (the one being edited)"},
+};
+constexpr Key kExistsReply[] = {
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether another matching object exists"}};
+
+constexpr Key kKurzBezKeys[] = {
+    kClassNr,
+    {L"id_lieferant", Ty::Kid, Use::Optional, nullptr, L"the supplier; without it nothing matches"},
+    {L"searchstring", Ty::String, Use::Optional, L"\"\"", L"the short names' beginning (letters without case)"},
+    {L"classname", Ty::String, Use::Optional, L"\"\"", L"only glasses of this class (\"*\" stands for any text)"},
+    {L"lage", Ty::Int32, Use::Optional, L"0", L"the pane position: 1 outer, 2 middle, 3 inner, above 3 outer"},
+    {L"anzahl", Ty::Int32, Use::Optional, L"50", L"at most this many; below 1: 50"},
+};
+constexpr Key kKurzBezItem[] = {{L"bo", Ty::Item, Use::Optional, nullptr, L"\"kurzbez\" then \"kid\" of a glass"}};
+constexpr Key kKurzBezReply[] = {
+    {L"liste", Ty::Sequence, Use::Optional, nullptr, L"the glasses by short name", Cl::All, {}, kKurzBezItem},
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether any glass matched"},
+};
+constexpr Key kSupplierDeleteKeys[] = {
+    {L"classnr", Ty::Int32, Use::Required, nullptr, L"2, the supplier's class number"},
+    {L"kid", Ty::Kid, Use::Required, nullptr, L"the supplier's kid"},
+};
+
+constexpr Key kStepKeys[] = {{L"upgrade_step", Ty::String, Use::Required, nullptr, L"the step's name, without case"}};
+constexpr Key kDataStepKeys[] = {
+    kStepKeys[0],
+    {L"upgrade_dbnr", Ty::Int32, Use::Required, nullptr, L"the data version the database had before"},
+};
+constexpr Key kStepReply[] = {
+    {L"call_return", Ty::Bool, Use::Optional, nullptr, L"whether the step did its work"},
+    {L"return", Ty::Bool, Use::Optional, nullptr, L"the same"},
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"false, alone, when a request value is missing"},
+};
+
+// Services 45 and 46: the page, and the values each list or search reads.
+constexpr int kGlas[] = {13};
+constexpr int kProdukt[] = {20};
+constexpr int kGlasProdukt[] = {13, 20};
+constexpr int kProduktStandard[] = {20, 22};
+constexpr int kProduktUebersicht[] = {21};
+constexpr int kProduktSuche[] = {20, 21};
+#define ORVAN_PAGE_KEYS                                                                                              \
+  kClassNr, {L"startidx", Ty::Int32, Use::Optional, L"0", L"the first row of the page; below 0: 0"},                 \
+      {L"endidx", Ty::Int32, Use::Optional, L"0", L"the row after the page; below 0: 0 (the ends in either order)"}, \
+      {L"complete", Ty::Bool, Use::Optional, L"false", L"true: the whole list"}, {                                   \
+    L"reload", Ty::Bool, Use::Optional, L"false", L"true: read the list again, not the kept one"                     \
+  }
+constexpr Key kPagedKeys[] = {
+    ORVAN_PAGE_KEYS,
+    {L"classname", Ty::String, Use::Optional, L"\"\"", L"the glass or product class", Cl::Listed, kGlasProdukt},
+    {L"id_lieferant", Ty::Kid, Use::Optional, nullptr, L"the supplier", Cl::Listed, kGlasProdukt},
+    {L"id_produktgruppe", Ty::Kid, Use::Optional, nullptr, L"the product group", Cl::Listed, kProduktStandard},
+    {L"filter", Ty::String, Use::Optional, L"\"\"", L"the product kinds, as digits 1 to 9", Cl::Listed, kProdukt},
+    {L"aktiv", Ty::Bool, Use::Optional, L"false", L"true: only active ones", Cl::Listed, kProduktStandard},
+    {L"produktaufbauart", Ty::Int32, Use::Optional, L"0", L"the build-up kind", Cl::Listed, kProdukt},
+    {L"column", Ty::Int32, Use::Optional, L"0", L"the order column's number"},
+    {L"direction", Ty::Bool, Use::Reported, L"true", L"true: ascending (read when the list is read)"},
+};
+#define ORVAN_FLAG(key, meaning) \
+  { key, Ty::Bool, Use::Optional, L"false", meaning }
+#define ORVAN_FLAG_OF(key, meaning, classes) \
+  { key, Ty::Bool, Use::Optional, L"false", meaning, Cl::Listed, classes }
+#define ORVAN_RANGE(stem, meaning)                                                                              \
+  {stem L"_von", Ty::Double, Use::Optional, nullptr, L"at least: " meaning, Cl::Listed, kProduktSuche}, {       \
+    stem L"_bis", Ty::Double, Use::Optional, nullptr, L"at most (above 0): " meaning, Cl::Listed, kProduktSuche \
+  }
+constexpr Key kFilterValues[] = {
+    {L"id_lieferant", Ty::Kid, Use::Optional, nullptr, L"the supplier; the kid of all entries: any"},
+    {L"glasart", Ty::Int32, Use::Optional, L"0", L"the glass kind 1 to 7"},
+    {L"filter", Ty::String, Use::Optional, L"\"\"",
+     L"the kinds as digits (glass kinds without \"glasart\", product kinds)"},
+    {L"lage", Ty::Int32, Use::Optional, L"0", L"the pane position", Cl::Listed, kGlas},
+    {L"kurzbez", Ty::String, Use::Optional, L"\"\"", L"the short name, a pattern"},
+    {L"langbez", Ty::String, Use::Optional, L"\"\"", L"the long name, a pattern"},
+    {L"dickentext", Ty::String, Use::Optional, L"\"\"", L"one of the glass's thicknesses", Cl::Listed, kGlas},
+    ORVAN_FLAG(L"waerme", L"only with thermal insulation"),
+    ORVAN_FLAG(L"sonne", L"only with solar control"),
+    ORVAN_FLAG(L"reinigend", L"only self-cleaning"),
+    ORVAN_FLAG(L"entspiegelt", L"only anti-reflective"),
+    ORVAN_FLAG(L"verspiegelt", L"only mirrored"),
+    {L"id_ornamentbasis", Ty::Kid, Use::Optional, nullptr, L"the ornament base (of a pane's glass for products)"},
+    {L"id_beschichtung", Ty::Kid, Use::Optional, nullptr, L"the coating, first or second", Cl::Listed, kGlas},
+    {L"id_farbbasis", Ty::Kid, Use::Optional, nullptr, L"the colour base (of a pane's glass for products)"},
+    {L"id_glas", Ty::Kid, Use::Optional, nullptr, L"a glass in any pane", Cl::Listed, kProduktSuche},
+    {L"id_gasfuellung", Ty::Kid, Use::Optional, nullptr, L"the first cavity's gas filling", Cl::Listed, kProduktSuche},
+    {L"id_abstandshalter", Ty::Kid, Use::Optional, nullptr, L"the spacer", Cl::Listed, kProduktSuche},
+    {L"id_gasartbasis", Ty::Kid, Use::Optional, nullptr, L"the gas base of the first cavity", Cl::Listed,
+     kProduktSuche},
+    {L"id_absthalterbasis", Ty::Kid, Use::Optional, nullptr, L"the spacer's base", Cl::Listed, kProduktSuche},
+    {L"gl_dicke", Ty::String, Use::Optional, L"\"\"", L"a pane's glass thickness", Cl::Listed, kProduktSuche},
+    ORVAN_FLAG_OF(L"gl_waerme", L"a pane's glass with thermal insulation", kProduktSuche),
+    ORVAN_FLAG_OF(L"gl_sonne", L"a pane's glass with solar control", kProduktSuche),
+    ORVAN_FLAG_OF(L"gl_reinigend", L"a pane's glass self-cleaning", kProduktSuche),
+    ORVAN_FLAG_OF(L"gl_entspiegelt", L"a pane's glass anti-reflective", kProduktSuche),
+    ORVAN_FLAG_OF(L"gl_verspiegelt", L"a pane's glass mirrored", kProduktSuche),
+    ORVAN_FLAG_OF(L"aktiv", L"true: only active products; false: inactive ones too", kProdukt),
+    {L"classname", Ty::String, Use::Optional, L"\"\"", L"the product class", Cl::Listed, kProdukt},
+    {L"standardprodukt_kurzbez", Ty::String, Use::Optional, L"\"\"", L"the standard product's short name, a pattern",
+     Cl::Listed, kProduktUebersicht},
+    {L"standardprodukt_langbez", Ty::String, Use::Optional, L"\"\"", L"the standard product's long name, a pattern",
+     Cl::Listed, kProduktUebersicht},
+    {L"produktaufbauart", Ty::Int32, Use::Optional, L"0", L"the build-up kind", Cl::Listed, kProduktSuche},
+    ORVAN_FLAG_OF(L"schall", L"only with sound insulation", kProduktSuche),
+    ORVAN_FLAG_OF(L"durchwurf", L"only throw-resistant", kProduktSuche),
+    ORVAN_FLAG_OF(L"durchbruch", L"only break-resistant", kProduktSuche),
+    ORVAN_FLAG_OF(L"ueberkopf", L"only for overhead glazing", kProduktSuche),
+    ORVAN_FLAG_OF(L"stufen", L"only approved as stepped glass", kProduktSuche),
+    ORVAN_RANGE(L"gesamtdicke", L"the total thickness"),
+    ORVAN_RANGE(L"ug", L"the Ug value"),
+    ORVAN_RANGE(L"g", L"the g value"),
+    ORVAN_RANGE(L"sc", L"the shading coefficient"),
+    ORVAN_RANGE(L"tl", L"the light transmission"),
+    ORVAN_RANGE(L"rl", L"the light reflection"),
+    ORVAN_RANGE(L"ra", L"the colour rendering"),
+    ORVAN_RANGE(L"rw", L"the sound insulation"),
+    {L"ws_klasse", Ty::Int32, Use::Optional, L"0", L"the resistance class", Cl::Listed, kProduktSuche},
+    {L"column", Ty::Int32, Use::Optional, L"0", L"the order column's number"},
+    {L"direction", Ty::Bool, Use::Optional, L"false", L"true: ascending"},
+};
+#undef ORVAN_FLAG
+#undef ORVAN_FLAG_OF
+#undef ORVAN_RANGE
+constexpr Key kQueryKeys[] = {
+    ORVAN_PAGE_KEYS,
+    {L"bo",
+     Ty::Item,
+     Use::Optional,
+     nullptr,
+     L"the search's values; without it the table's last search is paged",
+     Cl::All,
+     {},
+     kFilterValues},
+};
+#undef ORVAN_PAGE_KEYS
+constexpr Key kPageItem[] = {{L"bo", Ty::Object, Use::Optional, nullptr, L"a row in the list form"}};
+constexpr Key kPageReply[] = {
+    {L"anzahl", Ty::Int32, Use::Optional, nullptr, L"the rows of the whole list"},
+    {L"startidx", Ty::Int32, Use::Optional, nullptr, L"the first row answered"},
+    {L"endidx", Ty::Int32, Use::Optional, nullptr, L"the row after the last one answered"},
+    {L"liste", Ty::Sequence, Use::Optional, nullptr, L"the page's rows", Cl::All, {}, kPageItem},
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether the list was read"},
+};
+
+constexpr Key kReloadReply[] = {
+    {L"timestamp", Ty::String, Use::Optional, nullptr, L"the latest change time, when a change was found"},
+    {L"reload", Ty::Bool, Use::Optional, nullptr, L"whether a table changed since this process last looked"},
+    {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
+};
+constexpr Key kEdgeExchangeKeys[] = {
+    {L"id_abstandshalter", Ty::Kid, Use::Reported, nullptr, L"the spacer's kid"},
+    {L"id_sekundaerdichtung", Ty::Kid, Use::Reported, nullptr, L"the secondary seal's kid"},
+};
+constexpr Key kEdgeExchangeReply[] = {
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether both bases allow the exchange"}};
+
+// The class numbers of the registry that the service accepts, and those of the paged routes.
+std::vector<int> RegistryClassNumbers(int service) {
+  std::vector<int> numbers;
+  for (const V_GlasBoClass& row : V_GlasBoClassRegistry::Classes()) {
+    if (row.Accepts(service)) numbers.push_back(row.classNr);
+  }
+  return numbers;
+}
+
+using D = V_ServiceDescription;
+const D kGetUserByName{L"the user of the short name \"u_name\"", kUserName, kUserReply};
+const D kGetUserById{L"the user of the kid \"u_id\"", kUserId, kUserReply};
+const D kGetUserIdList{L"the kids of all users", {}, kIdListReply};
+const D kInsertUser{L"inserts a user", kUserWrite, kBRet};
+const D kUpdateUser{L"updates the user \"u_id\" (true also when there is none)", kUserWrite, kBRet};
+const D kDeleteUser{L"deletes the user \"u_id\" (true also when there is none)", kUserId, kBRet};
+const D kInitUserLocks{L"prepares the user lock control (true also while a user prepared before is kept)", kLockKeys,
+                       kBRet};
+const D kLockUser{L"takes the user's shared lock", kLockKeys, kLockReply};
+const D kUnlockUser{L"releases the user's lock", kLockKeys, kBRet};
+const D kHasUserLock{L"whether this process holds user locks", kLockKeys, kBRet};
+const D kSetUserLockExclusive{L"makes the user's lock exclusive or shared", kLockExclusiveKeys, kBRet};
+const D kIsUserLockExclusive{L"whether the user's lock is exclusive", kLockKeys, kBRet};
+const D kGetLockedUserIds{L"the kids of the users whose locks other processes hold", kLockKeys, kIdListReply};
+const D kOpenDatabase{L"opens the database (a connection still open is closed first)", kOpenKeys, kBRet};
+const D kCloseDatabase{L"empties the list cache and closes the database", {}, kBRet};
+const D kAcknowledge{L"answers true", {}, kBRet};
+const D kRegisterDefs{L"registers every table definition, making the missing tables", {}, kBRet};
+const D kDefArchive{L"the table names", {}, kArchiveReply};
+const D kGetBOList{L"the objects of a class", kListKeys, kListReply, &RegistryClassNumbers};
+const D kGetBOListByExample{L"the objects that match an example", kExampleKeys, kListReply, &RegistryClassNumbers};
+const D kGetBO{L"one object by \"kid\" or \"kurzbez\"", kGetKeys, kObjectReply, &RegistryClassNumbers};
+const D kFindBO{L"the first object that matches an example", kExampleKeys, kObjectReply, &RegistryClassNumbers};
+const D kInsertBO{L"inserts an object", kInsertKeys, kBRet, &RegistryClassNumbers};
+const D kUpdateBO{L"updates the stored object \"kid\" from \"bo\"", kUpdateKeys, kBRet, &RegistryClassNumbers};
+const D kDeleteBO{L"deletes the stored object \"kid\"", kDeleteKeys, kBRet, &RegistryClassNumbers};
+const D kExistsBO{L"whether another object matches the example", kExistsKeys, kExistsReply, &RegistryClassNumbers};
+const D kGlasKurzBez{L"short names and kids of a supplier's active glasses", kKurzBezKeys, kKurzBezReply,
+                     &RegistryClassNumbers};
+const D kDeleteLieferant{L"deletes a supplier with all its master data, in one transaction", kSupplierDeleteKeys, kBRet,
+                         &RegistryClassNumbers};
+const D kSchemaStep{L"runs one named schema step", kStepKeys, kStepReply};
+const D kDataStep{L"runs one named data step", kDataStepKeys, kStepReply};
+const D kPaged{L"a page of a class's list", kPagedKeys, kPageReply, &VGlasQueryClassNumbers};
+const D kQuery{L"a page of a class's search", kQueryKeys, kPageReply, &VGlasQueryClassNumbers};
+const D kFullReload{L"whether any table changed since this process first looked (every table)", {}, kReloadReply};
+const D kQuickReload{L"whether any table changed since this process first looked (the change times)", {}, kReloadReply};
+const D kRecreateViews{L"drops the overview views and creates them again", {}, kStepReply};
+const D kEdgeExchange{L"whether the edge seal of a spacer and a secondary seal may be exchanged", kEdgeExchangeKeys,
+                      kEdgeExchangeReply};
+
 constexpr bool kNeedsDb = true;
 constexpr bool kNoDb = false;
 
@@ -46,40 +376,50 @@ Table BuildTable() {
   using Upg = V_GlasUpgradeAgent;
 
   std::vector<V_ServiceEntry> entries = {
-      {1, L"V_GlasUserServiceAgent::GetUserByName", kNeedsDb, false, Bind<F::A>(&User::GetUserByName)},
-      {2, L"V_GlasUserServiceAgent::GetUserById", kNeedsDb, false, Bind<F::A>(&User::GetUserById)},
-      {3, L"V_GlasUserServiceAgent::GetUserIdList", kNeedsDb, false, Bind<F::A>(&User::GetUserIdList)},
-      {4, L"V_GlasUserServiceAgent::InsertUser", kNeedsDb, false, Bind<F::A>(&User::InsertUser)},
-      {5, L"V_GlasUserServiceAgent::UpdateUser", kNeedsDb, false, Bind<F::A>(&User::UpdateUser)},
-      {6, L"V_GlasUserServiceAgent::DeleteUser", kNeedsDb, false, Bind<F::A>(&User::DeleteUser)},
-      {7, L"V_GlasUserServiceAgent::InitUserLocks", kNeedsDb, false, Bind<F::A>(&User::InitUserLocks)},
-      {8, L"V_GlasUserServiceAgent::LockUser", kNeedsDb, false, Bind<F::A>(&User::LockUser)},
-      {9, L"V_GlasUserServiceAgent::UnlockUser", kNeedsDb, false, Bind<F::A>(&User::UnlockUser)},
-      {10, L"V_GlasUserServiceAgent::HasUserLock", kNeedsDb, false, Bind<F::A>(&User::HasUserLock)},
-      {11, L"V_GlasUserServiceAgent::SetUserLockExclusive", kNeedsDb, false, Bind<F::A>(&User::SetUserLockExclusive)},
-      {12, L"V_GlasUserServiceAgent::IsUserLockExclusive", kNeedsDb, false, Bind<F::A>(&User::IsUserLockExclusive)},
-      {13, L"V_GlasUserServiceAgent::GetLockedUserIds", kNeedsDb, false, Bind<F::A>(&User::GetLockedUserIds)},
-      {14, L"V_DataBaseServiceAgent::OpenDatabase", kNoDb, false, Bind<F::B>(&Db::OpenDatabase)},
+      {1, L"V_GlasUserServiceAgent::GetUserByName", kNeedsDb, false, Bind<F::A>(&User::GetUserByName), kGetUserByName},
+      {2, L"V_GlasUserServiceAgent::GetUserById", kNeedsDb, false, Bind<F::A>(&User::GetUserById), kGetUserById},
+      {3, L"V_GlasUserServiceAgent::GetUserIdList", kNeedsDb, false, Bind<F::A>(&User::GetUserIdList), kGetUserIdList},
+      {4, L"V_GlasUserServiceAgent::InsertUser", kNeedsDb, false, Bind<F::A>(&User::InsertUser), kInsertUser},
+      {5, L"V_GlasUserServiceAgent::UpdateUser", kNeedsDb, false, Bind<F::A>(&User::UpdateUser), kUpdateUser},
+      {6, L"V_GlasUserServiceAgent::DeleteUser", kNeedsDb, false, Bind<F::A>(&User::DeleteUser), kDeleteUser},
+      {7, L"V_GlasUserServiceAgent::InitUserLocks", kNeedsDb, false, Bind<F::A>(&User::InitUserLocks), kInitUserLocks},
+      {8, L"V_GlasUserServiceAgent::LockUser", kNeedsDb, false, Bind<F::A>(&User::LockUser), kLockUser},
+      {9, L"V_GlasUserServiceAgent::UnlockUser", kNeedsDb, false, Bind<F::A>(&User::UnlockUser), kUnlockUser},
+      {10, L"V_GlasUserServiceAgent::HasUserLock", kNeedsDb, false, Bind<F::A>(&User::HasUserLock), kHasUserLock},
+      {11, L"V_GlasUserServiceAgent::SetUserLockExclusive", kNeedsDb, false, Bind<F::A>(&User::SetUserLockExclusive),
+       kSetUserLockExclusive},
+      {12, L"V_GlasUserServiceAgent::IsUserLockExclusive", kNeedsDb, false, Bind<F::A>(&User::IsUserLockExclusive),
+       kIsUserLockExclusive},
+      {13, L"V_GlasUserServiceAgent::GetLockedUserIds", kNeedsDb, false, Bind<F::A>(&User::GetLockedUserIds),
+       kGetLockedUserIds},
+      {14, L"V_DataBaseServiceAgent::OpenDatabase", kNoDb, false, Bind<F::B>(&Db::OpenDatabase), kOpenDatabase},
       {15, L"V_BOServiceAgent::ResetListenHelper, V_DataBaseServiceAgent::CloseDatabase", kNoDb, false,
-       MakeServiceHandler<F::C>(&ResetAndCloseDatabase)},
-      {16, L"V_DataBaseServiceAgent::AcknowledgeRequest", kNoDb, false, Bind<F::C>(&Db::AcknowledgeRequest)},
-      {17, L"V_DataBaseServiceAgent::RegisterContainerDefs", kNeedsDb, false, Bind<F::C>(&Db::RegisterContainerDefs)},
-      {18, L"V_DataBaseServiceAgent::GetContainerDefArchive", kNoDb, false, Bind<F::D>(&Db::GetContainerDefArchive)},
-      {19, L"V_BOServiceAgent::GetBOList", kNeedsDb, false, Bind<F::E>(&Bo::GetBOList)},
-      {20, L"V_BOServiceAgent::GetBOListByExample", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListByExample)},
-      {21, L"V_BOServiceAgent::GetBO", kNeedsDb, false, Bind<F::E>(&Bo::GetBO)},
-      {22, L"V_BOServiceAgent::FindBO", kNeedsDb, false, Bind<F::E>(&Bo::FindBO)},
-      {23, L"V_BOServiceAgent::InsertBO", kNeedsDb, false, Bind<F::E>(&Bo::InsertBO)},
-      {24, L"V_BOServiceAgent::UpdateBO", kNeedsDb, false, Bind<F::E>(&Bo::UpdateBO)},
-      {25, L"V_BOServiceAgent::DeleteBO", kNeedsDb, false, Bind<F::E>(&Bo::DeleteBO)},
-      {26, L"V_BOServiceAgent::ExistsBO", kNeedsDb, false, Bind<F::E>(&Bo::ExistsBO)},
-      {27, L"V_BOServiceAgent::GetGlasKurzBezListe", kNeedsDb, false, Bind<F::E>(&Bo::GetGlasKurzBezListe)},
-      {28, L"V_GlasLieferantServiceAgent::DeleteLieferant", kNeedsDb, false, Bind<F::E>(&Lief::DeleteLieferant)},
+       MakeServiceHandler<F::C>(&ResetAndCloseDatabase), kCloseDatabase},
+      {16, L"V_DataBaseServiceAgent::AcknowledgeRequest", kNoDb, false, Bind<F::C>(&Db::AcknowledgeRequest),
+       kAcknowledge},
+      {17, L"V_DataBaseServiceAgent::RegisterContainerDefs", kNeedsDb, false, Bind<F::C>(&Db::RegisterContainerDefs),
+       kRegisterDefs},
+      {18, L"V_DataBaseServiceAgent::GetContainerDefArchive", kNoDb, false, Bind<F::D>(&Db::GetContainerDefArchive),
+       kDefArchive},
+      {19, L"V_BOServiceAgent::GetBOList", kNeedsDb, false, Bind<F::E>(&Bo::GetBOList), kGetBOList},
+      {20, L"V_BOServiceAgent::GetBOListByExample", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListByExample),
+       kGetBOListByExample},
+      {21, L"V_BOServiceAgent::GetBO", kNeedsDb, false, Bind<F::E>(&Bo::GetBO), kGetBO},
+      {22, L"V_BOServiceAgent::FindBO", kNeedsDb, false, Bind<F::E>(&Bo::FindBO), kFindBO},
+      {23, L"V_BOServiceAgent::InsertBO", kNeedsDb, false, Bind<F::E>(&Bo::InsertBO), kInsertBO},
+      {24, L"V_BOServiceAgent::UpdateBO", kNeedsDb, false, Bind<F::E>(&Bo::UpdateBO), kUpdateBO},
+      {25, L"V_BOServiceAgent::DeleteBO", kNeedsDb, false, Bind<F::E>(&Bo::DeleteBO), kDeleteBO},
+      {26, L"V_BOServiceAgent::ExistsBO", kNeedsDb, false, Bind<F::E>(&Bo::ExistsBO), kExistsBO},
+      {27, L"V_BOServiceAgent::GetGlasKurzBezListe", kNeedsDb, false, Bind<F::E>(&Bo::GetGlasKurzBezListe),
+       kGlasKurzBez},
+      {28, L"V_GlasLieferantServiceAgent::DeleteLieferant", kNeedsDb, false, Bind<F::E>(&Lief::DeleteLieferant),
+       kDeleteLieferant},
       {29, L"V_GlasExternServiceAgent::Evaluate", kNeedsDb, false, Bind<F::F>(&Ext::Evaluate)},
       {30, L"V_GlasProduktServiceAgent::ProduktCheckUp", kNeedsDb, false, Bind<F::C>(&Prod::ProduktCheckUp)},
       {31, L"V_GlasExternServiceAgent::GetFpDaten", kNeedsDb, false, Bind<F::C>(&Ext::GetFpDaten)},
-      {32, L"V_GlasUpgradeAgent::UpgradeStructureStep", kNeedsDb, false, Bind<F::E>(&Upg::UpgradeStructureStep)},
-      {33, L"V_GlasUpgradeAgent::UpgradeDataStep", kNeedsDb, false, Bind<F::E>(&Upg::UpgradeDataStep)},
+      {32, L"V_GlasUpgradeAgent::UpgradeStructureStep", kNeedsDb, false, Bind<F::E>(&Upg::UpgradeStructureStep),
+       kSchemaStep},
+      {33, L"V_GlasUpgradeAgent::UpgradeDataStep", kNeedsDb, false, Bind<F::E>(&Upg::UpgradeDataStep), kDataStep},
       {34, L"V_GlasExternServiceAgent::GetStdProduktTree", kNeedsDb, false, Bind<F::C>(&Ext::GetStdProduktTree)},
       {35, L"V_GlasExternServiceAgent::GetProduktByKeys", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktByKeys)},
       {36, L"V_GlasExternServiceAgent::GetProduktDaten", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktDaten)},
@@ -95,17 +435,17 @@ Table BuildTable() {
        Bind<F::C>(&Ext::ExistsStandardProdukt)},
       {44, L"V_GlasExternServiceAgent::GetSystemSprossenTexte", kNeedsDb, false,
        Bind<F::C>(&Ext::GetSystemSprossenTexte)},
-      {45, L"V_BOServiceAgent::GetBOListPaged", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListPaged)},
-      {46, L"V_BOServiceAgent::GetBOListByQuery", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListByQuery)},
+      {45, L"V_BOServiceAgent::GetBOListPaged", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListPaged), kPaged},
+      {46, L"V_BOServiceAgent::GetBOListByQuery", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListByQuery), kQuery},
       {47, L"V_GlasExternServiceAgent::CompleteSprosse", kNeedsDb, false, Bind<F::C>(&Ext::CompleteSprosse)},
       {48, L"V_GlasExternServiceAgent::PrepareSprossenRequest", kNeedsDb, false,
        Bind<F::C>(&Ext::PrepareSprossenRequest)},
       {49, L"V_GlasExternServiceAgent::CompleteSprosseFromItem", kNeedsDb, false,
        Bind<F::C>(&Ext::CompleteSprosseFromItem)},
       {50, L"V_GlasExternServiceAgent::MapSprosse", kNeedsDb, false, Bind<F::C>(&Ext::MapSprosse)},
-      {51, L"V_GlasExternServiceAgent::CheckReload", kNeedsDb, false, Bind<F::G>(&Ext::CheckReload)},
-      {52, L"V_GlasExternServiceAgent::CheckReload", kNeedsDb, true, Bind<F::G>(&Ext::CheckReload)},
-      {53, L"V_GlasUpgradeAgent::RecreateViews", kNeedsDb, false, Bind<F::E>(&Upg::RecreateViews)},
+      {51, L"V_GlasExternServiceAgent::CheckReload", kNeedsDb, false, Bind<F::G>(&Ext::CheckReload), kFullReload},
+      {52, L"V_GlasExternServiceAgent::CheckReload", kNeedsDb, true, Bind<F::G>(&Ext::CheckReload), kQuickReload},
+      {53, L"V_GlasUpgradeAgent::RecreateViews", kNeedsDb, false, Bind<F::E>(&Upg::RecreateViews), kRecreateViews},
       {54, L"V_GlasExternServiceAgent::GetProduktTexte", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktTexte)},
       {55, L"V_GlasExternServiceAgent::GetProduktDuplikatListe", kNeedsDb, false,
        Bind<F::C>(&Ext::GetProduktDuplikatListe)},
@@ -118,7 +458,7 @@ Table BuildTable() {
        Bind<F::H>(&Ext::EvaluateArtikelPreise)},
       {60, L"V_GlasExternServiceAgent::GetRandAustausch", kNeedsDb, false, Bind<F::C>(&Ext::GetRandAustausch)},
       {61, L"V_GlasProduktServiceAgent::IsRandAustauschErlaubt", kNeedsDb, false,
-       Bind<F::C>(&Prod::IsRandAustauschErlaubt)},
+       Bind<F::C>(&Prod::IsRandAustauschErlaubt), kEdgeExchange},
   };
 
   Table table;

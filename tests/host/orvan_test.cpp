@@ -181,7 +181,8 @@ TEST_F(Host, EdgeExchangeScriptAnswersFromTheStoredBases) {
   const std::vector<int> services = {14, 17, 23, 23, 23, 23, 23, 23, 23, 61, 61, 61, 25, 25, 25, 25, 25, 25, 25, 15};
   ASSERT_EQ(results.size(), services.size()) << run.out;
   const json missingSeal = json::parse(
-      R"([{"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "params": ["id_sekundaerdichtung"], "detail": false}])");
+      R"([{"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "params": ["id_sekundaerdichtung"],
+           "text": "Der Wert \"id_sekundaerdichtung\" fehlt oder hat den falschen Typ.", "detail": false}])");
   struct Answer {
     bool bRet;
     json errors;
@@ -317,23 +318,14 @@ TEST_F(Host, ALargeListingComesWholeAndInOrder) {
 }
 
 TEST_F(Host, CallReportsErrorEntriesAsJson) {
-  Outcome unknown = Orvan({"call", "0"});
-  ASSERT_EQ(unknown.exit, 0) << unknown.err;
-  const json r = json::parse(unknown.out);
-  ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0]["service"], 0);
-  EXPECT_TRUE(r[0]["reply"].is_null());
-  ASSERT_EQ(r[0]["errors"].size(), 3u);
-  EXPECT_EQ(r[0]["errors"][0],
-            json::parse(R"({"kind": "text", "text": "Exception in OrvanServiceProvider", "code": 0, "detail": true})"));
-  EXPECT_EQ(r[0]["errors"][1]["text"], "no Orvan Service available");
-
   Outcome missing = Orvan({"call", "14"});
   ASSERT_EQ(missing.exit, 0);
   const json m = json::parse(missing.out);
   EXPECT_EQ(m[0]["reply"], json::parse(R"({"service_data": {"b_ret": false}})"));
   EXPECT_EQ(m[0]["errors"], json::parse(R"([{"kind": "key", "key": "APF_ERR_MISSING_XVALUE",
-                                             "params": ["s_conname"], "detail": false}])"));
+                                             "params": ["s_conname"],
+                                             "text": "Der Wert \"s_conname\" fehlt oder hat den falschen Typ.",
+                                             "detail": false}])"));
 
   Outcome closed = Orvan({"call", "19"});
   ASSERT_EQ(closed.exit, 0);
@@ -512,7 +504,7 @@ TEST_F(Host, ACommentMustBeAString) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "orvan: in.json: line 2, column 14: \"comment\" must be a string\n");
   }
-  WriteFile(folder / "in.json", "[{\"service\": 0, \"comment\": \"any \\u00e9 \\\"text\\\"\"}]");
+  WriteFile(folder / "in.json", "[{\"service\": 16, \"comment\": \"any \\u00e9 \\\"text\\\"\"}]");
   EXPECT_EQ(Orvan({"run", "in.json"}).exit, 0);
 }
 
@@ -615,8 +607,8 @@ TEST_F(Host, PeakMemoryOfAScriptOfOne100MegabyteString) {
   const long constantKiB = 64 << 10;
   const std::vector<Case> cases = {
       {"the script is the string", "", "", 3 * inputKiB + constantKiB},
-      {"a comment", "[{\"service\": 0, \"comment\": ", "}]", 3 * inputKiB + constantKiB},
-      {"a value of a request", "[{\"service\": 0, \"request\": {\"a\": ", "}}]", 7 * inputKiB + constantKiB},
+      {"a comment", "[{\"service\": 16, \"comment\": ", "}]", 3 * inputKiB + constantKiB},
+      {"a value of a request", "[{\"service\": 16, \"request\": {\"a\": ", "}}]", 7 * inputKiB + constantKiB},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -841,27 +833,30 @@ TEST_F(Host, BadPriceInputIsRefusedAndNothingIsStored) {
 // The form of one result, byte for byte, in both layouts.
 TEST_F(Host, AResultIsWrittenInItsExactForm) {
   const std::string compact = Orvan({"call", "14"}).out;
-  EXPECT_EQ(compact,
-            "[\n"
-            "{\"service\": 14, \"reply\": {\"service_data\":{\"b_ret\":false}}, \"errors\": [{\"kind\": \"key\", "
-            "\"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}]}\n"
-            "]\n");
-  const std::string pretty = Orvan({"--pretty", "call", "14"}).out;
   EXPECT_EQ(
-      pretty,
+      compact,
       "[\n"
-      "  {\n"
-      "    \"service\": 14,\n"
-      "    \"reply\": {\n"
-      "      \"service_data\": {\n"
-      "        \"b_ret\": false\n"
-      "      }\n"
-      "    },\n"
-      "    \"errors\": [\n"
-      "      {\"kind\": \"key\", \"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"detail\": false}\n"
-      "    ]\n"
-      "  }\n"
+      "{\"service\": 14, \"reply\": {\"service_data\":{\"b_ret\":false}}, \"errors\": [{\"kind\": \"key\", "
+      "\"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"text\": \"Der Wert \\\"s_conname\\\" fehlt "
+      "oder hat den falschen Typ.\", \"detail\": false}]}\n"
       "]\n");
+  const std::string pretty = Orvan({"--pretty", "call", "14"}).out;
+  EXPECT_EQ(pretty,
+            "[\n"
+            "  {\n"
+            "    \"service\": 14,\n"
+            "    \"reply\": {\n"
+            "      \"service_data\": {\n"
+            "        \"b_ret\": false\n"
+            "      }\n"
+            "    },\n"
+            "    \"errors\": [\n"
+            "      {\"kind\": \"key\", \"key\": \"APF_ERR_MISSING_XVALUE\", \"params\": [\"s_conname\"], \"text\": "
+            "\"Der Wert "
+            "\\\"s_conname\\\" fehlt oder hat den falschen Typ.\", \"detail\": false}\n"
+            "    ]\n"
+            "  }\n"
+            "]\n");
 }
 
 }  // namespace
@@ -984,6 +979,290 @@ TEST_F(Host, MappingsRefuseMistypedValuesVersionsOutOfRangeAndOverLongCodes) {
     EXPECT_FALSE(results[2]["errors"].empty()) << run.out;
     EXPECT_EQ(results[3]["reply"]["service_data"]["b_ret"], true) << run.out;
     EXPECT_EQ(results[3]["reply"]["service_data"]["liste"].size(), 0u) << run.out;
+  }
+}
+
+// --- What the host says beside the library's answers --------------------------------------------
+
+// The lines of a text.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+constexpr const char* kOpen = R"({"service": 14, "request": {"s_conname": "keys.db", "u_id": {"$kid": 1}}})";
+constexpr const char* kRegister = R"({"service": 17})";
+constexpr const char* kClose = R"({"service": 15})";
+
+// A script of the calls, one a line, between opening a new database and closing it.
+std::string OpenedScript(const std::vector<std::string>& calls) {
+  std::string script = std::string("[\n") + kOpen + ",\n" + kRegister + ",\n";
+  for (const std::string& call : calls) script += call + ",\n";
+  return script + kClose + "\n]";
+}
+
+// An error key's entry holds the text of the shipped table beside the key and its parameters, with
+// the placeholders filled; the text comes from the tables beside the library that is loaded, and a
+// key without text has none.
+TEST_F(Host, AnErrorKeyComesWithItsText) {
+  WriteFile(folder / "open.json", R"([{"service": 14, "request": {"s_conname": "t.db"}}])");
+  Outcome run = Orvan({"--app-path", App(), "run", "open.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)[0]["errors"],
+            json::parse(R"([{"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "params": ["u_id"],
+                             "text": "Der Wert \"u_id\" fehlt oder hat den falschen Typ.", "detail": false}])"));
+
+  // The same library loaded from another folder reads that folder's tables.
+  fs::create_directories(folder / "lib" / "rsm");
+  fs::create_symlink(fs::path(ORVAN_HOST_PROGRAM).parent_path() / "libOrvan32U.so", folder / "lib" / "libOrvan32U.so");
+  const std::string lib = (folder / "lib" / "libOrvan32U.so").string();
+  struct Case {
+    const char* table;  // the German table's content; null: no table
+    json entry;
+  };
+  const json bare = json::parse(R"({"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "params": ["u_id"],
+                                    "detail": false})");
+  json filled = bare;
+  filled["text"] = "u_id? 100% (%2)";
+  const Case cases[] = {
+      {"# a table of its own\nAPF_ERR_MISSING_XVALUE = %1? 100%% (%2)\n", filled},
+      {"VALUE_TRUE = ja\n", bare},
+      {"APF_ERR_MISSING_XVALUE text without an equals sign\n", bare},
+      {nullptr, bare},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table != nullptr ? c.table : "no table");
+    fs::remove(folder / "lib" / "rsm" / "StdGlas.de.txt");
+    if (c.table != nullptr) WriteFile(folder / "lib" / "rsm" / "StdGlas.de.txt", c.table);
+    Outcome own = Orvan({"--lib", lib, "--app-path", App(), "run", "open.json"});
+    ASSERT_EQ(own.exit, 0) << own.err;
+    EXPECT_EQ(json::parse(own.out)[0]["errors"], json::array({c.entry}));
+  }
+}
+
+// Keys that the service or the class does not read are warned on standard error with their line
+// and column (the values are dropped, so a typo stores null), and the calls run; --strict-keys
+// refuses the script instead and nothing runs.
+TEST_F(Host, KeysNobodyReadsAreWarnedOrRefused) {
+  const std::string script = OpenedScript({
+      R"({"service": 23, "request": {"classnr": 2, "bo": {"kid": {"$kid": 70}, "datengeber": "D", "kurzbez": "L",)"
+      R"( "langbez": "Lieferant"}}})",
+      "{\"service\": 23, \"request\": {\"classnr\": 9, \"bo\": {\"id_lieferant\": {\"$kid\": 70}, \"kurzbez\": "
+      "\"AR\",\n"
+      "  \"langbez\": \"Argon\", \"aktiv\": true, \"id_gasartbasis\": {\"$kid\": 5}, \"fuellgrad\": 90.0,\n"
+      "  \"bestellcode\": \"B\", \"liferzeit\": 3, \"id_lieferand\": {\"$kid\": 70}}}}",
+      R"({"service": 19, "request": {"classnr": 9, "clasname": "x", "uncached": true}})",
+      R"({"service": 19, "request": {"classnr": 22, "uncached": true}})",
+      "{\"service\": 4, \"request\": {\"u_id\": {\"$kid\": 9}, \"technik_rights\": [{\"service_data\": {\n"
+      "  \"shortname\": \"A\", \"helplanguage\": \"de\", \"resource_usage\": {\"$int16\": 1}, \"modinfo_version\": 0,\n"
+      "  \"access_rights\": {\"$blob\": \"\"}, \"acces_rights\": 1}}]}}",
+  });
+  WriteFile(folder / "keys.json", script);
+  Outcome run = Orvan({"--app-path", App(), "run", "keys.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);  // standard output holds the results alone
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_EQ(results[3]["reply"]["service_data"]["b_ret"], true) << "the calls run: " << run.out;
+  const std::vector<std::string> expected = {
+      R"(orvan: warning: keys.json: line 7, column 23: "bo" of class 9 (GasFuellung) has no key "liferzeit"; )"
+      R"(did you mean "lieferzeit"?)",
+      R"(orvan: warning: keys.json: line 7, column 39: "bo" of class 9 (GasFuellung) has no key "id_lieferand"; )"
+      R"(did you mean "id_lieferant"?)",
+      R"(orvan: warning: keys.json: line 8, column 43: service 19 does not read "clasname"; did you mean )"
+      R"("classname"?)",
+      R"(orvan: warning: keys.json: line 9, column 44: service 19 reads "uncached" only for the class numbers )"
+      R"(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 24, 30, 31, not for 22)",
+      R"(orvan: warning: keys.json: line 12, column 35: "technik_rights[].service_data" has no value )"
+      R"("acces_rights"; did you mean "access_rights"?)",
+  };
+  EXPECT_EQ(Lines(run.err), expected);
+  // The strict run starts without the database the first run made.
+  fs::remove(folder / "app" / "keys.db");
+  fs::remove(folder / "app" / "keys.db-wal");
+  fs::remove(folder / "app" / "keys.db-shm");
+
+  Outcome strict = Orvan({"--strict-keys", "--app-path", App(), "run", "keys.json"});
+  EXPECT_EQ(strict.exit, 2);
+  EXPECT_EQ(strict.out, "");
+  std::vector<std::string> refused = expected;
+  for (std::string& line : refused) line.replace(0, std::string("orvan: warning: ").size(), "orvan: ");
+  refused.push_back("orvan: refused (--strict-keys): 5 problems in the input; nothing ran");
+  EXPECT_EQ(Lines(strict.err), refused);
+  EXPECT_FALSE(fs::exists(folder / "app" / "keys.db")) << "nothing ran";
+
+  // Many lines: the first hundred are shown, the others counted.
+  std::string many = R"([{"service": 16, "request": {)";
+  for (int i = 0; i < 150; ++i) many += (i > 0 ? ", \"k" : "\"k") + std::to_string(i) + "\": 1";
+  WriteFile(folder / "many.json", many + "}}]");
+  const std::vector<std::string> shown = Lines(Orvan({"--app-path", App(), "run", "many.json"}).err);
+  ASSERT_EQ(shown.size(), 101u);
+  EXPECT_EQ(shown[99], "orvan: warning: many.json: line 1, column 1010: service 16 does not read \"k99\"");
+  EXPECT_EQ(shown[100], "orvan: 50 further lines like these not shown");
+  const std::vector<std::string> refusedMany =
+      Lines(Orvan({"--strict-keys", "--app-path", App(), "run", "many.json"}).err);
+  ASSERT_EQ(refusedMany.size(), 102u);
+  EXPECT_EQ(refusedMany[100], "orvan: 50 further lines like these not shown");
+  EXPECT_EQ(refusedMany[101], "orvan: refused (--strict-keys): 150 problems in the input; nothing ran");
+
+  // A script whose keys are all read passes the strict check and runs.
+  WriteFile(folder / "clean.json", OpenedScript({R"({"service": 19, "request": {"classnr": 9, "uncached": true}})"}));
+  Outcome clean = Orvan({"--strict-keys", "--app-path", App(), "run", "clean.json"});
+  EXPECT_EQ(clean.exit, 0) << clean.err;
+  EXPECT_EQ(clean.err, "");
+}
+
+// An insert's "bo" that lacks keys its class needs is reported with every one of them, before the
+// database refuses the first; a "bo" with exactly the needed keys is stored. Each needed key left
+// out alone is named alone, and the database refuses the object then.
+TEST_F(Host, EveryKeyAnInsertLacksIsNamed) {
+  struct Case {
+    int classNr;
+    std::vector<std::pair<std::string, std::string>> needed;  // key and its JSON value
+  };
+  const Case cases[] = {
+      {2, {{"datengeber", "\"D\""}, {"kurzbez", "\"L\""}, {"langbez", "\"Lieferant\""}}},
+      {9,
+       {{"id_lieferant", R"({"$kid": 70})"},
+        {"kurzbez", "\"AR\""},
+        {"langbez", "\"Argon\""},
+        {"aktiv", "true"},
+        {"id_gasartbasis", R"({"$kid": 5})"},
+        {"fuellgrad", "90.0"},
+        {"bestellcode", "\"B\""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.classNr);
+    auto insert = [&](std::size_t leftOut) {
+      std::string bo;
+      for (std::size_t i = 0; i < c.needed.size(); ++i) {
+        if (i == leftOut) continue;
+        bo += (bo.empty() ? "" : ", ") + ("\"" + c.needed[i].first + "\": " + c.needed[i].second);
+      }
+      return R"({"service": 23, "request": {"classnr": )" + std::to_string(c.classNr) + R"(, "bo": {)" + bo + "}}}";
+    };
+    const std::string cls = "class " + std::to_string(c.classNr);
+    // Only the first needed key given: all the others are named at once.
+    std::string onlyFirst = R"({"service": 23, "request": {"classnr": )" + std::to_string(c.classNr) + R"(, "bo": {")" +
+                            c.needed[0].first + "\": " + c.needed[0].second + "}}}";
+    std::vector<std::string> calls = {insert(c.needed.size()), onlyFirst};
+    for (std::size_t i = 0; i < c.needed.size(); ++i) calls.push_back(insert(i));
+    WriteFile(folder / "insert.json", OpenedScript(calls));
+    fs::remove(folder / "app" / "keys.db");
+    Outcome run = Orvan({"--app-path", App(), "run", "insert.json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const json results = json::parse(run.out);
+    ASSERT_EQ(results.size(), calls.size() + 3);
+    EXPECT_EQ(results[2]["reply"]["service_data"]["b_ret"], true) << run.out;
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), c.needed.size() + 1) << run.err;
+    std::string rest;
+    for (std::size_t i = 1; i < c.needed.size(); ++i) rest += (i > 1 ? ", \"" : "\"") + c.needed[i].first + "\"";
+    EXPECT_NE(lines[0].find("insert.json: line 5, column "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("an insert of " + cls), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" needs " + rest + ", which \"bo\" lacks"), std::string::npos) << lines[0];
+    for (std::size_t i = 0; i < c.needed.size(); ++i) {
+      SCOPED_TRACE(c.needed[i].first);
+      EXPECT_NE(lines[i + 1].find(" needs \"" + c.needed[i].first + "\", which"), std::string::npos) << lines[i + 1];
+      EXPECT_EQ(results[4 + i]["reply"]["service_data"]["b_ret"], false) << "the database refuses it too";
+    }
+  }
+}
+
+// A service number outside 1 to 61 is refused before anything runs, with the call's position.
+TEST_F(Host, AServiceNumberOutsideTheTableIsRefused) {
+  for (const char* number : {"0", "62", "-1", "1000"}) {
+    SCOPED_TRACE(number);
+    WriteFile(folder / "calls.json", std::string("[") + kOpen + ",\n  {\"service\": " + number + "}]");
+    Outcome run = Orvan({"--app-path", App(), "run", "calls.json"});
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, std::string("orvan: calls.json: line 2, column 3: service ") + number +
+                           " does not exist: the services are numbered 1 to 61\n");
+    EXPECT_FALSE(fs::exists(folder / "app" / "keys.db")) << "nothing ran";
+    Outcome call = Orvan({"call", number});
+    EXPECT_EQ(call.exit, 2);
+    EXPECT_EQ(call.err,
+              std::string("orvan: service ") + number + " does not exist: the services are numbered 1 to 61\n");
+  }
+}
+
+// Without --app-path the application directory is the current folder: service 14 opens the file
+// there, and the user lock file lies there too.
+TEST_F(Host, TheApplicationFolderIsTheCurrentOneByDefault) {
+  WriteFile(folder / "here.json", R"([{"service": 14, "request": {"s_conname": "here.db", "u_id": {"$kid": 1}}},
+    {"service": 17},
+    {"service": 4, "request": {"u_id": {"$kid": 1}, "technik_rights": [{"service_data": {"shortname": "A",
+      "helplanguage": "de", "resource_usage": {"$int16": 1}, "modinfo_version": 0, "access_rights": {"$blob": ""}}}]}},
+    {"service": 8, "request": {"s_conname": "here.db", "u_id": {"$kid": 1}}},
+    {"service": 9, "request": {"s_conname": "here.db", "u_id": {"$kid": 1}}},
+    {"service": 15}])");
+  Outcome run = Orvan({"run", "here.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  ASSERT_NO_FATAL_FAILURE(ExpectEveryCallDone(json::parse(run.out), {14, 17, 4, 8, 9, 15}, run.out));
+  EXPECT_TRUE(fs::exists(folder / "here.db"));
+  EXPECT_TRUE(fs::exists(folder / "UserLck_STDGLAS"));
+  const std::string help = Orvan({"--help"}).out;
+  EXPECT_NE(help.find("default: the current folder"), std::string::npos) << help;
+}
+
+// --fail-on-false makes the exit status 3 when any call answered "b_ret" false; the output is the
+// same; without the option, or when every call answered true, the status is 0.
+TEST_F(Host, TheExitStatusCanTellAFalseAnswer) {
+  WriteFile(folder / "false.json", OpenedScript({R"({"service": 21, "request": {"classnr": 9, "kid": {"$kid": 4}}})"}));
+  WriteFile(folder / "true.json", OpenedScript({R"({"service": 16})"}));
+  Outcome plain = Orvan({"--app-path", App(), "run", "false.json"});
+  EXPECT_EQ(plain.exit, 0) << plain.err;
+  Outcome failing = Orvan({"--fail-on-false", "--app-path", App(), "run", "false.json"});
+  EXPECT_EQ(failing.exit, 3) << failing.err;
+  EXPECT_EQ(failing.out, plain.out);
+  EXPECT_EQ(json::parse(failing.out)[2]["reply"]["service_data"]["b_ret"], false);
+  Outcome passing = Orvan({"--fail-on-false", "--app-path", App(), "run", "true.json"});
+  EXPECT_EQ(passing.exit, 0) << passing.err;
+  const std::string help = Orvan({"--help"}).out;
+  EXPECT_NE(help.find("--fail-on-false"), std::string::npos) << help;
+  EXPECT_NE(help.find("--strict-keys"), std::string::npos) << help;
+}
+
+// A call that answered "b_ret" false without an error because of what it was sent is followed by
+// a warning naming the cause; the library's reply stays as it is.
+TEST_F(Host, AFalseAnswerWithoutAnErrorIsExplained) {
+  struct Case {
+    const char* call;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {R"({"service": 19, "request": {"classnr": 99}})",
+       "class number 99 is not one that service 19 takes (2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
+       "20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34; docs/classes.md)"},
+      {R"({"service": 26, "request": {"classnr": 2, "bo": {}}})", "class number 2 is not one that service 26 takes"},
+      {R"({"service": 23, "request": {"classnr": 9}})", "the request has no \"bo\" item, which the service needs"},
+      {R"({"service": 25, "request": {"classnr": 9, "kid": {"$kid": 4711}}})",
+       "no stored object of class 9 (GasFuellung) has the kid 4711"},
+      {R"({"service": 24, "request": {"classnr": 9, "kid": {"$kid": 4711}, "bo": {"kid": {"$kid": 12}}}})",
+       "the \"kid\" in \"bo\" (12) is not the request's \"kid\" (4711)"},
+      {R"({"service": 21, "request": {"classnr": 9, "kurzbez": "NONE"}})",
+       "no stored object of class 9 (GasFuellung) has the short name \"NONE\""},
+      {R"({"service": 2, "request": {"u_id": {"$kid": 77}}})", "no user has the kid 77"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    WriteFile(folder / "false.json", OpenedScript({c.call}));
+    fs::remove(folder / "app" / "keys.db");
+    Outcome run = Orvan({"--app-path", App(), "run", "false.json"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    const json results = json::parse(run.out);
+    EXPECT_EQ(results[2]["reply"], json::parse(R"({"service_data": {"b_ret": false}})"));
+    EXPECT_EQ(results[2]["errors"], json::array());
+    const std::string service = json::parse(c.call)["service"].dump();
+    EXPECT_NE(run.err.find("orvan: warning: false.json: line 4, column 1: service " + service +
+                           " answered \"b_ret\" false: " + c.cause),
+              std::string::npos)
+        << run.err;
   }
 }
 

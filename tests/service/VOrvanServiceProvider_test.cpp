@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -461,6 +462,17 @@ TEST_F(Dispatch, ServicesOfLaterSubsystemsSayTheyAreNotAvailable) {
     EXPECT_EQ(provider->ExecuteService(number, &request, &error), nullptr);
     EXPECT_EQ(Texts(error),
               std::vector<std::wstring>{L"service " + std::to_wstring(number) + L" is not available in this build"});
+  }
+}
+
+// The services that answer are described in the table (their keys, for the reference of the
+// services); those not available are not.
+TEST_F(Dispatch, ExactlyTheServicesThatAnswerAreDescribed) {
+  const std::vector<int> missing = NotAvailableYet();
+  for (int number = 1; number <= 61; ++number) {
+    SCOPED_TRACE(number);
+    const bool available = std::find(missing.begin(), missing.end(), number) == missing.end();
+    EXPECT_EQ(VGetServiceEntry(number)->description.summary != nullptr, available);
   }
 }
 
