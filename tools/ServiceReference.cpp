@@ -11,7 +11,7 @@
 #include "bo/core/VGlasBoKeyReference.h"
 #include "fnd/VLStringW.h"
 #include "service/VGlasBoClassRegistry.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 
 namespace orvan_reference {
 
@@ -195,7 +195,7 @@ Json ClassesJson() {
 }
 
 constexpr const char* kRegenerate =
-    "Written by `orvan-reference` from the code (the service table `service/VOrvanServiceTable.cpp`, the class "
+    "Written by `orvan-reference` from the code (the service table `service/dispatch/VOrvanServiceTable.cpp`, the class "
     "registry `service/VGlasBoClassRegistry.cpp` and the classes' descriptions); do not edit. After a change run "
     "`cmake --build build --target reference-docs`; the test `reference_docs` fails while this file differs from "
     "what the program writes.\n";

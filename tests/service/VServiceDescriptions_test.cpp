@@ -10,7 +10,7 @@
 
 #include "BoServiceTestSupport.h"
 #include "fnd/VArchive.h"
-#include "service/VOrvanServiceTable.h"
+#include "service/dispatch/VOrvanServiceTable.h"
 
 namespace {
 
