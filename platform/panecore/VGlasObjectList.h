@@ -74,13 +74,19 @@ class V_GlasObjectList {
   // minRecordBytes: the smallest archive form of one record, so that a count can't claim more
   // records than the bytes left could hold.
   bool LoadRecords(V_ArchiveReader& reader, std::uint32_t maxCount, std::size_t minRecordBytes) {
+    return LoadRecords(reader, maxCount, minRecordBytes, [&reader](T& record) { return record.Load(reader); });
+  }
+  // The same with loadRecord(record) reading each record (for records whose form has versions).
+  template <class LoadRecord>
+  bool LoadRecords(V_ArchiveReader& reader, std::uint32_t maxCount, std::size_t minRecordBytes,
+                   LoadRecord&& loadRecord) {
     std::uint32_t count = 0;
     if (!reader.LoadCount(count, minRecordBytes) || count > maxCount) return false;
     std::vector<std::unique_ptr<T>> loaded;
     loaded.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       auto record = std::make_unique<T>();
-      if (!record->Load(reader)) return false;
+      if (!loadRecord(*record)) return false;
       loaded.push_back(std::move(record));
     }
     m_items.swap(loaded);

@@ -67,7 +67,13 @@ TEST(KomponentenArchiveLayout, SpacerBarExample) {
   EXPECT_EQ(psi->GetProduktAufbauArt(), AT_ProduktAufbauArt_Zweifach);
   EXPECT_DOUBLE_EQ(psi->GetPSIWert(), 0.04);
   EXPECT_TRUE(bar.GetSZRDickeListe().IsEmpty());
-  EXPECT_EQ(StoredBytes(bar), golden);
+  EXPECT_FALSE(bar.IsDruckVarErlaubt());
+  // Stored again, it is the same bar in version 2: the mark of the pressure variant before the
+  // further data.
+  Bytes version2 = golden;
+  version2[4] = 0x02;
+  version2.insert(version2.end() - 4, 0x00);
+  EXPECT_EQ(StoredBytes(bar), version2);
 }
 
 namespace {
