@@ -7,8 +7,15 @@
 #include "FuzzTarget.h"
 #include "fnd/VArchive.h"
 #include "fnd/VError.h"
+#include <iterator>
+
+#include "panecore/VGlasAbstandshalter.h"
 #include "panecore/VGlasDruckTextaufbau.h"
+#include "panecore/VGlasGlas.h"
+#include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferant.h"
+#include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
 #include "panecore/VGlasStandardProdukt.h"
@@ -25,6 +32,24 @@ void LoadAndStoreAgain(const V_ArchiveRef& archive) {
   FuzzCheck(V_GlasArchive::ToArchive(again)->Bytes() == stored->Bytes(), "storing is stable");
 }
 
+using Reader = void (*)(const V_ArchiveRef&);
+
+// The first byte modulo the count chooses the reader.
+constexpr Reader kReaders[] = {
+    &LoadAndStoreAgain<V_GlasLieferant>,
+    &LoadAndStoreAgain<V_GlasStandardProdukt>,
+    &LoadAndStoreAgain<V_GlasProduktVorlage>,
+    &LoadAndStoreAgain<V_GlasProduktVariante>,
+    &LoadAndStoreAgain<V_GlasProduktRegel>,
+    &LoadAndStoreAgain<V_GlasDruckTextaufbau>,
+    // The further data of glasses and components (6 to 10).
+    &LoadAndStoreAgain<V_GlasOrnamentVerbundGlas>,
+    &LoadAndStoreAgain<V_GlasAbstandshalter>,
+    &LoadAndStoreAgain<V_GlasGlasStufenVerbund>,
+    &LoadAndStoreAgain<V_GlasRandeinfaerbungen>,
+    &LoadAndStoreAgain<V_GlasLieferantenEinstellungen>,
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -32,13 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   V_Error reports;  // what the readers report goes here, not into the process's default handler
   V_ErrorHandlerCookie cookie(&reports);
   const V_ArchiveRef archive(new V_Archive(data + 1, size - 1));
-  switch (data[0] % 6) {
-    case 0: LoadAndStoreAgain<V_GlasLieferant>(archive); break;
-    case 1: LoadAndStoreAgain<V_GlasStandardProdukt>(archive); break;
-    case 2: LoadAndStoreAgain<V_GlasProduktVorlage>(archive); break;
-    case 3: LoadAndStoreAgain<V_GlasProduktVariante>(archive); break;
-    case 4: LoadAndStoreAgain<V_GlasProduktRegel>(archive); break;
-    default: LoadAndStoreAgain<V_GlasDruckTextaufbau>(archive); break;
-  }
+  kReaders[data[0] % std::size(kReaders)](archive);
   return 0;
 }
