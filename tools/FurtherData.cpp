@@ -395,7 +395,9 @@ void WriteAbstandshalter(Out out, const V_GlasAbstandshalter& a) {
         .Text(L"farbtext", f.GetFarbText())
         .Text(L"bezeichnung", f.GetBezeichnung())
         .Text(L"ralfarbe", f.GetRALFarbe());
-    WriteFarbe(e.Sub(L"farbwert"), V_RGBA_Value::FromUInt32(f.GetFarbWert()));
+    WriteFarbe(e.Sub(L"farbwert"), f.GetFarbe());
+    WriteTexte(e, L"drucktexte", f.GetTexte());
+    e.Kid(L"id_preisgruppe", f.GetIDPreisgruppe());
   }
   V_ExchangeItemSequence& psi = out.Seq(L"psiwerte");
   for (int i = 0; i < a.GetPSIWertListe().GetCount(); ++i) {
@@ -436,6 +438,10 @@ void ReadAbstandshalter(In& in, V_GlasAbstandshalter& a) {
     e.Text(L"bezeichnung", *f, &V_GlasSZRFarbe::SetBezeichnung);
     e.Text(L"ralfarbe", *f, &V_GlasSZRFarbe::SetRALFarbe);
     f->SetFarbWert(ReadFarbe(e, L"farbwert").ToUInt32());
+    ReadTexte(e, L"drucktexte", f->GetTexte());
+    V_ID preisgruppe;
+    e.Kid(L"id_preisgruppe", preisgruppe);
+    f->SetIDPreisgruppe(preisgruppe);
   });
   in.Each(L"psiwerte", L"psiwert", [&](In& e) {
     CheckRoom(e, a.GetPSIWertListe().GetCount(), V_GlasPSIWertListe::kMaxCount);
@@ -484,6 +490,9 @@ void WriteSekundaerDichtung(Out out, const V_GlasSekundaerDichtung& s) {
         .Text(L"key", z.GetKeyDichtungsAusf())
         .Text(L"bezeichnung", z.GetBezDichtungsAusf())
         .Text(L"bestellcode", z.GetBestellcode())
+        .Real(L"mass", z.GetMass())
+        .Real(L"min_szr", z.GetMinSZR())
+        .Real(L"max_szr", z.GetMaxSZR())
         .Bytes(L"daten", z.GetZuschlagDaten());
   }
   V_ExchangeItemSequence& gasarten = out.Seq(L"gasarten");
@@ -505,6 +514,13 @@ void ReadSekundaerDichtung(In& in, V_GlasSekundaerDichtung& s) {
     e.Text(L"key", *z, &V_GlasDichtungZuschlag::SetKeyDichtungsAusf);
     e.Text(L"bezeichnung", *z, &V_GlasDichtungZuschlag::SetBezDichtungsAusf);
     e.Text(L"bestellcode", *z, &V_GlasDichtungZuschlag::SetBestellcode);
+    double mass[3] = {};
+    e.Real(L"mass", mass[0]);
+    e.Real(L"min_szr", mass[1]);
+    e.Real(L"max_szr", mass[2]);
+    z->SetMass(mass[0]);
+    z->SetMinSZR(mass[1]);
+    z->SetMaxSZR(mass[2]);
     std::vector<std::uint8_t> daten;
     e.Bytes(L"daten", daten);
     if (daten.size() > V_GlasDichtungZuschlag::kMaxZuschlagBytes) e.Refuse(L"daten", L"more than 1 MiB");

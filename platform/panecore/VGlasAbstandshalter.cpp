@@ -13,16 +13,22 @@ void V_GlasSZRFarbe::Store(V_Archive& archive) const {
   archive.StoreString(m_bezeichnung);
   archive.StoreString(m_ralFarbe);
   archive.StoreUInt32(m_farbWert);
+  m_texte.Store(archive);
+  archive.StoreID(m_idPreisgruppe);
 }
 
-bool V_GlasSZRFarbe::Load(V_ArchiveReader& reader) {
-  return reader.LoadID(m_kid) && reader.LoadID(m_idFarbBasis) && reader.LoadString(m_farbText) &&
-         reader.LoadString(m_bezeichnung) && reader.LoadString(m_ralFarbe) && reader.LoadUInt32(m_farbWert);
+bool V_GlasSZRFarbe::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  if (!reader.LoadID(m_kid) || !reader.LoadID(m_idFarbBasis) || !reader.LoadString(m_farbText) ||
+      !reader.LoadString(m_bezeichnung) || !reader.LoadString(m_ralFarbe) || !reader.LoadUInt32(m_farbWert)) {
+    return false;
+  }
+  return version < 2 || (m_texte.Load(reader) && reader.LoadID(m_idPreisgruppe));
 }
 
 bool V_GlasSZRFarbe::Equals(const V_GlasSZRFarbe& other) const {
   return m_kid == other.m_kid && m_idFarbBasis == other.m_idFarbBasis && m_farbText == other.m_farbText &&
-         m_bezeichnung == other.m_bezeichnung && m_ralFarbe == other.m_ralFarbe && m_farbWert == other.m_farbWert;
+         m_bezeichnung == other.m_bezeichnung && m_ralFarbe == other.m_ralFarbe && m_farbWert == other.m_farbWert &&
+         m_texte == other.m_texte && m_idPreisgruppe == other.m_idPreisgruppe;
 }
 
 const V_GlasSZRFarbe* V_GlasSZRFarbeListe::GetElementByKid(const V_ID& kid) const {
@@ -134,7 +140,7 @@ void V_GlasAbstandshalter::Inhalt::Store(V_Archive& archive) const {
 }
 
 bool V_GlasAbstandshalter::Inhalt::Load(V_ArchiveReader& reader, std::uint8_t version) {
-  if (!farben.Load(reader) || !psiWerte.Load(reader) || !dicken.Load(reader, version)) return false;
+  if (!farben.Load(reader, version) || !psiWerte.Load(reader) || !dicken.Load(reader, version)) return false;
   if (version >= 2 && !reader.LoadBool(druckVarErlaubt)) return false;
   return weitere.Load(reader);
 }

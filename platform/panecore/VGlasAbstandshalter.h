@@ -13,7 +13,8 @@
 //   texts        V_GlasTextMap form
 //   colours      uint32 count (at most 4096), then per colour:
 //                  int64 kid, int64 colour-base kid, text colour text, text designation,
-//                  text RAL colour, uint32 colour value (RGBA)
+//                  text RAL colour, uint32 colour value (0xRRGGBBAA),
+//                  (version 2) its print texts (V_GlasTextMap form), int64 price-group kid
 //   psi values   uint32 count (at most 4096), then per entry:
 //                  int32 material kind, int32 build-up kind, double psi value
 //   widths       uint32 count (at most 4096), then per entry:
@@ -44,6 +45,7 @@
 #include "panecore/ATMaterialArtDef.h"
 #include "panecore/ATProduktAufbauArtDef.h"
 #include "panecore/VGlasLieferantenKomponente.h"
+#include "panecore/VRGBAValue.h"
 
 // One colour of a spacer bar.
 class PANECORE_API V_GlasSZRFarbe : public IGlasDataObject {
@@ -72,9 +74,14 @@ class PANECORE_API V_GlasSZRFarbe : public IGlasDataObject {
   void SetRALFarbe(const V_LStringW& text) { m_ralFarbe = text; }
   std::uint32_t GetFarbWert() const { return m_farbWert; }
   void SetFarbWert(std::uint32_t rgba) { m_farbWert = rgba; }
+  V_RGBA_Value GetFarbe() const { return V_RGBA_Value::FromUInt32(m_farbWert); }
+  V_GlasTextMap& GetTexte() { return m_texte; }
+  const V_GlasTextMap& GetTexte() const { return m_texte; }
+  const V_ID& GetIDPreisgruppe() const { return m_idPreisgruppe; }
+  void SetIDPreisgruppe(const V_ID& kid) { m_idPreisgruppe = kid; }
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  bool Load(V_ArchiveReader& reader, std::uint8_t version);
   bool Equals(const V_GlasSZRFarbe& other) const;
 
  private:
@@ -84,6 +91,8 @@ class PANECORE_API V_GlasSZRFarbe : public IGlasDataObject {
   V_LStringW m_bezeichnung;
   V_LStringW m_ralFarbe;
   std::uint32_t m_farbWert = 0;
+  V_GlasTextMap m_texte;
+  V_ID m_idPreisgruppe;
 };
 
 class PANECORE_API V_GlasSZRFarbeListe : public V_GlasKomponentenListe<V_GlasSZRFarbe, 4096> {
@@ -202,10 +211,6 @@ class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
 
 class PANECORE_API V_GlasSZRDickeListe : public V_GlasKomponentenListe<V_GlasSZRDicke, 4096> {
  public:
-  bool Load(V_ArchiveReader& reader, std::uint8_t version) {
-    return LoadRecords(reader, kMaxCount, V_GlasSZRDicke::kMinArchiveBytes,
-                       [&](V_GlasSZRDicke& d) { return d.Load(reader, version); });
-  }
 
   // The entry of exactly that width, or null.
   const V_GlasSZRDicke* GetElementByDicke(double dicke) const;

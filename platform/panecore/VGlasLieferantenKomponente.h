@@ -94,6 +94,11 @@ class V_GlasKomponentenListe : public V_GlasObjectList<T> {
 
   void Store(V_Archive& archive) const { this->StoreRecords(archive); }
   bool Load(V_ArchiveReader& reader) { return this->LoadRecords(reader, MaxCount, T::kMinArchiveBytes); }
+  // For records whose form has versions: T::Load(reader, version) reads each.
+  bool Load(V_ArchiveReader& reader, std::uint8_t version) {
+    return this->LoadRecords(reader, MaxCount, T::kMinArchiveBytes,
+                             [&](T& record) { return record.Load(reader, version); });
+  }
   friend bool operator==(const V_GlasKomponentenListe& a, const V_GlasKomponentenListe& b) {
     return a.ElementsEqual(b);
   }

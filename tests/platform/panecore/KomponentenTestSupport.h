@@ -63,6 +63,8 @@ inline void FillContent(V_GlasAbstandshalter& o) {
   schwarz->SetBezeichnung(L"Schwarz");
   schwarz->SetRALFarbe(L"9005");
   schwarz->SetFarbWert(0x0A0B0CFFu);
+  schwarz->GetTexte().SetAt(L"de", L"schwarz");
+  schwarz->SetIDPreisgruppe(V_ID(501));
   auto* weiss = o.GetSZRFarbeListe().AddTail(new V_GlasSZRFarbe());
   weiss->SetKid(V_ID(302));
   weiss->SetIDAbstHalterFarbBasis(V_ID(902));
@@ -110,6 +112,9 @@ inline void FillContent(V_GlasSekundaerDichtung& o) {
   pu->SetKeyDichtungsAusf(L"PU");
   pu->SetBezDichtungsAusf(L"Polyurethan");
   pu->SetBestellcode(L"B-PU");
+  pu->SetMass(0.5);
+  pu->SetMinSZR(8.0);
+  pu->SetMaxSZR(24.0);
   pu->SetZuschlagDaten({1, 2, 3, 4});
   auto* si = o.GetDichtungZuschlagListe().AddTail(new V_GlasDichtungZuschlag());
   si->SetKid(V_ID(403));

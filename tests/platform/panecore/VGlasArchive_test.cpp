@@ -246,7 +246,7 @@ struct ArchiveTraits<V_GlasAbstandshalter>
 template <>
 struct ArchiveTraits<V_GlasSekundaerDichtung>
     : komponenten_test::ArchiveTraitsOf<V_GlasSekundaerDichtung, komponenten_test::MakeSekundaerDichtung, 'G', 'S', 'D',
-                                        'S'> {};
+                                        'S', 2> {};
 template <>
 struct ArchiveTraits<V_GlasGasFuellung>
     : komponenten_test::TexteArchiveTraitsOf<V_GlasGasFuellung, komponenten_test::MakeGasFuellung, 'G', 'G', 'F',
