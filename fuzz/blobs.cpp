@@ -2,13 +2,12 @@
 // as the database or a host gives it. An archive is refused with a report or loaded whole; a
 // loaded object stores an archive that loads again.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "FuzzTarget.h"
 #include "fnd/VArchive.h"
 #include "fnd/VError.h"
-#include <iterator>
-
 #include "panecore/VGlasAbstandshalter.h"
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasGlas.h"

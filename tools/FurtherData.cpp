@@ -156,7 +156,9 @@ class Out {
   Out& Bytes(const wchar_t* key, const std::vector<std::uint8_t>& v) {
     return Add(key, X_Blob(V_ArchiveRef(new V_Archive(v))));
   }
-  Out Sub(const wchar_t* key) { return Out(*static_cast<V_ExchangeItemClass*>(m_item.AddItem(new V_ExchangeItemClass(key)))); }
+  Out Sub(const wchar_t* key) {
+    return Out(*static_cast<V_ExchangeItemClass*>(m_item.AddItem(new V_ExchangeItemClass(key))));
+  }
   V_ExchangeItemSequence& Seq(const wchar_t* key) {
     return *static_cast<V_ExchangeItemSequence*>(m_item.AddItem(new V_ExchangeItemSequence(key)));
   }
@@ -176,7 +178,8 @@ class Out {
 
 void WriteTexte(Out out, const wchar_t* key, const V_GlasTextMap& texte) {
   V_ExchangeItemSequence& seq = out.Seq(key);
-  for (const auto& [sprache, text] : texte.Entries()) Out::Element(seq, L"drucktext").Text(L"sprache", sprache).Text(L"text", text);
+  for (const auto& [sprache, text] : texte.Entries())
+    Out::Element(seq, L"drucktext").Text(L"sprache", sprache).Text(L"text", text);
 }
 
 void ReadTexte(In& in, const wchar_t* key, V_GlasTextMap& texte) {
@@ -451,8 +454,8 @@ void ReadAbstandshalter(In& in, V_GlasAbstandshalter& a) {
     e.Int(L"materialart", material);
     e.Int(L"aufbauart", aufbau);
     e.Real(L"psi", psi);
-    a.GetPSIWertListe().AddTail(new V_GlasPSIWert(static_cast<AT_MaterialArtDef>(material),
-                                                  static_cast<AT_ProduktAufbauArtDef>(aufbau), psi));
+    a.GetPSIWertListe().AddTail(
+        new V_GlasPSIWert(static_cast<AT_MaterialArtDef>(material), static_cast<AT_ProduktAufbauArtDef>(aufbau), psi));
   });
   in.Each(L"szrdicken", L"szrdicke", [&](In& e) {
     CheckRoom(e, a.GetSZRDickeListe().GetCount(), V_GlasSZRDickeListe::kMaxCount);
@@ -543,7 +546,9 @@ void WriteStufenVerbund(Out out, const V_GlasGlasStufenVerbund& v) {
     Out e = Out::Element(stufen, L"stufe");
     e.Int(L"stufenform", z.GetStufenform()).Text(L"bezeichnung", z.GetBezeichnung());
     WriteTexte(e, L"drucktexte", z.GetTexte());
-    e.Real(L"breite1", z.GetStufenBreite(1)).Real(L"breite2", z.GetStufenBreite(2)).Real(L"breite3", z.GetStufenBreite(3));
+    e.Real(L"breite1", z.GetStufenBreite(1))
+        .Real(L"breite2", z.GetStufenBreite(2))
+        .Real(L"breite3", z.GetStufenBreite(3));
   }
   WriteWeitere(out, v);
 }
@@ -665,29 +670,28 @@ struct Entry {
 template <class T, class Made = T>
 Entry EntryOf(const wchar_t* className, std::uint32_t tag, const char* tagText, void (*write)(Out, const T&),
               void (*read)(In&, T&)) {
-  return Entry{
-      className, tag, tagText,
-      [write](const V_ArchiveRef& archive) -> V_ExchangeItemClass* {
-        Made object;
-        if (!object.SetDataFromArchive(archive)) return nullptr;
-        auto* item = new V_ExchangeItemClass(kItemName);
-        write(Out(*item), object);
-        return item;
-      },
-      [read](In& in) {
-        Made object;
-        read(in, object);
-        return V_GlasArchive::ToArchive(object);
-      }};
+  return Entry{className, tag, tagText,
+               [write](const V_ArchiveRef& archive) -> V_ExchangeItemClass* {
+                 Made object;
+                 if (!object.SetDataFromArchive(archive)) return nullptr;
+                 auto* item = new V_ExchangeItemClass(kItemName);
+                 write(Out(*item), object);
+                 return item;
+               },
+               [read](In& in) {
+                 Made object;
+                 read(in, object);
+                 return V_GlasArchive::ToArchive(object);
+               }};
 }
 
 const std::vector<Entry>& Table() {
   static const std::vector<Entry> table = [] {
     std::vector<Entry> t;
     t.push_back(EntryOf<V_GlasProdukt, V_GlasProduktVorlage>(L"V_GlasProdukt", V_GlasProdukt::kArchiveFormat.tag,
-                                                              "GPRD", &WriteProdukt, &ReadProdukt));
+                                                             "GPRD", &WriteProdukt, &ReadProdukt));
     t.push_back(EntryOf<V_GlasGlas, V_GlasEinfachGlas>(L"V_GlasGlas", V_GlasGlas::kArchiveFormat.tag, "GGLS",
-                                                        &WriteGlas, &ReadGlas));
+                                                       &WriteGlas, &ReadGlas));
     t.push_back(EntryOf<V_GlasAbstandshalter>(L"V_GlasAbstandshalter", V_GlasAbstandshalter::kArchiveFormat.tag, "GAHS",
                                               &WriteAbstandshalter, &ReadAbstandshalter));
     t.push_back(EntryOf<V_GlasSekundaerDichtung>(L"V_GlasSekundaerDichtung",
@@ -751,7 +755,8 @@ V_ExchangeItemClass* ToTypedForm(const V_ArchiveRef& archive, V_Error& error) {
 
 V_ArchiveRef FromTypedForm(const V_ExchangeItemClass& item, V_Error& error) {
   try {
-    if (item.GetName() != kItemName) throw Refusal{L"expected the item \"weiteredaten\", not \"" + item.GetName() + L"\""};
+    if (item.GetName() != kItemName)
+      throw Refusal{L"expected the item \"weiteredaten\", not \"" + item.GetName() + L"\""};
     if (item.GetVersion() != kTypedFormVersion) {
       throw Refusal{L"/weiteredaten: version " + MakeString(item.GetVersion()) + L" is not " +
                     MakeString(kTypedFormVersion)};

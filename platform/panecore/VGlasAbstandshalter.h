@@ -147,7 +147,8 @@ class PANECORE_API V_GlasSZRFarbPreis : public IGlasDataObject {
   static constexpr std::size_t kMinArchiveBytes = 8 + 4;
 
   V_GlasSZRFarbPreis() = default;
-  V_GlasSZRFarbPreis(V_ID idFarbe, V_LStringW bestellcode) : m_idFarbe(idFarbe), m_bestellcode(std::move(bestellcode)) {}
+  V_GlasSZRFarbPreis(V_ID idFarbe, V_LStringW bestellcode)
+      : m_idFarbe(idFarbe), m_bestellcode(std::move(bestellcode)) {}
   V_GlasSZRFarbPreis(const V_GlasSZRFarbPreis&) = default;
   V_GlasSZRFarbPreis& operator=(const V_GlasSZRFarbPreis&) = default;
   ~V_GlasSZRFarbPreis() override;
@@ -211,7 +212,6 @@ class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
 
 class PANECORE_API V_GlasSZRDickeListe : public V_GlasKomponentenListe<V_GlasSZRDicke, 4096> {
  public:
-
   // The entry of exactly that width, or null.
   const V_GlasSZRDicke* GetElementByDicke(double dicke) const;
   // The entry to use for a width: the entry of that width when there is one, else the nearest

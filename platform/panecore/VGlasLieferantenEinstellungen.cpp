@@ -95,17 +95,17 @@ bool V_GlasLieferantenEinstellungen::SetDataFromArchive(const V_ArchiveRef& arch
   std::vector<std::uint8_t> block;
   std::optional<V_GlasProduktgruppenTree> tree;
   V_GlasModellZuschlagListe zuschlaege;
-  const auto result = V_GlasArchive::Read(archive, kArchiveFormatMitZuschlaegen, [&](V_ArchiveReader& reader,
-                                                                                     std::uint8_t version) {
-    if (version >= 3 && !zuschlaege.Load(reader)) return false;
-    if (!V_GlasArchive::LoadBlock(reader, block, V_GlasArchive::kMaxOpaqueBytes)) return false;
-    if (version < 2) return true;
-    std::uint8_t hasTree = 0;
-    if (!reader.LoadUByte(hasTree) || hasTree > 1) return false;
-    if (hasTree == 0) return true;
-    tree.emplace();
-    return tree->Load(reader);
-  });
+  const auto result =
+      V_GlasArchive::Read(archive, kArchiveFormatMitZuschlaegen, [&](V_ArchiveReader& reader, std::uint8_t version) {
+        if (version >= 3 && !zuschlaege.Load(reader)) return false;
+        if (!V_GlasArchive::LoadBlock(reader, block, V_GlasArchive::kMaxOpaqueBytes)) return false;
+        if (version < 2) return true;
+        std::uint8_t hasTree = 0;
+        if (!reader.LoadUByte(hasTree) || hasTree > 1) return false;
+        if (hasTree == 0) return true;
+        tree.emplace();
+        return tree->Load(reader);
+      });
   if (result != V_GlasArchive::Result::Loaded) {
     block.clear();
     tree.reset();

@@ -25,6 +25,10 @@
 // Layout and limits: platform/panecore/README.md.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
 #include "fnd/VArchive.h"
 #include "fnd/VCurrency.h"
 #include "fnd/VExchange.h"
@@ -33,13 +37,8 @@
 #include "fnd/XValues.h"
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasArchivInhalt.h"
-#include "panecore/VGlasProduktgruppe.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-
 #include "panecore/VGlasObjectList.h"
+#include "panecore/VGlasProduktgruppe.h"
 #include "panecore/VGlasWerteBereich.h"
 
 // One model surcharge of a supplier: for a model (shape) number, the rates in percent on glass,

@@ -75,7 +75,8 @@ inline void FillContent(V_GlasAbstandshalter& o) {
     auto* dicke = o.GetSZRDickeListe().AddTail(new V_GlasSZRDicke());
     dicke->SetDicke(breite);
     dicke->SetPreisDaten({static_cast<std::uint8_t>(breite)});
-    dicke->GetSZRFarbPreisListe().AddTail(new V_GlasSZRFarbPreis(V_ID(301), L"B-SW-" + MakeString(static_cast<int>(breite))));
+    dicke->GetSZRFarbPreisListe().AddTail(
+        new V_GlasSZRFarbPreis(V_ID(301), L"B-SW-" + MakeString(static_cast<int>(breite))));
   }
   o.GetSZRDickeListe().GetElementByIdx(1)->GetSZRFarbPreisListe().AddTail(new V_GlasSZRFarbPreis(V_ID(302), L""));
   o.SetDruckVarErlaubt(true);

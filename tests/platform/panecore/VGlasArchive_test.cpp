@@ -257,8 +257,8 @@ struct ArchiveTraits<V_GlasInSprosse>
 
 template <>
 struct ArchiveTraits<V_GlasGlasStufenVerbund>
-    : komponenten_test::ArchiveTraitsOf<V_GlasGlasStufenVerbund, komponenten_test::MakeGlasStufenVerbund, 'G', 'S',
-                                        'F', 'S', 2> {};
+    : komponenten_test::ArchiveTraitsOf<V_GlasGlasStufenVerbund, komponenten_test::MakeGlasStufenVerbund, 'G', 'S', 'F',
+                                        'S', 2> {};
 template <>
 struct ArchiveTraits<V_GlasVerbundstoff>
     : komponenten_test::TexteArchiveTraitsOf<V_GlasVerbundstoff, komponenten_test::MakeVerbundstoff, 'G', 'V', 'S',
@@ -269,8 +269,8 @@ struct ArchiveTraits<V_GlasKantenbearbeitungen>
                                              'K', 'A', 'S'> {};
 template <>
 struct ArchiveTraits<V_GlasRandeinfaerbungen>
-    : komponenten_test::ArchiveTraitsOf<V_GlasRandeinfaerbungen, komponenten_test::MakeRandeinfaerbungen, 'G', 'R',
-                                        'E', 'S', 2> {};
+    : komponenten_test::ArchiveTraitsOf<V_GlasRandeinfaerbungen, komponenten_test::MakeRandeinfaerbungen, 'G', 'R', 'E',
+                                        'S', 2> {};
 template <>
 struct ArchiveTraits<V_GlasProfilFarbe>
     : komponenten_test::TexteArchiveTraitsOf<V_GlasProfilFarbe, komponenten_test::MakeBasis<V_GlasProfilFarbe>, 'G',

@@ -85,7 +85,8 @@ namespace {
 Bytes ArchiveWith(char a, char b, char c, char d, const std::function<void(V_Archive&)>& fill) {
   V_Archive archive;
   const std::uint32_t tag = MakeGlasArchiveTag(a, b, c, d);
-  const bool version2 = tag == V_GlasAbstandshalter::kArchiveFormat.tag || tag == V_GlasSekundaerDichtung::kArchiveFormat.tag;
+  const bool version2 =
+      tag == V_GlasAbstandshalter::kArchiveFormat.tag || tag == V_GlasSekundaerDichtung::kArchiveFormat.tag;
   archive.StoreHeader(tag, version2 ? 2 : 1);
   archive.StoreUInt32(0);
   fill(archive);

@@ -91,10 +91,10 @@ TEST(ProduktModell, PureGlassThickness) {
     double pure;
   };
   const Case cases[] = {
-      {8.76, 8.0},  // the layers' sum
-      {4.0, 4.0},   // a plain thickness
-      {10.0, 10.0}, // a laminated thickness without layers
-      {6.0, 6.0},   // not on the list
+      {8.76, 8.0},   // the layers' sum
+      {4.0, 4.0},    // a plain thickness
+      {10.0, 10.0},  // a laminated thickness without layers
+      {6.0, 6.0},    // not on the list
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dicke);
@@ -126,8 +126,8 @@ TEST(ProduktModell, GlassKindTestsInTheControllersOrder) {
     int code;
   };
   const Asked order[] = {
-      {&V_GlasGlas::IsEinfachGlas, 1},  {&V_GlasGlas::IsEinfachESGlas, 2},       {&V_GlasGlas::IsVerbundGlas, 5},
-      {&V_GlasGlas::IsOrnamentGlas, 3}, {&V_GlasGlas::IsOrnamentESGlas, 4},      {&V_GlasGlas::IsOrnamentVerbundGlas, 6},
+      {&V_GlasGlas::IsEinfachGlas, 1},  {&V_GlasGlas::IsEinfachESGlas, 2},  {&V_GlasGlas::IsVerbundGlas, 5},
+      {&V_GlasGlas::IsOrnamentGlas, 3}, {&V_GlasGlas::IsOrnamentESGlas, 4}, {&V_GlasGlas::IsOrnamentVerbundGlas, 6},
       {&V_GlasGlas::IsSandwich, 7},
   };
   struct Case {
@@ -135,9 +135,9 @@ TEST(ProduktModell, GlassKindTestsInTheControllersOrder) {
     int code;
   };
   Case cases[7] = {
-      {std::make_unique<V_GlasEinfachGlas>(), 1},    {std::make_unique<V_GlasEinfachESGlas>(), 2},
-      {std::make_unique<V_GlasOrnamentGlas>(), 3},   {std::make_unique<V_GlasOrnamentESGlas>(), 4},
-      {std::make_unique<V_GlasVerbundGlas>(), 5},    {std::make_unique<V_GlasOrnamentVerbundGlas>(), 6},
+      {std::make_unique<V_GlasEinfachGlas>(), 1},  {std::make_unique<V_GlasEinfachESGlas>(), 2},
+      {std::make_unique<V_GlasOrnamentGlas>(), 3}, {std::make_unique<V_GlasOrnamentESGlas>(), 4},
+      {std::make_unique<V_GlasVerbundGlas>(), 5},  {std::make_unique<V_GlasOrnamentVerbundGlas>(), 6},
       {std::make_unique<V_GlasSandwich>(), 7},
   };
   for (const auto& c : cases) {
@@ -248,21 +248,20 @@ TEST(ProduktModell, DeepCopiesOfProducts) {
   filled.SetArchivDaten({1, 2});
   using P = V_GlasProduktVorlage;
   ExpectIndependentBothWays<P>(
-      filled,
-      {
-          {"print texts", [](P& p) { p.GetDruckTexte().SetAt(L"de", L"anders"); },
-           [](const P& a, const P& b) { return a.GetDruckTexte() == b.GetDruckTexte(); }},
-          {"rules", [](P& p) { p.GetProduktRegeln().Add(V_ID(2)); },
-           [](const P& a, const P& b) { return a.GetProduktRegeln() == b.GetProduktRegeln(); }},
-          {"size limits", [](P& p) { p.GetMassgrenzen().SetMaxBreite(1.0); },
-           [](const P& a, const P& b) { return a.GetMassgrenzen().Equals(b.GetMassgrenzen()); }},
-          {"pane", [](P& p) { p.GetScheibe(1)->SetDicke(6.0); },
-           [](const P& a, const P& b) { return a.GetScheibe(1)->Equals(*b.GetScheibe(1)); }},
-          {"gas of cavity 1", [](P& p) { p.GetSZR(1)->SetIDGasFuellung(V_ID(4)); },
-           [](const P& a, const P& b) { return a.GetIDGasFuellung() == b.GetIDGasFuellung(); }},
-          {"further data", [](P& p) { p.SetArchivDaten({}); },
-           [](const P& a, const P& b) { return a.GetArchivDaten() == b.GetArchivDaten(); }},
-      });
+      filled, {
+                  {"print texts", [](P& p) { p.GetDruckTexte().SetAt(L"de", L"anders"); },
+                   [](const P& a, const P& b) { return a.GetDruckTexte() == b.GetDruckTexte(); }},
+                  {"rules", [](P& p) { p.GetProduktRegeln().Add(V_ID(2)); },
+                   [](const P& a, const P& b) { return a.GetProduktRegeln() == b.GetProduktRegeln(); }},
+                  {"size limits", [](P& p) { p.GetMassgrenzen().SetMaxBreite(1.0); },
+                   [](const P& a, const P& b) { return a.GetMassgrenzen().Equals(b.GetMassgrenzen()); }},
+                  {"pane", [](P& p) { p.GetScheibe(1)->SetDicke(6.0); },
+                   [](const P& a, const P& b) { return a.GetScheibe(1)->Equals(*b.GetScheibe(1)); }},
+                  {"gas of cavity 1", [](P& p) { p.GetSZR(1)->SetIDGasFuellung(V_ID(4)); },
+                   [](const P& a, const P& b) { return a.GetIDGasFuellung() == b.GetIDGasFuellung(); }},
+                  {"further data", [](P& p) { p.SetArchivDaten({}); },
+                   [](const P& a, const P& b) { return a.GetArchivDaten() == b.GetArchivDaten(); }},
+              });
 }
 
 TEST(ProduktModell, DeepCopiesOfGlassesAndComponents) {
@@ -290,21 +289,20 @@ TEST(ProduktModell, DeepCopiesOfGlassesAndComponents) {
   komponenten_test::FillContent(bar);
   using A = V_GlasAbstandshalter;
   ExpectIndependentBothWays<A>(
-      bar, {
-               {"colour price",
-                [](A& a) { a.GetSZRDickeListe().GetElementByIdx(0)->GetSZRFarbPreisListe().RemoveAll(); },
-                [](const A& x, const A& y) { return x.GetSZRDickeListe() == y.GetSZRDickeListe(); }},
-               {"pressure variant", [](A& a) { a.SetDruckVarErlaubt(false); },
-                [](const A& x, const A& y) { return x.IsDruckVarErlaubt() == y.IsDruckVarErlaubt(); }},
-           });
+      bar,
+      {
+          {"colour price", [](A& a) { a.GetSZRDickeListe().GetElementByIdx(0)->GetSZRFarbPreisListe().RemoveAll(); },
+           [](const A& x, const A& y) { return x.GetSZRDickeListe() == y.GetSZRDickeListe(); }},
+          {"pressure variant", [](A& a) { a.SetDruckVarErlaubt(false); },
+           [](const A& x, const A& y) { return x.IsDruckVarErlaubt() == y.IsDruckVarErlaubt(); }},
+      });
 
   V_GlasLieferantenEinstellungen settings;
   settings.GetModellZuschlagListe().AddTail(new V_GlasModellZuschlag(1, 2.0, 3.0, 4.0));
   using L = V_GlasLieferantenEinstellungen;
-  ExpectIndependentBothWays<L>(settings,
-                               {
-                                   {"model surcharge",
-                                    [](L& l) { l.GetModellZuschlagListe().GetElementByIdx(0)->SetForm(9); },
-                                    [](const L& x, const L& y) { return x.Equals(y); }},
-                               });
+  ExpectIndependentBothWays<L>(
+      settings, {
+                    {"model surcharge", [](L& l) { l.GetModellZuschlagListe().GetElementByIdx(0)->SetForm(9); },
+                     [](const L& x, const L& y) { return x.Equals(y); }},
+                });
 }

@@ -97,7 +97,12 @@ TEST(WeitereDatenLayout, ProduktVersion1BlockBecomesTheFurtherData) {
   EXPECT_EQ(produkt.GetRandAustauschModus(), 0);
   EXPECT_TRUE(produkt.GetProduktRegeln().IsEmpty());
   // Stored again: version 2 with defaults and the block as its further data.
-  const Bytes expected = Join({{0x47, 0x50, 0x52, 0x44, 0x02}, Zeros(4), Zeros(4), {0x00}, Zeros(4), Zeros(65),
+  const Bytes expected = Join({{0x47, 0x50, 0x52, 0x44, 0x02},
+                               Zeros(4),
+                               Zeros(4),
+                               {0x00},
+                               Zeros(4),
+                               Zeros(65),
                                {0x02, 0x00, 0x00, 0x00, 0xAB, 0xCD}});
   EXPECT_EQ(StoredBytes(produkt), expected);
 }
@@ -253,8 +258,8 @@ TEST(WeitereDatenLayout, StufenVerbundVersion2AndVersion1) {
 }
 
 TEST(WeitereDatenLayout, RandeinfaerbungenVersion2AndVersion1) {
-  const Bytes golden = {0x47, 0x52, 0x45, 0x53, 0x02, 0, 0, 0, 0, 0x02, 0, 0, 0,
-                        0x01, 0,    0,    0,    0x01, 0x05, 0, 0, 0, 0x00, 0, 0, 0, 0};
+  const Bytes golden = {0x47, 0x52, 0x45, 0x53, 0x02, 0, 0, 0, 0,    0x02, 0, 0, 0, 0x01,
+                        0,    0,    0,    0x01, 0x05, 0, 0, 0, 0x00, 0,    0, 0, 0};
   V_GlasRandeinfaerbungen rand;
   rand.GetBasisGlasArtListe().AddTail(new V_GlasBasisGlasArt(1, true));
   rand.GetBasisGlasArtListe().AddTail(new V_GlasBasisGlasArt(5, false));
@@ -263,7 +268,8 @@ TEST(WeitereDatenLayout, RandeinfaerbungenVersion2AndVersion1) {
   ASSERT_EQ(back.GetBasisGlasArtListe().GetCount(), 2);
   EXPECT_FALSE(back.GetBasisGlasArtListe().GetElementByIdx(1)->IsErlaubt());
 
-  const V_GlasRandeinfaerbungen alt = ReadOk<V_GlasRandeinfaerbungen>({0x47, 0x52, 0x45, 0x53, 0x01, 0, 0, 0, 0, 0, 0, 0, 0});
+  const V_GlasRandeinfaerbungen alt =
+      ReadOk<V_GlasRandeinfaerbungen>({0x47, 0x52, 0x45, 0x53, 0x01, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_TRUE(alt.GetBasisGlasArtListe().IsEmpty());
   // The edge work keeps its version 1.
   EXPECT_EQ(StoredBytes(V_GlasKantenbearbeitungen())[4], 1);
