@@ -57,11 +57,17 @@ class In {
     const V_ArchiveRef blob = v->GetBlobValue();
     out = blob.IsNull() ? std::vector<std::uint8_t>() : blob->Bytes();
   }
-  // Setter forms for the data objects' accessors.
-  template <class T, class V>
-  void Text(const wchar_t* key, T& object, void (T::*set)(V)) {
+  // Setter forms: the value under key (or the type's default) handed to a data object's setter.
+  template <class T>
+  void Text(const wchar_t* key, T& object, void (T::*set)(const V_LStringW&)) {
     V_LStringW v;
     Text(key, v);
+    (object.*set)(v);
+  }
+  template <class T>
+  void Kid(const wchar_t* key, T& object, void (T::*set)(const V_ID&)) {
+    V_ID v;
+    Kid(key, v);
     (object.*set)(v);
   }
 
@@ -431,20 +437,14 @@ void ReadAbstandshalter(In& in, V_GlasAbstandshalter& a) {
   in.Each(L"farben", L"farbe", [&](In& e) {
     CheckRoom(e, a.GetSZRFarbeListe().GetCount(), V_GlasSZRFarbeListe::kMaxCount);
     auto* f = a.GetSZRFarbeListe().AddTail(new V_GlasSZRFarbe());
-    V_ID kid;
-    V_ID basis;
-    e.Kid(L"kid", kid);
-    e.Kid(L"id_farbbasis", basis);
-    f->SetKid(kid);
-    f->SetIDAbstHalterFarbBasis(basis);
+    e.Kid(L"kid", *f, &V_GlasSZRFarbe::SetKid);
+    e.Kid(L"id_farbbasis", *f, &V_GlasSZRFarbe::SetIDAbstHalterFarbBasis);
     e.Text(L"farbtext", *f, &V_GlasSZRFarbe::SetFarbText);
     e.Text(L"bezeichnung", *f, &V_GlasSZRFarbe::SetBezeichnung);
     e.Text(L"ralfarbe", *f, &V_GlasSZRFarbe::SetRALFarbe);
     f->SetFarbWert(ReadFarbe(e, L"farbwert").ToUInt32());
     ReadTexte(e, L"drucktexte", f->GetTexte());
-    V_ID preisgruppe;
-    e.Kid(L"id_preisgruppe", preisgruppe);
-    f->SetIDPreisgruppe(preisgruppe);
+    e.Kid(L"id_preisgruppe", *f, &V_GlasSZRFarbe::SetIDPreisgruppe);
   });
   in.Each(L"psiwerte", L"psiwert", [&](In& e) {
     CheckRoom(e, a.GetPSIWertListe().GetCount(), V_GlasPSIWertListe::kMaxCount);
@@ -508,12 +508,8 @@ void ReadSekundaerDichtung(In& in, V_GlasSekundaerDichtung& s) {
   in.Each(L"zuschlaege", L"zuschlag", [&](In& e) {
     CheckRoom(e, s.GetDichtungZuschlagListe().GetCount(), V_GlasDichtungZuschlagListe::kMaxCount);
     auto* z = s.GetDichtungZuschlagListe().AddTail(new V_GlasDichtungZuschlag());
-    V_ID kid;
-    V_ID basis;
-    e.Kid(L"kid", kid);
-    e.Kid(L"id_ausfbasis", basis);
-    z->SetKid(kid);
-    z->SetIDDichtungZuschlagBasis(basis);
+    e.Kid(L"kid", *z, &V_GlasDichtungZuschlag::SetKid);
+    e.Kid(L"id_ausfbasis", *z, &V_GlasDichtungZuschlag::SetIDDichtungZuschlagBasis);
     e.Text(L"key", *z, &V_GlasDichtungZuschlag::SetKeyDichtungsAusf);
     e.Text(L"bezeichnung", *z, &V_GlasDichtungZuschlag::SetBezDichtungsAusf);
     e.Text(L"bestellcode", *z, &V_GlasDichtungZuschlag::SetBestellcode);
