@@ -17,6 +17,7 @@
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasSekundaerDichtung.h"
 #include "panecore/VGlasStandardProdukt.h"
 
 namespace {
@@ -41,12 +42,13 @@ constexpr Reader kReaders[] = {
     &LoadAndStoreAgain<V_GlasProduktVariante>,
     &LoadAndStoreAgain<V_GlasProduktRegel>,
     &LoadAndStoreAgain<V_GlasDruckTextaufbau>,
-    // The further data of glasses and components (6 to 10).
+    // The further data of glasses and components (6 to 11).
     &LoadAndStoreAgain<V_GlasOrnamentVerbundGlas>,
     &LoadAndStoreAgain<V_GlasAbstandshalter>,
     &LoadAndStoreAgain<V_GlasGlasStufenVerbund>,
     &LoadAndStoreAgain<V_GlasRandeinfaerbungen>,
     &LoadAndStoreAgain<V_GlasLieferantenEinstellungen>,
+    &LoadAndStoreAgain<V_GlasSekundaerDichtung>,
 };
 
 }  // namespace
