@@ -13,6 +13,7 @@
 #include "panecore/VGlasGasFuellung.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasInSprosse.h"
 #include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
@@ -534,6 +535,77 @@ void ReadSekundaerDichtung(In& in, V_GlasSekundaerDichtung& s) {
   ReadWeitere(in, s);
 }
 
+void WriteInSprosse(Out out, const V_GlasInSprosse& b) {
+  WriteTexte(out, L"drucktexte", b.GetTexte());
+  out.Text(L"param_kurzbez", b.GetSprossenParamKurzBez());
+  V_ExchangeItemSequence& farben = out.Seq(L"farben");
+  for (int i = 0; i < b.GetInSprossenFarbeListe().GetCount(); ++i) {
+    const V_GlasInSprossenFarbe& f = *b.GetInSprossenFarbeListe().GetElementByIdx(i);
+    Out e = Out::Element(farben, L"farbe");
+    e.Kid(L"kid", f.GetKid())
+        .Kid(L"id_sprossenfarbe", f.GetIDSprossenFarbe())
+        .Text(L"farbtext", f.GetFarbText())
+        .Text(L"bezeichnung", f.GetBezeichnung())
+        .Text(L"ralfarbe", f.GetRALFarbe())
+        .Text(L"ralfarbe_innen", f.GetRALFarbeInnen());
+    WriteFarbe(e.Sub(L"farbwert"), V_RGBA_Value::FromUInt32(f.GetFarbWert()));
+    WriteFarbe(e.Sub(L"farbwert_innen"), V_RGBA_Value::FromUInt32(f.GetFarbWertInnen()));
+    e.Flag(L"zweifarbig", f.IsZweifarbig()).Flag(L"standard", f.IsStandard()).Kid(L"id_preisgruppe", f.GetIDPreisgruppe());
+    WriteTexte(e, L"drucktexte", f.GetTexte());
+  }
+  V_ExchangeItemSequence& dicken = out.Seq(L"dicken");
+  for (int i = 0; i < b.GetInSprossenDickeListe().GetCount(); ++i) {
+    const V_GlasInSprossenDicke& d = *b.GetInSprossenDickeListe().GetElementByIdx(i);
+    Out::Element(dicken, L"dicke")
+        .Real(L"dicke", d.GetDicke())
+        .Real(L"min_szr", d.GetMinSZR())
+        .Real(L"max_szr", d.GetMaxSZR())
+        .Bytes(L"farbpreise", d.GetFarbPreisDaten());
+  }
+  WriteWeitere(out, b);
+}
+
+void ReadInSprosse(In& in, V_GlasInSprosse& b) {
+  ReadTexte(in, L"drucktexte", b.GetTexte());
+  in.Text(L"param_kurzbez", b, &V_GlasInSprosse::SetSprossenParamKurzBez);
+  in.Each(L"farben", L"farbe", [&](In& e) {
+    CheckRoom(e, b.GetInSprossenFarbeListe().GetCount(), V_GlasInSprossenFarbeListe::kMaxCount);
+    auto* f = b.GetInSprossenFarbeListe().AddTail(new V_GlasInSprossenFarbe());
+    e.Kid(L"kid", *f, &V_GlasInSprossenFarbe::SetKid);
+    e.Kid(L"id_sprossenfarbe", *f, &V_GlasInSprossenFarbe::SetIDSprossenFarbe);
+    e.Text(L"farbtext", *f, &V_GlasInSprossenFarbe::SetFarbText);
+    e.Text(L"bezeichnung", *f, &V_GlasInSprossenFarbe::SetBezeichnung);
+    e.Text(L"ralfarbe", *f, &V_GlasInSprossenFarbe::SetRALFarbe);
+    e.Text(L"ralfarbe_innen", *f, &V_GlasInSprossenFarbe::SetRALFarbeInnen);
+    f->SetFarbWert(ReadFarbe(e, L"farbwert").ToUInt32());
+    f->SetFarbWertInnen(ReadFarbe(e, L"farbwert_innen").ToUInt32());
+    bool zweifarbig = false;
+    bool standard = false;
+    e.Flag(L"zweifarbig", zweifarbig);
+    e.Flag(L"standard", standard);
+    f->SetZweifarbig(zweifarbig);
+    f->SetStandard(standard);
+    e.Kid(L"id_preisgruppe", *f, &V_GlasInSprossenFarbe::SetIDPreisgruppe);
+    ReadTexte(e, L"drucktexte", f->GetTexte());
+  });
+  in.Each(L"dicken", L"dicke", [&](In& e) {
+    CheckRoom(e, b.GetInSprossenDickeListe().GetCount(), V_GlasInSprossenDickeListe::kMaxCount);
+    auto* d = b.GetInSprossenDickeListe().AddTail(new V_GlasInSprossenDicke());
+    double wert[3] = {};
+    e.Real(L"dicke", wert[0]);
+    e.Real(L"min_szr", wert[1]);
+    e.Real(L"max_szr", wert[2]);
+    d->SetDicke(wert[0]);
+    d->SetMinSZR(wert[1]);
+    d->SetMaxSZR(wert[2]);
+    std::vector<std::uint8_t> preise;
+    e.Bytes(L"farbpreise", preise);
+    if (preise.size() > V_GlasInSprossenDicke::kMaxFarbPreisBytes) e.Refuse(L"farbpreise", L"more than 1 MiB");
+    d->SetFarbPreisDaten(std::move(preise));
+  });
+  ReadWeitere(in, b);
+}
+
 void WriteStufenVerbund(Out out, const V_GlasGlasStufenVerbund& v) {
   WriteTexte(out, L"drucktexte", v.GetTexte());
   V_ExchangeItemSequence& stufen = out.Seq(L"stufen");
@@ -695,6 +767,8 @@ const std::vector<Entry>& Table() {
                                                  &WriteSekundaerDichtung, &ReadSekundaerDichtung));
     t.push_back(EntryOf<V_GlasGasFuellung>(L"V_GlasGasFuellung", V_GlasGasFuellung::kArchiveFormat.tag, "GGFS",
                                            &WriteNurTexte<V_GlasGasFuellung>, &ReadNurTexte<V_GlasGasFuellung>));
+    t.push_back(EntryOf<V_GlasInSprosse>(L"V_GlasInSprosse", V_GlasInSprosse::kArchiveFormat.tag, "GSPS",
+                                         &WriteInSprosse, &ReadInSprosse));
     t.push_back(EntryOf<V_GlasGlasStufenVerbund>(L"V_GlasGlasStufenVerbund",
                                                  V_GlasGlasStufenVerbund::kArchiveFormat.tag, "GSFS",
                                                  &WriteStufenVerbund, &ReadStufenVerbund));

@@ -81,6 +81,7 @@ std::vector<std::pair<const char*, Bytes>> Blobs() {
       {"glass", BlobOf(FilledGlas())},
       {"spacer bar", BlobOf(Filled<V_GlasAbstandshalter>(&FillContent, &MakeAbstandshalter))},
       {"seal", BlobOf(Filled<V_GlasSekundaerDichtung>(&FillContent, &MakeSekundaerDichtung))},
+      {"glazing bar", BlobOf(Filled<V_GlasInSprosse>(&FillContent, &MakeInSprosse))},
       {"gas filling", BlobOf(Filled<V_GlasGasFuellung>(&FillTexteUndWeitere, &MakeGasFuellung))},
       {"stepped glass", BlobOf(Filled<V_GlasGlasStufenVerbund>(&FillContent, &MakeGlasStufenVerbund))},
       {"interlayer", BlobOf(Filled<V_GlasVerbundstoff>(&FillTexteUndWeitere, &MakeVerbundstoff))},
@@ -101,7 +102,7 @@ std::unique_ptr<V_ExchangeItemClass> Typed(const Bytes& blob) {
 }  // namespace
 
 TEST(FurtherDataForm, EveryClassRoundTripsBothWays) {
-  EXPECT_EQ(orvan_further::Classes().size(), 10u);
+  EXPECT_EQ(orvan_further::Classes().size(), 11u);
   for (const auto& [what, blob] : Blobs()) {
     SCOPED_TRACE(what);
     const auto typed = Typed(blob);
