@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "PaneCoreTestSupport.h"
@@ -15,6 +16,7 @@
 #include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
+#include "panecore/VGlasSekundaerDichtung.h"
 
 namespace {
 
@@ -301,4 +303,150 @@ TEST(WeitereDatenLayout, LieferantenEinstellungenVersion3OnlyWithModelSurcharges
   const V_GlasLieferantenEinstellungen alt = ReadOk<V_GlasLieferantenEinstellungen>(version1);
   EXPECT_TRUE(alt.GetModellZuschlagListe().IsEmpty());
   EXPECT_EQ(StoredBytes(alt), version1);
+}
+
+TEST(WeitereDatenLayout, SekundaerDichtungVersion2AndVersion1) {
+  const Bytes golden = Join({{0x47, 0x53, 0x44, 0x53, 0x02},
+                             Zeros(4),
+                             {0x01, 0x00, 0x00, 0x00},
+                             {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+                             {0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+                             {0x02, 0x00, 0x00, 0x00, 0x50, 0x55},
+                             Zeros(4),
+                             {0x01, 0x00, 0x00, 0x00, 0x42},
+                             {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x3F},
+                             {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x40},
+                             {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x38, 0x40},
+                             Zeros(4),
+                             {0x01, 0x00, 0x00, 0x00},
+                             {0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+                             Zeros(4)});
+  V_GlasSekundaerDichtung dichtung;
+  auto* pu = dichtung.GetDichtungZuschlagListe().AddTail(new V_GlasDichtungZuschlag());
+  pu->SetKid(V_ID(4));
+  pu->SetIDDichtungZuschlagBasis(V_ID(5));
+  pu->SetKeyDichtungsAusf(L"PU");
+  pu->SetBestellcode(L"B");
+  pu->SetMass(0.5);
+  pu->SetMinSZR(8.0);
+  pu->SetMaxSZR(24.0);
+  dichtung.GetGasarten().Add(V_ID(6));
+  EXPECT_EQ(StoredBytes(dichtung), golden);
+  const V_GlasSekundaerDichtung back = ReadOk<V_GlasSekundaerDichtung>(golden);
+  const V_GlasDichtungZuschlag* z = back.GetDichtungZuschlagListe().GetElementByKey(L"PU");
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->GetMass(), 0.5);
+  EXPECT_EQ(z->GetMaxSZR(), 24.0);
+
+  // Version 1: the record without the three dimensions.
+  Bytes version1 = golden;
+  version1[4] = 0x01;
+  const std::size_t dimensions = 5 + 4 + 4 + 8 + 8 + 6 + 4 + 5;
+  version1.erase(version1.begin() + static_cast<long>(dimensions), version1.begin() + static_cast<long>(dimensions + 24));
+  const V_GlasSekundaerDichtung alt = ReadOk<V_GlasSekundaerDichtung>(version1);
+  ASSERT_EQ(alt.GetDichtungZuschlagListe().GetCount(), 1);
+  EXPECT_EQ(alt.GetDichtungZuschlagListe().GetElementByIdx(0)->GetMass(), 0.0);
+  EXPECT_EQ(alt.GetDichtungZuschlagListe().GetElementByIdx(0)->GetBestellcode(), L"B");
+  EXPECT_EQ(alt.GetGasarten().GetAt(0), V_ID(6));
+}
+
+namespace {
+
+// An archive of tag, version with no print texts, then one list of count records as record writes
+// them, then the given tail.
+Bytes OneList(const char* tag, std::uint8_t version, std::uint32_t count, const std::function<void(V_Archive&)>& record,
+              const std::function<void(V_Archive&)>& tail, bool texteFirst = true) {
+  V_Archive a;
+  a.StoreHeader(MakeGlasArchiveTag(tag[0], tag[1], tag[2], tag[3]), version);
+  if (texteFirst) a.StoreUInt32(0);
+  a.StoreUInt32(count);
+  for (std::uint32_t i = 0; i < count; ++i) record(a);
+  tail(a);
+  return a.Bytes();
+}
+
+}  // namespace
+
+// Each new list at its cap reads; one more is refused with one report and nothing kept.
+TEST(WeitereDatenLayout, CapsOfTheNewLists) {
+  auto further = [](V_Archive& a) { a.StoreUInt32(0); };
+  auto produktTail = [&](V_Archive& a) {
+    a.StoreBool(false);
+    a.StoreInt32(0);
+    V_GlasMassgrenzen().Store(a);
+    further(a);
+  };
+  auto glasart = [](V_Archive& a) { V_GlasBasisGlasArt(1, true).Store(a); };
+  auto zuschlag = [](V_Archive& a) { V_GlasModellZuschlag(1, 1.0, 1.0, 1.0).Store(a); };
+  auto stufe = [](V_Archive& a) { V_GlasStufenZuschlag().Store(a); };
+  auto regel = [](V_Archive& a) { a.StoreID(V_ID(1)); };
+  auto dicke = [](V_Archive& a) { V_GlasDicke(4.0).Store(a); };
+  auto glasHead = [](V_Archive& a) {  // what stands between the print texts and the thickness list
+    a.StoreBool(false);
+    a.StoreBool(false);
+    a.StoreUInt32(0);
+    a.StoreString(L"");
+  };
+  struct Case {
+    const char* what;
+    std::uint32_t cap;
+    std::function<Bytes(std::uint32_t)> bytes;
+    std::function<bool(const Bytes&)> read;
+  };
+  const Case cases[] = {
+      {"product rules", V_GlasProdukt::kMaxProduktRegeln,
+       [&](std::uint32_t n) { return OneList("GPRD", 2, n, regel, produktTail); },
+       [](const Bytes& b) {
+         V_GlasProduktVorlage p;
+         return p.SetDataFromArchive(ArchiveOf(b)) || !p.GetProduktRegeln().IsEmpty();
+       }},
+      {"edge colouring glass kinds", V_GlasBasisGlasArtListe::kMaxCount,
+       [&](std::uint32_t n) { return OneList("GRES", 2, n, glasart, further); },
+       [](const Bytes& b) {
+         V_GlasRandeinfaerbungen r;
+         return r.SetDataFromArchive(ArchiveOf(b)) || !r.GetBasisGlasArtListe().IsEmpty();
+       }},
+      {"steps", V_GlasStufenZuschlagListe::kMaxCount,
+       [&](std::uint32_t n) { return OneList("GSFS", 2, n, stufe, further); },
+       [](const Bytes& b) {
+         V_GlasGlasStufenVerbund v;
+         return v.SetDataFromArchive(ArchiveOf(b)) || !v.GetStufenZuschlagListe().IsEmpty();
+       }},
+      {"model surcharges", V_GlasModellZuschlagListe::kMaxCount,
+       [&](std::uint32_t n) {
+         return OneList("GLES", 3, n, zuschlag, [&](V_Archive& a) {
+           further(a);
+           a.StoreUByte(0);
+         }, false);
+       },
+       [](const Bytes& b) {
+         V_GlasLieferantenEinstellungen l;
+         return l.SetDataFromArchive(ArchiveOf(b)) || !l.GetModellZuschlagListe().IsEmpty();
+       }},
+      {"thicknesses", V_GlasDickeListe::kMaxCount,
+       [&](std::uint32_t n) {
+         V_Archive a;
+         a.StoreHeader(MakeGlasArchiveTag('G', 'G', 'L', 'S'), 2);
+         a.StoreUInt32(0);
+         glasHead(a);
+         a.StoreUInt32(n);
+         for (std::uint32_t i = 0; i < n; ++i) dicke(a);
+         return a.Bytes();
+       },
+       [](const Bytes& b) {
+         V_GlasSandwich g;
+         return g.SetDataFromArchive(ArchiveOf(b)) || !g.GetDickeListe().IsEmpty();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      ErrorCapture errors;
+      EXPECT_TRUE(c.read(c.bytes(c.cap)));
+      EXPECT_EQ(errors.Count(), 0u);
+    }
+    ErrorCapture errors;
+    EXPECT_FALSE(c.read(c.bytes(c.cap + 1))) << "refused, and nothing kept";
+    EXPECT_EQ(errors.Count(), 1u);
+  }
 }
