@@ -3,16 +3,23 @@
 // loaded object stores an archive that loads again. One case reads a condition block alone: an
 // accepted one stores and reads again alike, also through its readable form.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "FuzzTarget.h"
 #include "fnd/VArchive.h"
 #include "fnd/VError.h"
 #include "panecore/VCheckupObject.h"
+#include "panecore/VGlasAbstandshalter.h"
 #include "panecore/VGlasDruckTextaufbau.h"
+#include "panecore/VGlasGlas.h"
+#include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferant.h"
+#include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasSekundaerDichtung.h"
 #include "panecore/VGlasStandardProdukt.h"
 
 namespace {
@@ -51,21 +58,39 @@ void LoadConditionBlock(const std::uint8_t* data, std::size_t size) {
   FuzzCheck(error.IsEmpty(), "evaluation reports nothing");
 }
 
+using Reader = void (*)(const std::uint8_t* data, std::size_t size);
+
+// An archive reader over the bytes after the first.
+template <class T>
+void LoadArchive(const std::uint8_t* data, std::size_t size) {
+  LoadAndStoreAgain<T>(V_ArchiveRef(new V_Archive(data, size)));
+}
+
+// The first byte modulo the count chooses the reader.
+constexpr Reader kReaders[] = {
+    &LoadArchive<V_GlasLieferant>,
+    &LoadArchive<V_GlasStandardProdukt>,
+    &LoadArchive<V_GlasProduktVorlage>,
+    &LoadArchive<V_GlasProduktVariante>,
+    &LoadArchive<V_GlasProduktRegel>,
+    &LoadArchive<V_GlasDruckTextaufbau>,
+    // The further data of glasses and components (6 to 11).
+    &LoadArchive<V_GlasOrnamentVerbundGlas>,
+    &LoadArchive<V_GlasAbstandshalter>,
+    &LoadArchive<V_GlasGlasStufenVerbund>,
+    &LoadArchive<V_GlasRandeinfaerbungen>,
+    &LoadArchive<V_GlasLieferantenEinstellungen>,
+    &LoadArchive<V_GlasSekundaerDichtung>,
+    // A condition block alone (12).
+    &LoadConditionBlock,
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   V_Error reports;  // what the readers report goes here, not into the process's default handler
   V_ErrorHandlerCookie cookie(&reports);
-  const V_ArchiveRef archive(new V_Archive(data + 1, size - 1));
-  switch (data[0] % 7) {
-    case 0: LoadAndStoreAgain<V_GlasLieferant>(archive); break;
-    case 1: LoadAndStoreAgain<V_GlasStandardProdukt>(archive); break;
-    case 2: LoadAndStoreAgain<V_GlasProduktVorlage>(archive); break;
-    case 3: LoadAndStoreAgain<V_GlasProduktVariante>(archive); break;
-    case 4: LoadAndStoreAgain<V_GlasProduktRegel>(archive); break;
-    case 5: LoadAndStoreAgain<V_GlasDruckTextaufbau>(archive); break;
-    default: LoadConditionBlock(data + 1, size - 1); break;
-  }
+  kReaders[data[0] % std::size(kReaders)](data + 1, size - 1);
   return 0;
 }

@@ -66,10 +66,15 @@ class V_MapV {
     auto it = m_map.find(key);
     return it != m_map.end() ? &it->second : nullptr;
   }
-  // Copies the value of key into out; false, and out unchanged, when the key is absent.
+  // Copies the value of key into out; false, and out cleared to an empty value (T{}), when the key is
+  // absent, so that a caller that passes one variable through several look-ups never reads a stale
+  // value.
   bool Lookup(const K& key, T& out) const {
     auto it = m_map.find(key);
-    if (it == m_map.end()) return false;
+    if (it == m_map.end()) {
+      out = T{};
+      return false;
+    }
     out = it->second;
     return true;
   }

@@ -13,16 +13,22 @@ void V_GlasSZRFarbe::Store(V_Archive& archive) const {
   archive.StoreString(m_bezeichnung);
   archive.StoreString(m_ralFarbe);
   archive.StoreUInt32(m_farbWert);
+  m_texte.Store(archive);
+  archive.StoreID(m_idPreisgruppe);
 }
 
-bool V_GlasSZRFarbe::Load(V_ArchiveReader& reader) {
-  return reader.LoadID(m_kid) && reader.LoadID(m_idFarbBasis) && reader.LoadString(m_farbText) &&
-         reader.LoadString(m_bezeichnung) && reader.LoadString(m_ralFarbe) && reader.LoadUInt32(m_farbWert);
+bool V_GlasSZRFarbe::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  if (!reader.LoadID(m_kid) || !reader.LoadID(m_idFarbBasis) || !reader.LoadString(m_farbText) ||
+      !reader.LoadString(m_bezeichnung) || !reader.LoadString(m_ralFarbe) || !reader.LoadUInt32(m_farbWert)) {
+    return false;
+  }
+  return version < 2 || (m_texte.Load(reader) && reader.LoadID(m_idPreisgruppe));
 }
 
 bool V_GlasSZRFarbe::Equals(const V_GlasSZRFarbe& other) const {
   return m_kid == other.m_kid && m_idFarbBasis == other.m_idFarbBasis && m_farbText == other.m_farbText &&
-         m_bezeichnung == other.m_bezeichnung && m_ralFarbe == other.m_ralFarbe && m_farbWert == other.m_farbWert;
+         m_bezeichnung == other.m_bezeichnung && m_ralFarbe == other.m_ralFarbe && m_farbWert == other.m_farbWert &&
+         m_texte == other.m_texte && m_idPreisgruppe == other.m_idPreisgruppe;
 }
 
 const V_GlasSZRFarbe* V_GlasSZRFarbeListe::GetElementByKid(const V_ID& kid) const {
@@ -66,19 +72,42 @@ const V_GlasPSIWert* V_GlasPSIWertListe::GetElementByMuster(AT_MaterialArtDef ma
   });
 }
 
+V_GlasSZRFarbPreis::~V_GlasSZRFarbPreis() = default;
+
+void V_GlasSZRFarbPreis::Store(V_Archive& archive) const {
+  archive.StoreID(m_idFarbe);
+  archive.StoreString(m_bestellcode);
+}
+
+bool V_GlasSZRFarbPreis::Load(V_ArchiveReader& reader) {
+  return reader.LoadID(m_idFarbe) && reader.LoadString(m_bestellcode);
+}
+
+bool V_GlasSZRFarbPreis::Equals(const V_GlasSZRFarbPreis& other) const {
+  return m_idFarbe == other.m_idFarbe && m_bestellcode == other.m_bestellcode;
+}
+
+const V_GlasSZRFarbPreis* V_GlasSZRFarbPreisListe::GetElementByKid(const V_ID& idFarbe) const {
+  return FindFirst([&](const V_GlasSZRFarbPreis& p) { return p.GetKid() == idFarbe; });
+}
+
 V_GlasSZRDicke::~V_GlasSZRDicke() = default;
 
 void V_GlasSZRDicke::Store(V_Archive& archive) const {
   archive.StoreDouble(m_dicke);
+  m_farbPreise.Store(archive);
   V_GlasArchive::StoreBlock(archive, m_preise);
 }
 
-bool V_GlasSZRDicke::Load(V_ArchiveReader& reader) {
-  return reader.LoadDouble(m_dicke) && V_GlasArchive::LoadBlock(reader, m_preise, kMaxPreisBytes);
+bool V_GlasSZRDicke::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  if (!reader.LoadDouble(m_dicke)) return false;
+  if (version >= 2 && !m_farbPreise.Load(reader)) return false;
+  return V_GlasArchive::LoadBlock(reader, m_preise, kMaxPreisBytes);
 }
 
 bool V_GlasSZRDicke::Equals(const V_GlasSZRDicke& other) const {
-  return X_Double::SameValue(m_dicke, other.m_dicke) && m_preise == other.m_preise;
+  return X_Double::SameValue(m_dicke, other.m_dicke) && m_farbPreise == other.m_farbPreise &&
+         m_preise == other.m_preise;
 }
 
 const V_GlasSZRDicke* V_GlasSZRDickeListe::GetElementByDicke(double dicke) const {
@@ -106,11 +135,14 @@ void V_GlasAbstandshalter::Inhalt::Store(V_Archive& archive) const {
   farben.Store(archive);
   psiWerte.Store(archive);
   dicken.Store(archive);
+  archive.StoreBool(druckVarErlaubt);
   weitere.Store(archive);
 }
 
-bool V_GlasAbstandshalter::Inhalt::Load(V_ArchiveReader& reader) {
-  return farben.Load(reader) && psiWerte.Load(reader) && dicken.Load(reader) && weitere.Load(reader);
+bool V_GlasAbstandshalter::Inhalt::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  if (!farben.Load(reader, version) || !psiWerte.Load(reader) || !dicken.Load(reader, version)) return false;
+  if (version >= 2 && !reader.LoadBool(druckVarErlaubt)) return false;
+  return weitere.Load(reader);
 }
 
 V_ID V_GlasAbstandshalter::GetIDAbstHalterFarbBasis(const V_ID& farbKid) const {

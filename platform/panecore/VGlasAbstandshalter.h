@@ -6,18 +6,25 @@
 // text) and the plain values: active flag, spacer-base kid, standard-colour kid, height, pressure-
 // equalisation flag, delivery time and price reference (kept as given; the business object maps it
 // to 1, 2, 3 or 4). The archive (column GAH_BLOB) gives the print texts, the colour list, the psi
-// list, the cavity widths and the further data, which the library keeps unread.
+// list, the cavity widths with their colour prices, the flag that permits a pressure variant
+// ("druckvarflag") and the further data, which the library keeps unread.
 //
-// Archive, tag "GAHS", version 1 (V_GlasArchive envelope):
+// Archive, tag "GAHS", version 2 (V_GlasArchive envelope); version 1 still reads:
 //   texts        V_GlasTextMap form
 //   colours      uint32 count (at most 4096), then per colour:
 //                  int64 kid, int64 colour-base kid, text colour text, text designation,
-//                  text RAL colour, uint32 colour value (RGBA)
+//                  text RAL colour, uint32 colour value (0xRRGGBBAA),
+//                  (version 2) its print texts (V_GlasTextMap form), int64 price-group kid
 //   psi values   uint32 count (at most 4096), then per entry:
 //                  int32 material kind, int32 build-up kind, double psi value
 //   widths       uint32 count (at most 4096), then per entry:
-//                  double cavity width, uint32 byte count (at most 1 MiB) and bytes of its prices
-//                  (colour prices, pressure-equalisation price; kept unread)
+//                  double cavity width,
+//                  colour prices (version 2): uint32 count (at most 4096), per price int64 kid of
+//                    the colour (an entry of the colour list), text order code,
+//                  uint32 byte count (at most 1 MiB) and bytes of its other prices (pressure-
+//                    equalisation price and what else a later version decodes; kept unread; in
+//                    version 1 all of its prices)
+//   mark         (version 2) the pressure variant may be asked for (0 or 1)
 //   further      uint32 byte count (at most 8 MiB), bytes
 //
 // ToExchangeItem writes the business object's item (version 3) so that V_GlasBO_Abstandshalter can
@@ -38,6 +45,7 @@
 #include "panecore/ATMaterialArtDef.h"
 #include "panecore/ATProduktAufbauArtDef.h"
 #include "panecore/VGlasLieferantenKomponente.h"
+#include "panecore/VRGBAValue.h"
 
 // One colour of a spacer bar.
 class PANECORE_API V_GlasSZRFarbe : public IGlasDataObject {
@@ -66,9 +74,14 @@ class PANECORE_API V_GlasSZRFarbe : public IGlasDataObject {
   void SetRALFarbe(const V_LStringW& text) { m_ralFarbe = text; }
   std::uint32_t GetFarbWert() const { return m_farbWert; }
   void SetFarbWert(std::uint32_t rgba) { m_farbWert = rgba; }
+  V_RGBA_Value GetFarbe() const { return V_RGBA_Value::FromUInt32(m_farbWert); }
+  V_GlasTextMap& GetTexte() { return m_texte; }
+  const V_GlasTextMap& GetTexte() const { return m_texte; }
+  const V_ID& GetIDPreisgruppe() const { return m_idPreisgruppe; }
+  void SetIDPreisgruppe(const V_ID& kid) { m_idPreisgruppe = kid; }
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  bool Load(V_ArchiveReader& reader, std::uint8_t version);
   bool Equals(const V_GlasSZRFarbe& other) const;
 
  private:
@@ -78,6 +91,8 @@ class PANECORE_API V_GlasSZRFarbe : public IGlasDataObject {
   V_LStringW m_bezeichnung;
   V_LStringW m_ralFarbe;
   std::uint32_t m_farbWert = 0;
+  V_GlasTextMap m_texte;
+  V_ID m_idPreisgruppe;
 };
 
 class PANECORE_API V_GlasSZRFarbeListe : public V_GlasKomponentenListe<V_GlasSZRFarbe, 4096> {
@@ -126,6 +141,42 @@ class PANECORE_API V_GlasPSIWertListe : public V_GlasKomponentenListe<V_GlasPSIW
   const V_GlasPSIWert* GetElementByMuster(AT_MaterialArtDef materialArt, AT_ProduktAufbauArtDef aufbauArt) const;
 };
 
+// The price of one colour of a spacer bar in one cavity width.
+class PANECORE_API V_GlasSZRFarbPreis : public IGlasDataObject {
+ public:
+  static constexpr std::size_t kMinArchiveBytes = 8 + 4;
+
+  V_GlasSZRFarbPreis() = default;
+  V_GlasSZRFarbPreis(V_ID idFarbe, V_LStringW bestellcode)
+      : m_idFarbe(idFarbe), m_bestellcode(std::move(bestellcode)) {}
+  V_GlasSZRFarbPreis(const V_GlasSZRFarbPreis&) = default;
+  V_GlasSZRFarbPreis& operator=(const V_GlasSZRFarbPreis&) = default;
+  ~V_GlasSZRFarbPreis() override;
+
+  V_LStringW ClassName() const override { return L"V_GlasSZRFarbPreis"; }
+  V_GlasSZRFarbPreis* CreateCopy() const override { return new V_GlasSZRFarbPreis(*this); }
+
+  // The kid of the colour (V_GlasSZRFarbe::GetKid) this price is for.
+  const V_ID& GetKid() const { return m_idFarbe; }
+  void SetKid(const V_ID& kid) { m_idFarbe = kid; }
+  const V_LStringW& GetBestellcode() const { return m_bestellcode; }
+  void SetBestellcode(const V_LStringW& code) { m_bestellcode = code; }
+
+  void Store(V_Archive& archive) const;
+  bool Load(V_ArchiveReader& reader);
+  bool Equals(const V_GlasSZRFarbPreis& other) const;
+
+ private:
+  V_ID m_idFarbe;
+  V_LStringW m_bestellcode;
+};
+
+class PANECORE_API V_GlasSZRFarbPreisListe : public V_GlasKomponentenListe<V_GlasSZRFarbPreis, 4096> {
+ public:
+  // The price of the colour with that kid, or null.
+  const V_GlasSZRFarbPreis* GetElementByKid(const V_ID& idFarbe) const;
+};
+
 // One cavity width a spacer bar is made for, with its prices.
 class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
  public:
@@ -142,16 +193,20 @@ class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
 
   double GetDicke() const { return m_dicke; }
   void SetDicke(double dicke) { m_dicke = dicke; }
-  // The width's prices in their own archive form.
+  // The prices of the colours in this width, with their order codes.
+  V_GlasSZRFarbPreisListe& GetSZRFarbPreisListe() { return m_farbPreise; }
+  const V_GlasSZRFarbPreisListe& GetSZRFarbPreisListe() const { return m_farbPreise; }
+  // The width's other prices in their own archive form, kept unread.
   const std::vector<std::uint8_t>& GetPreisDaten() const { return m_preise; }
   void SetPreisDaten(std::vector<std::uint8_t> bytes) { m_preise = std::move(bytes); }
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  bool Load(V_ArchiveReader& reader, std::uint8_t version);
   bool Equals(const V_GlasSZRDicke& other) const;
 
  private:
   double m_dicke = 0.0;
+  V_GlasSZRFarbPreisListe m_farbPreise;
   std::vector<std::uint8_t> m_preise;
 };
 
@@ -168,7 +223,7 @@ class PANECORE_API V_GlasSZRDickeListe : public V_GlasKomponentenListe<V_GlasSZR
 class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasAbstandshalter", MakeGlasArchiveTag('G', 'A', 'H', 'S'),
-                                                      1};
+                                                      2};
   static constexpr int kExchangeVersion = 3;
 
   explicit V_GlasAbstandshalter(V_ID kid = V_ID(), V_ID idLieferant = V_ID())
@@ -192,8 +247,12 @@ class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
   void SetKeyAbstHalterStandardFarbe(const V_LStringW& key) { m_keyStandardFarbe = key; }
   double GetHoehe() const { return m_hoehe; }
   void SetHoehe(double hoehe) { m_hoehe = hoehe; }
+  // Pressure equalisation is offered for the bar (a column of the row).
   bool IsDruckausgleichAktiv() const { return m_druckausgleich; }
   void SetDruckausgleichAktiv(bool on) { m_druckausgleich = on; }
+  // An edge-seal exchange may ask for the pressure variant ("druckvarflag") with this bar (archived).
+  bool IsDruckVarErlaubt() const { return m_inhalt.druckVarErlaubt; }
+  void SetDruckVarErlaubt(bool on) { m_inhalt.druckVarErlaubt = on; }
   const V_LStringW& GetDickenText() const { return m_dickenText; }
   void SetDickenText(const V_LStringW& text) { m_dickenText = text; }
   int GetPreisbezug() const { return m_preisbezug; }
@@ -220,9 +279,10 @@ class PANECORE_API V_GlasAbstandshalter : public V_GlasLieferantenKomponente {
     V_GlasSZRFarbeListe farben;
     V_GlasPSIWertListe psiWerte;
     V_GlasSZRDickeListe dicken;
+    bool druckVarErlaubt = false;
     V_GlasWeitereDaten weitere;
     void Store(V_Archive& archive) const;
-    bool Load(V_ArchiveReader& reader);
+    bool Load(V_ArchiveReader& reader, std::uint8_t version);
   };
 
   V_ID m_idBasis;

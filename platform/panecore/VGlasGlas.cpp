@@ -72,16 +72,41 @@ bool V_GlasGlas::SetDataFromArchive(const V_ArchiveRef& archive) {
   V_GlasArchiveFormat format = kArchiveFormat;
   format.className = className.c_str();
   V_GlasTextMap texte;
-  const auto result =
-      V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t) { return texte.Load(reader); });
-  if (result != V_GlasArchive::Result::Loaded) texte.RemoveAll();
+  bool zwischenschichten = false;
+  bool transparent = false;
+  std::uint32_t farbe = V_RGBA_Value().ToUInt32();
+  V_LStringW ral;
+  V_GlasDickeListe dicken;
+  const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t version) {
+    if (!texte.Load(reader)) return false;
+    if (version < 2) return true;
+    return reader.LoadBool(zwischenschichten) && reader.LoadBool(transparent) && reader.LoadUInt32(farbe) &&
+           reader.LoadString(ral) && dicken.Load(reader);
+  });
+  if (result != V_GlasArchive::Result::Loaded) {
+    texte.RemoveAll();
+    zwischenschichten = transparent = false;
+    farbe = V_RGBA_Value().ToUInt32();
+    ral.Empty();
+    dicken.RemoveAll();
+  }
   GetDruckTexte() = std::move(texte);
+  m_zwischenschichten = zwischenschichten;
+  m_transparent = transparent;
+  m_anzeigeFarbe = V_RGBA_Value::FromUInt32(farbe);
+  m_ralFarbe = ral;
+  m_dicken = std::move(dicken);
   return result != V_GlasArchive::Result::Refused;
 }
 
 void V_GlasGlas::StoreToArchive(V_Archive& archive) const {
   V_GlasArchive::WriteHeader(archive, kArchiveFormat);
   GetDruckTexte().Store(archive);
+  archive.StoreBool(m_zwischenschichten);
+  archive.StoreBool(m_transparent);
+  archive.StoreUInt32(m_anzeigeFarbe.ToUInt32());
+  archive.StoreString(m_ralFarbe);
+  m_dicken.Store(archive);
 }
 
 bool V_GlasGlas::Equals(const V_GlasGlas& o) const {
@@ -92,7 +117,9 @@ bool V_GlasGlas::Equals(const V_GlasGlas& o) const {
          m_aussen == o.m_aussen && m_mitte == o.m_mitte && m_innen == o.m_innen &&
          m_waermeschutz.Equals(o.m_waermeschutz) && m_sonnenschutz.Equals(o.m_sonnenschutz) &&
          m_selbstreinigend.Equals(o.m_selbstreinigend) && m_entspiegelt.Equals(o.m_entspiegelt) &&
-         m_verspiegelt.Equals(o.m_verspiegelt);
+         m_verspiegelt.Equals(o.m_verspiegelt) && m_zwischenschichten == o.m_zwischenschichten &&
+         m_transparent == o.m_transparent && m_anzeigeFarbe == o.m_anzeigeFarbe && m_ralFarbe == o.m_ralFarbe &&
+         m_dicken == o.m_dicken;
 }
 
 bool V_GlasOrnamentGlas::Equals(const V_GlasGlas& other) const {

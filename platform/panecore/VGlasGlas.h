@@ -19,8 +19,13 @@
 // clamps the structure values before it sets them). Defaults: invalid kids, empty texts, flags false,
 // numbers 0, structure side and course 1, the five protection properties unset (null).
 //
-// Archive (column GGL_BLOB), tag "GGLS", version 1, the same for all seven kinds: the print texts (a
-// text map). Layout and limits: platform/panecore/README.md.
+// Values without a column of their own travel in the archive (column GGL_BLOB, tag "GGLS", the same
+// for all seven kinds). Version 2: the print texts (a text map), the interlayer flag, the transparency
+// flag, the display colour, the RAL text and the thickness list (V_GlasDickeListe, with the layers of
+// laminated thicknesses). Version 1 held the print texts alone and still reads (the rest then keeps
+// its defaults). Layout and limits: platform/panecore/README.md.
+//
+// Copies (CreateCopy, copy construction) are deep: the thickness list and its layers are copied.
 #pragma once
 
 #include <cstddef>
@@ -33,12 +38,14 @@
 #include "fnd/VLStringW.h"
 #include "fnd/XValues.h"
 #include "panecore/VGlasArchive.h"
+#include "panecore/VGlasDicke.h"
 #include "panecore/VGlasKomponente.h"
 #include "panecore/VGlasObjectList.h"
+#include "panecore/VRGBAValue.h"
 
 class PANECORE_API V_GlasGlas : public V_GlasKomponente {
  public:
-  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasGlas", MakeGlasArchiveTag('G', 'G', 'L', 'S'), 1};
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasGlas", MakeGlasArchiveTag('G', 'G', 'L', 'S'), 2};
 
   ~V_GlasGlas() override;
   V_GlasGlas* CreateCopy() const override = 0;
@@ -83,6 +90,21 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   bool IsInnenScheibe() const { return m_innen; }
   virtual void SetInnenScheibe(bool on) { m_innen = on; }
 
+  // The weight factor (GetGewicht) is per millimetre of glass; when this flag is set, the interlayers
+  // of a laminated thickness (its nominal thickness less the pure glass thickness) weigh as well.
+  bool HasZwischenschichten() const { return m_zwischenschichten; }
+  void SetZwischenschichten(bool on) { m_zwischenschichten = on; }
+  // How the glass is shown: transparent, or in its display colour with its RAL text.
+  bool IsTransparent() const { return m_transparent; }
+  void SetTransparent(bool on) { m_transparent = on; }
+  const V_RGBA_Value& GetAnzeigeFarbe() const { return m_anzeigeFarbe; }
+  void SetAnzeigeFarbe(const V_RGBA_Value& farbe) { m_anzeigeFarbe = farbe; }
+  const V_LStringW& GetRALFarbe() const { return m_ralFarbe; }
+  void SetRALFarbe(const V_LStringW& text) { m_ralFarbe = text; }
+  // The thicknesses the glass is made in.
+  V_GlasDickeListe& GetDickeListe() { return m_dicken; }
+  const V_GlasDickeListe& GetDickeListe() const { return m_dicken; }
+
   // The five protection properties, yes/no or unset (null).
   const X_Bool& GetWaermeschutz() const { return m_waermeschutz; }
   void SetWaermeschutz(const X_Bool& value) { m_waermeschutz = value; }
@@ -104,8 +126,8 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   // context changes nothing.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
-  // Restores the print texts; a null or empty archive empties them (true), a refused one too (false,
-  // reported naming the glass's own kind).
+  // Restores the archived values; a null or empty archive sets their defaults (true), a refused one
+  // too (false, reported naming the glass's own kind). StoreToArchive writes version 2.
   bool SetDataFromArchive(const V_ArchiveRef& archive);
   void StoreToArchive(V_Archive& archive) const;
 
@@ -136,6 +158,12 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   X_Bool m_selbstreinigend;
   X_Bool m_entspiegelt;
   X_Bool m_verspiegelt;
+  // Archived values (the print texts are the component's).
+  bool m_zwischenschichten = false;
+  bool m_transparent = false;
+  V_RGBA_Value m_anzeigeFarbe;
+  V_LStringW m_ralFarbe;
+  V_GlasDickeListe m_dicken;
 };
 
 // Declares the class-name constant, GetClassNameDef, ClassName, CreateCopy and the kind test of a

@@ -4,17 +4,59 @@
 // The row gives the two kids, short, long and text name, the order code, the active flag and the
 // delivery time; the edge colouring also an allowance (as stored) and a price reference (one of 1
 // to 4, mapped by the business object). The archive (column GKA_BLOB / GRE_BLOB) gives the print
-// texts and the further data, which the library keeps unread.
+// texts and the further data, which the library keeps unread; the edge colouring's also the glass
+// kinds it may be put on (V_GlasBasisGlasArtListe).
 //
-// Archives, tags "GKAS" and "GRES", version 1 (V_GlasArchive envelope):
+// Archives, tags "GKAS" (version 1) and "GRES" (version 2; version 1 still reads):
 //   texts        V_GlasTextMap form
+//   glass kinds  ("GRES" version 2) uint32 count (at most 64), then per entry: int32 glass-kind code
+//                (1 single, 2 single toughened, 3 ornament, 4 toughened ornament, 5 laminated,
+//                6 laminated ornament; kept as given), mark allowed
 //   further      uint32 byte count (at most 8 MiB), bytes
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
 #include "panecore/VGlasLieferantenKomponente.h"
+
+// One glass kind and whether an edge colouring may be put on glasses of that kind.
+class PANECORE_API V_GlasBasisGlasArt : public IGlasDataObject {
+ public:
+  static constexpr std::size_t kMinArchiveBytes = 4 + 1;
+
+  V_GlasBasisGlasArt() = default;
+  V_GlasBasisGlasArt(int glasArt, bool erlaubt) : m_glasArt(glasArt), m_erlaubt(erlaubt) {}
+  V_GlasBasisGlasArt(const V_GlasBasisGlasArt&) = default;
+  V_GlasBasisGlasArt& operator=(const V_GlasBasisGlasArt&) = default;
+  ~V_GlasBasisGlasArt() override;
+
+  V_LStringW ClassName() const override { return L"V_GlasBasisGlasArt"; }
+  V_GlasBasisGlasArt* CreateCopy() const override { return new V_GlasBasisGlasArt(*this); }
+
+  int GetGlasArt() const { return m_glasArt; }
+  void SetGlasArt(int art) { m_glasArt = art; }
+  bool IsErlaubt() const { return m_erlaubt; }
+  void SetErlaubt(bool on) { m_erlaubt = on; }
+
+  void Store(V_Archive& archive) const {
+    archive.StoreInt32(m_glasArt);
+    archive.StoreBool(m_erlaubt);
+  }
+  bool Load(V_ArchiveReader& reader) { return reader.LoadInt32(m_glasArt) && reader.LoadBool(m_erlaubt); }
+  bool Equals(const V_GlasBasisGlasArt& other) const {
+    return m_glasArt == other.m_glasArt && m_erlaubt == other.m_erlaubt;
+  }
+
+ private:
+  std::int32_t m_glasArt = 0;
+  bool m_erlaubt = false;
+};
+
+class PANECORE_API V_GlasBasisGlasArtListe : public V_GlasKomponentenListe<V_GlasBasisGlasArt, 64> {};
 
 class PANECORE_API V_GlasKantenbearbeitungen : public V_GlasLieferantenKomponente {
  public:
@@ -47,7 +89,7 @@ class PANECORE_API V_GlasKantenbearbeitungen : public V_GlasLieferantenKomponent
 class PANECORE_API V_GlasRandeinfaerbungen : public V_GlasLieferantenKomponente {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasRandeinfaerbungen",
-                                                      MakeGlasArchiveTag('G', 'R', 'E', 'S'), 1};
+                                                      MakeGlasArchiveTag('G', 'R', 'E', 'S'), 2};
 
   explicit V_GlasRandeinfaerbungen(V_ID kid = V_ID(), V_ID idLieferant = V_ID())
       : V_GlasLieferantenKomponente(kid, idLieferant) {}
@@ -65,15 +107,18 @@ class PANECORE_API V_GlasRandeinfaerbungen : public V_GlasLieferantenKomponente 
   int GetPreisbezug() const { return m_preisbezug; }
   void SetPreisbezug(int preisbezug) { m_preisbezug = preisbezug; }
 
-  V_GlasWeitereDaten& GetWeitereDaten() { return m_weitere; }
-  const V_GlasWeitereDaten& GetWeitereDaten() const { return m_weitere; }
+  // The glass kinds the colouring may be put on.
+  V_GlasBasisGlasArtListe& GetBasisGlasArtListe() { return m_inhalt.liste; }
+  const V_GlasBasisGlasArtListe& GetBasisGlasArtListe() const { return m_inhalt.liste; }
+  V_GlasWeitereDaten& GetWeitereDaten() { return m_inhalt.weitere; }
+  const V_GlasWeitereDaten& GetWeitereDaten() const { return m_inhalt.weitere; }
 
-  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormat, m_weitere); }
-  void StoreToArchive(V_Archive& archive) const { StoreArchive(archive, kArchiveFormat, m_weitere); }
+  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormat, m_inhalt); }
+  void StoreToArchive(V_Archive& archive) const { StoreArchive(archive, kArchiveFormat, m_inhalt); }
 
  private:
   V_LStringW m_bestellcode;
   double m_zugabemass = 0.0;
   int m_preisbezug = 3;
-  V_GlasWeitereDaten m_weitere;
+  V_GlasListeUndWeitereDaten<V_GlasBasisGlasArtListe> m_inhalt;
 };

@@ -9,6 +9,24 @@ X_Id KidValue(const V_ID& kid) { return kid.IsValid() ? X_Id(kid) : X_Id(); }
 }  // namespace
 
 V_GlasLieferantenEinstellungen::~V_GlasLieferantenEinstellungen() = default;
+V_GlasModellZuschlag::~V_GlasModellZuschlag() = default;
+
+void V_GlasModellZuschlag::Store(V_Archive& archive) const {
+  archive.StoreInt32(m_form);
+  archive.StoreDouble(m_glas);
+  archive.StoreDouble(m_sprossen);
+  archive.StoreDouble(m_sandwich);
+}
+
+bool V_GlasModellZuschlag::Load(V_ArchiveReader& reader) {
+  return reader.LoadInt32(m_form) && reader.LoadDouble(m_glas) && reader.LoadDouble(m_sprossen) &&
+         reader.LoadDouble(m_sandwich);
+}
+
+bool V_GlasModellZuschlag::Equals(const V_GlasModellZuschlag& o) const {
+  return m_form == o.m_form && X_Double::SameValue(m_glas, o.m_glas) && X_Double::SameValue(m_sprossen, o.m_sprossen) &&
+         X_Double::SameValue(m_sandwich, o.m_sandwich);
+}
 
 V_ID V_GlasLieferantenEinstellungen::GetGlasLEAnwenderKid() { return V_ID(-1001); }
 
@@ -70,37 +88,51 @@ bool V_GlasLieferantenEinstellungen::Equals(const V_GlasLieferantenEinstellungen
          m_komponentenZuschlagArt == o.m_komponentenZuschlagArt && m_sandwichZuschlagArt == o.m_sandwichZuschlagArt &&
          m_sprossenAuswertArt == o.m_sprossenAuswertArt && m_sprossenKalkBasis == o.m_sprossenKalkBasis &&
          m_rastersprung == o.m_rastersprung && m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv &&
-         m_tree == o.m_tree;
+         m_tree == o.m_tree && m_modellZuschlaege == o.m_modellZuschlaege;
 }
 
 bool V_GlasLieferantenEinstellungen::SetDataFromArchive(const V_ArchiveRef& archive) {
   std::vector<std::uint8_t> block;
   std::optional<V_GlasProduktgruppenTree> tree;
-  const auto result = V_GlasArchive::Read(archive, kArchiveFormatMitTree, [&](V_ArchiveReader& reader, std::uint8_t version) {
-    if (!V_GlasArchive::LoadBlock(reader, block, V_GlasArchive::kMaxOpaqueBytes)) return false;
-    if (version < 2) return true;
-    std::uint8_t hasTree = 0;
-    if (!reader.LoadUByte(hasTree) || hasTree > 1) return false;
-    if (hasTree == 0) return true;
-    tree.emplace();
-    return tree->Load(reader);
-  });
+  V_GlasModellZuschlagListe zuschlaege;
+  const auto result =
+      V_GlasArchive::Read(archive, kArchiveFormatMitZuschlaegen, [&](V_ArchiveReader& reader, std::uint8_t version) {
+        if (version >= 3 && !zuschlaege.Load(reader)) return false;
+        if (!V_GlasArchive::LoadBlock(reader, block, V_GlasArchive::kMaxOpaqueBytes)) return false;
+        if (version < 2) return true;
+        std::uint8_t hasTree = 0;
+        if (!reader.LoadUByte(hasTree) || hasTree > 1) return false;
+        if (hasTree == 0) return true;
+        tree.emplace();
+        return tree->Load(reader);
+      });
   if (result != V_GlasArchive::Result::Loaded) {
     block.clear();
     tree.reset();
+    zuschlaege.RemoveAll();
   }
   m_archiv.SetBytes(std::move(block));
   m_tree = std::move(tree);
+  m_modellZuschlaege = std::move(zuschlaege);
   return result != V_GlasArchive::Result::Refused;
 }
 
 void V_GlasLieferantenEinstellungen::StoreToArchive(V_Archive& archive) const {
-  if (!m_tree) {
+  if (!m_tree && m_modellZuschlaege.IsEmpty()) {
     m_archiv.Store(archive);
     return;
   }
-  V_GlasArchive::WriteHeader(archive, kArchiveFormatMitTree);
+  if (m_modellZuschlaege.IsEmpty()) {
+    V_GlasArchive::WriteHeader(archive, kArchiveFormatMitTree);
+  } else {
+    V_GlasArchive::WriteHeader(archive, kArchiveFormatMitZuschlaegen);
+    m_modellZuschlaege.Store(archive);
+  }
   V_GlasArchive::StoreBlock(archive, m_archiv.GetBytes());
+  if (!m_tree) {
+    archive.StoreUByte(0);
+    return;
+  }
   archive.StoreUByte(1);
   m_tree->Store(archive);
 }

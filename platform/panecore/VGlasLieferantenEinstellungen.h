@@ -17,11 +17,17 @@
 // host's separator is at most kMaxTrennzeichenLaenge characters (IsTrennzeichenZulaessig); marked,
 // it takes one more.
 //
-// Archive (column GLE_BLOB): tag "GLES". Version 1 is one opaque byte block (the model surcharges and
-// whatever else a later version decodes), kept as stored. Version 2 adds the product-group tree
-// after the block: a flag byte (1: a tree follows) and the tree. Settings without a tree are written
-// as version 1, so their bytes stay what they were. Layout and limits: platform/panecore/README.md.
+// Archive (column GLE_BLOB): tag "GLES". Version 1 is one opaque byte block (the further data:
+// whatever a later version decodes), kept as stored. Version 2 adds the product-group tree after the
+// block: a flag byte (1: a tree follows) and the tree. Version 3 puts the model surcharges
+// (V_GlasModellZuschlagListe) before the block. Each object is written in the lowest version that
+// holds what it has (no surcharges and no tree: version 1), so stored bytes stay what they were.
+// Layout and limits: platform/panecore/README.md.
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "fnd/VArchive.h"
 #include "fnd/VCurrency.h"
@@ -31,18 +37,67 @@
 #include "fnd/XValues.h"
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasArchivInhalt.h"
+#include "panecore/VGlasObjectList.h"
 #include "panecore/VGlasProduktgruppe.h"
-
-#include <optional>
 #include "panecore/VGlasWerteBereich.h"
+
+// One model surcharge of a supplier: for a model (shape) number, the rates in percent on glass,
+// glazing bars and sandwich products.
+class PANECORE_API V_GlasModellZuschlag : public IGlasDataObject {
+ public:
+  static constexpr std::size_t kMinArchiveBytes = 4 + 3 * 8;
+
+  V_GlasModellZuschlag() = default;
+  V_GlasModellZuschlag(int form, double glas, double sprossen, double sandwich)
+      : m_form(form), m_glas(glas), m_sprossen(sprossen), m_sandwich(sandwich) {}
+  V_GlasModellZuschlag(const V_GlasModellZuschlag&) = default;
+  V_GlasModellZuschlag& operator=(const V_GlasModellZuschlag&) = default;
+  ~V_GlasModellZuschlag() override;
+
+  V_LStringW ClassName() const override { return L"V_GlasModellZuschlag"; }
+  V_GlasModellZuschlag* CreateCopy() const override { return new V_GlasModellZuschlag(*this); }
+
+  int GetForm() const { return m_form; }
+  void SetForm(int form) { m_form = form; }
+  double GetGlasZuschlagSatz() const { return m_glas; }
+  void SetGlasZuschlagSatz(double satz) { m_glas = satz; }
+  double GetSprossenZuschlagSatz() const { return m_sprossen; }
+  void SetSprossenZuschlagSatz(double satz) { m_sprossen = satz; }
+  double GetSandwichZuschlagSatz() const { return m_sandwich; }
+  void SetSandwichZuschlagSatz(double satz) { m_sandwich = satz; }
+
+  void Store(V_Archive& archive) const;
+  bool Load(V_ArchiveReader& reader);
+  bool Equals(const V_GlasModellZuschlag& other) const;
+
+ private:
+  std::int32_t m_form = 0;
+  double m_glas = 0.0;
+  double m_sprossen = 0.0;
+  double m_sandwich = 0.0;
+};
+
+// The model surcharges in list order (at most 4096 in an archive).
+class PANECORE_API V_GlasModellZuschlagListe : public V_GlasObjectList<V_GlasModellZuschlag> {
+ public:
+  static constexpr std::uint32_t kMaxCount = 4096;
+  void Store(V_Archive& archive) const { StoreRecords(archive); }
+  bool Load(V_ArchiveReader& reader) { return LoadRecords(reader, kMaxCount, V_GlasModellZuschlag::kMinArchiveBytes); }
+  friend bool operator==(const V_GlasModellZuschlagListe& a, const V_GlasModellZuschlagListe& b) {
+    return a.ElementsEqual(b);
+  }
+};
 
 class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasLieferantenEinstellungen",
                                                       MakeGlasArchiveTag('G', 'L', 'E', 'S'), 1};
-  // The version with the product-group tree, written only when there is one, read up to it.
+  // The version with the product-group tree, written only when there is one.
   static constexpr V_GlasArchiveFormat kArchiveFormatMitTree{L"V_GlasLieferantenEinstellungen",
                                                              MakeGlasArchiveTag('G', 'L', 'E', 'S'), 2};
+  // The version with the model surcharges, written only when there are some, read up to it.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitZuschlaegen{L"V_GlasLieferantenEinstellungen",
+                                                                    MakeGlasArchiveTag('G', 'L', 'E', 'S'), 3};
   // The exchange version of the row, which ToExchangeItem writes.
   static constexpr int kExchangeVersion = 1;
   static constexpr int kMaxTrennzeichenLaenge = 5;
@@ -137,7 +192,11 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
   // nothing: the row writes "archiv" also in a shortened export.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
-  // An empty archive empties block and tree (true); a refused one too (false, reported).
+  // The model surcharges, in list order.
+  V_GlasModellZuschlagListe& GetModellZuschlagListe() { return m_modellZuschlaege; }
+  const V_GlasModellZuschlagListe& GetModellZuschlagListe() const { return m_modellZuschlaege; }
+
+  // An empty archive empties surcharges, block and tree (true); a refused one too (false, reported).
   bool SetDataFromArchive(const V_ArchiveRef& archive);
   void StoreToArchive(V_Archive& archive) const;
   V_GlasArchivInhalt& GetArchivInhalt() { return m_archiv; }
@@ -171,4 +230,5 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
   V_LStringW m_textTrennzeichen;
   V_GlasArchivInhalt m_archiv{kArchiveFormat};
   std::optional<V_GlasProduktgruppenTree> m_tree;
+  V_GlasModellZuschlagListe m_modellZuschlaege;
 };

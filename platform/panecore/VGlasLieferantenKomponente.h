@@ -34,16 +34,38 @@ struct PANECORE_API V_GlasWeitereDaten {
   friend bool operator==(const V_GlasWeitereDaten&, const V_GlasWeitereDaten&) = default;
 };
 
+// The archived content of a component whose archive gained one list before the further data in
+// version 2 (version 1: the further data alone).
+template <class Liste>
+struct V_GlasListeUndWeitereDaten {
+  Liste liste;
+  V_GlasWeitereDaten weitere;
+
+  void Store(V_Archive& archive) const {
+    liste.Store(archive);
+    weitere.Store(archive);
+  }
+  bool Load(V_ArchiveReader& reader, std::uint8_t version) {
+    return (version < 2 || liste.Load(reader)) && weitere.Load(reader);
+  }
+};
+
 // The archive of a component: the envelope, the print texts, then the kind's content
-// (Content::Store / Content::Load). A refused archive resets texts and content to their defaults.
+// (Content::Store / Content::Load; a content whose form has versions reads with
+// Content::Load(reader, version)). A refused archive resets texts and content to their defaults.
 struct V_GlasKomponentenArchiv {
   template <class Content>
   static bool Load(const V_ArchiveRef& archive, const V_GlasArchiveFormat& format, V_GlasTextMap& texte,
                    Content& content) {
     V_GlasTextMap loadedTexte;
     Content loaded;
-    const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t) {
-      return loadedTexte.Load(reader) && loaded.Load(reader);
+    const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t version) {
+      if (!loadedTexte.Load(reader)) return false;
+      if constexpr (requires { loaded.Load(reader, version); }) {
+        return loaded.Load(reader, version);
+      } else {
+        return loaded.Load(reader);
+      }
     });
     if (result == V_GlasArchive::Result::Loaded) {
       texte = std::move(loadedTexte);
@@ -72,6 +94,11 @@ class V_GlasKomponentenListe : public V_GlasObjectList<T> {
 
   void Store(V_Archive& archive) const { this->StoreRecords(archive); }
   bool Load(V_ArchiveReader& reader) { return this->LoadRecords(reader, MaxCount, T::kMinArchiveBytes); }
+  // For records whose form has versions: T::Load(reader, version) reads each.
+  bool Load(V_ArchiveReader& reader, std::uint8_t version) {
+    return this->LoadRecords(reader, MaxCount, T::kMinArchiveBytes,
+                             [version](T& record, V_ArchiveReader& from, std::uint32_t) { return record.Load(from, version); });
+  }
   friend bool operator==(const V_GlasKomponentenListe& a, const V_GlasKomponentenListe& b) {
     return a.ElementsEqual(b);
   }

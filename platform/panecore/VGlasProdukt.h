@@ -10,8 +10,13 @@
 // cavities (GetSZR 1 to 3); the build-up kind says how many of them count. Every value handed to a
 // setter is kept as given. Defaults: invalid kids, empty texts, no flags, build-up kind 1, numbers 0.
 //
-// Archive (column GGP_BLOB): the opaque form of V_GlasArchive, tag "GPRD", version 1, the same for
-// all three kinds; the library keeps the byte block and stores it back unchanged.
+// Values without a column of their own travel in the archive (column GGP_BLOB, tag "GPRD", the same
+// for all three kinds): the print texts, the product-rule kids, the follow-up-glasses-off switch, the
+// edge-exchange mode and the size limits; version 2 holds them and, last, the further data that the
+// library keeps unread (GetArchivDaten). Version 1 was that further data alone, and still reads (the
+// other values then keep their defaults). Layout and limits: platform/panecore/README.md.
+//
+// Copies (CreateCopy, copy construction) are deep: a copy shares nothing with its source.
 #pragma once
 
 #include <cstddef>
@@ -23,19 +28,23 @@
 #include "fnd/VArchive.h"
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
+#include "fnd/VKidArray.h"
 #include "fnd/VLStringW.h"
 #include "panecore/ATProduktAufbauArtDef.h"
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasEigenschaften.h"
+#include "panecore/VGlasMassgrenzen.h"
 #include "panecore/VGlasObjectList.h"
 #include "panecore/VGlasProduktSZR.h"
 #include "panecore/VGlasProduktScheibe.h"
 #include "panecore/VGlasTechnischeWerte.h"
+#include "panecore/VGlasTextMap.h"
 
 class PANECORE_API V_GlasProdukt : public IGlasDataObject {
  public:
-  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasProdukt", MakeGlasArchiveTag('G', 'P', 'R', 'D'), 1};
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasProdukt", MakeGlasArchiveTag('G', 'P', 'R', 'D'), 2};
+  static constexpr std::uint32_t kMaxProduktRegeln = 4096;
   static constexpr int kAnzahlScheiben = 4;
   static constexpr int kAnzahlSZR = 3;
 
@@ -81,8 +90,29 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   void SetBestellcode(const V_LStringW& text) { m_bestellcode = text; }
   int GetLieferzeit() const { return m_lieferzeit; }
   void SetLieferzeit(int lieferzeit) { m_lieferzeit = lieferzeit; }
+  // The follow-up product: a product kid, GetKidKeinFolgeProdukt when the product has none by choice
+  // (a valid, reserved kid that names no row), or an invalid kid when nothing is set.
   const V_ID& GetIDFolgeProdukt() const { return m_idFolgeProdukt; }
   void SetIDFolgeProdukt(const V_ID& kid) { m_idFolgeProdukt = kid; }
+  static V_ID GetKidKeinFolgeProdukt() { return V_KidFactory::GetKidNeinEintrag(); }
+  bool HasKeinFolgeProdukt() const { return m_idFolgeProdukt == GetKidKeinFolgeProdukt(); }
+  // When set, a pane whose thickness breaks its limits is not moved to a thicker glass.
+  bool IsFolgeGlasInaktiv() const { return m_folgeGlasInaktiv; }
+  void SetFolgeGlasInaktiv(bool on) { m_folgeGlasInaktiv = on; }
+  // Which parts of the edge seal a request may exchange: 0 none, 1 spacer with its colour, 2 also the
+  // secondary seal with its execution; kept as given.
+  int GetRandAustauschModus() const { return m_randAustauschModus; }
+  void SetRandAustauschModus(int modus) { m_randAustauschModus = modus; }
+  // The gas filling of the product: that of cavity 1.
+  const V_ID& GetIDGasFuellung() const { return m_szr[0].GetIDGasFuellung(); }
+  // The product rules, in order; the first one is the one evaluated.
+  V_Kid_Array& GetProduktRegeln() { return m_produktRegeln; }
+  const V_Kid_Array& GetProduktRegeln() const { return m_produktRegeln; }
+  V_GlasMassgrenzen& GetMassgrenzen() { return m_massgrenzen; }
+  const V_GlasMassgrenzen& GetMassgrenzen() const { return m_massgrenzen; }
+  // The print texts by language.
+  V_GlasTextMap& GetDruckTexte() { return m_druckTexte; }
+  const V_GlasTextMap& GetDruckTexte() const { return m_druckTexte; }
   bool IsPreisAufAnfrage() const { return m_preisAufAnfrage; }
   void SetPreisAufAnfrage(bool on) { m_preisAufAnfrage = on; }
   const V_LStringW& GetPruefDokument() const { return m_pruefDokument; }
@@ -117,6 +147,10 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   V_GlasProduktSZR* GetSZR(int nummer);
   const V_GlasProduktSZR* GetSZR(int nummer) const;
 
+  // Takes the build-up of source (its four panes and three cavities), its technical values and its
+  // properties; everything else stays. Copying from itself changes nothing.
+  void CopyData(const V_GlasProdukt& source);
+
   // Writes the product into item as its row exchanges it (the row's version 4 and keys), so that the
   // row reads the item back: the values as held, an invalid id as a null Kid except the print-text
   // layout id, which goes as it is (an id of 0 is stored as 0); the fields of the other kinds and an
@@ -125,9 +159,13 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   // while cavity n has a gas filling. False, reported, for a null item.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
-  // The archived content: empty after a null, empty or refused archive (refusals are reported).
+  // The archived values: their defaults after a null, empty or refused archive (refusals are
+  // reported and answer false). StoreToArchive writes version 2.
   bool SetDataFromArchive(const V_ArchiveRef& archive);
   void StoreToArchive(V_Archive& archive) const;
+  // Whether any archived value differs from its default.
+  bool HasArchivInhalt() const;
+  // The further data: bytes the library keeps unread and stores back unchanged.
   const std::vector<std::uint8_t>& GetArchivDaten() const { return m_archivDaten; }
   void SetArchivDaten(std::vector<std::uint8_t> bytes) { m_archivDaten = std::move(bytes); }
 
@@ -170,6 +208,12 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   V_GlasTechnischeWerte m_technischeWerte;
   V_GlasProduktScheibe m_scheiben[kAnzahlScheiben];
   V_GlasProduktSZR m_szr[kAnzahlSZR];
+  // Archived values.
+  V_GlasTextMap m_druckTexte;
+  V_Kid_Array m_produktRegeln;
+  bool m_folgeGlasInaktiv = false;
+  int m_randAustauschModus = 0;
+  V_GlasMassgrenzen m_massgrenzen;
   std::vector<std::uint8_t> m_archivDaten;
 };
 

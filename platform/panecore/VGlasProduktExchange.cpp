@@ -79,7 +79,7 @@ bool V_GlasProdukt::ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContaine
   out.AddValue(L"sandwich_postextart", sandwich != nullptr ? X_Int32(sandwich->GetSandwichPosTextArt()) : X_Int32());
   // No archived content: null.
   X_Blob archiv;
-  if (!m_archivDaten.empty()) {
+  if (HasArchivInhalt()) {
     V_ArchiveRef archive(new V_Archive());
     StoreToArchive(*archive);
     archiv = X_Blob(archive);

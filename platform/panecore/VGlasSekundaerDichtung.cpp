@@ -10,18 +10,28 @@ void V_GlasDichtungZuschlag::Store(V_Archive& archive) const {
   archive.StoreString(m_keyAusf);
   archive.StoreString(m_bezAusf);
   archive.StoreString(m_bestellcode);
+  archive.StoreDouble(m_mass);
+  archive.StoreDouble(m_minSZR);
+  archive.StoreDouble(m_maxSZR);
   V_GlasArchive::StoreBlock(archive, m_zuschlag);
 }
 
-bool V_GlasDichtungZuschlag::Load(V_ArchiveReader& reader) {
-  return reader.LoadID(m_kid) && reader.LoadID(m_idAusfBasis) && reader.LoadString(m_keyAusf) &&
-         reader.LoadString(m_bezAusf) && reader.LoadString(m_bestellcode) &&
-         V_GlasArchive::LoadBlock(reader, m_zuschlag, kMaxZuschlagBytes);
+bool V_GlasDichtungZuschlag::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  if (!reader.LoadID(m_kid) || !reader.LoadID(m_idAusfBasis) || !reader.LoadString(m_keyAusf) ||
+      !reader.LoadString(m_bezAusf) || !reader.LoadString(m_bestellcode)) {
+    return false;
+  }
+  if (version >= 2 && (!reader.LoadDouble(m_mass) || !reader.LoadDouble(m_minSZR) || !reader.LoadDouble(m_maxSZR))) {
+    return false;
+  }
+  return V_GlasArchive::LoadBlock(reader, m_zuschlag, kMaxZuschlagBytes);
 }
 
 bool V_GlasDichtungZuschlag::Equals(const V_GlasDichtungZuschlag& other) const {
   return m_kid == other.m_kid && m_idAusfBasis == other.m_idAusfBasis && m_keyAusf == other.m_keyAusf &&
-         m_bezAusf == other.m_bezAusf && m_bestellcode == other.m_bestellcode && m_zuschlag == other.m_zuschlag;
+         m_bezAusf == other.m_bezAusf && m_bestellcode == other.m_bestellcode &&
+         X_Double::SameValue(m_mass, other.m_mass) && X_Double::SameValue(m_minSZR, other.m_minSZR) &&
+         X_Double::SameValue(m_maxSZR, other.m_maxSZR) && m_zuschlag == other.m_zuschlag;
 }
 
 const V_GlasDichtungZuschlag* V_GlasDichtungZuschlagListe::GetElementByKid(const V_ID& kid) const {
@@ -45,9 +55,9 @@ void V_GlasSekundaerDichtung::Inhalt::Store(V_Archive& archive) const {
   weitere.Store(archive);
 }
 
-bool V_GlasSekundaerDichtung::Inhalt::Load(V_ArchiveReader& reader) {
+bool V_GlasSekundaerDichtung::Inhalt::Load(V_ArchiveReader& reader, std::uint8_t version) {
   std::uint32_t count = 0;
-  if (!zuschlaege.Load(reader) || !reader.LoadCount(count, 8) || count > kMaxGasarten) return false;
+  if (!zuschlaege.Load(reader, version) || !reader.LoadCount(count, 8) || count > kMaxGasarten) return false;
   for (std::uint32_t i = 0; i < count; ++i) {
     V_ID kid;
     if (!reader.LoadID(kid)) return false;

@@ -7,11 +7,12 @@
 // kid and price-group kid. The archive (column GSD_BLOB) gives the print texts, the surcharge list,
 // the permitted gas kinds and the further data, which the library keeps unread.
 //
-// Archive, tag "GSDS", version 1 (V_GlasArchive envelope):
+// Archive, tag "GSDS", version 2 (V_GlasArchive envelope); version 1 still reads:
 //   texts        V_GlasTextMap form
 //   surcharges   uint32 count (at most 4096), then per entry:
 //                  int64 kid, int64 execution-base kid, text execution key, text execution
-//                  designation, text order code, uint32 byte count (at most 1 MiB) and bytes of the
+//                  designation, text order code, (version 2) doubles extra dimension, smallest and
+//                  largest cavity width, then uint32 byte count (at most 1 MiB) and bytes of the
 //                  surcharge's own form (kept unread)
 //   gas kinds    uint32 count (at most 4096), int64 kid each (kids of gas-kind bases)
 //   further      uint32 byte count (at most 8 MiB), bytes
@@ -59,12 +60,20 @@ class PANECORE_API V_GlasDichtungZuschlag : public IGlasDataObject {
   void SetBezDichtungsAusf(const V_LStringW& text) { m_bezAusf = text; }
   const V_LStringW& GetBestellcode() const { return m_bestellcode; }
   void SetBestellcode(const V_LStringW& text) { m_bestellcode = text; }
+  // The extra dimension the execution adds to the edge seal (mm; "damass", the edge recess), and the
+  // smallest and largest cavity width it is made for.
+  double GetMass() const { return m_mass; }
+  void SetMass(double mass) { m_mass = mass; }
+  double GetMinSZR() const { return m_minSZR; }
+  void SetMinSZR(double v) { m_minSZR = v; }
+  double GetMaxSZR() const { return m_maxSZR; }
+  void SetMaxSZR(double v) { m_maxSZR = v; }
   // The surcharge in its own archive form.
   const std::vector<std::uint8_t>& GetZuschlagDaten() const { return m_zuschlag; }
   void SetZuschlagDaten(std::vector<std::uint8_t> bytes) { m_zuschlag = std::move(bytes); }
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  bool Load(V_ArchiveReader& reader, std::uint8_t version);
   bool Equals(const V_GlasDichtungZuschlag& other) const;
 
  private:
@@ -73,6 +82,9 @@ class PANECORE_API V_GlasDichtungZuschlag : public IGlasDataObject {
   V_LStringW m_keyAusf;
   V_LStringW m_bezAusf;
   V_LStringW m_bestellcode;
+  double m_mass = 0.0;
+  double m_minSZR = 0.0;
+  double m_maxSZR = 0.0;
   std::vector<std::uint8_t> m_zuschlag;
 };
 
@@ -87,7 +99,7 @@ class PANECORE_API V_GlasDichtungZuschlagListe : public V_GlasKomponentenListe<V
 class PANECORE_API V_GlasSekundaerDichtung : public V_GlasLieferantenKomponente {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasSekundaerDichtung",
-                                                      MakeGlasArchiveTag('G', 'S', 'D', 'S'), 1};
+                                                      MakeGlasArchiveTag('G', 'S', 'D', 'S'), 2};
   static constexpr int kExchangeVersion = 2;
   static constexpr std::uint32_t kMaxGasarten = 4096;
 
@@ -136,7 +148,7 @@ class PANECORE_API V_GlasSekundaerDichtung : public V_GlasLieferantenKomponente 
     V_Kid_Array gasarten;
     V_GlasWeitereDaten weitere;
     void Store(V_Archive& archive) const;
-    bool Load(V_ArchiveReader& reader);
+    bool Load(V_ArchiveReader& reader, std::uint8_t version);
   };
 
   V_ID m_idBasis;

@@ -42,6 +42,10 @@ class PANECORE_API V_GlasTechnischeWerte : public IGlasDataObject {
   void SetDBTech_SC_Wert(const X_Double& value) { m_werte[kSC] = value; }
   void SetDBTech_RW_Wert(const X_Double& value) { m_werte[kRW] = value; }
   void SetDBWiderstandsKlasse(const X_Int32& value) { m_widerstandsKlasse = value; }
+  // A sandwich product's psi value: one field with the light reflection outside, which is where a
+  // sandwich product keeps it.
+  const X_Double& GetPSIWert() const { return m_werte[kRL]; }
+  void SetPSIWert(const X_Double& value) { m_werte[kRL] = value; }
 
   void SetEmpty();
   // Fill the given sub-item / read the object from it; the exchange context changes nothing.

@@ -1120,6 +1120,35 @@ TEST(GlasProdukt, TheDataObjectWritesTheItemItsRowReadsBack) {
   EXPECT_EQ(again.GetDataObject(true)->GetArchivDaten(), (std::vector<std::uint8_t>{0xAB, 0xCD}));
 }
 
+// The values without a column travel in the archive: written by the data object, the row's next data
+// object has them; a copy made before the rebuild lives on whole.
+TEST(GlasProdukt, ArchivedValuesReachTheRowAndACopyOutlivesItsRebuild) {
+  auto bo = FromItem(2);
+  V_GlasProdukt* data = bo->GetDataObject(true);
+  data->GetDruckTexte().SetAt(L"de", L"Wärmedämmglas");
+  data->GetProduktRegeln().Add(V_ID(77));
+  data->SetFolgeGlasInaktiv(true);
+  data->SetRandAustauschModus(2);
+  data->GetMassgrenzen().SetAktiv(true);
+  data->GetMassgrenzen().SetMaxFlaeche(5.5);
+  std::unique_ptr<V_GlasProdukt> copy(data->CreateCopy());
+  V_ExchangeItemClass out(L"bo");
+  ASSERT_TRUE(data->ToExchangeItem(&out, nullptr));
+  ASSERT_TRUE(bo->FromExchangeItem(&out, nullptr));
+  const V_GlasProdukt* rebuilt = bo->GetDataObject(true);  // frees the object the copy came from
+  ASSERT_NE(rebuilt, nullptr);
+  for (const V_GlasProdukt* p : {rebuilt, static_cast<const V_GlasProdukt*>(copy.get())}) {
+    V_LStringW text;
+    EXPECT_TRUE(p->GetDruckTexte().Lookup(L"de", text));
+    EXPECT_EQ(text, L"Wärmedämmglas");
+    ASSERT_EQ(p->GetProduktRegeln().GetCount(), 1);
+    EXPECT_EQ(p->GetProduktRegeln()[0], V_ID(77));
+    EXPECT_TRUE(p->IsFolgeGlasInaktiv());
+    EXPECT_EQ(p->GetRandAustauschModus(), 2);
+    EXPECT_EQ(p->GetMassgrenzen().GetMaxFlaeche(), 5.5);
+  }
+}
+
 TEST(GlasProdukt, TheDataObjectsWriterStoresAClearedPrintLayoutAsZeroAndOtherUnsetIdsAsNull) {
   auto bo = FromItem(2);
   V_GlasProdukt* data = bo->GetDataObject(true);

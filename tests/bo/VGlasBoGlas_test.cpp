@@ -442,6 +442,57 @@ TEST(GlasDataObject, ItsOwnWriterGivesAnItemTheRowReadsBack) {
   }
 }
 
+// A laminated glass written by its data object reaches the row with its thickness list: the row's
+// data object reads the laminate layers back.
+TEST(GlasDataObject, ItsWriterCarriesTheLaminateLayersToTheRow) {
+  auto bo = GlasRow(L"V_GlasVerbundGlas");
+  std::shared_ptr<V_GlasGlas> data = bo->GetSharedDataObject(true);
+  ASSERT_NE(data, nullptr);
+  data->SetZwischenschichten(true);
+  auto* vsg = new V_GlasDicke_Verbund(8.76);
+  vsg->SetBestellcode(L"VSG 44.2");
+  vsg->GetMassgrenzen().SetAktiv(true);
+  vsg->GetMassgrenzen().SetMaxFlaeche(4.5);
+  vsg->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(1), V_ID(7), 4.0));
+  vsg->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(2), V_ID(8), 4.0, V_ID(9)));
+  data->GetDickeListe().AddTail(vsg);
+  data->GetDickeListe().AddTail(new V_GlasDicke(6.0));
+
+  V_ExchangeItemClass item(L"bo");
+  ASSERT_TRUE(data->ToExchangeItem(&item, nullptr));
+  V_GlasBO_Glas read;
+  ASSERT_TRUE(read.FromExchangeItem(&item, nullptr));
+  const V_GlasGlas* back = read.GetDataObject(true);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->HasZwischenschichten());
+  EXPECT_TRUE(back->GetDickeListe() == data->GetDickeListe());
+  const auto* layers = dynamic_cast<const V_GlasDicke_Verbund*>(back->GetDickeListe().GetElementByDicke(8.76));
+  ASSERT_NE(layers, nullptr);
+  ASSERT_EQ(layers->GetVerbundElementListe().GetCount(), 2);
+  EXPECT_EQ(layers->GetVerbundElementListe().GetElementByIdx(1)->GetIDVerbundstoff(), V_ID(9));
+  EXPECT_EQ(back->GetDickeListe().GetPureGlasDicke(8.76), 8.0);
+}
+
+// A copy of the row's data object is the caller's: it lives on, whole, after the row rebuilt (and so
+// freed) the object it was made from.
+TEST(GlasDataObject, ACopyOutlivesTheRebuildOfItsRowsDataObject) {
+  auto bo = GlasRow(L"V_GlasOrnamentVerbun");
+  V_GlasGlas* data = bo->GetDataObject(true);
+  ASSERT_NE(data, nullptr);
+  auto* vsg = new V_GlasDicke_Verbund(10.76);
+  vsg->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(1), V_ID(7), 5.0));
+  vsg->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(2), V_ID(7), 5.0, V_ID(9)));
+  data->GetDickeListe().AddTail(vsg);
+  std::unique_ptr<V_GlasGlas> copy(data->CreateCopy());
+  ASSERT_NE(bo->GetDataObject(true), nullptr);  // the rebuild frees the object the copy came from
+  const auto* kept = dynamic_cast<const V_GlasDicke_Verbund*>(copy->GetDickeListe().GetElementByDicke(10.76));
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(kept->GetVerbundElementListe().GetCount(), 2);
+  EXPECT_EQ(kept->GetVerbundElementListe().GetElementByIdx(1)->GetIDVerbundstoff(), V_ID(9));
+  EXPECT_EQ(kept->GetPureGlasDicke(), 10.0);
+  EXPECT_TRUE(bo->GetDataObject(false)->GetDickeListe().IsEmpty());  // the row's archive holds none
+}
+
 // --- The coating -----------------------------------------------------------------------------------------
 
 TEST(BeschichtungDataObject, TakesTheRowAndTheArchive) {

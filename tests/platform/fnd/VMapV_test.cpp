@@ -58,7 +58,7 @@ TEST(VKeyValueListMap, InsertReplaceRemoveWithExactKeys) {
 
   unsigned out = 99;
   EXPECT_FALSE(map.Lookup(L"GLAS_USER", out));
-  EXPECT_EQ(out, 99u) << "a missed look-up leaves its target alone";
+  EXPECT_EQ(out, 0u) << "a missed look-up clears its target";
   EXPECT_TRUE(map.Lookup(L"GLAS_GLAS|V_GlasBO_Glas", out));
   EXPECT_EQ(out, 2u);
 
@@ -230,7 +230,7 @@ TEST(VMap, LookupOfTimesAndTexts) {
   EXPECT_TRUE(times.Lookup(13, out));
   EXPECT_EQ(out, t);
   EXPECT_FALSE(times.Lookup(20, out));
-  EXPECT_EQ(out, t);
+  EXPECT_EQ(out, V_DateTime()) << "a miss clears the output";
 
   V_Map<V_LStringW, V_LStringW> texts;
   texts.SetValueAt(L"de", L"Glas");
@@ -242,4 +242,5 @@ TEST(VMap, LookupOfTimesAndTexts) {
   EXPECT_TRUE(copy.Lookup(L"de", text));
   EXPECT_EQ(text, L"Glas") << "a copy is independent of its source";
   EXPECT_FALSE(copy.Lookup(L"DE", text));
+  EXPECT_TRUE(text.IsEmpty()) << "a miss leaves no earlier text behind";
 }

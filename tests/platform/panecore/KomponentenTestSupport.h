@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fnd/VId.h"
+#include "fnd/VLStringW.h"
 #include "panecore/VGlasAbstandshalter.h"
 #include "panecore/VGlasFarbBasis.h"
 #include "panecore/VGlasGasFuellung.h"
@@ -62,6 +63,8 @@ inline void FillContent(V_GlasAbstandshalter& o) {
   schwarz->SetBezeichnung(L"Schwarz");
   schwarz->SetRALFarbe(L"9005");
   schwarz->SetFarbWert(0x0A0B0CFFu);
+  schwarz->GetTexte().SetAt(L"de", L"schwarz");
+  schwarz->SetIDPreisgruppe(V_ID(501));
   auto* weiss = o.GetSZRFarbeListe().AddTail(new V_GlasSZRFarbe());
   weiss->SetKid(V_ID(302));
   weiss->SetIDAbstHalterFarbBasis(V_ID(902));
@@ -72,19 +75,23 @@ inline void FillContent(V_GlasAbstandshalter& o) {
     auto* dicke = o.GetSZRDickeListe().AddTail(new V_GlasSZRDicke());
     dicke->SetDicke(breite);
     dicke->SetPreisDaten({static_cast<std::uint8_t>(breite)});
+    dicke->GetSZRFarbPreisListe().AddTail(
+        new V_GlasSZRFarbPreis(V_ID(301), L"B-SW-" + MakeString(static_cast<int>(breite))));
   }
+  o.GetSZRDickeListe().GetElementByIdx(1)->GetSZRFarbPreisListe().AddTail(new V_GlasSZRFarbPreis(V_ID(302), L""));
+  o.SetDruckVarErlaubt(true);
   o.GetWeitereDaten().bytes = {0x00, 0x10, 0xFF};
 }
 
 inline bool ContentIsDefault(const V_GlasAbstandshalter& o) {
   return o.GetTexte().IsEmpty() && o.GetSZRFarbeListe().IsEmpty() && o.GetPSIWertListe().IsEmpty() &&
-         o.GetSZRDickeListe().IsEmpty() && o.GetWeitereDaten().bytes.empty();
+         o.GetSZRDickeListe().IsEmpty() && !o.IsDruckVarErlaubt() && o.GetWeitereDaten().bytes.empty();
 }
 
 inline bool SameContent(const V_GlasAbstandshalter& a, const V_GlasAbstandshalter& b) {
   return a.GetTexte() == b.GetTexte() && a.GetSZRFarbeListe() == b.GetSZRFarbeListe() &&
          a.GetPSIWertListe() == b.GetPSIWertListe() && a.GetSZRDickeListe() == b.GetSZRDickeListe() &&
-         a.GetWeitereDaten() == b.GetWeitereDaten();
+         a.IsDruckVarErlaubt() == b.IsDruckVarErlaubt() && a.GetWeitereDaten() == b.GetWeitereDaten();
 }
 
 inline V_GlasSekundaerDichtung MakeSekundaerDichtung() {
@@ -106,6 +113,9 @@ inline void FillContent(V_GlasSekundaerDichtung& o) {
   pu->SetKeyDichtungsAusf(L"PU");
   pu->SetBezDichtungsAusf(L"Polyurethan");
   pu->SetBestellcode(L"B-PU");
+  pu->SetMass(0.5);
+  pu->SetMinSZR(8.0);
+  pu->SetMaxSZR(24.0);
   pu->SetZuschlagDaten({1, 2, 3, 4});
   auto* si = o.GetDichtungZuschlagListe().AddTail(new V_GlasDichtungZuschlag());
   si->SetKid(V_ID(403));
@@ -255,6 +265,36 @@ inline bool SameContent(const V_GlasInSprosse& a, const V_GlasInSprosse& b) {
          a.GetInSprossenDickeListe() == b.GetInSprossenDickeListe() && a.GetWeitereDaten() == b.GetWeitereDaten();
 }
 
+inline void FillContent(V_GlasGlasStufenVerbund& o) {
+  FillTexteUndWeitere(o);
+  auto* stufe = o.GetStufenZuschlagListe().AddTail(new V_GlasStufenZuschlag());
+  stufe->SetStufenform(3);
+  stufe->SetBezeichnung(L"Stufe 3/1 au\u00DFen");
+  stufe->GetTexte().SetAt(L"de", L"Stufe");
+  stufe->SetStufenBreite(1, 10.0);
+  stufe->SetStufenBreite(3, 25.5);
+  o.GetStufenZuschlagListe().AddTail(new V_GlasStufenZuschlag())->SetStufenform(20);
+}
+inline bool ContentIsDefault(const V_GlasGlasStufenVerbund& o) {
+  return TexteUndWeitereDefault(o) && o.GetStufenZuschlagListe().IsEmpty();
+}
+inline bool SameContent(const V_GlasGlasStufenVerbund& a, const V_GlasGlasStufenVerbund& b) {
+  return SameTexteUndWeitere(a, b) && a.GetStufenZuschlagListe() == b.GetStufenZuschlagListe();
+}
+
+inline void FillContent(V_GlasRandeinfaerbungen& o) {
+  FillTexteUndWeitere(o);
+  o.GetBasisGlasArtListe().AddTail(new V_GlasBasisGlasArt(1, true));
+  o.GetBasisGlasArtListe().AddTail(new V_GlasBasisGlasArt(5, false));
+  o.GetBasisGlasArtListe().AddTail(new V_GlasBasisGlasArt(-3, true));
+}
+inline bool ContentIsDefault(const V_GlasRandeinfaerbungen& o) {
+  return TexteUndWeitereDefault(o) && o.GetBasisGlasArtListe().IsEmpty();
+}
+inline bool SameContent(const V_GlasRandeinfaerbungen& a, const V_GlasRandeinfaerbungen& b) {
+  return SameTexteUndWeitere(a, b) && a.GetBasisGlasArtListe() == b.GetBasisGlasArtListe();
+}
+
 // Archive traits for an object whose archive holds print texts and further data only.
 template <class T, T (*MakeT)(), char A, char B, char C, char D>
 struct TexteArchiveTraitsOf {
@@ -273,13 +313,21 @@ struct TexteArchiveTraitsOf {
   static bool SameContent(const T& a, const T& b) { return SameTexteUndWeitere(a, b); }
 };
 
-// The archive traits of the data-object archive suite, for component T made by make.
-template <class T, T (*MakeT)(), char A, char B, char C, char D>
+// The archive traits of the data-object archive suite, for component T made by make, whose archive
+// is at version Version.
+template <class T, T (*MakeT)(), char A, char B, char C, char D, std::uint8_t Version = 1>
 struct ArchiveTraitsOf {
   static constexpr char kTagText[5] = {A, B, C, D, 0};
   static constexpr const char* kTag = kTagText;
+  static constexpr std::uint8_t kVersion = Version;
   static T Make() { return MakeT(); }
-  static bool NamesKept(const T& o) { return SameNames(o, MakeT()); }
+  static bool NamesKept(const T& o) {
+    if constexpr (std::is_base_of_v<V_GlasKlassenBasis, T>) {
+      return SameBasisNames(o, MakeT());
+    } else {
+      return SameNames(o, MakeT());
+    }
+  }
   static void FillContent(T& o) { komponenten_test::FillContent(o); }
   static bool ContentIsDefault(const T& o) { return komponenten_test::ContentIsDefault(o); }
   static bool SameContent(const T& a, const T& b) { return komponenten_test::SameContent(a, b); }

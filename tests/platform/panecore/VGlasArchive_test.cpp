@@ -87,8 +87,26 @@ struct ArchiveTraits<V_GlasStandardProdukt> : OpaqueTraits<V_GlasStandardProdukt
 };
 
 template <>
-struct ArchiveTraits<V_GlasProduktVorlage> : OpaqueTraits<V_GlasProduktVorlage> {
+struct ArchiveTraits<V_GlasProduktVorlage> {
   static constexpr const char* kTag = "GPRD";
+  static constexpr std::uint8_t kVersion = 2;
+  static void FillContent(V_GlasProduktVorlage& o) {
+    o.GetDruckTexte().SetAt(L"de", L"Isolierglas \u00C4");
+    o.GetProduktRegeln().Add(V_ID(41));
+    o.GetProduktRegeln().Add(V_ID(42));
+    o.SetFolgeGlasInaktiv(true);
+    o.SetRandAustauschModus(2);
+    o.GetMassgrenzen().SetAktiv(true);
+    o.GetMassgrenzen().SetMaxBreite(2500.0);
+    o.GetMassgrenzen().SetSeitenVerhaeltnis2(1, 8);
+    o.SetArchivDaten({0x00, 0x01, 0xFE, 0xFF, 0x7F});
+  }
+  static bool ContentIsDefault(const V_GlasProduktVorlage& o) { return !o.HasArchivInhalt(); }
+  static bool SameContent(const V_GlasProduktVorlage& a, const V_GlasProduktVorlage& b) {
+    return a.GetDruckTexte() == b.GetDruckTexte() && a.GetProduktRegeln() == b.GetProduktRegeln() &&
+           a.IsFolgeGlasInaktiv() == b.IsFolgeGlasInaktiv() && a.GetRandAustauschModus() == b.GetRandAustauschModus() &&
+           a.GetMassgrenzen().Equals(b.GetMassgrenzen()) && a.GetArchivDaten() == b.GetArchivDaten();
+  }
   static V_GlasProduktVorlage Make() {
     V_GlasProduktVorlage o;
     o.SetKid(V_ID(9));
@@ -199,6 +217,7 @@ struct ArchiveTraits<V_GlasBeschichtung> {
 template <>
 struct ArchiveTraits<V_GlasOrnamentGlas> {
   static constexpr const char* kTag = "GGLS";
+  static constexpr std::uint8_t kVersion = 2;
   static V_GlasOrnamentGlas Make() {
     V_GlasOrnamentGlas o;
     o.SetKid(V_ID(15));
@@ -209,20 +228,39 @@ struct ArchiveTraits<V_GlasOrnamentGlas> {
   static bool NamesKept(const V_GlasOrnamentGlas& o) {
     return o.GetKid() == V_ID(15) && o.GetKurzBez() == L"ORN" && o.GetStrukturSeite() == 3;
   }
-  static void FillContent(V_GlasOrnamentGlas& o) { FillPrintTexts(o.GetDruckTexte()); }
-  static bool ContentIsDefault(const V_GlasOrnamentGlas& o) { return o.GetDruckTexte().IsEmpty(); }
+  static void FillContent(V_GlasOrnamentGlas& o) {
+    FillPrintTexts(o.GetDruckTexte());
+    o.SetZwischenschichten(true);
+    o.SetTransparent(true);
+    o.SetAnzeigeFarbe(V_RGBA_Value(10, 20, 30, 40));
+    o.SetRALFarbe(L"9010");
+    auto* vier = o.GetDickeListe().AddTail(new V_GlasDicke(4.0));
+    vier->SetBestellcode(L"O4");
+    vier->GetMassgrenzen().SetAktiv(true);
+    vier->GetMassgrenzen().SetMinHoehe(200.0);
+    auto* verbund = new V_GlasDicke_Verbund(8.76);
+    verbund->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(1), V_ID(15), 4.0));
+    verbund->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(2), V_ID(16), 4.0, V_ID(17)));
+    o.GetDickeListe().AddTail(verbund);
+  }
+  static bool ContentIsDefault(const V_GlasOrnamentGlas& o) {
+    return o.GetDruckTexte().IsEmpty() && !o.HasZwischenschichten() && !o.IsTransparent() &&
+           o.GetAnzeigeFarbe() == V_RGBA_Value() && o.GetRALFarbe().IsEmpty() && o.GetDickeListe().IsEmpty();
+  }
   static bool SameContent(const V_GlasOrnamentGlas& a, const V_GlasOrnamentGlas& b) {
-    return a.GetDruckTexte() == b.GetDruckTexte();
+    return a.GetDruckTexte() == b.GetDruckTexte() && a.HasZwischenschichten() == b.HasZwischenschichten() &&
+           a.IsTransparent() == b.IsTransparent() && a.GetAnzeigeFarbe() == b.GetAnzeigeFarbe() &&
+           a.GetRALFarbe() == b.GetRALFarbe() && a.GetDickeListe() == b.GetDickeListe();
   }
 };
 template <>
 struct ArchiveTraits<V_GlasAbstandshalter>
-    : komponenten_test::ArchiveTraitsOf<V_GlasAbstandshalter, komponenten_test::MakeAbstandshalter, 'G', 'A', 'H', 'S'> {
-};
+    : komponenten_test::ArchiveTraitsOf<V_GlasAbstandshalter, komponenten_test::MakeAbstandshalter, 'G', 'A', 'H', 'S',
+                                        2> {};
 template <>
 struct ArchiveTraits<V_GlasSekundaerDichtung>
     : komponenten_test::ArchiveTraitsOf<V_GlasSekundaerDichtung, komponenten_test::MakeSekundaerDichtung, 'G', 'S', 'D',
-                                        'S'> {};
+                                        'S', 2> {};
 template <>
 struct ArchiveTraits<V_GlasGasFuellung>
     : komponenten_test::TexteArchiveTraitsOf<V_GlasGasFuellung, komponenten_test::MakeGasFuellung, 'G', 'G', 'F',
@@ -233,8 +271,8 @@ struct ArchiveTraits<V_GlasInSprosse>
 
 template <>
 struct ArchiveTraits<V_GlasGlasStufenVerbund>
-    : komponenten_test::TexteArchiveTraitsOf<V_GlasGlasStufenVerbund, komponenten_test::MakeGlasStufenVerbund, 'G',
-                                             'S', 'F', 'S'> {};
+    : komponenten_test::ArchiveTraitsOf<V_GlasGlasStufenVerbund, komponenten_test::MakeGlasStufenVerbund, 'G', 'S', 'F',
+                                        'S', 2> {};
 template <>
 struct ArchiveTraits<V_GlasVerbundstoff>
     : komponenten_test::TexteArchiveTraitsOf<V_GlasVerbundstoff, komponenten_test::MakeVerbundstoff, 'G', 'V', 'S',
@@ -245,8 +283,8 @@ struct ArchiveTraits<V_GlasKantenbearbeitungen>
                                              'K', 'A', 'S'> {};
 template <>
 struct ArchiveTraits<V_GlasRandeinfaerbungen>
-    : komponenten_test::TexteArchiveTraitsOf<V_GlasRandeinfaerbungen, komponenten_test::MakeRandeinfaerbungen, 'G',
-                                             'R', 'E', 'S'> {};
+    : komponenten_test::ArchiveTraitsOf<V_GlasRandeinfaerbungen, komponenten_test::MakeRandeinfaerbungen, 'G', 'R', 'E',
+                                        'S', 2> {};
 template <>
 struct ArchiveTraits<V_GlasProfilFarbe>
     : komponenten_test::TexteArchiveTraitsOf<V_GlasProfilFarbe, komponenten_test::MakeBasis<V_GlasProfilFarbe>, 'G',
@@ -266,8 +304,21 @@ struct InhaltTraits {
 };
 
 template <>
-struct ArchiveTraits<V_GlasLieferantenEinstellungen> : InhaltTraits<V_GlasLieferantenEinstellungen> {
+struct ArchiveTraits<V_GlasLieferantenEinstellungen> {
   static constexpr const char* kTag = "GLES";
+  static constexpr std::uint8_t kVersion = 3;  // with model surcharges
+  static void FillContent(V_GlasLieferantenEinstellungen& o) {
+    InhaltTraits<V_GlasLieferantenEinstellungen>::FillContent(o);
+    o.GetModellZuschlagListe().AddTail(new V_GlasModellZuschlag(10, 5.5, 2.0, 0.0));
+    o.GetModellZuschlagListe().AddTail(new V_GlasModellZuschlag(0, 1.0, 1.0, 1.0));
+  }
+  static bool ContentIsDefault(const V_GlasLieferantenEinstellungen& o) {
+    return InhaltTraits<V_GlasLieferantenEinstellungen>::ContentIsDefault(o) && o.GetModellZuschlagListe().IsEmpty();
+  }
+  static bool SameContent(const V_GlasLieferantenEinstellungen& a, const V_GlasLieferantenEinstellungen& b) {
+    return InhaltTraits<V_GlasLieferantenEinstellungen>::SameContent(a, b) &&
+           a.GetModellZuschlagListe() == b.GetModellZuschlagListe();
+  }
   static V_GlasLieferantenEinstellungen Make() {
     V_GlasLieferantenEinstellungen o(V_ID(16), V_ID(17));
     o.SetTextTrennzeichen(L"; ");
@@ -398,6 +449,16 @@ struct ArchiveTraits<V_GlasMapping_Standardglas> : MappingTraits<V_GlasMapping_S
   static constexpr const char* kTag = "GMST";
 };
 
+// The version a filled object's archive is written in: the traits' kVersion, else 1.
+template <class Traits>
+constexpr std::uint8_t ArchiveVersion() {
+  if constexpr (requires { Traits::kVersion; }) {
+    return Traits::kVersion;
+  } else {
+    return 1;
+  }
+}
+
 template <class T>
 class DataObjectArchive : public ::testing::Test {
  protected:
@@ -450,7 +511,7 @@ TYPED_TEST(DataObjectArchive, RoundTripKeepsTheContent) {
   const Bytes bytes = StoredBytes(source);
   ASSERT_GE(bytes.size(), 5u);
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Bytes(Archive::kTag, Archive::kTag + 4));
-  EXPECT_EQ(bytes[4], 1);  // version
+  EXPECT_EQ(bytes[4], ArchiveVersion<Archive>());
 
   TypeParam back = Archive::Make();
   ErrorCapture errors;
@@ -500,7 +561,7 @@ TYPED_TEST(DataObjectArchive, MalformedArchivesAreRefused) {
       {"wrong tag", with(0, {'X'})},
       {"tag of another class", with(0, {'G', 'X', 'X', 'X'})},
       {"version 0", with(4, {0})},
-      {"newer version", with(4, {2})},
+      {"newer version", with(4, {static_cast<std::uint8_t>(ArchiveVersion<ArchiveTraits<TypeParam>>() + 1)})},
       {"version 255", with(4, {255})},
       {"first count 0xFFFFFFFF", with(5, {0xFF, 0xFF, 0xFF, 0xFF})},
       {"first count 0x7FFFFFFF", with(5, {0xFF, 0xFF, 0xFF, 0x7F})},

@@ -154,14 +154,11 @@ TEST(GlasGlas, DefaultsAndCopiesKeepEveryValue) {
 }
 
 // The layouts documented in the headers and in the library's README, byte by byte.
-TEST(GlasGlasArchive, LayoutIsTheDocumentedOne) {
+TEST(GlasGlasArchive, VersionOneStillReads) {
   const Bytes golden = {'G', 'G', 'L', 'S', 1,                         // tag, version
                         1,   0,   0,   0,                              // print texts: one
                         1,   0,   0,   0,   '1',                       // language key
                         5,   0,   0,   0,   'F', 'l', 'o', 'a', 't'};  // text
-  V_GlasVerbundGlas glas;
-  glas.GetDruckTexte().SetAt(L"1", L"Float");
-  EXPECT_EQ(StoredBytes(glas), golden);
   // Every kind reads the one form.
   for (const auto& known : kKnownGlases) {
     auto other = V_GlasGlasListe::CreateItemByClassName(known.storedName);

@@ -67,15 +67,27 @@ TEST(KomponentenArchiveLayout, SpacerBarExample) {
   EXPECT_EQ(psi->GetProduktAufbauArt(), AT_ProduktAufbauArt_Zweifach);
   EXPECT_DOUBLE_EQ(psi->GetPSIWert(), 0.04);
   EXPECT_TRUE(bar.GetSZRDickeListe().IsEmpty());
-  EXPECT_EQ(StoredBytes(bar), golden);
+  EXPECT_FALSE(bar.IsDruckVarErlaubt());
+  // Stored again, it is the same bar in version 2: the colour with no print texts and no price
+  // group, the mark of the pressure variant before the further data.
+  Bytes version2 = golden;
+  version2[4] = 0x02;
+  version2.insert(version2.end() - 4, 0x00);
+  const std::size_t afterColour = 5 + 4 + 4 + 8 + 8 + 6 + 4 + 8 + 4;
+  version2.insert(version2.begin() + static_cast<long>(afterColour), 12, 0x00);
+  EXPECT_EQ(StoredBytes(bar), version2);
 }
 
 namespace {
 
-// An archive of the given tag whose print texts are empty, followed by the fields that fill writes.
+// An archive of the given tag (at the class's current version) whose print texts are empty, followed by
+// the fields that fill writes.
 Bytes ArchiveWith(char a, char b, char c, char d, const std::function<void(V_Archive&)>& fill) {
   V_Archive archive;
-  archive.StoreHeader(MakeGlasArchiveTag(a, b, c, d), 1);
+  const std::uint32_t tag = MakeGlasArchiveTag(a, b, c, d);
+  const bool version2 =
+      tag == V_GlasAbstandshalter::kArchiveFormat.tag || tag == V_GlasSekundaerDichtung::kArchiveFormat.tag;
+  archive.StoreHeader(tag, version2 ? 2 : 1);
   archive.StoreUInt32(0);
   fill(archive);
   return archive.Bytes();
@@ -116,6 +128,7 @@ TEST(KomponentenArchiveLayout, ListCapsAndMarks) {
     StoreSZRFarben(a, farben);
     a.StoreUInt32(0);  // no psi values
     a.StoreUInt32(0);  // no cavity widths
+    a.StoreBool(false);  // no pressure variant
     further(a);
   };
   auto barWithMarks = [&](std::uint8_t zweifarbig, std::uint8_t standard) {

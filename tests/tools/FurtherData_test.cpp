@@ -1,0 +1,230 @@
+// The readable form of further data: every class from its blob to the typed form and back with the
+// same bytes, the typed form to a blob and back equal, a documented layout read as its values, and
+// typed forms and blobs that must be refused with a reason and nothing made.
+#include "FurtherData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "KomponentenTestSupport.h"
+#include "fnd/VExchangeText.h"
+#include "panecore/VGlasArchive.h"
+#include "panecore/VGlasGlas.h"
+#include "panecore/VGlasLieferantenEinstellungen.h"
+#include "panecore/VGlasProdukt.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+template <class T>
+Bytes BlobOf(const T& object) {
+  return V_GlasArchive::ToArchive(object)->Bytes();
+}
+
+V_GlasProduktVorlage FilledProdukt() {
+  V_GlasProduktVorlage p;
+  p.GetDruckTexte().SetAt(L"de", L"Isolierglas \u00C4");
+  p.GetDruckTexte().SetAt(L"en", L"Insulating glass");
+  p.GetProduktRegeln().Add(V_ID(41));
+  p.GetProduktRegeln().Add(V_ID(41));
+  p.SetFolgeGlasInaktiv(true);
+  p.SetRandAustauschModus(2);
+  p.GetMassgrenzen().SetAktiv(true);
+  p.GetMassgrenzen().SetMaxFlaeche(6.25);
+  p.GetMassgrenzen().SetSeitenVerhaeltnis2(1, 10);
+  p.SetArchivDaten({0, 255});
+  return p;
+}
+
+V_GlasVerbundGlas FilledGlas() {
+  V_GlasVerbundGlas g;
+  g.GetDruckTexte().SetAt(L"de", L"VSG");
+  g.SetZwischenschichten(true);
+  g.SetAnzeigeFarbe(V_RGBA_Value(1, 2, 3, 4));
+  g.SetRALFarbe(L"7016");
+  g.GetDickeListe().AddTail(new V_GlasDicke(4.0))->GetMassgrenzen().SetMaxHoehe(3000.0);
+  auto* vsg = new V_GlasDicke_Verbund(8.76);
+  vsg->SetBestellcode(L"44.2");
+  vsg->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(1), V_ID(7), 4.0));
+  vsg->GetVerbundElementListe().AddTail(new V_GlasVerbundElement(V_ID(2), V_ID(7), 4.0, V_ID(9)));
+  g.GetDickeListe().AddTail(vsg);
+  g.GetDickeListe().AddTail(new V_GlasDicke_Verbund(10.0));  // laminated, no layers yet
+  return g;
+}
+
+V_GlasLieferantenEinstellungen FilledEinstellungen() {
+  V_GlasLieferantenEinstellungen l;
+  l.GetModellZuschlagListe().AddTail(new V_GlasModellZuschlag(10, 5.5, 2.0, 0.0));
+  l.GetArchivInhalt().SetBytes({7, 7});
+  V_GlasProduktgruppenTree tree(V_GlasProduktgruppe(V_ID(-2001), L"Glass list"));
+  tree.GetRoot().AddChild(V_ID(5), L"Float").AddChild(V_ID(6), L"4 mm");
+  l.SetProduktgruppenTree(std::move(tree));
+  return l;
+}
+
+template <class T>
+T Filled(void (*fill)(T&), T (*make)()) {
+  T o = make();
+  fill(o);
+  return o;
+}
+
+// The blob of every class with a readable form, filled with every list.
+std::vector<std::pair<const char*, Bytes>> Blobs() {
+  using namespace komponenten_test;
+  return {
+      {"product", BlobOf(FilledProdukt())},
+      {"glass", BlobOf(FilledGlas())},
+      {"spacer bar", BlobOf(Filled<V_GlasAbstandshalter>(&FillContent, &MakeAbstandshalter))},
+      {"seal", BlobOf(Filled<V_GlasSekundaerDichtung>(&FillContent, &MakeSekundaerDichtung))},
+      {"glazing bar", BlobOf(Filled<V_GlasInSprosse>(&FillContent, &MakeInSprosse))},
+      {"gas filling", BlobOf(Filled<V_GlasGasFuellung>(&FillTexteUndWeitere, &MakeGasFuellung))},
+      {"stepped glass", BlobOf(Filled<V_GlasGlasStufenVerbund>(&FillContent, &MakeGlasStufenVerbund))},
+      {"interlayer", BlobOf(Filled<V_GlasVerbundstoff>(&FillTexteUndWeitere, &MakeVerbundstoff))},
+      {"edge work", BlobOf(Filled<V_GlasKantenbearbeitungen>(&FillTexteUndWeitere, &MakeKantenbearbeitungen))},
+      {"edge colouring", BlobOf(Filled<V_GlasRandeinfaerbungen>(&FillContent, &MakeRandeinfaerbungen))},
+      {"supplier settings", BlobOf(FilledEinstellungen())},
+      {"supplier settings, version 1", BlobOf(V_GlasLieferantenEinstellungen())},
+  };
+}
+
+std::unique_ptr<V_ExchangeItemClass> Typed(const Bytes& blob) {
+  V_Error error;
+  std::unique_ptr<V_ExchangeItemClass> item(orvan_further::ToTypedForm(V_ArchiveRef(new V_Archive(blob)), error));
+  EXPECT_TRUE(error.IsEmpty()) << error.ToText().ToUtf8();
+  return item;
+}
+
+}  // namespace
+
+TEST(FurtherDataForm, EveryClassRoundTripsBothWays) {
+  EXPECT_EQ(orvan_further::Classes().size(), 11u);
+  for (const auto& [what, blob] : Blobs()) {
+    SCOPED_TRACE(what);
+    const auto typed = Typed(blob);
+    ASSERT_NE(typed, nullptr);
+    V_Error error;
+    const V_ArchiveRef back = orvan_further::FromTypedForm(*typed, error);
+    ASSERT_FALSE(back.IsNull()) << error.ToText().ToUtf8();
+    EXPECT_EQ(back->Bytes(), blob) << "blob -> typed form -> blob";
+    const auto again = Typed(back->Bytes());
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->Equals(*typed)) << "typed form -> blob -> typed form";
+    // And the same through the texts the program reads and writes.
+    std::string blobText;
+    std::string typedText;
+    ASSERT_TRUE(orvan_further::TypedTextToBlobText(V_ExchangeText::Write(*typed), blobText, error))
+        << error.ToText().ToUtf8();
+    ASSERT_TRUE(orvan_further::BlobTextToTypedText(blobText, typedText, error)) << error.ToText().ToUtf8();
+    EXPECT_EQ(typedText, V_ExchangeText::Write(*typed, true));
+  }
+}
+
+TEST(FurtherDataForm, ADocumentedProductLayoutReadsAsItsValues) {
+  // The product example of the PaneCore README.
+  const Bytes golden = {0x47, 0x50, 0x52, 0x44, 0x02, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x64, 0x65, 0x03,
+                        0x00, 0x00, 0x00, 0x49, 0x53, 0x4F, 0x01, 0x00, 0x00, 0x00, 0x29, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x01, 0x02, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18, 0x40,
+                        0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x72, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x00, 0x00, 0x00, 0x88, 0xA3, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x01, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0xAB};
+  const auto typed = Typed(golden);
+  ASSERT_NE(typed, nullptr);
+  EXPECT_EQ(typed->GetItemValue(L"klasse")->GetStringValue(), L"V_GlasProdukt");
+  EXPECT_EQ(typed->GetItemValue(L"randaustausch_modus")->GetInt32Value(), 2);
+  EXPECT_TRUE(typed->GetItemValue(L"folgeglas_inaktiv")->GetBoolValue());
+  ASSERT_NE(typed->GetItemSequence(L"produktregeln"), nullptr);
+  EXPECT_EQ(typed->GetItemSequence(L"produktregeln")->GetAt(0)->GetExchangeValue()->GetKidValue(), V_ID(41));
+  const V_ExchangeItemClass* grenzen = typed->GetItemClass(L"massgrenzen");
+  ASSERT_NE(grenzen, nullptr);
+  EXPECT_EQ(grenzen->GetItemValue(L"max_breite")->GetDoubleValue(), 2500.0);
+  EXPECT_EQ(grenzen->GetItemValue(L"seitenv1_nenner")->GetInt32Value(), 6);
+  EXPECT_EQ(typed->GetItemValue(L"weitere")->GetBlobValue()->Bytes(), Bytes{0xAB});
+}
+
+TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
+  struct Case {
+    const char* what;
+    const char* json;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {"unknown class", R"({"weiteredaten": {"klasse": "V_GlasGlasX"}})", L"no class with a readable form"},
+      {"no class", R"({"weiteredaten": {}})", L"no class with a readable form"},
+      {"another item", R"({"archiv": {"klasse": "V_GlasGlas"}})", L"expected the item"},
+      {"newer form", R"({"weiteredaten": {"$version": 2, "klasse": "V_GlasGlas"}})", L"version 2"},
+      {"unknown key", R"({"weiteredaten": {"klasse": "V_GlasGlas", "transparenz": true}})",
+       L"/weiteredaten/transparenz: not a key"},
+      {"key named twice", R"({"weiteredaten": {"klasse": "V_GlasGlas", "ralfarbe": "a", "ralfarbe": "b"}})",
+       L"named twice"},
+      {"wrong type", R"({"weiteredaten": {"klasse": "V_GlasGlas", "transparent": 1}})",
+       L"/weiteredaten/transparent: expected a Bool"},
+      {"value for an item", R"({"weiteredaten": {"klasse": "V_GlasGlas", "anzeigefarbe": 5}})", L"expected an item"},
+      {"colour part out of range", R"({"weiteredaten": {"klasse": "V_GlasGlas", "anzeigefarbe": {"rot": 256}}})",
+       L"/weiteredaten/anzeigefarbe/rot: expected 0 to 255"},
+      {"element of another name",
+       R"({"weiteredaten": {"klasse": "V_GlasGlas", "dicken": [{"schicht": {"dicke": 4.0}}]}})",
+       L"/weiteredaten/dicken[0]: expected an item \"dicke\""},
+      {"unknown key in a layer",
+       R"({"weiteredaten": {"klasse": "V_GlasGlas", "dicken": [{"dicke": {"verbund": [{"schicht": {"glas": 1}}]}}]}})",
+       L"/weiteredaten/dicken[0]/dicke/verbund[0]/schicht/glas: not a key"},
+      {"a language twice",
+       R"({"weiteredaten": {"klasse": "V_GlasGasFuellung", "drucktexte": [{"drucktext": {"sprache": "de"}}, {"drucktext": {"sprache": "de"}}]}})",
+       L"twice"},
+      {"a rule that is no kid", R"({"weiteredaten": {"klasse": "V_GlasProdukt", "produktregeln": [{"kid": 41}]}})",
+       L"expected a Kid"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_Error error;
+    std::string blob = "untouched";
+    EXPECT_FALSE(orvan_further::TypedTextToBlobText(c.json, blob, error));
+    EXPECT_EQ(blob, "untouched");
+    ASSERT_FALSE(error.IsEmpty());
+    EXPECT_NE(error.ToText().Find(c.reason), -1) << error.ToText().ToUtf8();
+  }
+
+  // A group tree deeper than an archive holds.
+  std::string deep = R"({"weiteredaten": {"klasse": "V_GlasLieferantenEinstellungen", "produktgruppen": )";
+  for (std::size_t i = 0; i <= V_GlasProduktgruppenTree::kMaxDepth; ++i) deep += R"({"gruppen": [{"gruppe": )";
+  deep += "{}";
+  for (std::size_t i = 0; i <= V_GlasProduktgruppenTree::kMaxDepth; ++i) deep += "}]}";
+  deep += "}}";
+  V_Error error;
+  std::string blob;
+  EXPECT_FALSE(orvan_further::TypedTextToBlobText(deep, blob, error));
+  EXPECT_NE(error.ToText().Find(L"deeper or larger"), -1) << error.ToText().ToUtf8();
+}
+
+TEST(FurtherDataForm, RefusedBlobsMakeNothing) {
+  const Bytes glas = BlobOf(FilledGlas());
+  Bytes newer = glas;
+  newer[4] = 3;
+  struct Case {
+    const char* what;
+    std::string json;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {"not a blob", R"({"$string": "R0dMUw=="})", L"expected {\"$blob\""},
+      {"no archive tag of a class", R"({"$blob": "WFhYWAE="})", L"no archive of a class"},
+      {"empty", R"({"$blob": ""})", L"no archive of a class"},
+      {"truncated", "{\"$blob\": \"R0dMUwIAAAA=\"}", L"archive refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_Error error;
+    std::string typed = "untouched";
+    EXPECT_FALSE(orvan_further::BlobTextToTypedText(c.json, typed, error));
+    EXPECT_EQ(typed, "untouched");
+    EXPECT_NE(error.ToText().Find(c.reason), -1) << error.ToText().ToUtf8();
+  }
+  V_Error error;
+  EXPECT_EQ(orvan_further::ToTypedForm(V_ArchiveRef(new V_Archive(newer)), error), nullptr);
+  EXPECT_NE(error.ToText().Find(L"version 3"), -1) << error.ToText().ToUtf8();
+}
