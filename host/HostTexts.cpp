@@ -36,6 +36,8 @@ std::optional<std::string> Resolved(std::string_view text) {
   return out;
 }
 
+}  // namespace
+
 // Letters, digits, "_" and "-": a language that can only name a file of the folder.
 bool IsLanguageName(const std::string& language) {
   if (language.empty() || language.size() > 64) return false;
@@ -44,8 +46,6 @@ bool IsLanguageName(const std::string& language) {
   }
   return true;
 }
-
-}  // namespace
 
 std::map<std::string, std::string> MessageTexts::ReadTable(const std::filesystem::path& file) {
   std::error_code ec;

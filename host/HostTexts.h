@@ -16,6 +16,9 @@
 
 namespace orvan_host {
 
+// Letters, digits, "_" and "-": a language key that can only name a file of the text folder.
+bool IsLanguageName(const std::string& language);
+
 class MessageTexts {
  public:
   explicit MessageTexts(std::filesystem::path folder) : m_folder(std::move(folder)) {}

@@ -95,6 +95,9 @@ constexpr const char* kUsage =
     "                     or in the library folder of an installed one)\n"
     "  --strict-keys      refuse the input (exit code 2) instead of warning about its keys\n"
     "  --fail-on-false    exit code 3 when a call answered \"b_ret\" false\n"
+    "  --language LANG    the current language (\"de\" or \"en\") of the library's message texts\n"
+    "                     and of the texts shown beside error keys, until a database sets its own;\n"
+    "                     default: \"de\"\n"
     "  --pretty           indent the output\n"
     "  --help             this text\n"
     "\n"
@@ -105,6 +108,7 @@ struct Options {
   std::optional<std::string> appPath;
   std::optional<std::string> database;
   std::optional<std::string> library;
+  std::optional<std::string> language;
   bool pretty = false;
   bool help = false;
   bool strictKeys = false;
@@ -512,6 +516,12 @@ bool ParseArguments(int argc, char** argv, Options& options, std::string& proble
       if (!value(options.database)) return false;
     } else if (arg == "--lib") {
       if (!value(options.library)) return false;
+    } else if (arg == "--language") {
+      if (!value(options.language)) return false;
+      if (!orvan_host::IsLanguageName(*options.language)) {
+        problem = "--language takes a language key of letters, digits, \"_\" or \"-\", such as de or en";
+        return false;
+      }
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-" && !(arg[1] >= '0' && arg[1] <= '9')) {
       problem = "unknown option " + arg;
       return false;
@@ -581,6 +591,8 @@ int Main(int argc, char** argv) {
   if (!CheckInput(input, options)) return kExitRefused;
   // The application directory of the library: --app-path, else the current folder.
   V_Application::SetAppPath(V_LStringW::FromUtf8(std::filesystem::absolute(AppPath(options)).string()));
+  // The host and the library share the runtime, so its current language is the library's too.
+  if (options.language) VGetLanguageSettings()->SetCurrentLanguage(V_LStringW::FromUtf8(*options.language));
   return RunCalls(input, options);
 }
 

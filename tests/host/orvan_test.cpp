@@ -332,6 +332,22 @@ TEST_F(Host, CallReportsErrorEntriesAsJson) {
   EXPECT_EQ(json::parse(closed.out)[0]["errors"][0]["text"], "no database open");
 }
 
+// --language sets the runtime's current language, which the host's texts follow; a key that could
+// name a path is refused before anything runs.
+TEST_F(Host, TheLanguageOptionChoosesTheTextsBesideKeys) {
+  Outcome english = Orvan({"--language", "en", "call", "14"});
+  ASSERT_EQ(english.exit, 0) << english.err;
+  EXPECT_EQ(json::parse(english.out)[0]["errors"][0]["text"],
+            "The value \"s_conname\" is missing or of the wrong type.");
+  Outcome unknown = Orvan({"--language", "fr", "call", "14"});
+  ASSERT_EQ(unknown.exit, 0) << unknown.err;
+  EXPECT_FALSE(json::parse(unknown.out)[0]["errors"][0].contains("text")) << unknown.out;
+  Outcome path = Orvan({"--language", "../en", "call", "14"});
+  EXPECT_EQ(path.exit, 2);
+  EXPECT_TRUE(path.out.empty());
+  EXPECT_NE(path.err.find("--language"), std::string::npos) << path.err;
+}
+
 // --db fills "s_conname" and --app-path "s_apppath" of service 14; the request comes on stdin.
 TEST_F(Host, CallWithDatabaseOptionAndRequestOnStdin) {
   Outcome run =
