@@ -9,6 +9,7 @@
 #include "fnd/VExchangeText.h"
 #include "fnd/XValues.h"
 #include "panecore/VGlasAbstandshalter.h"
+#include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasGasFuellung.h"
 #include "panecore/VGlasGlas.h"
@@ -17,6 +18,7 @@
 #include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
+#include "panecore/VGlasProduktRegel.h"
 #include "panecore/VGlasSekundaerDichtung.h"
 #include "panecore/VGlasVerbundstoff.h"
 
@@ -163,8 +165,10 @@ class Out {
   Out& Bytes(const wchar_t* key, const std::vector<std::uint8_t>& v) {
     return Add(key, X_Blob(V_ArchiveRef(new V_Archive(v))));
   }
-  Out Sub(const wchar_t* key) {
-    return Out(*static_cast<V_ExchangeItemClass*>(m_item.AddItem(new V_ExchangeItemClass(key))));
+  Out Sub(const wchar_t* key) { return Out(SubItem(key)); }
+  // A new item class under key, for a data object that writes its own readable form into it.
+  V_ExchangeItemClass& SubItem(const wchar_t* key) {
+    return *static_cast<V_ExchangeItemClass*>(m_item.AddItem(new V_ExchangeItemClass(key)));
   }
   V_ExchangeItemSequence& Seq(const wchar_t* key) {
     return *static_cast<V_ExchangeItemSequence*>(m_item.AddItem(new V_ExchangeItemSequence(key)));
@@ -723,6 +727,28 @@ void ReadEinstellungen(In& in, V_GlasLieferantenEinstellungen& l) {
   }
 }
 
+// --- Rules and print-text layouts ------------------------------------------------------------------
+
+// Rules and layouts carry their lists, conditions and texts in the readable form the data object
+// itself writes and reads ("inhalt"); a form it refuses is refused with its own reason.
+template <class T>
+void WriteInhalt(Out out, const T& object) {
+  object.InhaltToExchangeItem(&out.SubItem(L"inhalt"));
+}
+
+template <class T>
+void ReadInhalt(In& in, T& object) {
+  const V_ExchangeItemClass* inhalt = in.Sub(L"inhalt");
+  if (inhalt == nullptr) return;
+  V_Error reasons;
+  bool read = false;
+  {
+    V_ErrorHandlerCookie cookie(&reasons);
+    read = object.InhaltFromExchangeItem(inhalt);
+  }
+  if (!read) in.Refuse(L"inhalt", reasons.IsEmpty() ? V_LStringW(L"refused") : reasons.GetEntry(0).Display());
+}
+
 // --- The table of classes ---------------------------------------------------------------------------
 
 // One class: how to make its data object, and its typed form both ways.
@@ -783,8 +809,11 @@ const std::vector<Entry>& Table() {
     t.push_back(EntryOf<V_GlasLieferantenEinstellungen>(L"V_GlasLieferantenEinstellungen",
                                                         V_GlasLieferantenEinstellungen::kArchiveFormat.tag, "GLES",
                                                         &WriteEinstellungen, &ReadEinstellungen));
-    // The rules ("GPRR") and print-text layouts ("GDTA") join here with the readable form of their
-    // conditions and texts, which the check-up model encodes and decodes.
+    t.push_back(EntryOf<V_GlasProduktRegel>(L"V_GlasProduktRegel", V_GlasProduktRegel::kArchiveFormat.tag, "GPRR",
+                                            &WriteInhalt<V_GlasProduktRegel>, &ReadInhalt<V_GlasProduktRegel>));
+    t.push_back(EntryOf<V_GlasDruckTextaufbau>(L"V_GlasDruckTextaufbau", V_GlasDruckTextaufbau::kArchiveFormat.tag,
+                                               "GDTA", &WriteInhalt<V_GlasDruckTextaufbau>,
+                                               &ReadInhalt<V_GlasDruckTextaufbau>));
     return t;
   }();
   return table;

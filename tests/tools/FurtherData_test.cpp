@@ -11,10 +11,13 @@
 
 #include "KomponentenTestSupport.h"
 #include "fnd/VExchangeText.h"
+#include "panecore/VCheckupObject.h"
 #include "panecore/VGlasArchive.h"
+#include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
+#include "panecore/VGlasProduktRegel.h"
 
 namespace {
 
@@ -66,6 +69,40 @@ V_GlasLieferantenEinstellungen FilledEinstellungen() {
   return l;
 }
 
+using E = V_CheckupEntry;
+
+V_CheckupObject Condition(std::initializer_list<V_CheckupEntry> entries) {
+  V_CheckupObject c;
+  for (const auto& e : entries) EXPECT_TRUE(c.Add(e));
+  return c;
+}
+
+// A rule with validators in both lists, nested conditions, an empty one and texts with guillemets.
+V_GlasProduktRegel FilledRegel() {
+  V_GlasProduktRegel regel;
+  auto* a = regel.GetValidatorListe().AddTail(new V_GlasProduktValidator());
+  a->SetArt(1);
+  a->SetBedingung(Condition({E::Vergleich(L"GLAS_SC1\\GLAS_GLD", E::AT_KleinerGleich, 8.0),
+                             E::Oder({E::Vergleich(L"GLAS_PRO\\GLAS_KBZ", E::AT_BeginntMit, L"ISO"),
+                                      E::Fehlt(L"GLAS_GAF\\GLAS_KBZ")})}));
+  a->GetMeldungen().SetAt(L"de", L"Hinweis \u00ABGLAS_PRO\\GLAS_KBZ\u00BB");
+  regel.GetValidatorListe().AddTail(new V_GlasProduktValidator())->SetArt(3);
+  auto* c = regel.GetValidatorListeExtern().AddTail(new V_GlasProduktValidator());
+  c->SetArt(2);
+  c->SetBedingung(Condition({E::Vergleich(L"GLAS_CRV", E::AT_Gleich, true)}));
+  c->GetMeldungen().SetAt(L"en", L"Note");
+  return regel;
+}
+
+V_GlasDruckTextaufbau FilledLayout() {
+  V_GlasDruckTextaufbau layout;
+  layout.GetEingabeTexte().AddTail(new V_GlasTextAbschnitt())->GetTexte().SetAt(L"de", L"\u00ABGLAS_PRO\\GLAS_BEZ\u00BB");
+  auto* b = layout.GetBestellTexte().AddTail(new V_GlasTextAbschnitt());
+  b->SetBedingung(Condition({E::Vorhanden(L"GLAS_GST\\GLAS_KBZ")}));
+  b->GetTexte().SetAt(L"en", L"Stepped \u00ABGLAS_GST\\GLAS_STF\\GLAS_SFO\u00BB");
+  return layout;
+}
+
 template <class T>
 T Filled(void (*fill)(T&), T (*make)()) {
   T o = make();
@@ -89,6 +126,9 @@ std::vector<std::pair<const char*, Bytes>> Blobs() {
       {"edge colouring", BlobOf(Filled<V_GlasRandeinfaerbungen>(&FillContent, &MakeRandeinfaerbungen))},
       {"supplier settings", BlobOf(FilledEinstellungen())},
       {"supplier settings, version 1", BlobOf(V_GlasLieferantenEinstellungen())},
+      {"product rule", BlobOf(FilledRegel())},
+      {"empty product rule", BlobOf(V_GlasProduktRegel())},
+      {"print-text layout", BlobOf(FilledLayout())},
   };
 }
 
@@ -102,7 +142,7 @@ std::unique_ptr<V_ExchangeItemClass> Typed(const Bytes& blob) {
 }  // namespace
 
 TEST(FurtherDataForm, EveryClassRoundTripsBothWays) {
-  EXPECT_EQ(orvan_further::Classes().size(), 11u);
+  EXPECT_EQ(orvan_further::Classes().size(), 13u);
   for (const auto& [what, blob] : Blobs()) {
     SCOPED_TRACE(what);
     const auto typed = Typed(blob);
@@ -178,6 +218,15 @@ TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
        L"twice"},
       {"a rule that is no kid", R"({"weiteredaten": {"klasse": "V_GlasProdukt", "produktregeln": [{"kid": 41}]}})",
        L"expected a Kid"},
+      {"a rule's content that is no item", R"({"weiteredaten": {"klasse": "V_GlasProduktRegel", "inhalt": 1}})",
+       L"/weiteredaten/inhalt: expected an item"},
+      {"an operator that does not go with its constant",
+       R"({"weiteredaten": {"klasse": "V_GlasProduktRegel", "inhalt": {"validatoren": [{"validator": {"art": 1,
+          "bedingung": {"und": [{"vergleich": {"pfad": "GLAS_PRO\\GLAS_KBZ", "operator": "<", "wert": "A"}}]}}}]}}})",
+       L"/weiteredaten/inhalt: "},
+      {"a layout section with an unknown key",
+       R"({"weiteredaten": {"klasse": "V_GlasDruckTextaufbau", "inhalt": {"eingabetexte": [{"abschnitt": {"text": "x"}}]}}})",
+       L"/weiteredaten/inhalt: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
