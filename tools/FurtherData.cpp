@@ -11,6 +11,7 @@
 #include "panecore/VGlasAbstandshalter.h"
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasArchive.h"
+#include "panecore/VGlasBeschichtung.h"
 #include "panecore/VGlasGasFuellung.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasGlasStufenVerbund.h"
@@ -110,6 +111,21 @@ class In {
         throw Refusal{m_path + L"/" + key + L"[" + MakeString(i) + L"]: expected a Kid \"" + element + L"\""};
       }
       take(v->GetKidValue());
+    }
+  }
+
+  // Each Int32 value named element of the sequence under key, in order.
+  void EachInt(const wchar_t* key, const wchar_t* element, const std::function<void(int)>& take) {
+    const V_ExchangeItem* child = Child(key);
+    if (child == nullptr) return;
+    const V_ExchangeItemSequence* sequence = child->GetExchangeItemSequence();
+    if (sequence == nullptr) Refuse(key, L"expected a sequence");
+    for (int i = 0; i < sequence->GetCount(); ++i) {
+      const V_ExchangeValue* v = sequence->GetAt(i)->GetExchangeValue();
+      if (v == nullptr || sequence->GetAt(i)->GetName() != element || v->IsNull() || v->GetDataType() != AT_Int32) {
+        throw Refusal{m_path + L"/" + key + L"[" + MakeString(i) + L"]: expected an Int32 \"" + element + L"\""};
+      }
+      take(v->GetInt32Value());
     }
   }
 
@@ -398,6 +414,25 @@ void ReadNurTexte(In& in, T& k) {
   ReadWeitere(in, k);
 }
 
+// A coating: its print texts and the side code of each pane position, position 1 first.
+void WriteBeschichtung(Out out, const V_GlasBeschichtung& b) {
+  WriteTexte(out, L"drucktexte", b.GetDruckTexte());
+  V_ExchangeItemSequence& seiten = out.Seq(L"seiten");
+  for (int position = 1; position <= V_GlasBeschichtung::kAnzahlPositionen; ++position) {
+    seiten.AddValue(L"seite", X_Int32(b.GetSeite(position)));
+  }
+}
+void ReadBeschichtung(In& in, V_GlasBeschichtung& b) {
+  ReadTexte(in, L"drucktexte", b.GetDruckTexte());
+  int position = 0;
+  in.EachInt(L"seiten", L"seite", [&](int code) {
+    if (++position > V_GlasBeschichtung::kAnzahlPositionen) {
+      in.Refuse(L"seiten", L"more than " + MakeString(V_GlasBeschichtung::kAnzahlPositionen) + L" positions");
+    }
+    b.SetSeite(position, code);
+  });
+}
+
 void WriteAbstandshalter(Out out, const V_GlasAbstandshalter& a) {
   WriteTexte(out, L"drucktexte", a.GetTexte());
   V_ExchangeItemSequence& farben = out.Seq(L"farben");
@@ -540,7 +575,7 @@ void ReadSekundaerDichtung(In& in, V_GlasSekundaerDichtung& s) {
 }
 
 void WriteInSprosse(Out out, const V_GlasInSprosse& b) {
-  WriteTexte(out, L"drucktexte", b.GetTexte());
+  WriteTexte(out, L"drucktexte", b.GetDruckTexte());
   out.Text(L"param_kurzbez", b.GetSprossenParamKurzBez());
   V_ExchangeItemSequence& farben = out.Seq(L"farben");
   for (int i = 0; i < b.GetInSprossenFarbeListe().GetCount(); ++i) {
@@ -570,7 +605,7 @@ void WriteInSprosse(Out out, const V_GlasInSprosse& b) {
 }
 
 void ReadInSprosse(In& in, V_GlasInSprosse& b) {
-  ReadTexte(in, L"drucktexte", b.GetTexte());
+  ReadTexte(in, L"drucktexte", b.GetDruckTexte());
   in.Text(L"param_kurzbez", b, &V_GlasInSprosse::SetSprossenParamKurzBez);
   in.Each(L"farben", L"farbe", [&](In& e) {
     CheckRoom(e, b.GetInSprossenFarbeListe().GetCount(), V_GlasInSprossenFarbeListe::kMaxCount);
@@ -791,6 +826,8 @@ const std::vector<Entry>& Table() {
     t.push_back(EntryOf<V_GlasSekundaerDichtung>(L"V_GlasSekundaerDichtung",
                                                  V_GlasSekundaerDichtung::kArchiveFormat.tag, "GSDS",
                                                  &WriteSekundaerDichtung, &ReadSekundaerDichtung));
+    t.push_back(EntryOf<V_GlasBeschichtung>(L"V_GlasBeschichtung", V_GlasBeschichtung::kArchiveFormat.tag, "GBES",
+                                            &WriteBeschichtung, &ReadBeschichtung));
     t.push_back(EntryOf<V_GlasGasFuellung>(L"V_GlasGasFuellung", V_GlasGasFuellung::kArchiveFormat.tag, "GGFS",
                                            &WriteNurTexte<V_GlasGasFuellung>, &ReadNurTexte<V_GlasGasFuellung>));
     t.push_back(EntryOf<V_GlasInSprosse>(L"V_GlasInSprosse", V_GlasInSprosse::kArchiveFormat.tag, "GSPS",

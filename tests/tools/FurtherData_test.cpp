@@ -13,6 +13,7 @@
 #include "fnd/VExchangeText.h"
 #include "panecore/VCheckupObject.h"
 #include "panecore/VGlasArchive.h"
+#include "panecore/VGlasBeschichtung.h"
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
@@ -67,6 +68,15 @@ V_GlasLieferantenEinstellungen FilledEinstellungen() {
   tree.GetRoot().AddChild(V_ID(5), L"Float").AddChild(V_ID(6), L"4 mm");
   l.SetProduktgruppenTree(std::move(tree));
   return l;
+}
+
+V_GlasBeschichtung FilledBeschichtung() {
+  V_GlasBeschichtung b;
+  b.GetDruckTexte().SetAt(L"de", L"Low-E");
+  b.SetSeite(1, 4);
+  b.SetSeite(3, 5);
+  b.SetSeite(4, -7);  // codes are kept as given
+  return b;
 }
 
 using E = V_CheckupEntry;
@@ -126,6 +136,7 @@ std::vector<std::pair<const char*, Bytes>> Blobs() {
       {"edge colouring", BlobOf(Filled<V_GlasRandeinfaerbungen>(&FillContent, &MakeRandeinfaerbungen))},
       {"supplier settings", BlobOf(FilledEinstellungen())},
       {"supplier settings, version 1", BlobOf(V_GlasLieferantenEinstellungen())},
+      {"coating", BlobOf(FilledBeschichtung())},
       {"product rule", BlobOf(FilledRegel())},
       {"empty product rule", BlobOf(V_GlasProduktRegel())},
       {"print-text layout", BlobOf(FilledLayout())},
@@ -142,7 +153,7 @@ std::unique_ptr<V_ExchangeItemClass> Typed(const Bytes& blob) {
 }  // namespace
 
 TEST(FurtherDataForm, EveryClassRoundTripsBothWays) {
-  EXPECT_EQ(orvan_further::Classes().size(), 13u);
+  EXPECT_EQ(orvan_further::Classes().size(), 14u);
   for (const auto& [what, blob] : Blobs()) {
     SCOPED_TRACE(what);
     const auto typed = Typed(blob);
@@ -218,6 +229,11 @@ TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
        L"twice"},
       {"a rule that is no kid", R"({"weiteredaten": {"klasse": "V_GlasProdukt", "produktregeln": [{"kid": 41}]}})",
        L"expected a Kid"},
+      {"a fifth side of a coating",
+       R"({"weiteredaten": {"klasse": "V_GlasBeschichtung", "seiten": [{"seite": 4}, {"seite": 5}, {"seite": 0}, {"seite": 0}, {"seite": 4}]}})",
+       L"/weiteredaten/seiten: more than 4 positions"},
+      {"a side that is no number", R"({"weiteredaten": {"klasse": "V_GlasBeschichtung", "seiten": [{"seite": "4"}]}})",
+       L"/weiteredaten/seiten[0]: expected an Int32"},
       {"a rule's content that is no item", R"({"weiteredaten": {"klasse": "V_GlasProduktRegel", "inhalt": 1}})",
        L"/weiteredaten/inhalt: expected an item"},
       {"an operator that does not go with its constant",
