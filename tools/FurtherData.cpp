@@ -99,34 +99,12 @@ class In {
       in.End();
     }
   }
-  // Each Kid value named element of the sequence under key, in order.
+  // Each Kid (Int32) value named element of the sequence under key, in order.
   void EachKid(const wchar_t* key, const wchar_t* element, const std::function<void(const V_ID&)>& take) {
-    const V_ExchangeItem* child = Child(key);
-    if (child == nullptr) return;
-    const V_ExchangeItemSequence* sequence = child->GetExchangeItemSequence();
-    if (sequence == nullptr) Refuse(key, L"expected a sequence");
-    for (int i = 0; i < sequence->GetCount(); ++i) {
-      const V_ExchangeValue* v = sequence->GetAt(i)->GetExchangeValue();
-      if (v == nullptr || sequence->GetAt(i)->GetName() != element || v->IsNull() || v->GetDataType() != AT_Kid) {
-        throw Refusal{m_path + L"/" + key + L"[" + MakeString(i) + L"]: expected a Kid \"" + element + L"\""};
-      }
-      take(v->GetKidValue());
-    }
+    EachValue(key, element, AT_Kid, L"a Kid", [&](const V_ExchangeValue& v) { take(v.GetKidValue()); });
   }
-
-  // Each Int32 value named element of the sequence under key, in order.
   void EachInt(const wchar_t* key, const wchar_t* element, const std::function<void(int)>& take) {
-    const V_ExchangeItem* child = Child(key);
-    if (child == nullptr) return;
-    const V_ExchangeItemSequence* sequence = child->GetExchangeItemSequence();
-    if (sequence == nullptr) Refuse(key, L"expected a sequence");
-    for (int i = 0; i < sequence->GetCount(); ++i) {
-      const V_ExchangeValue* v = sequence->GetAt(i)->GetExchangeValue();
-      if (v == nullptr || sequence->GetAt(i)->GetName() != element || v->IsNull() || v->GetDataType() != AT_Int32) {
-        throw Refusal{m_path + L"/" + key + L"[" + MakeString(i) + L"]: expected an Int32 \"" + element + L"\""};
-      }
-      take(v->GetInt32Value());
-    }
+    EachValue(key, element, AT_Int32, L"an Int32", [&](const V_ExchangeValue& v) { take(v.GetInt32Value()); });
   }
 
   // Refuses a key that was not read, or one named twice.
@@ -148,6 +126,22 @@ class In {
   bool Has(const wchar_t* key) const { return m_item.GetItem(key) != nullptr; }
 
  private:
+  // Each value of the type, named element, of the sequence under key, in order.
+  void EachValue(const wchar_t* key, const wchar_t* element, AT_DataType type, const wchar_t* typeName,
+                 const std::function<void(const V_ExchangeValue&)>& take) {
+    const V_ExchangeItem* child = Child(key);
+    if (child == nullptr) return;
+    const V_ExchangeItemSequence* sequence = child->GetExchangeItemSequence();
+    if (sequence == nullptr) Refuse(key, L"expected a sequence");
+    for (int i = 0; i < sequence->GetCount(); ++i) {
+      const V_ExchangeValue* v = sequence->GetAt(i)->GetExchangeValue();
+      if (v == nullptr || sequence->GetAt(i)->GetName() != element || v->IsNull() || v->GetDataType() != type) {
+        throw Refusal{m_path + L"/" + key + L"[" + MakeString(i) + L"]: expected " + typeName + L" \"" + element +
+                      L"\""};
+      }
+      take(*v);
+    }
+  }
   const V_ExchangeItem* Child(const wchar_t* key) {
     m_read.emplace_back(key);
     return m_item.GetItem(key);
