@@ -199,10 +199,12 @@ class StrictReader {
     }
     return found;
   }
-  // Every direct value of the item is null or of the type that typeOf answers for its name.
-  void ValueTypes(const wchar_t* key, const std::function<AT_DataType(const V_LStringW&)>& typeOf) {
+  // The sub-item is of the version and every direct value of it is null or of the type that typeOf
+  // answers for its name.
+  void ValueTypes(const wchar_t* key, int version, const std::function<AT_DataType(const V_LStringW&)>& typeOf) {
     const V_ExchangeItemClass* sub = Class(key);
     if (sub == nullptr) return;
+    if (sub->GetVersion() != version) return Fail(key);
     for (int i = 0; i < sub->GetCount(); ++i) {
       const V_ExchangeValue* v = sub->GetAt(i)->GetExchangeValue();
       if (v != nullptr && !v->IsNull() && v->GetDataType() != typeOf(v->GetName())) return Fail(key);
@@ -308,12 +310,12 @@ AT_DataType TechWertTyp(const V_LStringW& name) { return name == L"widerstandskl
 AT_DataType EigenschaftTyp(const V_LStringW&) { return AT_Bool; }
 
 void ReadTechWerte(StrictReader& r, const V_ExchangeItemClass& item, V_GlasTechnischeWerte& werte) {
-  r.ValueTypes(L"techwerte", TechWertTyp);
+  r.ValueTypes(L"techwerte", V_GlasTechnischeWerte::kExchangeVersion, TechWertTyp);
   if (r.Ok() && !werte.FromExchangeItem(item.GetItemClass(L"techwerte"), nullptr)) r.Fail(L"techwerte");
 }
 
 void ReadEigenschaften(StrictReader& r, const V_ExchangeItemClass& item, V_GlasProduktEigenschaften& werte) {
-  r.ValueTypes(L"eigenschaften", EigenschaftTyp);
+  r.ValueTypes(L"eigenschaften", V_GlasEigenschaften::kExchangeVersion, EigenschaftTyp);
   if (r.Ok() && !werte.FromExchangeItem(item.GetItemClass(L"eigenschaften"), nullptr)) r.Fail(L"eigenschaften");
 }
 
