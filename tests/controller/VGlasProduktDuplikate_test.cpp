@@ -3,7 +3,12 @@
 // every pane and cavity value (gas included) in the comparison, and the stop when a product's data
 // object cannot be built.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,20 +18,78 @@ namespace {
 
 using namespace controller_test;
 
+// A build-up whose pane 1 thickness tells it apart.
+Aufbau Unique(int n) {
+  Aufbau a;
+  a.art = 3;
+  for (int i = 0; i < 3; ++i) a.scheiben[i] = Pane{V_ID(5001 + i), 4.0, false};
+  a.scheiben[0].dicke = 100.0 + n;
+  a.szr[0] = Cavity{V_ID(5101), 16.0};
+  a.szr[1] = Cavity{V_ID(5101), 14.0};
+  a.abstandshalter = V_ID(5201);
+  a.dichtung = V_ID(5202);
+  return a;
+}
+
+// --- another host process: "update CONNAME APPPATH SUPPLIER KID NAME N" stores the product KID as
+// NAME with the build-up Unique(N) through services 14, 17, 24 and 15.
+int UpdateProduct(const std::vector<std::string>& a) {
+  V_Error error;
+  if (!InitOrvan(error)) return 10;
+  IOrvan* orvan = VGetOrvanServiceProvider();
+  V_ExchangeItemClass open(L"request");
+  open.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(a[1])));
+  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(a[2])));
+  open.AddValue(L"u_id", X_Id(V_ID(8)));
+  std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
+  std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
+  const V_ID kid(std::stoll(a[4]));
+  V_ExchangeItemClass update(L"request");
+  update.AddValue(L"classnr", X_Int32(kGlasProdukt));
+  update.AddValue(L"kid", X_Id(kid));
+  V_ExchangeItemClass* bo = ProduktBo(V_ID(std::stoll(a[3])), V_LStringW::FromUtf8(a[5]).c_str(), Unique(std::stoi(a[6])));
+  bo->AddValue(L"kid", X_Id(kid));
+  update.AddItem(bo);
+  std::unique_ptr<V_ExchangeItemClass> updated(orvan->ExecuteService(24, &update, &error));
+  const V_ExchangeValue* ok = updated ? updated->GetItemValue(L"b_ret") : nullptr;
+  const int code = ok != nullptr && ok->GetBoolValue() ? 0 : 11;
+  if (code != 0) std::fprintf(stderr, "update refused: %s\n", error.ToText().ToUtf8().c_str());
+  std::unique_ptr<V_ExchangeItemClass> closed(orvan->ExecuteService(15, nullptr, &error));
+  ReleaseOrvan();
+  return code;
+}
+
+class ChildTask : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const char* task = std::getenv("ORVAN_CONTROLLER_CHILD");
+    if (task == nullptr) return;
+    std::vector<std::string> args;
+    std::stringstream in(task);
+    for (std::string part; std::getline(in, part, '\n');) args.push_back(part);
+    ::_exit(args.size() == 7 && args[0] == "update" ? UpdateProduct(args) : 99);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kChildTask = ::testing::AddGlobalTestEnvironment(new ChildTask);
+
+int RunChild(const std::vector<std::string>& args) {
+  std::string task;
+  for (const std::string& a : args) task += (task.empty() ? "" : "\n") + a;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setenv("ORVAN_CONTROLLER_CHILD", task.c_str(), 1);
+    char self[] = "/proc/self/exe";
+    char* const argv[] = {self, nullptr};
+    ::execv(self, argv);
+    ::_exit(98);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class Duplicates : public SupplyServices {
  protected:
-  // A build-up whose pane 1 thickness tells it apart.
-  static Aufbau Unique(int n) {
-    Aufbau a;
-    a.art = 3;
-    for (int i = 0; i < 3; ++i) a.scheiben[i] = Pane{V_ID(5001 + i), 4.0, false};
-    a.scheiben[0].dicke = 100.0 + n;
-    a.szr[0] = Cavity{V_ID(5101), 16.0};
-    a.szr[1] = Cavity{V_ID(5101), 14.0};
-    a.abstandshalter = V_ID(5201);
-    a.dichtung = V_ID(5202);
-    return a;
-  }
   static const V_ExchangeItemSequence* List(const Answer& answer) {
     return answer.reply ? answer.reply->GetItemSequence(L"produktduplikatliste") : nullptr;
   }
@@ -124,6 +187,33 @@ TEST_P(Duplicates, AProductThatCannotBeReadStopsTheService) {
   ASSERT_NE(stopped.reply, nullptr);
   EXPECT_EQ(stopped.Keys(), (std::vector<std::wstring>{L"with_error", L"valid", L"return"}));
   EXPECT_EQ(stopped.reply->GetItemValue(L"valid")->GetBoolValue(), true);
+}
+
+}  // namespace
+
+namespace {
+
+// Another process changes a product to the build-up of another: once service 52 reports the change,
+// service 55 pairs them.
+TEST_P(Duplicates, AnotherProcesssWriteCountsOnceTheCheckReportsIt) {
+  const V_ID lieferant = Insert(kLieferant, SupplierBo(L"L1"));
+  Insert(kGlasProdukt, ProduktBo(lieferant, L"A", Unique(1)));
+  const V_ID b = Insert(kGlasProdukt, ProduktBo(lieferant, L"B", Unique(2)));
+  Answer first = Call(55, Request());
+  ASSERT_NE(List(first), nullptr);
+  EXPECT_EQ(List(first)->GetCount(), 0);
+  Answer baseline = Call(52, Request());
+  ASSERT_NE(baseline.reply, nullptr);
+
+  AwaitStampsInThePast();
+  ASSERT_EQ(RunChild({"update", ConName(), AppPath(), std::to_string(lieferant.GetValue()),
+                      std::to_string(b.GetValue()), "B", "1"}),
+            0);
+  Answer checked = Call(52, Request());
+  ASSERT_NE(checked.reply, nullptr);
+  EXPECT_TRUE(checked.reply->GetItemValue(L"reload")->GetBoolValue());
+  Answer after = Call(55, Request());
+  EXPECT_EQ(Rows(List(after)), std::vector<std::wstring>{L"L1|A|1|B|1"});
 }
 
 }  // namespace
