@@ -3,15 +3,11 @@
 // every pane and cavity value (gas included) in the comparison, and the stop when a product's data
 // object cannot be built.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/SelfChild.h"
 #include "ControllerTestSupport.h"
 
 namespace {
@@ -34,59 +30,27 @@ Aufbau Unique(int n) {
 // --- another host process: "update CONNAME APPPATH SUPPLIER KID NAME N" stores the product KID as
 // NAME with the build-up Unique(N) through services 14, 17, 24 and 15.
 int UpdateProduct(const std::vector<std::string>& a) {
-  V_Error error;
-  if (!InitOrvan(error)) return 10;
-  IOrvan* orvan = VGetOrvanServiceProvider();
-  V_ExchangeItemClass open(L"request");
-  open.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(a[1])));
-  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(a[2])));
-  open.AddValue(L"u_id", X_Id(V_ID(8)));
-  std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
-  std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
-  const V_ID kid(std::stoll(a[4]));
-  V_ExchangeItemClass update(L"request");
-  update.AddValue(L"classnr", X_Int32(kGlasProdukt));
-  update.AddValue(L"kid", X_Id(kid));
-  V_ExchangeItemClass* bo = ProduktBo(V_ID(std::stoll(a[3])), V_LStringW::FromUtf8(a[5]).c_str(), Unique(std::stoi(a[6])));
-  bo->AddValue(L"kid", X_Id(kid));
-  update.AddItem(bo);
-  std::unique_ptr<V_ExchangeItemClass> updated(orvan->ExecuteService(24, &update, &error));
-  const V_ExchangeValue* ok = updated ? updated->GetItemValue(L"b_ret") : nullptr;
-  const int code = ok != nullptr && ok->GetBoolValue() ? 0 : 11;
-  if (code != 0) std::fprintf(stderr, "update refused: %s\n", error.ToText().ToUtf8().c_str());
-  std::unique_ptr<V_ExchangeItemClass> closed(orvan->ExecuteService(15, nullptr, &error));
-  ReleaseOrvan();
-  return code;
+  return orvantest::RunHostSession(a[1], a[2], [&](IOrvan& orvan, V_Error& error) {
+    const V_ID kid(std::stoll(a[4]));
+    V_ExchangeItemClass update(L"request");
+    update.AddValue(L"classnr", X_Int32(kGlasProdukt));
+    update.AddValue(L"kid", X_Id(kid));
+    V_ExchangeItemClass* bo =
+        ProduktBo(V_ID(std::stoll(a[3])), V_LStringW::FromUtf8(a[5]).c_str(), Unique(std::stoi(a[6])));
+    bo->AddValue(L"kid", X_Id(kid));
+    update.AddItem(bo);
+    std::unique_ptr<V_ExchangeItemClass> updated(orvan.ExecuteService(24, &update, &error));
+    return orvantest::ReplyCode(updated.get());
+  });
 }
 
-class ChildTask : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* task = std::getenv("ORVAN_CONTROLLER_CHILD");
-    if (task == nullptr) return;
-    std::vector<std::string> args;
-    std::stringstream in(task);
-    for (std::string part; std::getline(in, part, '\n');) args.push_back(part);
-    ::_exit(args.size() == 7 && args[0] == "update" ? UpdateProduct(args) : 99);
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kChildTask = ::testing::AddGlobalTestEnvironment(new ChildTask);
+constexpr const char* kChildVariable = "ORVAN_CONTROLLER_CHILD";
+[[maybe_unused]] ::testing::Environment* const kChildTask =
+    ::testing::AddGlobalTestEnvironment(new orvantest::SelfChildEnvironment(kChildVariable, [](const auto& args) {
+      return args.size() == 7 && args[0] == "update" ? UpdateProduct(args) : 99;
+    }));
 
-int RunChild(const std::vector<std::string>& args) {
-  std::string task;
-  for (const std::string& a : args) task += (task.empty() ? "" : "\n") + a;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("ORVAN_CONTROLLER_CHILD", task.c_str(), 1);
-    char self[] = "/proc/self/exe";
-    char* const argv[] = {self, nullptr};
-    ::execv(self, argv);
-    ::_exit(98);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunChild(const std::vector<std::string>& args) { return orvantest::RunSelfAsChild(kChildVariable, args); }
 
 class Duplicates : public SupplyServices {
  protected:
