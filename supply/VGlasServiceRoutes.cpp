@@ -26,7 +26,7 @@ V_ExchangeItemClass* VGlasRunControllerRoute(int service, V_ExchangeItemClass* i
   if (route->madeWith == V_GlasMadeWith::Supplier) supplier = std::make_unique<V_GlasDataSupplier>(workspace);
   // Made after the supplier, so that it ends first also when the operation throws.
   std::unique_ptr<V_GlasController> controller = (*factory)(V_GlasControllerMaking{supplier.get(), workspace});
-  if (controller == nullptr) return VServiceNotAvailable(service, error);
+  if (controller == nullptr || !controller->Handles(route->operation)) return VServiceNotAvailable(service, error);
   controller->Run(route->operation, input, reply.get(), error, route->passesWorkspace ? &workspace : nullptr);
   controller.reset();
   supplier.reset();

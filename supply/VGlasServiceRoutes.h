@@ -98,7 +98,8 @@ const V_GlasServiceRoute* VGlasFindRoute(int service);
 // The standard handler: the reply "service_data", a supplier when the route asks for one, the
 // registered controller made with it (or with the workspace), the operation run; the controller ends
 // before the supplier, and the reply is answered whatever the operation answered. Without a
-// registered controller: null and "service N is not available in this build". An exception of the
+// registered controller, or when it declines the operation: null and "service N is not available in
+// this build". An exception of the
 // operation passes to the dispatch; nothing that the handler made is left behind.
 V_ExchangeItemClass* VGlasRunControllerRoute(int service, V_ExchangeItemClass* input, V_Error& error,
                                              IWorkSpace*& workspace);

@@ -10,6 +10,8 @@
 // - Construction data: RegisterConstructionDataDrop, run when service 51 or 52 found a change.
 // - Edge exchange (61): what the spacer and seal classes answer, registered from the start
 //   (VGlasEdgeExchange.h); RegisterEdgeExchange replaces it.
+// A registered controller may decline an operation it does not run yet (V_GlasController::Handles):
+// that service still answers null and "service N is not available in this build".
 // Registering an empty function removes the registration. Registrations are process-wide; they are
 // made and used on the host's thread.
 #pragma once
@@ -36,6 +38,9 @@ class V_GlasController {
   // agent does not use the answer.
   virtual bool Run(const V_LStringW& operation, V_ExchangeItemClass* input, V_ExchangeItemClass* reply, V_Error& error,
                    IWorkSpace** workspace) = 0;
+  // Whether this build of the controller runs the operation; the agent answers a service whose
+  // operation it declines as one whose controller is not registered.
+  virtual bool Handles(const V_LStringW& /*operation*/) const { return true; }
 };
 
 // What a controller is made with: the handler's supplier (null for the controllers made on the

@@ -24,7 +24,8 @@ inline constexpr const wchar_t* kNoDatabaseOpenText = L"no database open";
 
 class V_OrvanServiceProvider : public IOrvan {
  public:
-  V_OrvanServiceProvider() = default;
+  // Registers the controllers and the evaluation (VOrvanPlugIns.h).
+  V_OrvanServiceProvider();
   ~V_OrvanServiceProvider() override;
   V_OrvanServiceProvider(const V_OrvanServiceProvider&) = delete;
   V_OrvanServiceProvider& operator=(const V_OrvanServiceProvider&) = delete;

@@ -201,6 +201,38 @@ TEST_F(Host, EdgeExchangeScriptAnswersFromTheStoredBases) {
   EXPECT_EQ(json::parse(again.out), results);
 }
 
+// The products example: master data stored through the generic services, then service 55 answers
+// the one pair of one supplier's products with the same build-up (not the product that differs only
+// in its gas, nor the other supplier's); a second run answers the same.
+TEST_F(Host, ProductsExampleListsTheDuplicatePair) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/products.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  std::vector<int> services = {14, 17};
+  services.insert(services.end(), 13, 23);
+  services.push_back(55);
+  services.insert(services.end(), 13, 25);
+  services.push_back(15);
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    EXPECT_EQ(results[i]["errors"], json::array());
+    if (services[i] != 55) {
+      EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
+    }
+  }
+  const json duplicates = json::parse(R"({"service_data": {
+      "produktduplikatliste": [{"produktduplikat": {"lieferant_kurzbez": "ISOGLAS", "produkt_1_bez": "ISO-AR",
+          "produkt_1_aktiv": true, "produkt_2_bez": "ISO-AR-ALT", "produkt_2_aktiv": false}}],
+      "with_error": false, "valid": true, "return": true}})");
+  EXPECT_EQ(results[15]["reply"], duplicates);
+  Outcome again = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
 // The supplier-deletion example: service 28 removes the first supplier with its glass, its product
 // and the standard product made from it; the second supplier's glass stays; a second run answers the
 // same, the script having deleted all it stored.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/SelfChild.h"
 #include "BoServiceTestSupport.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
 #include "bo/system/VGlasBoTableTimeStamp.h"
@@ -38,25 +39,15 @@ std::int64_t WallMs() {
 // "insert CONNAME APPPATH KURZBEZ": a host process inserting one standard product through services
 // 14, 17, 23 and 15.
 int InsertProduct(const std::string& conName, const std::string& appPath, const std::string& kurzBez) {
-  V_Error error;
-  if (!InitOrvan(error)) return 10;
-  IOrvan* orvan = VGetOrvanServiceProvider();
-  V_ExchangeItemClass open(L"request");
-  open.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(conName)));
-  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(appPath)));
-  open.AddValue(L"u_id", X_Id(V_ID(8)));
-  std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
-  std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
-  V_ExchangeItemClass insert(L"request");
-  insert.AddValue(L"classnr", X_Int32(kStandardProdukt));
-  insert.AddItem(ProductBo(V_LStringW::FromUtf8(kurzBez).c_str()));
-  std::unique_ptr<V_ExchangeItemClass> inserted(orvan->ExecuteService(23, &insert, &error));
-  const V_ExchangeValue* ok = inserted ? inserted->GetItemValue(L"b_ret") : nullptr;
-  const int code = ok != nullptr && ok->GetBoolValue() ? 0 : 11;
-  if (code != 0) std::fprintf(stderr, "insert refused: %s\n", error.ToText().ToUtf8().c_str());
-  std::unique_ptr<V_ExchangeItemClass> closed(orvan->ExecuteService(15, nullptr, &error));
-  ReleaseOrvan();
-  return code;
+  return orvantest::RunHostSession(conName, appPath, [&](IOrvan& orvan, V_Error& error) {
+    V_ExchangeItemClass insert(L"request");
+    insert.AddValue(L"classnr", X_Int32(kStandardProdukt));
+    insert.AddItem(ProductBo(V_LStringW::FromUtf8(kurzBez).c_str()));
+    std::unique_ptr<V_ExchangeItemClass> inserted(orvan.ExecuteService(23, &insert, &error));
+    const int code = orvantest::ReplyCode(inserted.get());
+    if (code != 0) std::fprintf(stderr, "insert refused: %s\n", error.ToText().ToUtf8().c_str());
+    return code;
+  });
 }
 
 // "stamp CONNAME APPPATH START COUNT": from the wall-clock millisecond START on, records a change of

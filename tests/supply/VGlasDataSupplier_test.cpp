@@ -17,6 +17,7 @@
 
 #include "../service/BoPriceItems.h"
 #include "../service/ComponentBos3.h"
+#include "../support/SelfChild.h"
 #include "SupplyTestSupport.h"
 #include "bo/prices/VGlasBoGlasUserZeitFilter.h"
 #include "bo/product/VGlasBoGlasStandardProdukt.h"
@@ -33,59 +34,27 @@ using namespace supply_test;
 // through services 14, 17, 24 and 15.
 int UpdateStandardProduct(const std::string& conName, const std::string& appPath, std::int64_t kid,
                           const std::string& langBez) {
-  V_Error error;
-  if (!InitOrvan(error)) return 10;
-  IOrvan* orvan = VGetOrvanServiceProvider();
-  V_ExchangeItemClass open(L"request");
-  open.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(conName)));
-  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(appPath)));
-  open.AddValue(L"u_id", X_Id(V_ID(8)));
-  std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
-  std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
-  V_ExchangeItemClass update(L"request");
-  update.AddValue(L"classnr", X_Int32(kStandardProdukt));
-  update.AddValue(L"kid", X_Id(V_ID(kid)));
-  update.AddItem(ProductBo(L"STD1", V_ID(kid), V_LStringW::FromUtf8(langBez).c_str()));
-  std::unique_ptr<V_ExchangeItemClass> updated(orvan->ExecuteService(24, &update, &error));
-  const V_ExchangeValue* ok = updated ? updated->GetItemValue(L"b_ret") : nullptr;
-  const int code = ok != nullptr && ok->GetBoolValue() ? 0 : 11;
-  if (code != 0) std::fprintf(stderr, "update refused: %s\n", error.ToText().ToUtf8().c_str());
-  std::unique_ptr<V_ExchangeItemClass> closed(orvan->ExecuteService(15, nullptr, &error));
-  ReleaseOrvan();
-  return code;
+  return orvantest::RunHostSession(conName, appPath, [&](IOrvan& orvan, V_Error& error) {
+    V_ExchangeItemClass update(L"request");
+    update.AddValue(L"classnr", X_Int32(kStandardProdukt));
+    update.AddValue(L"kid", X_Id(V_ID(kid)));
+    update.AddItem(ProductBo(L"STD1", V_ID(kid), V_LStringW::FromUtf8(langBez).c_str()));
+    std::unique_ptr<V_ExchangeItemClass> updated(orvan.ExecuteService(24, &update, &error));
+    const int code = orvantest::ReplyCode(updated.get());
+    if (code != 0) std::fprintf(stderr, "update refused: %s\n", error.ToText().ToUtf8().c_str());
+    return code;
+  });
 }
 
-class ChildTask : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* task = std::getenv("ORVAN_SUPPLY_CHILD");
-    if (task == nullptr) return;
-    std::vector<std::string> args;
-    std::stringstream in(task);
-    for (std::string part; std::getline(in, part, '\n');) args.push_back(part);
-    int code = 99;
-    if (args.size() == 5 && args[0] == "update")
-      code = UpdateStandardProduct(args[1], args[2], std::stoll(args[3]), args[4]);
-    ::_exit(code);
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kChildTask = ::testing::AddGlobalTestEnvironment(new ChildTask);
+constexpr const char* kChildVariable = "ORVAN_SUPPLY_CHILD";
+[[maybe_unused]] ::testing::Environment* const kChildTask =
+    ::testing::AddGlobalTestEnvironment(new orvantest::SelfChildEnvironment(kChildVariable, [](const auto& args) {
+      return args.size() == 5 && args[0] == "update"
+                 ? UpdateStandardProduct(args[1], args[2], std::stoll(args[3]), args[4])
+                 : 99;
+    }));
 
-int RunChild(const std::vector<std::string>& args) {
-  std::string task;
-  for (const std::string& a : args) task += (task.empty() ? "" : "\n") + a;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("ORVAN_SUPPLY_CHILD", task.c_str(), 1);
-    char self[] = "/proc/self/exe";
-    char* const argv[] = {self, nullptr};
-    ::execv(self, argv);
-    ::_exit(98);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunChild(const std::vector<std::string>& args) { return orvantest::RunSelfAsChild(kChildVariable, args); }
 
 // --- the catalogue -----------------------------------------------------------------------------------
 

@@ -3,8 +3,6 @@
 // glass short-name list of service 27. Real databases; statements counted by a recording
 // workspace around the real one.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/SelfChild.h"
 #include "PagedTestSupport.h"
 #include "bo/component/VGlasBoGlas.h"
 #include "bo/mapping/VGlasBoMappingSonderglasUebersicht.h"
@@ -32,62 +31,25 @@ constexpr int kMany = 120;
 // 14, 17, 23 and 15.
 int InsertGlass(const std::string& conName, const std::string& appPath, const std::string& supplier,
                 const std::string& kurzBez) {
-  V_Error error;
-  if (!InitOrvan(error)) return 10;
-  IOrvan* orvan = VGetOrvanServiceProvider();
-  V_ExchangeItemClass open(L"request");
-  open.AddValue(L"s_conname", X_String(V_LStringW::FromUtf8(conName)));
-  open.AddValue(L"s_apppath", X_String(V_LStringW::FromUtf8(appPath)));
-  open.AddValue(L"u_id", X_Id(V_ID(8)));
-  std::unique_ptr<V_ExchangeItemClass> opened(orvan->ExecuteService(14, &open, &error));
-  std::unique_ptr<V_ExchangeItemClass> registered(orvan->ExecuteService(17, nullptr, &error));
-  V_ExchangeItemClass insert(L"request");
-  insert.AddValue(L"classnr", X_Int32(kGlas));
-  V_ExchangeItemClass* bo =
-      PagedGlassBo(kEinfach, V_ID(std::stoll(supplier)), std::wstring(V_LStringW::FromUtf8(kurzBez).view()));
-  bo->AddValue(L"kid", X_Id(V_KidFactory::GetNewKid()));
-  insert.AddItem(bo);
-  std::unique_ptr<V_ExchangeItemClass> inserted(orvan->ExecuteService(23, &insert, &error));
-  const V_ExchangeValue* ok = inserted ? inserted->GetItemValue(L"b_ret") : nullptr;
-  const int code = ok != nullptr && ok->GetBoolValue() ? 0 : 11;
-  std::unique_ptr<V_ExchangeItemClass> closed(orvan->ExecuteService(15, nullptr, &error));
-  ReleaseOrvan();
-  return code;
+  return orvantest::RunHostSession(conName, appPath, [&](IOrvan& orvan, V_Error& error) {
+    V_ExchangeItemClass insert(L"request");
+    insert.AddValue(L"classnr", X_Int32(kGlas));
+    V_ExchangeItemClass* bo =
+        PagedGlassBo(kEinfach, V_ID(std::stoll(supplier)), std::wstring(V_LStringW::FromUtf8(kurzBez).view()));
+    bo->AddValue(L"kid", X_Id(V_KidFactory::GetNewKid()));
+    insert.AddItem(bo);
+    std::unique_ptr<V_ExchangeItemClass> inserted(orvan.ExecuteService(23, &insert, &error));
+    return orvantest::ReplyCode(inserted.get());
+  });
 }
 
-class ChildTask : public ::testing::Environment {
- public:
-  void SetUp() override {
-    const char* task = std::getenv("ORVAN_PAGED_CHILD");
-    if (task == nullptr) return;
-    std::vector<std::string> args(1);
-    for (const char* p = task; *p != '\0'; ++p) {
-      if (*p == '\n') {
-        args.emplace_back();
-      } else {
-        args.back() += *p;
-      }
-    }
-    ::_exit(args.size() == 5 && args[0] == "glass" ? InsertGlass(args[1], args[2], args[3], args[4]) : 99);
-  }
-};
-[[maybe_unused]] ::testing::Environment* const kChildTask = ::testing::AddGlobalTestEnvironment(new ChildTask);
+constexpr const char* kChildVariable = "ORVAN_PAGED_CHILD";
+[[maybe_unused]] ::testing::Environment* const kChildTask =
+    ::testing::AddGlobalTestEnvironment(new orvantest::SelfChildEnvironment(kChildVariable, [](const auto& args) {
+      return args.size() == 5 && args[0] == "glass" ? InsertGlass(args[1], args[2], args[3], args[4]) : 99;
+    }));
 
-int RunChild(const std::vector<std::string>& args) {
-  std::string task;
-  for (const std::string& a : args) task += (task.empty() ? "" : "\n") + a;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setenv("ORVAN_PAGED_CHILD", task.c_str(), 1);
-    char self[] = "/proc/self/exe";
-    char* const argv[] = {self, nullptr};
-    ::execv(self, argv);
-    ::_exit(98);
-  }
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int RunChild(const std::vector<std::string>& args) { return orvantest::RunSelfAsChild(kChildVariable, args); }
 
 // --- the fixture ----------------------------------------------------------------------------------
 

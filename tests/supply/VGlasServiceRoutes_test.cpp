@@ -178,6 +178,7 @@ TEST_P(Routes, EveryControllerRouteRunsItsOperationWithTheCallersObjects) {
 }
 
 TEST_P(Routes, WithNothingRegisteredTheServicesAreNotAvailable) {
+  for (const wchar_t* name : kControllers) V_GlasServiceSeams::RegisterController(name, nullptr);
   std::vector<int> services;
   for (const RouteRow& row : kControllerRoutes) services.push_back(row.service);
   services.push_back(29);

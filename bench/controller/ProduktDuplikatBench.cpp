@@ -1,0 +1,181 @@
+// Service 55 (the product duplicates) against SQLite itself, side by side in one run (SideBySide.h),
+// on one supplier with N products stored through service 23, every 25th a duplicate of the one
+// before it (4 %):
+//
+// - Service55/N: service 55 with the rows in the workspace and their data objects built, beside
+//   SQLite reading the supplier's products' build-up columns and grouping them by build-up in a map.
+//   Target: the time at 10,000 at most 15 times the time at 1,000 (a pass over every pair would be
+//   100 times).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "SideBySide.h"
+#include "dbl/VDbValueCodec.h"
+#include "service/Orvan.h"
+#include "service/dispatch/VOrvanServiceImpl.h"
+
+namespace {
+
+X_Id Kid(std::int64_t kid) { return X_Id(V_ID(kid)); }
+
+V_ExchangeItemClass* Product(const V_ID& lieferant, int n, int aufbau) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"kid", X_Id(V_KidFactory::GetNewKid()));
+  bo->AddValue(L"classname", X_String(L"V_GlasProduktVorlage"));
+  bo->AddValue(L"id_lieferant", X_Id(lieferant));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(L"P") + V_ID(n).ToString()));
+  bo->AddValue(L"langbez", X_String(L"Produkt"));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  bo->AddValue(L"produktaufbauart", X_Int32(2));
+  bo->AddValue(L"bestellcode", X_String(L"B"));
+  bo->AddValue(L"lieferzeit", X_Int32(5));
+  bo->AddValue(L"preisaufanfrage", X_Bool(false));
+  bo->AddValue(L"pruefdokument", X_String(L"P"));
+  bo->AddValue(L"bearbeitung_gesperrt", X_Bool(false));
+  bo->AddValue(L"bmodusglas", X_Bool(true));
+  bo->AddValue(L"bmodusglasleiste", X_Bool(false));
+  bo->AddValue(L"bmodusglasdichtung", X_Bool(false));
+  bo->AddValue(L"gesamtdicke", X_Double(24.0));
+  bo->AddValue(L"sortkennung", X_String(L"S"));
+  bo->AddValue(L"id_abstandshalter", Kid(701));
+  bo->AddValue(L"id_sekundaerdichtung", Kid(702));
+  auto* elemente = new V_ExchangeItemClass(L"glasproduktelemente");
+  auto* s1 = new V_ExchangeItemClass(L"scheibe");
+  s1->AddValue(L"id_glas", Kid(801));
+  s1->AddValue(L"dicke", X_Double(4.0 + aufbau * 0.001));
+  s1->AddValue(L"gedreht", X_Bool(false));
+  elemente->AddItem(s1);
+  auto* szr = new V_ExchangeItemClass(L"szr");
+  szr->AddValue(L"id_gasfuellung", Kid(901));
+  szr->AddValue(L"dicke", X_Double(16.0));
+  elemente->AddItem(szr);
+  auto* s2 = new V_ExchangeItemClass(L"scheibe");
+  s2->AddValue(L"id_glas", Kid(802));
+  s2->AddValue(L"dicke", X_Double(4.0));
+  s2->AddValue(L"gedreht", X_Bool(false));
+  elemente->AddItem(s2);
+  bo->AddItem(elemente);
+  return bo;
+}
+
+// One database file per product count; the provider is opened on the one a benchmark asks for.
+struct DuplikatDatabase {
+  std::string folder;
+  int products;
+  V_ID lieferant;
+
+  explicit DuplikatDatabase(int n) : folder(BenchTempFolder("dupbench")), products(n) {
+    Open();
+    lieferant = V_KidFactory::GetNewKid();
+    auto* supplier = new V_ExchangeItemClass(L"bo");
+    supplier->AddValue(L"kid", X_Id(lieferant));
+    supplier->AddValue(L"datengeber", X_String(L"DG"));
+    supplier->AddValue(L"kurzbez", X_String(L"DUP"));
+    supplier->AddValue(L"langbez", X_String(L"Duplikate"));
+    Call(23, 2, supplier);
+    for (int i = 0; i < n; ++i) Call(23, 20, Product(lieferant, i, i % 25 == 24 ? i - 1 : i));
+  }
+  ~DuplikatDatabase() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  static IOrvan* Orvan() { return VGetOrvanServiceProvider(); }
+  void Open() const {
+    V_Error error;
+    delete Orvan()->ExecuteService(15, nullptr, &error);
+    V_ExchangeItemClass open(L"request");
+    open.AddValue(L"s_conname", X_String(V_LStringW(L"bench.db")));
+    open.AddValue(L"s_apppath", X_String(V_DbValueCodec::FromUtf8(folder)));
+    open.AddValue(L"u_id", X_Id(V_ID(7)));
+    delete Orvan()->ExecuteService(14, &open, &error);
+    delete Orvan()->ExecuteService(17, nullptr, &error);
+  }
+  static void Call(int service, int classNr, V_ExchangeItemClass* bo) {
+    V_ExchangeItemClass request(L"request");
+    request.AddValue(L"classnr", X_Int32(classNr));
+    request.AddItem(bo);
+    V_Error error;
+    delete Orvan()->ExecuteService(service, &request, &error);
+  }
+  std::string File() const { return folder + "/bench.db"; }
+};
+
+DuplikatDatabase& Db(int n) {
+  static bool started = [] {
+    V_Error error;
+    return InitOrvan(error);
+  }();
+  static std::map<int, std::unique_ptr<DuplikatDatabase>> databases;
+  (void)started;
+  std::unique_ptr<DuplikatDatabase>& db = databases[n];
+  if (db == nullptr) db = std::make_unique<DuplikatDatabase>(n);
+  return *db;
+}
+
+int PairsOf(const V_ExchangeItemClass* reply) {
+  const V_ExchangeItemSequence* list = reply != nullptr ? reply->GetItemSequence(L"produktduplikatliste") : nullptr;
+  return list != nullptr ? list->GetCount() : -1;
+}
+
+void Service55(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  DuplikatDatabase& db = Db(n);
+  db.Open();
+  const int expected = n / 25;
+  {
+    V_Error error;
+    std::unique_ptr<V_ExchangeItemClass> warm(DuplikatDatabase::Orvan()->ExecuteService(55, nullptr, &error));
+    if (PairsOf(warm.get()) != expected) state.SkipWithError("unexpected pairs");
+  }
+  sqlite3* raw = OpenRaw(db.File());
+  SideBySide side(state);
+  for (auto _ : state) {
+    side.Run(
+        [&] {
+          V_Error error;
+          std::unique_ptr<V_ExchangeItemClass> reply(DuplikatDatabase::Orvan()->ExecuteService(55, nullptr, &error));
+          if (PairsOf(reply.get()) != expected) state.SkipWithError("service 55 failed");
+        },
+        [&] {
+          sqlite3_stmt* s = nullptr;
+          sqlite3_prepare_v2(raw,
+                             "SELECT \"GGP_ID\", \"GGP_KURZBEZ\", \"GGP_AKTIV\", \"GGP_SCHEIBE1_ID\", "
+                             "\"GGP_SCHEIBE1_DICKE\", \"GGP_SCHEIBE1_GEDREHT\", \"GGP_SZR1_ID\", \"GGP_SZR1_DICKE\", "
+                             "\"GGP_SCHEIBE2_ID\", \"GGP_SCHEIBE2_DICKE\", \"GGP_SCHEIBE2_GEDREHT\", \"GGP_SZR2_ID\", "
+                             "\"GGP_SZR2_DICKE\", \"GGP_SCHEIBE3_ID\", \"GGP_SCHEIBE3_DICKE\", \"GGP_SCHEIBE3_GEDREHT\", "
+                             "\"GGP_SZR3_ID\", \"GGP_SZR3_DICKE\", \"GGP_SCHEIBE4_ID\", \"GGP_SCHEIBE4_DICKE\", "
+                             "\"GGP_SCHEIBE4_GEDREHT\", \"GGP_IDABSTANDSHALTER\", \"GGP_IDSEKUNDAERDICHTUNG\" "
+                             "FROM \"GLAS_GLASPRODUKT\" WHERE \"GGP_IDLIEFERANT\" = ?1 ORDER BY \"GGP_ID\"",
+                             -1, &s, nullptr);
+          sqlite3_bind_int64(s, 1, db.lieferant.GetValue());
+          std::map<std::array<double, 20>, std::vector<std::int64_t>> groups;
+          while (sqlite3_step(s) == SQLITE_ROW) {
+            std::array<double, 20> key{};
+            for (int c = 0; c < 20; ++c) key[static_cast<std::size_t>(c)] = sqlite3_column_double(s, c + 3);
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 1));
+            groups[key].push_back(sqlite3_column_int64(s, 0));
+          }
+          sqlite3_finalize(s);
+          int pairs = 0;
+          for (const auto& [key, rows] : groups) pairs += static_cast<int>(rows.size() * (rows.size() - 1) / 2);
+          if (pairs != expected) state.SkipWithError("raw pairs");
+        });
+  }
+  side.Report();
+  sqlite3_close_v2(raw);
+}
+
+}  // namespace
+
+BENCHMARK(Service55)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
+
+BENCHMARK_MAIN();

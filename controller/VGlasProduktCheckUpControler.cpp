@@ -1,0 +1,3 @@
+#include "controller/VGlasProduktCheckUpControler.h"
+
+V_GlasProduktCheckUpControler::~V_GlasProduktCheckUpControler() = default;
