@@ -311,6 +311,25 @@ constexpr Key kEdgeExchangeKeys[] = {
 constexpr Key kEdgeExchangeReply[] = {
     {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether both bases allow the exchange"}};
 
+// Service 55's pairs, and the tail every product-controller reply ends with.
+constexpr Key kDuplikat[] = {
+    {L"lieferant_kurzbez", Ty::String, Use::Optional, nullptr, L"the supplier's short name"},
+    {L"produkt_1_bez", Ty::String, Use::Optional, nullptr, L"the first product's short name"},
+    {L"produkt_1_aktiv", Ty::Bool, Use::Optional, nullptr, L"whether the first product is active"},
+    {L"produkt_2_bez", Ty::String, Use::Optional, nullptr, L"the second product's short name"},
+    {L"produkt_2_aktiv", Ty::Bool, Use::Optional, nullptr, L"whether the second product is active"},
+};
+constexpr Key kDuplikatReply[] = {
+    {L"produktduplikatliste", Ty::Sequence, Use::Optional, nullptr,
+     L"the pairs of one supplier's products with the same build-up, \"produktduplikat\" items; left out when a "
+     L"product could not be read",
+     Cl::All, {}, kDuplikat},
+    {L"with_error", Ty::Bool, Use::Optional, nullptr, L"whether the error log holds messages"},
+    {L"errorlog", Ty::Sequence, Use::Optional, nullptr, L"the error log's messages, when there are any"},
+    {L"valid", Ty::Bool, Use::Optional, nullptr, L"whether the answer holds"},
+    {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
+};
+
 // The class numbers of the registry that the service accepts, and those of the paged routes.
 std::vector<int> RegistryClassNumbers(int service) {
   std::vector<int> numbers;
@@ -359,6 +378,7 @@ const D kQuery{L"a page of a class's search", kQueryKeys, kPageReply, &VGlasQuer
 const D kFullReload{L"whether any table changed since this process first looked (every table)", {}, kReloadReply};
 const D kQuickReload{L"whether any table changed since this process first looked (the change times)", {}, kReloadReply};
 const D kRecreateViews{L"drops the overview views and creates them again", {}, kStepReply};
+const D kProduktDuplikate{L"the pairs of products of one supplier whose build-up is the same", {}, kDuplikatReply};
 const D kEdgeExchange{L"whether the edge seal of a spacer and a secondary seal may be exchanged", kEdgeExchangeKeys,
                       kEdgeExchangeReply};
 
@@ -448,7 +468,7 @@ Table BuildTable() {
       {53, L"V_GlasUpgradeAgent::RecreateViews", kNeedsDb, false, Bind<F::E>(&Upg::RecreateViews), kRecreateViews},
       {54, L"V_GlasExternServiceAgent::GetProduktTexte", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktTexte)},
       {55, L"V_GlasExternServiceAgent::GetProduktDuplikatListe", kNeedsDb, false,
-       Bind<F::C>(&Ext::GetProduktDuplikatListe)},
+       Bind<F::C>(&Ext::GetProduktDuplikatListe), kProduktDuplikate},
       {56, L"V_GlasExternServiceAgent::GetProduktBestellTexte", kNeedsDb, false,
        Bind<F::C>(&Ext::GetProduktBestellTexte)},
       {57, L"V_GlasExternServiceAgent::GetGlasDickenListe", kNeedsDb, false, Bind<F::C>(&Ext::GetGlasDickenListe)},
