@@ -931,4 +931,88 @@ bool BlobTextToTypedText(std::string_view blobJson, std::string& typedJson, V_Er
   return true;
 }
 
+namespace {
+
+// A copy of item with every readable archive form below it turned into its blob.
+V_ExchangeItem* WithBlobs(const V_ExchangeItem& item, const V_LStringW& path) {
+  const V_LStringW at = path + L"/" + item.GetName();
+  if (const V_ExchangeItemClass* itemClass = item.GetExchangeItemClass()) {
+    const V_ExchangeItem* only = itemClass->GetCount() == 1 ? itemClass->GetAt(0) : nullptr;
+    if (only != nullptr && only->GetExchangeItemClass() != nullptr && only->GetName() == kItemName) {
+      V_Error reasons;
+      const V_ArchiveRef archive = FromTypedForm(*only->GetExchangeItemClass(), reasons);
+      if (archive.IsNull()) {
+        throw Refusal{at + L": " + (reasons.IsEmpty() ? V_LStringW(L"refused") : reasons.GetEntry(0).Display())};
+      }
+      return new V_ExchangeValue(item.GetName(), X_Blob(archive));
+    }
+    auto* copy = new V_ExchangeItemClass(item.GetName());
+    if (itemClass->HasVersionEntry()) copy->AddVersionEntry(itemClass->GetVersionEntry());
+    for (int i = 0; i < itemClass->GetCount(); ++i) copy->AddItem(WithBlobs(*itemClass->GetAt(i), at));
+    return copy;
+  }
+  if (const V_ExchangeItemSequence* sequence = item.GetExchangeItemSequence()) {
+    auto* copy = new V_ExchangeItemSequence(item.GetName());
+    for (int i = 0; i < sequence->GetCount(); ++i) {
+      copy->AddItem(WithBlobs(*sequence->GetAt(i), at + L"[" + MakeString(i) + L"]"));
+    }
+    return copy;
+  }
+  return item.Clone();
+}
+
+// A JSON string of text (UTF-8).
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      static const char* const kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      out += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+bool ScriptWithBlobs(std::string_view script, std::string& out, V_Error& error) {
+  std::vector<std::string_view> calls;
+  if (!V_ExchangeText::SplitArray(script, calls, error)) return false;
+  std::string text = "[\n";
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const std::string where =
+        V_ExchangeText::PositionOf(script, static_cast<std::size_t>(calls[i].data() - script.data()));
+    std::vector<V_ExchangeText::Member> members;
+    if (!V_ExchangeText::SplitObject(calls[i], members, error, script)) return false;
+    text += "  {";
+    for (std::size_t m = 0; m < members.size(); ++m) {
+      text += (m == 0 ? "" : ", ") + JsonString(members[m].name) + ": ";
+      if (members[m].name != "request") {
+        text += members[m].value;
+        continue;
+      }
+      std::unique_ptr<V_ExchangeItem> request(V_ExchangeText::ParseMember(L"request", members[m].value, error, script));
+      if (!request) return false;
+      try {
+        const std::unique_ptr<V_ExchangeItem> converted(
+            WithBlobs(*request, L"call " + MakeString(static_cast<int>(i) + 1)));
+        text += V_ExchangeText::WriteContent(*converted);
+      } catch (const Refusal& refusal) {
+        error.AddTailError(V_LStringW::FromUtf8(where) + L" (" + refusal.text + L")");
+        return false;
+      }
+    }
+    text += i + 1 < calls.size() ? "},\n" : "}\n";
+  }
+  out = text + "]\n";
+  return true;
+}
+
 }  // namespace orvan_further

@@ -42,4 +42,11 @@ V_ArchiveRef FromTypedForm(const V_ExchangeItemClass& item, V_Error& error);
 bool TypedTextToBlobText(std::string_view typedJson, std::string& blobJson, V_Error& error);
 bool BlobTextToTypedText(std::string_view blobJson, std::string& typedJson, V_Error& error);
 
+// A host script (a JSON array of calls, docs/exchange-text.md) with every archive written in its
+// readable form turned into its blob: each item whose only child is the item "weiteredaten" becomes
+// the Blob value of the same name ({"$blob": "..."}); everything else of the calls is kept as it is,
+// one call a line. False, and the reason with the call's position in error, on a malformed script or
+// a refused form; nothing is written then.
+bool ScriptWithBlobs(std::string_view script, std::string& out, V_Error& error);
+
 }  // namespace orvan_further

@@ -2,6 +2,8 @@
 //
 //   orvan-blob to-blob [FILE]     the typed form {"weiteredaten": {...}} -> {"$blob": "..."}
 //   orvan-blob from-blob [FILE]   {"$blob": "..."} -> the typed form (pretty)
+//   orvan-blob script [FILE]      a host script whose archives are in the typed form -> the same
+//                                 script with their blobs, for the host (orvan run)
 //   orvan-blob classes            the classes with a readable form and their archive tags
 //
 // FILE is UTF-8 JSON; without it, standard input. The answer goes to standard output; a refused input
@@ -30,7 +32,7 @@ bool ReadInput(int argc, char** argv, std::string& text) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: orvan-blob to-blob [FILE] | from-blob [FILE] | classes\n");
+  std::fprintf(stderr, "usage: orvan-blob to-blob [FILE] | from-blob [FILE] | script [FILE] | classes\n");
   return 2;
 }
 
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (command != "to-blob" && command != "from-blob") return Usage();
+  if (command != "to-blob" && command != "from-blob" && command != "script") return Usage();
   std::string input;
   if (!ReadInput(argc, argv, input)) {
     std::fprintf(stderr, "orvan-blob: %s cannot be read\n", argv[2]);
@@ -54,12 +56,14 @@ int main(int argc, char** argv) {
   V_Error error;
   V_ErrorHandlerCookie cookie(&error);
   std::string output;
-  const bool ok = command == "to-blob" ? orvan_further::TypedTextToBlobText(input, output, error)
-                                       : orvan_further::BlobTextToTypedText(input, output, error);
+  const bool ok = command == "to-blob"     ? orvan_further::TypedTextToBlobText(input, output, error)
+                  : command == "from-blob" ? orvan_further::BlobTextToTypedText(input, output, error)
+                                           : orvan_further::ScriptWithBlobs(input, output, error);
   if (!ok) {
     std::fprintf(stderr, "orvan-blob: refused\n%s\n", error.ToText().ToUtf8().c_str());
     return 1;
   }
-  std::printf("%s\n", output.c_str());
+  std::fputs(output.c_str(), stdout);
+  if (command != "script") std::fputs("\n", stdout);
   return 0;
 }
