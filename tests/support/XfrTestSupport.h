@@ -6,10 +6,15 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "xfr/Xfr.h"
 
 namespace orvantest {
 
@@ -69,5 +74,43 @@ inline int RunningThreads() {
     if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
   return -1;
 }
+
+// A client of the transfer library: one connection to "pxssrv", round trips on it.
+class XfrClient {
+ public:
+  XfrClient() : m_service(V_TransferService::GetTransferService()) {
+    m_connection = m_service->CreateIPCClientConnection(L"orvan", L"pxssrv", L"secret", L"", 0);
+  }
+  ~XfrClient() {
+    if (m_connection != nullptr) m_connection->Release();
+  }
+  XfrClient(const XfrClient&) = delete;
+  XfrClient& operator=(const XfrClient&) = delete;
+  IXfrConnection* Connection() const { return m_connection; }
+
+  // One round trip with the envelope and the body; the reply's bytes, or none with ok false.
+  std::string RoundTrip(const V_XfrEnvelope& e, const std::string& body, bool& ok) {
+    std::unique_ptr<IXfrMessage> message(m_service->CreateMessage());
+    ok = m_connection != nullptr &&
+         message->Setup(e.sender, e.target, e.connectionString, e.service, e.numbers[0], e.numbers[1], e.numbers[2],
+                        e.numbers[3], body.size(), reinterpret_cast<const std::uint8_t*>(body.data())) &&
+         m_connection->Send(message.get(), 0) && message->WaitForReply();
+    const std::uint8_t* bytes = nullptr;
+    std::size_t count = 0;
+    if (!ok || !message->GetReply(bytes, count)) return "";
+    return std::string(reinterpret_cast<const char*>(bytes), count);
+  }
+  // A round trip with the envelope of an article request.
+  std::string RoundTrip(const std::string& body, bool& ok) { return RoundTrip(ArticleEnvelope(), body, ok); }
+  std::string LastError() const { return m_service->LastError().ToUtf8(); }
+
+  static V_XfrEnvelope ArticleEnvelope() {
+    return {L"orvan", L"artvw", L"secret", L"$PXS_FILL_BASISARTIKEL_FT_STANDARD", {2, 0, 0, 4}};
+  }
+
+ private:
+  ITransferService* m_service;
+  IXfrConnection* m_connection = nullptr;
+};
 
 }  // namespace orvantest

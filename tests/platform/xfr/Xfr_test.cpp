@@ -69,32 +69,7 @@ V_XfrAnswer Echo(const V_XfrRequest& request) {
   return answer;
 }
 
-class Client {
- public:
-  Client() : m_service(V_TransferService::GetTransferService()) {
-    m_connection = m_service->CreateIPCClientConnection(L"orvan", L"pxssrv", L"secret", L"", 0);
-  }
-  ~Client() {
-    if (m_connection != nullptr) m_connection->Release();
-  }
-  IXfrConnection* Connection() const { return m_connection; }
-  // One round trip; the reply's text, or "" with ok false.
-  std::string RoundTrip(const std::string& body, bool& ok) {
-    std::unique_ptr<IXfrMessage> message(m_service->CreateMessage());
-    ok = message->Setup(L"orvan", L"artvw", L"secret", L"$PXS_FILL_BASISARTIKEL_FT_STANDARD", 2, 0, 0, 4, body.size(),
-                        reinterpret_cast<const std::uint8_t*>(body.data())) &&
-         m_connection->Send(message.get(), 0) && message->WaitForReply();
-    const std::uint8_t* bytes = nullptr;
-    std::size_t count = 0;
-    if (!ok || !message->GetReply(bytes, count)) return "";
-    return std::string(reinterpret_cast<const char*>(bytes), count);
-  }
-  std::string LastError() const { return m_service->LastError().ToUtf8(); }
-
- private:
-  ITransferService* m_service;
-  IXfrConnection* m_connection = nullptr;
-};
+using Client = orvantest::XfrClient;
 
 class Transfer : public ::testing::Test {
  protected:
