@@ -4,6 +4,7 @@
 #include <string>
 
 #include "service/VDataBaseServiceAgent.h"
+#include "service/dispatch/VOrvanPlugins.h"
 #include "service/dispatch/VOrvanServiceTable.h"
 #include "service/base/VServiceReply.h"
 
@@ -21,6 +22,8 @@ V_LStringW ThrownAt(const char* file, int line) {
 }
 
 }  // namespace
+
+V_OrvanServiceProvider::V_OrvanServiceProvider() { RegisterOrvanPlugins(); }
 
 V_OrvanServiceProvider::~V_OrvanServiceProvider() {
   if (m_database == nullptr && m_workspace == nullptr) return;

@@ -24,7 +24,7 @@ inline constexpr const wchar_t* kNoDatabaseOpenText = L"no database open";
 
 class V_OrvanServiceProvider : public IOrvan {
  public:
-  V_OrvanServiceProvider() = default;
+  V_OrvanServiceProvider();
   ~V_OrvanServiceProvider() override;
   V_OrvanServiceProvider(const V_OrvanServiceProvider&) = delete;
   V_OrvanServiceProvider& operator=(const V_OrvanServiceProvider&) = delete;
