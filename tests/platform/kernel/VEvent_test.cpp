@@ -35,7 +35,7 @@ TEST(ManualResetEvent, OneSetReleasesEveryWaiter) {
   V_ManualResetEvent event;
   std::atomic<int> released{0};
   std::vector<std::thread> waiters;
-  for (int i = 0; i < 4; ++i) waiters.emplace_back([&] {
+  for (int i = 0; i < 4; ++i) waiters.emplace_back([&, i] {
       if (i % 2 == 0) {
         event.Wait();
         ++released;
