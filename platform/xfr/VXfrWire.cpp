@@ -73,20 +73,28 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, Clock::time_po
 bool ReadAll(int fd, std::uint8_t* data, std::size_t size, Clock::time_point firstByte, Clock::time_point deadline,
              std::string& why, int wakeFd) {
   std::size_t done = 0;
+  bool waited = false;
   while (done < size) {
-    if (!WaitReady(fd, POLLIN, done == 0 ? firstByte : deadline, why, wakeFd)) return false;
-    const ssize_t n = recv(fd, data + done, size - done, MSG_DONTWAIT);
+    // What has arrived is read at once; the wait comes only when nothing is there.
+    const ssize_t n = waited || wakeFd < 0 ? recv(fd, data + done, size - done, MSG_DONTWAIT) : -1;
     if (n > 0) {
       done += static_cast<std::size_t>(n);
+      waited = false;
       continue;
     }
     if (n == 0) {
       why = done == 0 ? "connection closed" : "connection closed inside a frame";
       return false;
     }
-    if (errno == EINTR || errno == EAGAIN) continue;
-    why = std::string("receive failed: ") + std::strerror(errno);
-    return false;
+    if (waited || wakeFd < 0) {
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN) {
+        why = std::string("receive failed: ") + std::strerror(errno);
+        return false;
+      }
+    }
+    if (!WaitReady(fd, POLLIN, done == 0 ? firstByte : deadline, why, wakeFd)) return false;
+    waited = true;
   }
   return true;
 }
@@ -107,9 +115,14 @@ bool ReadFrame(int fd, std::uint8_t& kind, std::vector<std::uint8_t>& payload, C
   std::uint8_t header[kHeaderBytes];
   // The rest of a frame is due within restMs of its first byte, or by firstByte's limit when earlier.
   Clock::time_point deadline = firstByte;
-  if (!ReadAll(fd, header, 1, firstByte, firstByte, why, wakeFd)) return false;
-  if (firstByte == Clock::time_point::max()) deadline = After(restMs);
-  if (!ReadAll(fd, header + 1, kHeaderBytes - 1, deadline, deadline, why, wakeFd)) return false;
+  if (firstByte == Clock::time_point::max()) {
+    // Waiting for the next frame without limit: the limit of the rest starts with its first byte.
+    if (!ReadAll(fd, header, 1, firstByte, firstByte, why, wakeFd)) return false;
+    deadline = After(restMs);
+    if (!ReadAll(fd, header + 1, kHeaderBytes - 1, deadline, deadline, why, wakeFd)) return false;
+  } else if (!ReadAll(fd, header, kHeaderBytes, deadline, deadline, why, wakeFd)) {
+    return false;
+  }
   V_ArchiveReader in(header, kHeaderBytes);
   std::uint32_t magic = 0;
   std::uint32_t length = 0;

@@ -175,7 +175,7 @@ TEST_F(Host, ReloadCheckScriptReportsTheWrite) {
 }
 
 // The article-price example against the stand-in business server: an article, a refusal, an unknown
-// article and a request without key; then, with the server gone, the connection's own messages.
+// article, a request without key and one with a number as key; then, with the server gone, the connection's own messages.
 TEST_F(Host, ArticlePriceExampleAsksTheBusinessServer) {
   orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
   orvantest::EnvSetting limit("ORVAN_XFR_REPLY_TIMEOUT_MS", "2000");
@@ -187,7 +187,7 @@ TEST_F(Host, ArticlePriceExampleAsksTheBusinessServer) {
   Outcome run = Orvan({"--app-path", App(), "run", script});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json results = json::parse(run.out);
-  ASSERT_EQ(results.size(), 6u) << run.out;
+  ASSERT_EQ(results.size(), 7u) << run.out;
   const auto failed = [](const json& messages, const std::string& text) {
     return json{{"with_error", true},
                 {"errorlog", {{{"entry", {{"$version", 1}, {"kind", "error"}, {"text", text},
@@ -211,6 +211,7 @@ TEST_F(Host, ArticlePriceExampleAsksTheBusinessServer) {
   const json missingKey =
       json::parse(R"([{"message": {"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "param": "key", "detail": false}}])");
   EXPECT_EQ(results[4]["reply"]["service_data"], failed(missingKey, "APF_ERR_MISSING_XVALUE(key)"));
+  EXPECT_EQ(results[5]["reply"]["service_data"], failed(missingKey, "APF_ERR_MISSING_XVALUE(key)"));
   for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result["service"];
   // Three requests reached the server (the one without key did not), none with the connection text.
   const std::string record = ReadAll(folder / "record.txt");

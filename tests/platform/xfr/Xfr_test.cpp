@@ -199,8 +199,18 @@ TEST_F(Transfer, RefusesALooseOrForeignDirectoryAndAPathThatIsNoSocket) {
        },
        "no socket", "something else"},
   };
+  std::vector<Case> all = cases;
+  if (::geteuid() == 0) {
+    // Only root can give a directory to another user.
+    all.push_back({"a directory of another user",
+                   [](const std::string& d) {
+                     ::mkdir(d.c_str(), 0700);
+                     [[maybe_unused]] int r = ::chown(d.c_str(), 65534, 65534);
+                   },
+                   "belongs to another user", "belongs to another user"});
+  }
   int i = 0;
-  for (const Case& c : cases) {
+  for (const Case& c : all) {
     const std::string dir = m_folder / ("case" + std::to_string(i++));
     c.prepare(dir);
     EnvSetting setting("ORVAN_XFR_DIR", dir);
