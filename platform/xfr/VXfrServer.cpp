@@ -23,8 +23,6 @@ constexpr std::uint32_t kFrameMs = 10000;
 
 V_XfrServer::~V_XfrServer() {
   Stop();
-  for (std::thread& t : m_threads)
-    if (t.joinable()) t.join();
   if (m_listen >= 0) close(m_listen);
   for (int fd : m_wake)
     if (fd >= 0) close(fd);

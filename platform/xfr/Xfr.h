@@ -143,6 +143,5 @@ class XFR_API V_XfrServer {
   std::string m_name;
   std::atomic<bool> m_stopping{false};
   std::mutex m_mutex;
-  std::vector<int> m_clients;
-  std::vector<std::thread> m_threads;
+  std::vector<int> m_clients;  // the connections being served, shut down by Stop
 };
