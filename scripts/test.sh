@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test. With --sanitize: the address and undefined-behaviour build (build-asan/).
-# With --tsan: the test programs that run threads of their own (label "threaded": the event, the
+# With --tsan: the test programs that run threads of their own (label "threaded": the runtime, the event, the
 # transfer library, the stand-in server, the evaluation's threads), built with the thread sanitizer
 # (build-tsan/), which cannot join the address-sanitizer build.
 # The database tests run on SQLite and on a private PostgreSQL server (scripts/pg-server.sh).
@@ -21,7 +21,7 @@ if [ "${1:-}" = "--tsan" ]; then
   dir=build-tsan
   cmake -S . -B "$dir" -G Ninja -DORVAN_TSAN=ON -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
     "-DORVAN_WERROR=${ORVAN_WERROR:-OFF}" >/dev/null
-  cmake --build "$dir" -j "$jobs" --target kernel_tests xfr_tests pxssrv_tests evaluation_tests pxssrv
+  cmake --build "$dir" -j "$jobs" --target kernel_tests fnd_tests xfr_tests pxssrv_tests evaluation_tests pxssrv
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L threaded
   exit 0

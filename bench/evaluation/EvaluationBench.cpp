@@ -6,7 +6,8 @@
 //   beside a raw client that connects to the socket, writes the same greeting and request frames,
 //   reads the reply frame and closes. Target: at most 3 times.
 // - Service59_Drift: 1,000 lookups in a row; "first100_ms" and "last100_ms" are the mean times of
-//   the first and the last hundred, "drift" their ratio. Target: at most 1.2 (nothing accumulates).
+//   the first and the last hundred, "drift" their ratio. Target: at most 1.2 (nothing accumulates);
+//   "rss_growth_kib" is what the process's resident memory grew by over the 1,000.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,9 +134,20 @@ void Service59_Lookup(benchmark::State& state) {
   sides.Report();
 }
 
+// The resident memory of this process in KiB.
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
 void Service59_Drift(benchmark::State& state) {
   ArticleService service;
   constexpr int kLookups = 1000;
+  for (int i = 0; i < 10; ++i) service.Lookup();  // what the first lookups make for the process
+  const long before = ResidentKiB();
   for (auto _ : state) {
     std::vector<double> ms(kLookups);
     for (int i = 0; i < kLookups; ++i) {
@@ -153,6 +166,7 @@ void Service59_Drift(benchmark::State& state) {
     state.counters["last100_ms"] = benchmark::Counter(last / 100);
     state.counters["drift"] = benchmark::Counter(first > 0 ? last / first : 0);
   }
+  state.counters["rss_growth_kib"] = benchmark::Counter(static_cast<double>(ResidentKiB() - before));
 }
 
 }  // namespace

@@ -214,6 +214,22 @@ TEST_F(ArticleConnection, ThreadsLookingUpAtOnceEachGetTheirOwnArticles) {
   EXPECT_EQ(right.load(), 20);
 }
 
+// The server waits 300 ms before each answer to "LATE" and serves connections at once: lookups of
+// three threads take three times that, because the process lets one request through at a time.
+TEST_F(ArticleConnection, OneRequestAtATimeInTheProcess) {
+  std::atomic<int> right{0};
+  V_HighResTimer timer;
+  timer.Start();
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 3; ++i) threads.emplace_back([&right] {
+      if (LookUp(L"LATE").found) ++right;
+    });
+  for (std::thread& t : threads) t.join();
+  timer.Stop();
+  EXPECT_EQ(right.load(), 3);
+  EXPECT_GE(timer.GetElapsedMs(), 3 * 300.0);
+}
+
 TEST_F(ArticleConnection, StoppingAConnectionWaitsForTheRoundTripOfAnother) {
   Lookup late;
   std::thread looking([&late] { late = LookUp(L"LATE"); });
