@@ -5,16 +5,30 @@
 #   bench/run.sh [BUILD_DIR]
 # The PostgreSQL figures run on a private server that this script starts in a temporary folder
 # (scripts/pg-server.sh) and stops at the end; ORVAN_BENCH_PG, when set, names another one instead.
+# The article-price figures ask the stand-in business server pxssrv, started here on the example
+# articles in a runtime directory of its own and stopped at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-build}/bin"
 echo "cores: $(nproc)"
+pgdir=""
+pxspid=""
+cleanup() {
+  if [ -n "$pxspid" ]; then kill -TERM "$pxspid" 2>/dev/null || true; wait "$pxspid" 2>/dev/null || true; fi
+  if [ -n "$pgdir" ]; then bash scripts/pg-server.sh stop "$pgdir"; fi
+  if [ -n "${ORVAN_XFR_DIR:-}" ]; then rm -rf "$(dirname "$ORVAN_XFR_DIR")"; fi
+}
+trap cleanup EXIT
 if [ -z "${ORVAN_BENCH_PG:-}" ]; then
   pgdir=$(mktemp -d "${TMPDIR:-/tmp}/orvan-benchpg.XXXXXX")
-  trap 'bash scripts/pg-server.sh stop "$pgdir"' EXIT
   ORVAN_BENCH_PG=$(bash scripts/pg-server.sh start "$pgdir")
   export ORVAN_BENCH_PG
 fi
+ORVAN_XFR_DIR="$(mktemp -d "${TMPDIR:-/tmp}/orvan-benchxfr.XXXXXX")/xfr"
+export ORVAN_XFR_DIR
+exec 3< <("$bin/pxssrv" --articles examples/articles.json)
+pxspid=$!
+read -r -t 10 ready <&3 || { echo "pxssrv did not start" >&2; exit 1; }
 "$bin/dbl_bench" --benchmark_filter='InsertOneTransaction|MultiFindAllRows|Release_List'
 "$bin/service_bench" --benchmark_filter='Service19_|Release_Kept|Release_Reply'
 "$bin/service_write_bench" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
@@ -24,3 +38,4 @@ fi
 "$bin/host_bench"
 "$bin/upgrade_bench"  # the schema chain, one table copy, the build-up-text data step
 "$bin/controller_bench"  # service 55 at 1,000 and 10,000 products
+"$bin/evaluation_bench"  # service 59 beside a raw transfer client, and 1,000 lookups in a row

@@ -32,11 +32,11 @@ LAYERS = {
     "user": ["bo", "platform/uil", "platform/kernel"],
     "upgrade": ["supply"],
     "controller": ["supply"],
-    "evaluation": ["controller", "platform/xfr"],
+    "evaluation": ["supply", "platform/xfr"],
     "service/dispatch": ["service", "user", "upgrade", "controller", "evaluation", "platform/uil",
                          "platform/kernel"],
     "tools": ["service/dispatch"],
-    "server": ["platform/xfr"],
+    "server": ["platform/xfr", "platform/fnd"],
 }
 
 # The host loads the library at run time: it sees the service entry and the runtime library only.

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test. With --sanitize: the address and undefined-behaviour build (build-asan/).
+# With --tsan: the test programs that run threads of their own (label "threaded": the runtime, the event, the
+# transfer library, the stand-in server, the evaluation's threads), built with the thread sanitizer
+# (build-tsan/), which cannot join the address-sanitizer build.
 # The database tests run on SQLite and on a private PostgreSQL server (scripts/pg-server.sh).
 # The tests include a replay of each fuzz target's corpus (fuzz/corpus/) through the same build.
 set -euo pipefail
@@ -14,6 +17,15 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 jobs=${ORVAN_JOBS:-$(nproc)}  # ORVAN_JOBS caps the parallel jobs on a shared machine
+if [ "${1:-}" = "--tsan" ]; then
+  dir=build-tsan
+  cmake -S . -B "$dir" -G Ninja -DORVAN_TSAN=ON -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+    "-DORVAN_WERROR=${ORVAN_WERROR:-OFF}" >/dev/null
+  cmake --build "$dir" -j "$jobs" --target kernel_tests fnd_tests xfr_tests pxssrv_tests evaluation_tests pxssrv
+  export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L threaded
+  exit 0
+fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

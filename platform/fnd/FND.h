@@ -10,6 +10,7 @@
 #include "fnd/VErrorLog.h"
 #include "fnd/VExchange.h"
 #include "fnd/VFileName.h"
+#include "fnd/VHighResTimer.h"
 #include "fnd/VId.h"
 #include "fnd/VInt32Array.h"
 #include "fnd/VKeyValueListMap.h"

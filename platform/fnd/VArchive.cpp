@@ -102,11 +102,13 @@ bool V_ArchiveReader::LoadDouble(double& v) {
   return true;
 }
 
-bool V_ArchiveReader::LoadString(V_LStringW& v) {
+bool V_ArchiveReader::LoadString(V_LStringW& v) { return LoadString(v, V_Archive::kMaxTextBytes); }
+
+bool V_ArchiveReader::LoadString(V_LStringW& v, std::uint32_t maxBytes) {
   std::uint32_t n = 0;
   const std::size_t save = m_pos;
   if (!LoadUInt32(n)) return false;
-  if (n > V_Archive::kMaxTextBytes || n > Remaining()) {
+  if (n > maxBytes || n > V_Archive::kMaxTextBytes || n > Remaining()) {
     m_pos = save;
     return Fail();
   }

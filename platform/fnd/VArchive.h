@@ -68,6 +68,8 @@ class FND_API V_ArchiveReader {
   bool LoadInt64(std::int64_t& v);
   bool LoadDouble(double& v);
   bool LoadString(V_LStringW& v);
+  // A text of at most maxBytes UTF-8 bytes (and at most kMaxTextBytes); a longer one fails.
+  bool LoadString(V_LStringW& v, std::uint32_t maxBytes);
   bool LoadID(V_ID& v);
   bool LoadBytes(std::vector<std::uint8_t>& v);
   // Reads a count of elements each at least minElementBytes long; fails when they can't fit.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fnd/VExchange.h"
 #include "kernel/VKernel.h"
 
 V_LStringW V_ErrorEntry::Display() const {
@@ -192,4 +193,55 @@ void FND_ReportUncaughtException(V_Error& error, const V_LStringW& text, const c
     OutputDebugStringW(V_LStringW::FromUtf8(where + "\n").c_str());
   } catch (...) {
   }
+}
+
+// --- exchange form -----------------------------------------------------------
+
+V_ExchangeItemClass* V_Error::EntryToExchangeItem(const V_ErrorEntry& entry) {
+  auto* message = new V_ExchangeItemClass(L"message");
+  if (entry.kind == V_ErrorEntry::Kind::Key) {
+    message->AddValue(L"kind", X_String(L"key"));
+    message->AddValue(L"key", X_String(entry.key));
+    for (const V_LStringW& p : entry.params) message->AddValue(L"param", X_String(p));
+  } else {
+    message->AddValue(L"kind", X_String(L"text"));
+    message->AddValue(L"text", X_String(entry.text));
+    message->AddValue(L"code", X_Int32(entry.code));
+  }
+  message->AddValue(L"detail", X_Bool(entry.detail));
+  return message;
+}
+
+void V_Error::ToExchangeItem(V_ExchangeItemSequence& into) const {
+  for (const V_ErrorEntry& entry : m_entries) into.AddItem(EntryToExchangeItem(entry));
+}
+
+bool V_Error::FromExchangeItem(const V_ExchangeItem& item) {
+  const V_ExchangeItemSequence* sequence = item.GetExchangeItemSequence();
+  if (sequence == nullptr) return false;
+  bool whole = true;
+  for (int i = 0; i < sequence->GetCount(); ++i) {
+    const V_ExchangeItemClass* message = sequence->GetItemClassByIdx(i);
+    const V_ExchangeValue* kind = message != nullptr ? message->GetItemValue(L"kind") : nullptr;
+    const V_LStringW kindName = kind != nullptr ? kind->GetStringValue() : V_LStringW();
+    V_ErrorEntry entry;
+    if (kindName == L"key") {
+      entry.kind = V_ErrorEntry::Kind::Key;
+      if (const V_ExchangeValue* key = message->GetItemValue(L"key")) entry.key = key->GetStringValue();
+      for (int k = 0; k < message->GetCount() && entry.params.size() < 3; ++k) {
+        const V_ExchangeItem* child = message->GetAt(k);
+        const V_ExchangeValue* value = child->GetExchangeValue();
+        if (value != nullptr && child->GetName() == L"param") entry.params.push_back(value->GetStringValue());
+      }
+    } else if (kindName == L"text") {
+      if (const V_ExchangeValue* text = message->GetItemValue(L"text")) entry.text = text->GetStringValue();
+      if (const V_ExchangeValue* code = message->GetItemValue(L"code")) entry.code = code->GetInt32Value();
+    } else {
+      whole = false;
+      continue;
+    }
+    if (const V_ExchangeValue* detail = message->GetItemValue(L"detail")) entry.detail = detail->GetBoolValue();
+    Push(std::move(entry));
+  }
+  return whole;
 }

@@ -9,6 +9,12 @@
 // The active error handler (VGetActiveErrorHandler) is the error of the innermost living
 // V_ErrorHandlerCookie of the calling thread, or, with none, that thread's default error, which keeps
 // its last 100 entries and copies each to the debugger output. It is never null.
+//
+// Exchange form (ToExchangeItem, FromExchangeItem; the business server's "error" item): a sequence
+// with one item class "message" per entry, in order, holding String "kind" ("text" or "key"), then
+// for a text entry String "text" and Int32 "code", for a key entry String "key" and one String "param"
+// per parameter (at most three), and last Bool "detail". V_ErrorLog writes the messages of its error
+// entries the same way.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +25,10 @@
 
 #include "fnd/FndExport.h"
 #include "fnd/VLStringW.h"
+
+class V_ExchangeItem;
+class V_ExchangeItemClass;
+class V_ExchangeItemSequence;
 
 struct FND_API V_ErrorEntry {
   enum class Kind { Text, Key };
@@ -72,6 +82,15 @@ class FND_API V_Error {
   void RemoveAll();
   // Every entry's display form, one per line.
   V_LStringW ToText() const;
+
+  // Appends one item class "message" per entry to `into` (the exchange form above).
+  void ToExchangeItem(V_ExchangeItemSequence& into) const;
+  // Appends the entries an exchange form holds. Elements that are no item class, or whose "kind" is
+  // neither "text" nor "key", are skipped; missing values read as empty (code 0, detail false),
+  // parameters beyond the third are dropped. False when `item` is no sequence or an element was skipped.
+  bool FromExchangeItem(const V_ExchangeItem& item);
+  // The item class "message" of one entry; the caller owns it.
+  static V_ExchangeItemClass* EntryToExchangeItem(const V_ErrorEntry& entry);
 
   // Keeps at most this many entries, dropping the oldest (0: no limit).
   void SetMaxEntries(std::size_t max) { m_maxEntries = max; }

@@ -68,20 +68,7 @@ bool V_ErrorLog::ToExchangeItem(V_ExchangeItemSequence& into, V_ExchangeContaine
     item->AddValue(L"code", X_Int32(e.code));
     if (e.kind == Kind::Error) {
       auto* messages = new V_ExchangeItemSequence(L"messages");
-      for (const V_ErrorEntry& m : e.messages) {
-        auto* message = new V_ExchangeItemClass(L"message");
-        if (m.kind == V_ErrorEntry::Kind::Key) {
-          message->AddValue(L"kind", X_String(L"key"));
-          message->AddValue(L"key", X_String(m.key));
-          for (const V_LStringW& p : m.params) message->AddValue(L"param", X_String(p));
-        } else {
-          message->AddValue(L"kind", X_String(L"text"));
-          message->AddValue(L"text", X_String(m.text));
-          message->AddValue(L"code", X_Int32(m.code));
-        }
-        message->AddValue(L"detail", X_Bool(m.detail));
-        messages->AddItem(message);
-      }
+      for (const V_ErrorEntry& m : e.messages) messages->AddItem(V_Error::EntryToExchangeItem(m));
       item->AddItem(messages);
     }
     into.AddItem(item);

@@ -20,6 +20,26 @@
 // Versions: AddVersionEntry stamps an item class; an item without a version entry reads as version 1.
 // CheckVersionRange answers the version when it lies in [lowest, highest], otherwise 0 after adding
 // a text naming the item, its version, the range and the source position to the active error handler.
+//
+// Archive form (StoreToArchive, GetArchiveSize, CreateFromArchive): the bytes an item travels as
+// between processes. Little-endian, in the V_Archive primitives (a text is its UTF-8 byte count as
+// uint32 and the bytes):
+//
+//   archive  := tag "XIA1" (uint32 0x31414958) | version (uint8, 1) | item
+//   item     := kind (uint8: 1 value, 2 item class, 3 sequence) | name (text) | body
+//   value    := type (uint8, the AT_DataType code) | null (uint8, 0 or 1) | payload when not null:
+//               String text; Int16 int16; Int32 int32; Double float64; Kid int64; Bool uint8 (0, 1);
+//               Currency int64 (ten-thousandths); DateTime uint8 valid (0, 1) and int64 milliseconds
+//               since 1970 (0 when not valid); Blob uint8 present (0, 1) and, when present, the
+//               archive's bytes (uint32 count and bytes)
+//   class    := has version (uint8, 0 or 1) | version (int32, only when present) | count (uint32) | items
+//   sequence := count (uint32) | items
+//
+// CreateFromArchive reads untrusted bytes: it throws V_ExchangeArchiveError (and leaks nothing) on a
+// wrong tag or version, an unknown kind or type, a flag other than 0 or 1, a length or count beyond
+// the bytes left, bytes left over after the item, or any cap of V_ExchangeArchiveLimits exceeded (the
+// whole size, one text or blob, the nesting depth, the number of items in all). The message names the
+// fault and its byte offset, never the content.
 #pragma once
 
 #include <atomic>
@@ -27,6 +47,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -39,6 +60,7 @@
 #include "fnd/VMemory.h"
 #include "fnd/XValues.h"
 
+class V_Archive;
 class V_ExchangeItemClass;
 class V_ExchangeItemSequence;
 class V_ExchangeValue;
@@ -56,6 +78,21 @@ class FND_API V_ExchangeName {
  private:
   explicit V_ExchangeName(const V_LStringW* text) : m_text(text) {}
   const V_LStringW* m_text;  // never freed
+};
+
+// The caps of CreateFromArchive; the defaults suit a reply from another process.
+struct V_ExchangeArchiveLimits {
+  std::size_t maxTotalBytes = 16u << 20;  // the whole archive
+  std::uint32_t maxTextBytes = 1u << 20;  // one name, text or blob
+  int maxDepth = 64;                      // nesting of item classes and sequences
+  std::uint32_t maxItems = 1u << 20;      // items in all, values included
+};
+
+// Bytes that are no archive of an exchange item (or exceed a cap).
+class FND_API V_ExchangeArchiveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+  ~V_ExchangeArchiveError() override;
 };
 
 class FND_API V_ExchangeItem : public IObject {
@@ -79,6 +116,14 @@ class FND_API V_ExchangeItem : public IObject {
 
   // A deep copy; the caller owns it.
   virtual V_ExchangeItem* Clone() const = 0;
+
+  // The archive form (above): its size in bytes, and the writer, which appends it to `archive`.
+  std::size_t GetArchiveSize() const;
+  void StoreToArchive(V_Archive& archive) const;
+  // A new item read from the archive form; the caller owns it. Throws V_ExchangeArchiveError.
+  static V_ExchangeItem* CreateFromArchive(const std::uint8_t* bytes, std::size_t count);
+  static V_ExchangeItem* CreateFromArchive(const std::uint8_t* bytes, std::size_t count,
+                                           const V_ExchangeArchiveLimits& limits);
   // Same kind, name, version, values and children in the same order.
   virtual bool Equals(const V_ExchangeItem& other) const = 0;
 

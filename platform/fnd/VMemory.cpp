@@ -53,10 +53,19 @@ struct Batch {
   std::uint32_t capacity;
 };
 
-// What every thread shares: the chunks (kept for the process) and the blocks threads handed back.
+// A part of a chunk not yet carved into blocks.
+struct Tail {
+  char* tail;
+  char* end;
+};
+
+// What every thread shares: the chunks (kept for the process), the blocks threads handed back, and
+// the uncarved rest of the chunks of ended threads, which the next threads carve on (without it,
+// every short-lived thread would leave most of a chunk behind unused).
 struct Store {
   std::mutex mutex;
   std::vector<void*> chunks;
+  std::vector<Tail> tails;
   std::vector<Batch> orphans[kClasses];
   // How many batches each orphans list holds: read without the lock, so that a thread carving new
   // blocks does not lock the store for each one only to find nothing handed back.
@@ -154,6 +163,9 @@ struct ThreadEnd {
       t.count[c] = 0;
       t.capacity[c] = 0;
     }
+    if (t.tail != nullptr && t.end - t.tail >= static_cast<std::ptrdiff_t>(kStep)) store.tails.push_back({t.tail, t.end});
+    t.tail = nullptr;
+    t.end = nullptr;
     t.ended = true;
     t_ready = nullptr;
   }
@@ -201,13 +213,27 @@ FND_SLOW_PATH void* Refill(std::size_t c) {
   }
   if (t.ended) return GetMemory(size);  // a block of its own, pooled from its release on
   if (t.tail == nullptr || t.end - t.tail < static_cast<std::ptrdiff_t>(size)) {
-    char* chunk = NewChunk();
+    Tail left{nullptr, nullptr};
     {
       std::lock_guard<std::mutex> lock(store.mutex);
-      store.chunks.push_back(chunk);
+      // The rest of the current chunk, too small for this block, stays for smaller ones.
+      if (t.tail != nullptr && t.end - t.tail >= static_cast<std::ptrdiff_t>(kStep)) store.tails.push_back({t.tail, t.end});
+      for (std::size_t i = store.tails.size(); i-- > 0;) {
+        if (store.tails[i].end - store.tails[i].tail >= static_cast<std::ptrdiff_t>(size)) {
+          left = store.tails[i];
+          store.tails.erase(store.tails.begin() + static_cast<std::ptrdiff_t>(i));
+          break;
+        }
+      }
     }
-    t.tail = chunk;
-    t.end = chunk + kChunk;
+    if (left.tail == nullptr) {
+      char* chunk = NewChunk();
+      std::lock_guard<std::mutex> lock(store.mutex);
+      store.chunks.push_back(chunk);
+      left = {chunk, chunk + kChunk};
+    }
+    t.tail = left.tail;
+    t.end = left.end;
   }
   void* p = t.tail;
   t.tail += size;
@@ -275,12 +301,14 @@ void ReleaseClassMemory(void* memory, std::size_t size) {
 std::size_t GetClassMemoryHeld() {
   Store& store = TheStore();
   std::size_t chunks = 0;
+  std::size_t unused = 0;
   {
     std::lock_guard<std::mutex> lock(store.mutex);
     chunks = store.chunks.size();
+    for (const Tail& left : store.tails) unused += static_cast<std::size_t>(left.end - left.tail);
   }
   const ThreadLists& t = t_lists;
-  const auto unused = t.tail != nullptr ? static_cast<std::size_t>(t.end - t.tail) : 0;
+  if (t.tail != nullptr) unused += static_cast<std::size_t>(t.end - t.tail);
   return chunks * kChunk - unused;
 }
 

@@ -3,11 +3,14 @@
 //
 // The classes' operators new and delete (FND_DECLARE_CLASS_MEMORY) take their blocks from
 // GetClassMemory: objects of up to 1 KiB come from the free blocks of their size (16-byte steps), one
-// set per thread, carved from 64 KiB chunks, so that the hundreds of thousands of small objects of a
+// set per thread, carved from 2 MiB chunks, so that the hundreds of thousands of small objects of a
 // large list are made and freed without the general allocator's work. A freed block goes back to the
 // thread that frees it, kept in arrays of pointers so that taking one never waits for the block's own
 // memory (a thread's full arrays, and all of a thread that ends, go to a common store that the others
-// draw from); chunks are kept for the life of the process and reused, never given back.
+// draw from); chunks are kept for the life of the process and reused, never given back. The part of
+// a chunk not yet carved when its thread ends (or too small for the next block) goes to the store as
+// well, and the next thread that needs room carves on there, so that many short-lived threads (a
+// worker per business-server request) share chunks instead of taking one each.
 // Larger objects, and every object in a sanitizer build (so that its checks see each one), come from
 // GetMemory.
 #pragma once
@@ -23,8 +26,8 @@ FND_API void ReleaseMemory(void* memory);
 FND_API void* GetClassMemory(std::size_t size);
 FND_API void ReleaseClassMemory(void* memory, std::size_t size);
 // The bytes the class heap holds apart from the general allocator: its chunks taken so far, less
-// the unused rest of the calling thread's current chunk (so: the blocks in use and the free blocks
-// kept for reuse). 0 where every block comes from GetMemory (sanitizer builds).
+// the unused rest of the calling thread's current chunk and of the chunks ended threads left (so:
+// the blocks in use and the free blocks kept for reuse). 0 where every block comes from GetMemory (sanitizer builds).
 FND_API std::size_t GetClassMemoryHeld();
 
 // Class operators new and delete over GetClassMemory / ReleaseClassMemory (the sized delete gets

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "support/PxsServerProcess.h"
+#include "support/XfrTestSupport.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -169,6 +172,62 @@ TEST_F(Host, ReloadCheckScriptReportsTheWrite) {
     EXPECT_TRUE(reply(i)["timestamp"].is_string());
   }
   EXPECT_EQ(reply(6), json({{"b_ret", false}}));
+}
+
+// The article-price example against the stand-in business server: an article, a refusal, an unknown
+// article, a request without key and one with a number as key; then, with the server gone, the connection's own messages.
+TEST_F(Host, ArticlePriceExampleAsksTheBusinessServer) {
+  orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
+  orvantest::EnvSetting limit("ORVAN_XFR_REPLY_TIMEOUT_MS", "2000");
+  orvantest::PxsServerProcess server(PXSSRV_PATH, (folder / "xfr").string(),
+                                     {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json", "--record",
+                                      (folder / "record.txt").string()});
+  ASSERT_TRUE(server.Ready());
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/article_price.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  ASSERT_EQ(results.size(), 7u) << run.out;
+  const auto failed = [](const json& messages, const std::string& text) {
+    return json{{"with_error", true},
+                {"errorlog", {{{"entry", {{"$version", 1}, {"kind", "error"}, {"text", text},
+                                          {"code", messages[0]["message"].value("code", 0)}, {"messages", messages}}}}}},
+                {"valid", false},
+                {"return", true}};
+  };
+  const auto message = [](const std::string& text, bool detail) {
+    return json{{"message", {{"kind", "text"}, {"text", text}, {"code", 0}, {"detail", detail}}}};
+  };
+  EXPECT_EQ(results[1]["reply"]["service_data"],
+            json::parse(R"({"kurzbezeichnung": "Float 4 mm", "ekpreis": {"$currency": "12.5000"},
+                            "verschnittsatz": 5.0, "with_error": false, "valid": true, "return": true})"));
+  const json locked = json::parse(
+      R"([{"message": {"kind": "text", "text": "Artikel gesperrt", "code": 3, "detail": false}},
+          {"message": {"kind": "key", "key": "PXS_ERR_LOCKED", "param": "FAIL", "detail": true}}])");
+  EXPECT_EQ(results[2]["reply"]["service_data"], failed(locked, "Artikel gesperrt\nPXS_ERR_LOCKED(FAIL)"));
+  EXPECT_EQ(results[3]["reply"]["service_data"],
+            failed(json::array({message("pxssrv: article not found: NO-SUCH", false)}),
+                   "pxssrv: article not found: NO-SUCH"));
+  const json missingKey =
+      json::parse(R"([{"message": {"kind": "key", "key": "APF_ERR_MISSING_XVALUE", "param": "key", "detail": false}}])");
+  EXPECT_EQ(results[4]["reply"]["service_data"], failed(missingKey, "APF_ERR_MISSING_XVALUE(key)"));
+  EXPECT_EQ(results[5]["reply"]["service_data"], failed(missingKey, "APF_ERR_MISSING_XVALUE(key)"));
+  for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result["service"];
+  // Three requests reached the server (the one without key did not), none with the connection text.
+  const std::string record = ReadAll(folder / "record.txt");
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 3);
+  EXPECT_EQ(record.find("password=example"), std::string::npos);
+  EXPECT_EQ(run.out.find("password=example"), std::string::npos);
+  EXPECT_EQ(run.err.find("password=example"), std::string::npos);
+
+  server.Kill();
+  Outcome alone = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(alone.exit, 0) << alone.err;
+  const json without = json::parse(alone.out);
+  const json connection = json::array({message("Service returned nullptr", false),
+                                       message("CreateIPCClientConnection to pxssrv failed", true)});
+  EXPECT_EQ(without[1]["reply"]["service_data"],
+            failed(connection, "Service returned nullptr\nCreateIPCClientConnection to pxssrv failed"));
 }
 
 // The edge-exchange script: service 61 on a stored spacer and two seals, whose bases carry the flag

@@ -131,3 +131,20 @@ TEST(VMemory, TheHeldCountGrowsByTheBlocksTakenFromNewChunks) {
   }
   EXPECT_EQ(after - before, 608u * kCount);  // each block its size in whole 16-byte steps
 }
+
+// Short-lived threads that each take a few blocks (a worker per business-server request, whose
+// blocks the caller frees later) carve on where the ended ones stopped: the heap does not take a
+// chunk for each of them.
+TEST(VMemory, ShortLivedThreadsShareTheRestOfTheirChunks) {
+  constexpr std::size_t kChunk = 2 * 1024 * 1024;
+  constexpr std::size_t kSize = 48;
+  const std::size_t before = GetClassMemoryHeld();
+  std::vector<void*> taken;
+  for (int i = 0; i < 50; ++i) {
+    std::thread([&taken] {
+      for (int k = 0; k < 64; ++k) taken.push_back(GetClassMemory(kSize));
+    }).join();
+  }
+  EXPECT_LT(GetClassMemoryHeld(), before + 2 * kChunk);
+  for (void* block : taken) ReleaseClassMemory(block, kSize);
+}

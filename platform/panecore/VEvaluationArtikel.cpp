@@ -1,0 +1,3 @@
+#include "panecore/VEvaluationArtikel.h"
+
+V_EvaluationArtikel::~V_EvaluationArtikel() = default;
