@@ -31,6 +31,7 @@ const char* TypeName(V_ServiceKeyType type) {
     case V_ServiceKeyType::Kid: return "Kid";
     case V_ServiceKeyType::Bool: return "Bool";
     case V_ServiceKeyType::Blob: return "Blob";
+    case V_ServiceKeyType::Currency: return "Currency";
     case V_ServiceKeyType::Item: return "Item";
     case V_ServiceKeyType::Sequence: return "Sequence";
     case V_ServiceKeyType::Object: return "Object";
@@ -44,6 +45,7 @@ const char* UseName(V_ServiceKeyUse use) {
     case V_ServiceKeyUse::Required: return "required";
     case V_ServiceKeyUse::Reported: return "reported";
     case V_ServiceKeyUse::Needed: return "needed";
+    case V_ServiceKeyUse::Logged: return "logged";
   }
   return "";
 }
@@ -55,6 +57,7 @@ const char* UseText(V_ServiceKeyUse use) {
     case V_ServiceKeyUse::Required: return "required: error key, \"b_ret\" false";
     case V_ServiceKeyUse::Reported: return "error key, then the default";
     case V_ServiceKeyUse::Needed: return "needed: \"b_ret\" false, no error";
+    case V_ServiceKeyUse::Logged: return "required: error key in \"errorlog\", \"valid\" false";
   }
   return "";
 }
@@ -212,6 +215,7 @@ void KeyRows(std::ostringstream& out, const Json& keys, const std::string& prefi
       const V_ServiceKeyUse use = k["use"] == "required"   ? V_ServiceKeyUse::Required
                                   : k["use"] == "reported" ? V_ServiceKeyUse::Reported
                                   : k["use"] == "needed"   ? V_ServiceKeyUse::Needed
+                                  : k["use"] == "logged"   ? V_ServiceKeyUse::Logged
                                                            : V_ServiceKeyUse::Optional;
       out << " | " << UseText(use) << " | " << (k["default"].is_null() ? "" : Code(k["default"].get<std::string>()));
     }

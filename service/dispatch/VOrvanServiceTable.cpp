@@ -330,6 +330,19 @@ constexpr Key kDuplikatReply[] = {
     {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
 };
 
+// Service 59's article key and what the business server answers of the article.
+constexpr Key kArtikelKeys[] = {{L"key", Ty::String, Use::Logged, nullptr,
+                                 L"the article's key at the business server (an empty key is asked too)"}};
+constexpr Key kArtikelReply[] = {
+    {L"kurzbezeichnung", Ty::String, Use::Optional, nullptr, L"the article's designation, when the server answered it"},
+    {L"ekpreis", Ty::Currency, Use::Optional, nullptr, L"the purchase price"},
+    {L"verschnittsatz", Ty::Double, Use::Optional, nullptr, L"the waste rate"},
+    {L"with_error", Ty::Bool, Use::Optional, nullptr, L"whether the error log holds messages"},
+    {L"errorlog", Ty::Sequence, Use::Optional, nullptr, L"the error log's messages, when there are any"},
+    {L"valid", Ty::Bool, Use::Optional, nullptr, L"whether the article was answered"},
+    {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
+};
+
 // The class numbers of the registry that the service accepts, and those of the paged routes.
 std::vector<int> RegistryClassNumbers(int service) {
   std::vector<int> numbers;
@@ -379,6 +392,10 @@ const D kFullReload{L"whether any table changed since this process first looked 
 const D kQuickReload{L"whether any table changed since this process first looked (the change times)", {}, kReloadReply};
 const D kRecreateViews{L"drops the overview views and creates them again", {}, kStepReply};
 const D kProduktDuplikate{L"the pairs of products of one supplier whose build-up is the same", {}, kDuplikatReply};
+const D kArtikelPreise{
+    L"an article's price and waste rate from the business server (\"s_versionid\" of service 14 "
+    L"is the connection text)",
+    kArtikelKeys, kArtikelReply};
 const D kEdgeExchange{L"whether the edge seal of a spacer and a secondary seal may be exchanged", kEdgeExchangeKeys,
                       kEdgeExchangeReply};
 
@@ -474,8 +491,8 @@ Table BuildTable() {
       {57, L"V_GlasExternServiceAgent::GetGlasDickenListe", kNeedsDb, false, Bind<F::C>(&Ext::GetGlasDickenListe)},
       {58, L"V_GlasExternServiceAgent::CorrectVerbundglasAufbau", kNeedsDb, false,
        Bind<F::C>(&Ext::CorrectVerbundglasAufbau)},
-      {59, L"V_GlasExternServiceAgent::EvaluateArtikelPreise", kNeedsDb, false,
-       Bind<F::H>(&Ext::EvaluateArtikelPreise)},
+      {59, L"V_GlasExternServiceAgent::EvaluateArtikelPreise", kNeedsDb, false, Bind<F::H>(&Ext::EvaluateArtikelPreise),
+       kArtikelPreise},
       {60, L"V_GlasExternServiceAgent::GetRandAustausch", kNeedsDb, false, Bind<F::C>(&Ext::GetRandAustausch)},
       {61, L"V_GlasProduktServiceAgent::IsRandAustauschErlaubt", kNeedsDb, false,
        Bind<F::C>(&Prod::IsRandAustauschErlaubt), kEdgeExchange},

@@ -60,7 +60,19 @@ V_ServiceHandler MakeServiceHandler(Callable&& callable) {
 
 // The type of a request or reply key: a value's type, or an item, a sequence of items, or a business
 // object of the class that "classnr" names (its keys: the class's exchange keys).
-enum class V_ServiceKeyType : std::uint8_t { String, Int16, Int32, Double, Kid, Bool, Blob, Item, Sequence, Object };
+enum class V_ServiceKeyType : std::uint8_t {
+  String,
+  Int16,
+  Int32,
+  Double,
+  Kid,
+  Bool,
+  Blob,
+  Currency,
+  Item,
+  Sequence,
+  Object
+};
 
 // What a missing request key (absent, null or of another type) makes the service do.
 enum class V_ServiceKeyUse : std::uint8_t {
@@ -68,6 +80,8 @@ enum class V_ServiceKeyUse : std::uint8_t {
   Required,  // "APF_ERR_MISSING_XVALUE" with the key in the error, "b_ret" false
   Reported,  // "APF_ERR_MISSING_XVALUE" with the key in the error, then the default counts
   Needed,    // "b_ret" false, nothing in the error
+  Logged,    // "APF_ERR_MISSING_XVALUE" with the key in the reply's "errorlog", "valid" false (controllers
+             // and the evaluation)
 };
 
 // The class numbers a key applies to, among those the service accepts.

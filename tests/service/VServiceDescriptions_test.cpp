@@ -1,6 +1,7 @@
 // What each service's description in the service table says of its request keys, held against what
 // the service does on a real database: a required key left out gives "APF_ERR_MISSING_XVALUE" with
-// the key (and, when required, "b_ret" false), a needed one "b_ret" false with nothing in the error.
+// the key (and, when required, "b_ret" false), a needed one "b_ret" false with nothing in the error, a logged one
+// the key in the reply's "errorlog" and "valid" false.
 // The reference of the services (docs/services.md) and the host's checks are written from these
 // descriptions.
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 #include "BoServiceTestSupport.h"
 #include "fnd/VArchive.h"
+#include "fnd/VCurrency.h"
+#include "fnd/VExchangeText.h"
 #include "service/dispatch/VOrvanServiceTable.h"
 
 namespace {
@@ -64,6 +67,7 @@ TEST_P(Descriptions, EveryKeyThatMustBeGivenIsAskedForWhenLeftOut) {
         case V_ServiceKeyType::Kid: request.Value(key.key, X_Id(V_ID(name == L"u_id" ? kUser : 1))); break;
         case V_ServiceKeyType::Bool: request.Value(key.key, X_Bool(false)); break;
         case V_ServiceKeyType::Blob: request.Value(key.key, X_Blob(V_ArchiveRef(std::make_shared<V_Archive>()))); break;
+        case V_ServiceKeyType::Currency: request.Value(key.key, X_Currency(V_Currency())); break;
         case V_ServiceKeyType::Item:
         case V_ServiceKeyType::Object: request.Item(new V_ExchangeItemClass(key.key)); break;
         case V_ServiceKeyType::Sequence: request.Item(new V_ExchangeItemSequence(key.key)); break;
@@ -83,6 +87,17 @@ TEST_P(Descriptions, EveryKeyThatMustBeGivenIsAskedForWhenLeftOut) {
       if (left.use == V_ServiceKeyUse::Needed) {
         EXPECT_FALSE(answer.Ok());
         EXPECT_TRUE(answer.error.IsEmpty()) << answer.error.ToText().ToUtf8();
+        continue;
+      }
+      if (left.use == V_ServiceKeyUse::Logged) {
+        const V_ExchangeValue* valid = answer.reply->GetItemValue(L"valid");
+        ASSERT_NE(valid, nullptr);
+        EXPECT_FALSE(valid->GetBoolValue());
+        const V_ExchangeItemSequence* log = answer.reply->GetItemSequence(L"errorlog");
+        ASSERT_NE(log, nullptr);
+        EXPECT_NE(V_ExchangeText::Write(*log).find("APF_ERR_MISSING_XVALUE"), std::string::npos)
+            << V_ExchangeText::Write(*log);
+        EXPECT_NE(V_ExchangeText::Write(*log).find(V_LStringW(left.key).ToUtf8()), std::string::npos);
         continue;
       }
       EXPECT_EQ(missing, std::vector<std::wstring>{left.key}) << answer.error.ToText().ToUtf8();
