@@ -1,7 +1,7 @@
 // The check-up controller's product and rule checks: the product it works on, the product rule's two
 // validator lists run over the item list into a message log.
-#include "controller/VGlasProduktCheckUpControler.h"
 #include "controller/VGlasProduktChanges.h"
+#include "controller/VGlasProduktCheckUpControler.h"
 #include "fnd/VError.h"
 #include "fnd/VErrorLog.h"
 #include "fnd/VLanguageSettings.h"
@@ -50,8 +50,7 @@ bool V_GlasProduktCheckUpControler::CheckProduktRegelExtern(V_LStringW& language
   return CheckRegel(language, log, error, true);
 }
 
-bool V_GlasProduktCheckUpControler::CheckRegel(V_LStringW& language, V_ErrorLog* log, V_Error& error,
-                                               bool extern_) {
+bool V_GlasProduktCheckUpControler::CheckRegel(V_LStringW& language, V_ErrorLog* log, V_Error& error, bool extern_) {
   if (m_arbeitsProdukt == nullptr || m_produkt == nullptr || log == nullptr) return false;
   const V_Kid_Array& regeln = m_produkt->GetProduktRegeln();
   if (regeln.IsEmpty() || !regeln.GetAt(0).IsValid()) return true;
@@ -69,8 +68,8 @@ bool V_GlasProduktCheckUpControler::CheckRegel(V_LStringW& language, V_ErrorLog*
   return extern_ ? RunValidatorsExtern(regel, language, log, error) : RunValidators(regel, language, log, error);
 }
 
-bool V_GlasProduktCheckUpControler::RunValidators(V_GlasProduktRegel* rule, const V_LStringW& language,
-                                                  V_ErrorLog* log, V_Error& error) {
+bool V_GlasProduktCheckUpControler::RunValidators(V_GlasProduktRegel* rule, const V_LStringW& language, V_ErrorLog* log,
+                                                  V_Error& error) {
   if (rule == nullptr) return true;
   return RunValidatorListe(rule->GetValidatorListe(), kCodeValidatoren, language, log, error);
 }
