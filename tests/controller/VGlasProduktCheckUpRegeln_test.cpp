@@ -63,6 +63,9 @@ class CheckUpRegeln : public SupplyServices {
     auto& b = regel.GetValidatorListeExtern();
     b.AddTail(Validator(3, E::Vergleich(kDicke, E::AT_Groesser, 8.0), sprache, L"Fehler B"));
     b.AddTail(Validator(2, E::Vorhanden(L"GLAS_XYZ"), sprache, L"nie extern"));
+    V_GlasProduktValidator* immer = b.AddTail(new V_GlasProduktValidator());  // no condition: always
+    immer->SetArt(2);
+    immer->GetMeldungen().SetAt(sprache, L"immer");
     aktiv = InsertRegel(L"AKTIV", regel, true);
     inaktiv = InsertRegel(L"INAKTIV", regel, false);
   }
@@ -145,7 +148,7 @@ TEST_P(CheckUpRegeln, TheFirstRuleKidIsCheckedAsTheRuleSays) {
   const std::wstring s(sprache.view());
   const std::vector<std::wstring> listeA = {L"note|Notiz|0", L"hint|Hinweis|0", L"error|Fehler A|1",
                                             L"text|MeldungsText nicht gefunden!|0", L"error|Fehler ohne Art|1"};
-  const std::vector<std::wstring> listeB = {L"error|Fehler B|2"};
+  const std::vector<std::wstring> listeB = {L"error|Fehler B|2", L"hint|immer|0"};
   const std::wstring notFound =
       L"text|" + std::wstring(V_GlasResource::Instance()->GetText(L"GLAS_MSG_EXISTS_PRODUKTREGEL_NOTFOUND").view()) +
       L"|0";
@@ -219,13 +222,13 @@ TEST_P(CheckUpRegeln, TheListIsMadeOnceForBothChecksAndAnEmptyLanguageBecomesThe
   ASSERT_TRUE(controller.CheckProduktRegelExtern(empty, &extern_, error));
   EXPECT_EQ(empty, sprache);
   EXPECT_EQ(controller.GetItemListe(), items);
-  EXPECT_EQ(Entries(extern_), std::vector<std::wstring>({L"error|Fehler B|2"}));
+  EXPECT_EQ(Entries(extern_), std::vector<std::wstring>({L"error|Fehler B|2", L"hint|immer|0"}));
 
   // A language without messages: every holding validator's message is missing.
   V_ErrorLog other;
   V_LStringW xx(L"zz");
   ASSERT_TRUE(controller.CheckProduktRegelExtern(xx, &other, error));
-  EXPECT_EQ(Entries(other), std::vector<std::wstring>({L"text|MeldungsText nicht gefunden!|0"}));
+  EXPECT_EQ(Entries(other), std::vector<std::wstring>(2, L"text|MeldungsText nicht gefunden!|0"));
   EXPECT_TRUE(error.IsEmpty());
 }
 
