@@ -124,6 +124,8 @@ TEST_F(TextResource, TheShippedTablesAreFoundBesideTheLibrary) {
     V_Error error;
     V_LStringW text;
     for (const wchar_t* key : {L"APF_ERR_MISSING_XVALUE", L"VALUE_TRUE", L"VALUE_FALSE", L"RSM_ERR_TEXT_NOT_FOUND",
+                               // the check-up controller's
+                               L"GLAS_MSG_EXISTS_PRODUKTREGEL_NOTFOUND",
                                L"FND_ERR_EVALUATE_PARAMETER", L"GLAS_EXP_TAB_GLASLISTE",
                                L"GLAS_EXP_TAB_GLASPRODUKTE", L"DBL32_ERR_LOCKSTORAGE",
                                // the product data controller's
