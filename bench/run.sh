@@ -23,4 +23,4 @@ fi
 "$bin/supply_bench"  # the cached getter, services 51 and 52
 "$bin/host_bench"
 "$bin/upgrade_bench"  # the schema chain, one table copy, the build-up-text data step
-"$bin/controller_bench"  # service 55 at 1,000 and 10,000 products
+"$bin/controller_bench"  # service 55 at 1,000 and 10,000 products, service 57 at 10,000

@@ -11,6 +11,7 @@
 
 #include "fnd/IObject.h"
 #include "fnd/VMemory.h"
+#include "panecore/VCheckupItem.h"
 
 class V_GlasDataSupplier;
 class V_GlasRequestProdukt;
@@ -33,11 +34,13 @@ class V_GlasProduktCheckUpControler : public IObject {
   V_GlasServiceProdukt* GetArbeitsProdukt() const { return m_arbeitsProdukt; }
   V_GlasProdukt* GetProdukt() const { return m_produkt; }
   V_GlasProduktChanges* GetProduktChanges() const { return m_changes; }
-  // The item list, deleted through its virtual destructor (a V_CheckupItemListe once built).
-  IObject* GetItemListe() const { return m_itemListe.get(); }
+  // The item list (null until one is made); the controller owns it.
+  V_CheckupItemListe* GetItemListe() const { return m_itemListe.get(); }
+  // Replaces the item list by an empty one and answers it.
+  V_CheckupItemListe* CreateItemListe();
 
  private:
-  std::unique_ptr<IObject> m_itemListe;
+  std::unique_ptr<V_CheckupItemListe> m_itemListe;
   V_GlasDataSupplier* m_supplier;
   V_GlasRequestProdukt* m_request = nullptr;
   V_GlasServiceProdukt* m_arbeitsProdukt = nullptr;

@@ -124,10 +124,10 @@ TEST_F(TextResource, TheShippedTablesAreFoundBesideTheLibrary) {
     V_Error error;
     V_LStringW text;
     for (const wchar_t* key : {L"APF_ERR_MISSING_XVALUE", L"VALUE_TRUE", L"VALUE_FALSE", L"RSM_ERR_TEXT_NOT_FOUND",
-                               L"FND_ERR_EVALUATE_PARAMETER", L"GLAS_EXP_TAB_GLASLISTE",
-                               L"GLAS_EXP_TAB_GLASPRODUKTE", L"DBL32_ERR_LOCKSTORAGE",
+                               L"FND_ERR_EVALUATE_PARAMETER", L"GLAS_EXP_TAB_GLASLISTE", L"GLAS_EXP_TAB_GLASPRODUKTE",
+                               L"DBL32_ERR_LOCKSTORAGE",
                                // the product data controller's
-                               L"GLAS_ERR_PRODUKT_NOT_FOUND"}) {
+                               L"GLAS_ERR_PRODUKT_NOT_FOUND", L"GLAS_ERR_GLAS_NOT_FOUND"}) {
       EXPECT_TRUE(resource->LookUp(key, text, error)) << V_LStringW(key).ToUtf8();
       EXPECT_FALSE(text.IsEmpty());
     }
