@@ -23,7 +23,9 @@
 // (V_LStringW::Compare) as its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
@@ -43,12 +45,14 @@ class V_GlasProduktCheckUpControler;
 class V_GlasGlas;
 class V_GlasVerbundElement;
 
-// Service 57's context, filled once per call: the requested glass and thickness and the answer
-// sequence "glas_dickenliste".
+// Service 57's context, filled once per call: the requested glass and thickness, the answer
+// sequence "glas_dickenliste", and the glasses the call has read by kid (null: not found), so that
+// each glass is read once per call.
 struct V_GlasDickenListeKontext {
   V_ID glas;
   double dicke = 0.0;
   V_ExchangeItemSequence* sequence = nullptr;
+  std::unordered_map<std::int64_t, const V_GlasGlas*> glaeser;
 };
 
 class V_GlasProduktDataControler : public IObject {
@@ -102,7 +106,7 @@ class V_GlasProduktDataControler : public IObject {
   void WriteVerbundElement(const V_GlasVerbundElement* element, V_ExchangeItemSequence* scheibe) const;
   // One "gld_glas_dicke" when the pane uses the context's glass in its thickness, or a thickness its
   // glass does not offer; nothing when the pane's glass is not found.
-  void WriteGlasDickeItem(const V_GlasDickenListeKontext& kontext, const V_LStringW& lieferantKurzBez,
+  void WriteGlasDickeItem(V_GlasDickenListeKontext& kontext, const V_LStringW& lieferantKurzBez,
                           const V_LStringW& produktKurzBez, const V_GlasProduktScheibe* scheibe) const;
   // Service 57: the panes of the stored products (of one supplier or all) with the requested glass
   // and thickness, or with a thickness their glass does not offer.

@@ -87,12 +87,14 @@ void V_GlasProduktDataControler::WriteVerbundElement(const V_GlasVerbundElement*
   scheibe->AddItem(item);
 }
 
-void V_GlasProduktDataControler::WriteGlasDickeItem(const V_GlasDickenListeKontext& kontext,
+void V_GlasProduktDataControler::WriteGlasDickeItem(V_GlasDickenListeKontext& kontext,
                                                     const V_LStringW& lieferantKurzBez,
                                                     const V_LStringW& produktKurzBez,
                                                     const V_GlasProduktScheibe* scheibe) const {
   if (scheibe == nullptr || kontext.sequence == nullptr || m_supplier == nullptr) return;
-  const V_GlasGlas* glas = m_supplier->GetGlas(scheibe->GetIDGlas(), false);
+  const auto [known, isNew] = kontext.glaeser.try_emplace(scheibe->GetIDGlas().GetValue(), nullptr);
+  if (isNew) known->second = m_supplier->GetGlas(scheibe->GetIDGlas(), false);
+  const V_GlasGlas* glas = known->second;
   if (glas == nullptr) return;
   const bool gesucht = scheibe->GetIDGlas() == kontext.glas && scheibe->GetDicke() == kontext.dicke;
   if (!gesucht && glas->GetDickeListe().GetElementByDicke(scheibe->GetDicke()) != nullptr) return;

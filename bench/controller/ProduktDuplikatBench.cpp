@@ -7,14 +7,15 @@
 //   SQLite reading the supplier's products' build-up columns and grouping them by build-up in a map.
 //   Target: the time at 10,000 at most 15 times the time at 1,000 (a pass over every pair would be
 //   100 times).
-// - Service57/10000: service 57 for glass 802 in 4.0 (every product's pane 2; pane 1's thickness
-//   is one glass 801 does not offer), beside SQLite reading the same product rows (short name,
-//   build type, panes, archive) and glass rows (short name, archive), decoding the glasses'
-//   archives once and listing the same panes. Target: at most 3 times.
+// - Service57/10000: service 57 for glass 802 in 4.0 (every product's pane 2, and pane 1 of all but
+//   two products, whose thickness glass 801 does not offer), beside SQLite reading the same product
+//   rows (short name, build type, panes, archive) and glass rows (short name, archive), decoding the
+//   glasses' archives once and listing the same panes. Target: at most 3 times.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -84,9 +85,15 @@ V_ExchangeItemClass* Glass(const V_ID& lieferant, std::int64_t kid) {
   bo->AddValue(L"langbez", X_String(L"Glas"));
   bo->AddValue(L"aktiv", X_Bool(true));
   bo->AddValue(L"sortkennung", X_String(L"G"));
+  auto* eigenschaften = new V_ExchangeItemClass(L"eigenschaften");
+  for (const wchar_t* key : {L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"}) {
+    eigenschaften->AddValue(key, X_Bool(false));
+  }
+  bo->AddItem(eigenschaften);
   bo->AddValue(L"gewicht", X_Double(2.5));
   bo->AddValue(L"skizzennr", X_String(L"S"));
   bo->AddValue(L"lieferzeit", X_Int32(3));
+  bo->AddValue(L"id_folgeglas", Kid(kid));
   V_GlasEinfachGlas daten;
   daten.GetDickeListe().AddTail(new V_GlasDicke(4.0));
   daten.GetDickeListe().AddTail(new V_GlasDicke(6.0));
@@ -135,6 +142,7 @@ struct DuplikatDatabase {
     request.AddItem(bo);
     V_Error error;
     delete Orvan()->ExecuteService(service, &request, &error);
+    if (!error.IsEmpty()) std::fprintf(stderr, "service %d: %s\n", service, error.ToText().ToUtf8().c_str());
   }
   std::string File() const { return folder + "/bench.db"; }
 };
@@ -208,8 +216,14 @@ void Service57(benchmark::State& state) {
   V_ExchangeItemClass request(L"request");
   request.AddValue(L"kid", Kid(802));
   request.AddValue(L"dicke", X_Double(4.0));
-  const int expected = 2 * n - 1;  // pane 2 of each product; pane 1 of each but the first (4.0)
-  if (ListCount(57, &request, L"glas_dickenliste") != expected) state.SkipWithError("unexpected items");
+  // Pane 2 of each product, and pane 1 where glass 801 does not offer its thickness.
+  int expected = n;
+  for (int i = 0; i < n; ++i) {
+    const double dicke = 4.0 + (i % 25 == 24 ? i - 1 : i) * 0.001;
+    if (dicke != 4.0 && dicke != 6.0) ++expected;
+  }
+  const int warm = ListCount(57, &request, L"glas_dickenliste");
+  if (warm != expected) state.SkipWithError(("unexpected items: " + std::to_string(warm)).c_str());
   sqlite3* raw = OpenRaw(db.File());
   SideBySide side(state);
   for (auto _ : state) {
