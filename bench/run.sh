@@ -37,5 +37,5 @@ read -r -t 10 ready <&3 || { echo "pxssrv did not start" >&2; exit 1; }
 "$bin/supply_bench"  # the cached getter, services 51 and 52
 "$bin/host_bench"
 "$bin/upgrade_bench"  # the schema chain, one table copy, the build-up-text data step
-"$bin/controller_bench"  # service 55 at 1,000 and 10,000 products; template filling at 20 and 2,000 placeholders
+"$bin/controller_bench"  # services 55 at 1,000 and 10,000 products, 57 at 10,000; template filling at 20 and 2,000 placeholders
 "$bin/evaluation_bench"  # service 59 beside a raw transfer client, and 1,000 lookups in a row

@@ -23,7 +23,7 @@ void V_GlasProduktDataControler::SetRequestProdukt(const V_GlasProdukt* produkt,
   m_produktGewicht = 0.0;
   m_sortKennung.Empty();
   m_randVariante = 0;
-  m_massgrenzen = V_GlasMassgrenzenAggregat();
+  m_massgrenzen = V_GlasMassgrenzen();
 }
 
 bool V_GlasProduktDataControler::AddErrorLogToReply(V_ExchangeItemClass* reply, const V_ErrorLog& log,

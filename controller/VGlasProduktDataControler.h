@@ -8,6 +8,11 @@
 // weight, the sort-code override, the edge-variant code and the size-limit aggregate. The destructor
 // deletes the request, then the check-up controller.
 //
+// The size-limit aggregate is a size-limit record: its active flag says that limits were merged, a
+// side ratio is that of the record whose ratio won. MergeMassgrenzen keeps the tightest limits:
+// the smaller maximum, the greater minimum, threshold and ratio; a record's 0.0 (not set) never
+// loosens a limit that is set, and a limit still at 0.0 takes the next record's value.
+//
 // The reply tail (AddErrorLogToReply) writes, in order: Int32 "avarresult" when the edge-variant code
 // is above 0; Bool "with_error" (whether the log holds entries) and, with entries, the sequence
 // "errorlog"; Bool "valid"; Bool "return" true. WriteErrorLog is the tail of the failure paths: the
@@ -18,7 +23,9 @@
 // (V_LStringW::Compare) as its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "fnd/IObject.h"
 #include "fnd/VError.h"
@@ -26,6 +33,7 @@
 #include "fnd/VExchange.h"
 #include "fnd/VLStringW.h"
 #include "fnd/VMemory.h"
+#include "panecore/VGlasMassgrenzen.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasRequestProdukt.h"
 
@@ -34,17 +42,17 @@ class V_GlasDataSupplier;
 class V_GlasProduktChanges;
 class V_GlasProduktCheckUpControler;
 
-// The size limits of a whole product, merged from its own and its panes' records: 0.0 means not set.
-struct V_GlasMassgrenzenAggregat {
-  bool merged = false;
-  double maxFlaeche = 0.0;
-  double minBreite = 0.0;
-  double maxBreite = 0.0;
-  double minHoehe = 0.0;
-  double maxHoehe = 0.0;
-  double maxSeitenVerhaeltnis = 0.0;
-  double bisKantenLaenge = 0.0;
-  double maxSeitenVerhaeltnisKante = 0.0;
+class V_GlasGlas;
+class V_GlasVerbundElement;
+
+// Service 57's context, filled once per call: the requested glass and thickness, the answer
+// sequence "glas_dickenliste", and the glasses the call has read by kid (null: not found), so that
+// each glass is read once per call.
+struct V_GlasDickenListeKontext {
+  V_ID glas;
+  double dicke = 0.0;
+  V_ExchangeItemSequence* sequence = nullptr;
+  std::unordered_map<std::int64_t, const V_GlasGlas*> glaeser;
 };
 
 class V_GlasProduktDataControler : public IObject {
@@ -76,6 +84,35 @@ class V_GlasProduktDataControler : public IObject {
   bool WriteProduktDuplikat(V_ExchangeItemSequence* sequence, const V_LStringW& lieferantKurzBez,
                             const V_GlasProdukt* produkt1, const V_GlasProdukt* produkt2, V_Error& error) const;
 
+  // Weight and size limits of the request's product.
+  // The weight per m² of a pane of that nominal thickness and glass (0.0 without a glass).
+  static double CalcScheibeGewicht(double dicke, const V_GlasGlas* glas);
+  // The request's weight: its area (else the geometric area) times the counted panes' weights;
+  // false without a request or working product.
+  bool CalcProduktGewicht();
+  // The pane's weight into the product weight, its thickness entry's limits into the aggregate;
+  // false without a glass.
+  bool AddScheibeWerte(const V_GlasProduktScheibe* scheibe, const V_GlasGlas* glas);
+  // One size-limit record into the aggregate; an inactive one changes nothing. Always true.
+  bool MergeMassgrenzen(const V_GlasMassgrenzen& record);
+
+  // "glas_verbundaufbau": per pane of the stored product up to its build type the layers of its
+  // laminated thickness, in fitting order (reversed for a turned pane); false when a pane's glass is
+  // not found, and nothing is added.
+  bool WriteVerbundAufbau(V_ExchangeItemClass* item, V_Error& error) const;
+  bool WriteVerbundAufbauScheibe(const V_GlasProduktScheibe* scheibe, V_ExchangeItemSequence* sequence,
+                                 V_Error& error) const;
+  // One "glas_verbundelement" into the pane's sequence; nothing for a null layer.
+  void WriteVerbundElement(const V_GlasVerbundElement* element, V_ExchangeItemSequence* scheibe) const;
+  // One "gld_glas_dicke" when the pane uses the context's glass in its thickness, or a thickness its
+  // glass does not offer; nothing when the pane's glass is not found.
+  void WriteGlasDickeItem(V_GlasDickenListeKontext& kontext, const V_LStringW& lieferantKurzBez,
+                          const V_LStringW& produktKurzBez, const V_GlasProduktScheibe* scheibe) const;
+  // Service 57: the panes of the stored products (of one supplier or all) with the requested glass
+  // and thickness, or with a thickness their glass does not offer.
+  bool GetGlasDickenListe(V_ExchangeItemClass* input, V_ExchangeItemClass* reply, V_Error& error,
+                          IWorkSpace** workspace);
+
   // The request's call mode equals mode, without regard to case; false without a request.
   bool IsAufrufModus(const wchar_t* mode) const;
   // The exact comparison does not answer 0.
@@ -97,8 +134,8 @@ class V_GlasProduktDataControler : public IObject {
   void SetSortKennung(const V_LStringW& text) { m_sortKennung = text; }
   int GetRandVariante() const { return m_randVariante; }
   void SetRandVariante(int code) { m_randVariante = code; }
-  V_GlasMassgrenzenAggregat& GetMassgrenzen() { return m_massgrenzen; }
-  const V_GlasMassgrenzenAggregat& GetMassgrenzen() const { return m_massgrenzen; }
+  V_GlasMassgrenzen& GetMassgrenzen() { return m_massgrenzen; }
+  const V_GlasMassgrenzen& GetMassgrenzen() const { return m_massgrenzen; }
 
  private:
   V_GlasDataSupplier* m_supplier;                            // not owned
@@ -110,5 +147,5 @@ class V_GlasProduktDataControler : public IObject {
   double m_produktGewicht = 0.0;
   V_LStringW m_sortKennung;
   int m_randVariante = 0;
-  V_GlasMassgrenzenAggregat m_massgrenzen;
+  V_GlasMassgrenzen m_massgrenzen;
 };

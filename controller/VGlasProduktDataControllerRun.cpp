@@ -15,6 +15,7 @@ struct NamedOperation {
 // The operations this build runs, by the names the routing table gives.
 constexpr NamedOperation kOperations[] = {
     {L"GetProduktDuplikatListe", &V_GlasProduktDataControler::GetProduktDuplikatListe},
+    {L"GetGlasDickenListe", &V_GlasProduktDataControler::GetGlasDickenListe},
 };
 
 const NamedOperation* Find(const V_LStringW& name) {

@@ -20,16 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "bo/product/VGlasBoGlasProdukt.h"
-#include "bo/supplier/VGlasBoLieferant.h"
 #include "controller/VGlasProduktDataControler.h"
-#include "dbl/IWorkSpace.h"
+#include "controller/VGlasProduktFinds.h"
 #include "supply/VGlasDataSupplier.h"
 
 namespace {
-
-constexpr int kLieferantenFetch = 10;
-constexpr int kProdukteFetch = 100;
 
 // The build-up values the pair test compares.
 bool SameBuildUp(const V_GlasProdukt& a, const V_GlasProdukt& b) {
@@ -122,21 +117,17 @@ bool V_GlasProduktDataControler::GetProduktDuplikatListe(V_ExchangeItemClass* /*
   IWorkSpace* ws = workspace != nullptr ? *workspace : nullptr;
   if (ws == nullptr || m_supplier == nullptr) return WriteErrorLog(reply, error, true);
   auto sequence = std::make_unique<V_ExchangeItemSequence>(L"produktduplikatliste");
-  V_GlasBoLieferant lieferantProbe;
-  std::unique_ptr<IStorableSequenz> found(ws->MultiFind(&lieferantProbe, kLieferantenFetch, false));
-  auto* lieferanten = dynamic_cast<V_GlasBoLieferantListe*>(found.get());
+  const auto found = produkt_finds::Lieferanten(*ws);
+  V_GlasBoLieferantListe* lieferanten = found.Liste();
   // No list, or one of another class, and every stop below: no list, "valid" true.
   if (lieferanten == nullptr) return WriteErrorLog(reply, error, true);
   for (int l = 0; l < lieferanten->GetAnzahl(); ++l) {
     V_GlasBoLieferant* lieferant = lieferanten->GetElement(l);
     if (lieferant == nullptr) continue;
-    V_GlasBO_GlasProdukt produktProbe;
-    produktProbe.SetIdLieferant(lieferant->GetKid());
-    std::unique_ptr<IStorableSequenz> produktFound(ws->MultiFind(&produktProbe, kProdukteFetch, false));
-    auto* produktRows = dynamic_cast<V_GlasBO_GlasProduktListe*>(produktFound.get());
+    const auto produktFound = produkt_finds::Produkte(*ws, lieferant->GetKid());
+    V_GlasBO_GlasProduktListe* produktRows = produktFound.Liste();
     if (produktRows == nullptr) return WriteErrorLog(reply, error, true);
-    const V_GlasLieferant* daten = lieferant->GetDataObject(false);
-    const V_LStringW kurzBez = daten != nullptr ? daten->GetKurzBez() : V_LStringW();
+    const V_LStringW kurzBez = produkt_finds::KurzBez(*lieferant);
     std::vector<const V_GlasProdukt*> produkte;
     produkte.reserve(static_cast<std::size_t>(produktRows->GetAnzahl()));
     for (int p = 0; p < produktRows->GetAnzahl(); ++p) {

@@ -1,15 +1,21 @@
-// Service 55 (the product duplicates) against SQLite itself, side by side in one run (SideBySide.h),
-// on one supplier with N products stored through service 23, every 25th a duplicate of the one
-// before it (4 %):
+// Services 55 (the product duplicates) and 57 (the thickness list) against SQLite itself, side by
+// side in one run (SideBySide.h), on one supplier with N products stored through service 23, every
+// 25th a duplicate of the one before it (4 %), and the two glasses of their panes, each with a
+// thickness list in its archive:
 //
 // - Service55/N: service 55 with the rows in the workspace and their data objects built, beside
 //   SQLite reading the supplier's products' build-up columns and grouping them by build-up in a map.
 //   Target: the time at 10,000 at most 15 times the time at 1,000 (a pass over every pair would be
 //   100 times).
+// - Service57/10000: service 57 for glass 802 in 4.0 (every product's pane 2, and pane 1 of all but
+//   two products, whose thickness glass 801 does not offer), beside SQLite reading the same product
+//   rows (short name, build type, panes, archive) and glass rows (short name, archive), decoding the
+//   glasses' archives once and listing the same panes. Target: at most 3 times.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +25,9 @@
 #include "BenchSupport.h"
 #include "SideBySide.h"
 #include "dbl/VDbValueCodec.h"
+#include "panecore/VGlasArchive.h"
+#include "panecore/VGlasDicke.h"
+#include "panecore/VGlasGlas.h"
 #include "service/Orvan.h"
 #include "service/dispatch/VOrvanServiceImpl.h"
 
@@ -66,6 +75,32 @@ V_ExchangeItemClass* Product(const V_ID& lieferant, int n, int aufbau) {
   return bo;
 }
 
+// A glass of the kid with the thicknesses 4.0 and 6.0 in its archive.
+V_ExchangeItemClass* Glass(const V_ID& lieferant, std::int64_t kid) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"kid", Kid(kid));
+  bo->AddValue(L"classname", X_String(L"V_GlasEinfachGlas"));
+  bo->AddValue(L"id_lieferant", X_Id(lieferant));
+  bo->AddValue(L"kurzbez", X_String(V_LStringW(L"G") + V_ID(kid).ToString()));
+  bo->AddValue(L"langbez", X_String(L"Glas"));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  bo->AddValue(L"sortkennung", X_String(L"G"));
+  auto* eigenschaften = new V_ExchangeItemClass(L"eigenschaften");
+  for (const wchar_t* key : {L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"}) {
+    eigenschaften->AddValue(key, X_Bool(false));
+  }
+  bo->AddItem(eigenschaften);
+  bo->AddValue(L"gewicht", X_Double(2.5));
+  bo->AddValue(L"skizzennr", X_String(L"S"));
+  bo->AddValue(L"lieferzeit", X_Int32(3));
+  bo->AddValue(L"id_folgeglas", Kid(kid));
+  V_GlasEinfachGlas daten;
+  daten.GetDickeListe().AddTail(new V_GlasDicke(4.0));
+  daten.GetDickeListe().AddTail(new V_GlasDicke(6.0));
+  bo->AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(daten)));
+  return bo;
+}
+
 // One database file per product count; the provider is opened on the one a benchmark asks for.
 struct DuplikatDatabase {
   std::string folder;
@@ -81,6 +116,8 @@ struct DuplikatDatabase {
     supplier->AddValue(L"kurzbez", X_String(L"DUP"));
     supplier->AddValue(L"langbez", X_String(L"Duplikate"));
     Call(23, 2, supplier);
+    Call(23, 13, Glass(lieferant, 801));
+    Call(23, 13, Glass(lieferant, 802));
     for (int i = 0; i < n; ++i) Call(23, 20, Product(lieferant, i, i % 25 == 24 ? i - 1 : i));
   }
   ~DuplikatDatabase() {
@@ -105,6 +142,7 @@ struct DuplikatDatabase {
     request.AddItem(bo);
     V_Error error;
     delete Orvan()->ExecuteService(service, &request, &error);
+    if (!error.IsEmpty()) std::fprintf(stderr, "service %d: %s\n", service, error.ToText().ToUtf8().c_str());
   }
   std::string File() const { return folder + "/bench.db"; }
 };
@@ -121,9 +159,12 @@ DuplikatDatabase& Db(int n) {
   return *db;
 }
 
-int PairsOf(const V_ExchangeItemClass* reply) {
-  const V_ExchangeItemSequence* list = reply != nullptr ? reply->GetItemSequence(L"produktduplikatliste") : nullptr;
-  return list != nullptr ? list->GetCount() : -1;
+// Runs the service and answers the count of the reply's list, -1 without one.
+int ListCount(int service, V_ExchangeItemClass* request, const wchar_t* list) {
+  V_Error error;
+  std::unique_ptr<V_ExchangeItemClass> reply(DuplikatDatabase::Orvan()->ExecuteService(service, request, &error));
+  const V_ExchangeItemSequence* found = reply != nullptr ? reply->GetItemSequence(list) : nullptr;
+  return found != nullptr ? found->GetCount() : -1;
 }
 
 void Service55(benchmark::State& state) {
@@ -131,19 +172,13 @@ void Service55(benchmark::State& state) {
   DuplikatDatabase& db = Db(n);
   db.Open();
   const int expected = n / 25;
-  {
-    V_Error error;
-    std::unique_ptr<V_ExchangeItemClass> warm(DuplikatDatabase::Orvan()->ExecuteService(55, nullptr, &error));
-    if (PairsOf(warm.get()) != expected) state.SkipWithError("unexpected pairs");
-  }
+  if (ListCount(55, nullptr, L"produktduplikatliste") != expected) state.SkipWithError("unexpected pairs");
   sqlite3* raw = OpenRaw(db.File());
   SideBySide side(state);
   for (auto _ : state) {
     side.Run(
         [&] {
-          V_Error error;
-          std::unique_ptr<V_ExchangeItemClass> reply(DuplikatDatabase::Orvan()->ExecuteService(55, nullptr, &error));
-          if (PairsOf(reply.get()) != expected) state.SkipWithError("service 55 failed");
+          if (ListCount(55, nullptr, L"produktduplikatliste") != expected) state.SkipWithError("service 55 failed");
         },
         [&] {
           sqlite3_stmt* s = nullptr;
@@ -174,8 +209,83 @@ void Service55(benchmark::State& state) {
   sqlite3_close_v2(raw);
 }
 
+void Service57(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  DuplikatDatabase& db = Db(n);
+  db.Open();
+  V_ExchangeItemClass request(L"request");
+  request.AddValue(L"kid", Kid(802));
+  request.AddValue(L"dicke", X_Double(4.0));
+  // Pane 2 of each product, and pane 1 where glass 801 does not offer its thickness.
+  int expected = n;
+  for (int i = 0; i < n; ++i) {
+    const double dicke = 4.0 + (i % 25 == 24 ? i - 1 : i) * 0.001;
+    if (dicke != 4.0 && dicke != 6.0) ++expected;
+  }
+  const int warm = ListCount(57, &request, L"glas_dickenliste");
+  if (warm != expected) state.SkipWithError(("unexpected items: " + std::to_string(warm)).c_str());
+  sqlite3* raw = OpenRaw(db.File());
+  SideBySide side(state);
+  for (auto _ : state) {
+    side.Run(
+        [&] {
+          if (ListCount(57, &request, L"glas_dickenliste") != expected) state.SkipWithError("service 57 failed");
+        },
+        [&] {
+          // The glasses: short name and thickness list, decoded from the archive.
+          sqlite3_stmt* g = nullptr;
+          sqlite3_prepare_v2(raw,
+                             "SELECT \"GGL_ID\", \"GGL_KURZBEZ\", \"GGL_BLOB\" FROM \"GLAS_GLAS\" "
+                             "WHERE \"GGL_IDLIEFERANT\" = ?1",
+                             -1, &g, nullptr);
+          sqlite3_bind_int64(g, 1, db.lieferant.GetValue());
+          std::map<std::int64_t, std::unique_ptr<V_GlasEinfachGlas>> glaeser;
+          while (sqlite3_step(g) == SQLITE_ROW) {
+            auto glas = std::make_unique<V_GlasEinfachGlas>();
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(g, 2));
+            glas->SetDataFromArchive(
+                V_ArchiveRef(new V_Archive(bytes, static_cast<std::size_t>(sqlite3_column_bytes(g, 2)))));
+            glas->SetKurzBez(V_DbValueCodec::FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(g, 1))));
+            glaeser[sqlite3_column_int64(g, 0)] = std::move(glas);
+          }
+          sqlite3_finalize(g);
+          sqlite3_stmt* s = nullptr;
+          sqlite3_prepare_v2(raw,
+                             "SELECT \"GGP_KURZBEZ\", \"GGP_PRODUKTAUFBAUART\", \"GGP_SCHEIBE1_ID\", "
+                             "\"GGP_SCHEIBE1_DICKE\", \"GGP_SCHEIBE2_ID\", \"GGP_SCHEIBE2_DICKE\", "
+                             "\"GGP_SCHEIBE3_ID\", \"GGP_SCHEIBE3_DICKE\", \"GGP_SCHEIBE4_ID\", "
+                             "\"GGP_SCHEIBE4_DICKE\", \"GGP_BLOB\" FROM \"GLAS_GLASPRODUKT\" "
+                             "WHERE \"GGP_IDLIEFERANT\" = ?1 ORDER BY \"GGP_ID\"",
+                             -1, &s, nullptr);
+          sqlite3_bind_int64(s, 1, db.lieferant.GetValue());
+          int items = 0;
+          while (sqlite3_step(s) == SQLITE_ROW) {
+            const V_LStringW produkt =
+                V_DbValueCodec::FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            benchmark::DoNotOptimize(sqlite3_column_blob(s, 10));
+            const int aufbau = sqlite3_column_int(s, 1);
+            for (int p = 0; p < 4 && (p == 0 || p < aufbau); ++p) {
+              const auto found = glaeser.find(sqlite3_column_int64(s, 2 + 2 * p));
+              if (found == glaeser.end()) continue;
+              const double dicke = sqlite3_column_double(s, 3 + 2 * p);
+              const bool gesucht = found->first == 802 && dicke == 4.0;
+              if (!gesucht && found->second->GetDickeListe().GetElementByDicke(dicke) != nullptr) continue;
+              benchmark::DoNotOptimize(produkt);
+              benchmark::DoNotOptimize(found->second->GetKurzBez());
+              ++items;
+            }
+          }
+          sqlite3_finalize(s);
+          if (items != expected) state.SkipWithError("raw items");
+        });
+  }
+  side.Report();
+  sqlite3_close_v2(raw);
+}
+
 }  // namespace
 
+BENCHMARK(Service57)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(10000);
 BENCHMARK(Service55)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
 
 BENCHMARK_MAIN();

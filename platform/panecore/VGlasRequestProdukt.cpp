@@ -55,7 +55,6 @@ V_GlasRequestProdukt::V_GlasRequestProdukt(const V_GlasRequestProdukt& other)
       m_glasStufenForm(other.m_glasStufenForm),
       m_folgeChanged(other.m_folgeChanged),
       m_techWerte(other.m_techWerte),
-      m_psi(other.m_psi),
       m_eigenschaften(other.m_eigenschaften),
       m_multi(other.m_multi) {
   for (int i = 0; i < kAnzahlFlags; ++i) m_flags[i] = other.m_flags[i];
@@ -319,6 +318,99 @@ void ReadEigenschaften(StrictReader& r, const V_ExchangeItemClass& item, V_GlasP
   if (r.Ok() && !werte.FromExchangeItem(item.GetItemClass(L"eigenschaften"), nullptr)) r.Fail(L"eigenschaften");
 }
 
+// The values a product keeps in its archive, except the further data: print texts, product rules,
+// the follow-up-glasses-off switch, the edge-exchange mode and the size limits.
+void WriteArchivWerte(V_ExchangeItemClass& item, const V_GlasProdukt& p) {
+  auto* texte = new V_ExchangeItemSequence(L"drucktexte");
+  for (const auto& [sprache, text] : p.GetDruckTexte().Entries()) {
+    auto* t = new V_ExchangeItemClass(L"drucktext");
+    t->AddValue(L"sprache", X_String(sprache));
+    t->AddValue(L"text", X_String(text));
+    texte->AddItem(t);
+  }
+  item.AddItem(texte);
+  auto* regeln = new V_ExchangeItemSequence(L"produktregeln");
+  for (const V_ID& kid : p.GetProduktRegeln().Kids()) {
+    auto* r = new V_ExchangeItemClass(L"regel");
+    r->AddValue(L"kid", X_Id(kid));
+    regeln->AddItem(r);
+  }
+  item.AddItem(regeln);
+  item.AddValue(L"folgeglas_inaktiv", X_Bool(p.IsFolgeGlasInaktiv()));
+  item.AddValue(L"randaustausch_modus", X_Int32(p.GetRandAustauschModus()));
+  const V_GlasMassgrenzen& m = p.GetMassgrenzen();
+  auto* grenzen = new V_ExchangeItemClass(L"massgrenzen");
+  grenzen->AddValue(L"aktiv", X_Bool(m.IsAktiv()));
+  grenzen->AddValue(L"maxflaeche", X_Double(m.GetMaxFlaeche()));
+  grenzen->AddValue(L"minbreite", X_Double(m.GetMinBreite()));
+  grenzen->AddValue(L"minhoehe", X_Double(m.GetMinHoehe()));
+  grenzen->AddValue(L"maxbreite", X_Double(m.GetMaxBreite()));
+  grenzen->AddValue(L"maxhoehe", X_Double(m.GetMaxHoehe()));
+  grenzen->AddValue(L"sv1_zaehler", X_Int32(m.GetSeitenVerhaeltnis1Zaehler()));
+  grenzen->AddValue(L"sv1_nenner", X_Int32(m.GetSeitenVerhaeltnis1Nenner()));
+  grenzen->AddValue(L"kantenlaenge", X_Double(m.GetKantenLaenge()));
+  grenzen->AddValue(L"sv2_zaehler", X_Int32(m.GetSeitenVerhaeltnis2Zaehler()));
+  grenzen->AddValue(L"sv2_nenner", X_Int32(m.GetSeitenVerhaeltnis2Nenner()));
+  item.AddItem(grenzen);
+}
+
+void ReadArchivWerte(StrictReader& r, V_GlasProdukt& p, V_LStringW& failed) {
+  V_GlasTextMap texte;
+  const V_ExchangeItemSequence* seq =
+      r.Sequence(L"drucktexte", static_cast<int>(V_GlasTextMap::kMaxEntries), L"drucktext");
+  for (int i = 0; seq != nullptr && i < seq->GetCount() && failed.IsEmpty(); ++i) {
+    StrictReader t(seq->GetItemClassByIdx(i), failed);
+    V_LStringW sprache;
+    V_LStringW text;
+    t.Text(L"sprache", sprache);
+    t.Text(L"text", text);
+    V_LStringW schon;
+    if (t.Ok() && texte.Lookup(sprache, schon)) r.Fail(L"drucktexte");  // a language named twice
+    if (t.Ok()) texte.SetAt(sprache, text);
+  }
+  V_Kid_Array regeln;
+  seq = r.Sequence(L"produktregeln", static_cast<int>(V_GlasProdukt::kMaxProduktRegeln), L"regel");
+  for (int i = 0; seq != nullptr && i < seq->GetCount() && failed.IsEmpty(); ++i) {
+    StrictReader k(seq->GetItemClassByIdx(i), failed);
+    V_ID kid;
+    k.Kid(L"kid", kid);
+    if (k.Ok() && !kid.IsValid()) r.Fail(L"produktregeln");
+    if (k.Ok()) regeln.Add(kid);
+  }
+  bool folgeGlasInaktiv = false;
+  int modus = 0;
+  r.Bool(L"folgeglas_inaktiv", folgeGlasInaktiv);
+  r.Int(L"randaustausch_modus", modus, 0, 2);
+  V_GlasMassgrenzen m;
+  if (const V_ExchangeItemClass* grenzen = r.Class(L"massgrenzen")) {
+    StrictReader g(grenzen, failed);
+    bool aktiv = false;
+    double werte[6] = {};
+    int verhaeltnis[4] = {};
+    g.Bool(L"aktiv", aktiv);
+    const wchar_t* const reals[] = {L"maxflaeche", L"minbreite", L"minhoehe",
+                                    L"maxbreite",  L"maxhoehe",  L"kantenlaenge"};
+    for (int i = 0; i < 6; ++i) g.Real(reals[i], werte[i], 0.0, kMaxMass);
+    const wchar_t* const ints[] = {L"sv1_zaehler", L"sv1_nenner", L"sv2_zaehler", L"sv2_nenner"};
+    for (int i = 0; i < 4; ++i) g.Int(ints[i], verhaeltnis[i], 0, 1000000);
+    m.SetAktiv(aktiv);
+    m.SetMaxFlaeche(werte[0]);
+    m.SetMinBreite(werte[1]);
+    m.SetMinHoehe(werte[2]);
+    m.SetMaxBreite(werte[3]);
+    m.SetMaxHoehe(werte[4]);
+    m.SetKantenLaenge(werte[5]);
+    m.SetSeitenVerhaeltnis1(verhaeltnis[0], verhaeltnis[1]);
+    m.SetSeitenVerhaeltnis2(verhaeltnis[2], verhaeltnis[3]);
+  }
+  if (!r.Ok()) return;
+  p.GetDruckTexte() = std::move(texte);
+  p.GetProduktRegeln() = std::move(regeln);
+  p.SetFolgeGlasInaktiv(folgeGlasInaktiv);
+  p.SetRandAustauschModus(modus);
+  p.GetMassgrenzen() = m;
+}
+
 // The working product: every value its class holds, the four panes and three cavities whatever the
 // build type, and the archived block left out (it stays the library's).
 V_ExchangeItemClass* WriteProdukt(const V_GlasProdukt& p) {
@@ -365,6 +457,7 @@ V_ExchangeItemClass* WriteProdukt(const V_GlasProdukt& p) {
   auto* eigen = new V_ExchangeItemClass(L"eigenschaften");
   p.GetEigenschaften().ToExchangeItem(eigen, nullptr);
   item->AddItem(eigen);
+  WriteArchivWerte(*item, p);
   if (const auto* ids = dynamic_cast<const V_GlasGrundPreisIds*>(&p)) {
     item->AddValue(L"id_grundpreisermittlung", KidValue(ids->GetIDGrundPreisErmittlung()));
     item->AddValue(L"id_grundpreisermittlung_am", KidValue(ids->GetIDGrundPreisErmittlung_AM()));
@@ -447,6 +540,7 @@ std::unique_ptr<V_GlasProdukt> ReadProdukt(const V_ExchangeItemClass* item, V_LS
   for (int i = 0; i < V_GlasProdukt::kAnzahlSZR; ++i) *p->GetSZR(i + 1) = szr[i];
   ReadTechWerte(r, *item, p->GetTechnischeWerte());
   ReadEigenschaften(r, *item, p->GetEigenschaften());
+  ReadArchivWerte(r, *p, failed);
   if (auto* ids = dynamic_cast<V_GlasGrundPreisIds*>(p.get())) {
     V_ID am;
     r.Kid(L"id_grundpreisermittlung", kid);
@@ -571,7 +665,6 @@ class V_GlasRequestProduktExchange {
     auto* tech = new V_ExchangeItemClass(L"techwerte");
     q.m_techWerte.ToExchangeItem(tech, nullptr);
     item.AddItem(tech);
-    item.AddValue(L"rqp_psi", q.m_psi);
     auto* eigen = new V_ExchangeItemClass(L"eigenschaften");
     q.m_eigenschaften.ToExchangeItem(eigen, nullptr);
     item.AddItem(eigen);
@@ -613,7 +706,6 @@ class V_GlasRequestProduktExchange {
     ReadScheiben(r, L"rqp_scheiben", q.m_scheiben, failed);
     ReadSZR(r, L"rqp_szr", q.m_szr, failed);
     ReadTechWerte(r, item, q.m_techWerte);
-    r.NullableReal(L"rqp_psi", q.m_psi);
     ReadEigenschaften(r, item, q.m_eigenschaften);
     if (const V_ExchangeItemClass* m = r.Class(L"rqp_multi_randverbund")) ReadMulti(m, q.m_multi, failed);
     const V_ExchangeItemClass* service = r.Class(L"rqp_serviceprodukt");

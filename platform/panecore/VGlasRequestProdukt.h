@@ -212,9 +212,9 @@ class PANECORE_API V_GlasRequestProdukt : public IGlasDataObject, public V_GlasK
   const V_GlasProduktSZR* GetSZR(int nummer) const;
   V_GlasTechnischeWerte& GetTechnischeWerte() { return m_techWerte; }
   const V_GlasTechnischeWerte& GetTechnischeWerte() const { return m_techWerte; }
-  // The psi value of a sandwich product's request ("tecw_psi"); null until set.
-  const X_Double& GetPsiWert() const { return m_psi; }
-  void SetPsiWert(const X_Double& psi) { m_psi = psi; }
+  // The psi value of a sandwich product's request ("tecw_psi"): the technical values' psi field.
+  const X_Double& GetPsiWert() const { return m_techWerte.GetPSIWert(); }
+  void SetPsiWert(const X_Double& psi) { m_techWerte.SetPSIWert(psi); }
   V_GlasProduktEigenschaften& GetEigenschaften() { return m_eigenschaften; }
   const V_GlasProduktEigenschaften& GetEigenschaften() const { return m_eigenschaften; }
   V_GlasMultiRandverbund& GetMultiRandverbund() { return m_multi; }
@@ -266,7 +266,6 @@ class PANECORE_API V_GlasRequestProdukt : public IGlasDataObject, public V_GlasK
   V_GlasProduktScheibe m_scheiben[V_GlasProdukt::kAnzahlScheiben];
   V_GlasProduktSZR m_szr[V_GlasProdukt::kAnzahlSZR];
   V_GlasTechnischeWerte m_techWerte;
-  X_Double m_psi;
   V_GlasProduktEigenschaften m_eigenschaften;
   V_GlasMultiRandverbund m_multi;
 };

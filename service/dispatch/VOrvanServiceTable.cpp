@@ -311,7 +311,15 @@ constexpr Key kEdgeExchangeKeys[] = {
 constexpr Key kEdgeExchangeReply[] = {
     {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"whether both bases allow the exchange"}};
 
-// Service 55's pairs, and the tail every product-controller reply ends with.
+// The tail every product-controller reply ends with.
+#define ORVAN_CONTROLLER_TAIL                                                                               \
+  {L"with_error", Ty::Bool, Use::Optional, nullptr, L"whether the error log holds messages"},               \
+      {L"errorlog", Ty::Sequence, Use::Optional, nullptr, L"the error log's messages, when there are any"}, \
+      {L"valid", Ty::Bool, Use::Optional, nullptr, L"whether the answer holds"}, {                          \
+    L"return", Ty::Bool, Use::Optional, nullptr, L"true"                                                    \
+  }
+
+// Service 55's pairs.
 constexpr Key kDuplikat[] = {
     {L"lieferant_kurzbez", Ty::String, Use::Optional, nullptr, L"the supplier's short name"},
     {L"produkt_1_bez", Ty::String, Use::Optional, nullptr, L"the first product's short name"},
@@ -320,15 +328,41 @@ constexpr Key kDuplikat[] = {
     {L"produkt_2_aktiv", Ty::Bool, Use::Optional, nullptr, L"whether the second product is active"},
 };
 constexpr Key kDuplikatReply[] = {
-    {L"produktduplikatliste", Ty::Sequence, Use::Optional, nullptr,
+    {L"produktduplikatliste",
+     Ty::Sequence,
+     Use::Optional,
+     nullptr,
      L"the pairs of one supplier's products with the same build-up, \"produktduplikat\" items; left out when a "
      L"product could not be read",
-     Cl::All, {}, kDuplikat},
-    {L"with_error", Ty::Bool, Use::Optional, nullptr, L"whether the error log holds messages"},
-    {L"errorlog", Ty::Sequence, Use::Optional, nullptr, L"the error log's messages, when there are any"},
-    {L"valid", Ty::Bool, Use::Optional, nullptr, L"whether the answer holds"},
-    {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
+     Cl::All,
+     {},
+     kDuplikat},
+    ORVAN_CONTROLLER_TAIL};
+
+// Service 57's input, items and reply.
+constexpr Key kDickenKeys[] = {
+    {L"id_lieferant", Ty::Kid, Use::Optional, nullptr,
+     L"the one supplier to look at; absent (or not a Kid): every supplier"},
+    {L"kid", Ty::Kid, Use::Optional, nullptr, L"the glass asked for; absent (or not a Kid): none"},
+    {L"dicke", Ty::Double, Use::Optional, L"0.0", L"the thickness asked for (mm); absent (or not a Double): 0.0"},
 };
+constexpr Key kGlasDicke[] = {
+    {L"lieferant_kurzbez", Ty::String, Use::Optional, nullptr, L"the supplier's short name"},
+    {L"gld_produkt_key", Ty::String, Use::Optional, nullptr, L"the product's short name"},
+    {L"gld_glas_key", Ty::String, Use::Optional, nullptr, L"the short name of the pane's glass"},
+    {L"gld_dicke", Ty::Double, Use::Optional, nullptr, L"the pane's thickness"},
+};
+constexpr Key kDickenReply[] = {
+    {L"glas_dickenliste",
+     Ty::Sequence,
+     Use::Optional,
+     nullptr,
+     L"the panes that use the glass in the thickness asked for, or a thickness their glass does not offer, "
+     L"\"gld_glas_dicke\" items; left out when the suppliers could not be found",
+     Cl::All,
+     {},
+     kGlasDicke},
+    ORVAN_CONTROLLER_TAIL};
 
 // Service 59's article key and what the business server answers of the article.
 constexpr Key kArtikelKeys[] = {{L"key", Ty::String, Use::Logged, nullptr,
@@ -396,6 +430,8 @@ const D kArtikelPreise{
     L"an article's price and waste rate from the business server (\"s_versionid\" of service 14 "
     L"is the connection text)",
     kArtikelKeys, kArtikelReply};
+const D kGlasDicken{L"the product panes that use a glass in a thickness, or a thickness their glass does not offer",
+                    kDickenKeys, kDickenReply};
 const D kEdgeExchange{L"whether the edge seal of a spacer and a secondary seal may be exchanged", kEdgeExchangeKeys,
                       kEdgeExchangeReply};
 
@@ -488,7 +524,8 @@ Table BuildTable() {
        Bind<F::C>(&Ext::GetProduktDuplikatListe), kProduktDuplikate},
       {56, L"V_GlasExternServiceAgent::GetProduktBestellTexte", kNeedsDb, false,
        Bind<F::C>(&Ext::GetProduktBestellTexte)},
-      {57, L"V_GlasExternServiceAgent::GetGlasDickenListe", kNeedsDb, false, Bind<F::C>(&Ext::GetGlasDickenListe)},
+      {57, L"V_GlasExternServiceAgent::GetGlasDickenListe", kNeedsDb, false, Bind<F::C>(&Ext::GetGlasDickenListe),
+       kGlasDicken},
       {58, L"V_GlasExternServiceAgent::CorrectVerbundglasAufbau", kNeedsDb, false,
        Bind<F::C>(&Ext::CorrectVerbundglasAufbau)},
       {59, L"V_GlasExternServiceAgent::EvaluateArtikelPreise", kNeedsDb, false, Bind<F::H>(&Ext::EvaluateArtikelPreise),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +75,8 @@ inline V_ExchangeItemClass* ProduktBo(const V_ID& supplier, const wchar_t* kurzB
   return bo;
 }
 
-// The values of the items of a sequence, one text per item: its values joined by "|".
+// The values of the items of a sequence, one text per item: its values joined by "|" (flags as 1
+// and 0, numbers as %g).
 inline std::vector<std::wstring> Rows(const V_ExchangeItemSequence* sequence) {
   std::vector<std::wstring> rows;
   for (int i = 0; sequence != nullptr && i < sequence->GetCount(); ++i) {
@@ -84,7 +86,15 @@ inline std::vector<std::wstring> Rows(const V_ExchangeItemSequence* sequence) {
       const V_ExchangeValue* v = item->GetAt(j)->GetExchangeValue();
       if (j > 0) row += L"|";
       if (v == nullptr) continue;
-      row += v->GetDataType() == AT_Bool ? (v->GetBoolValue() ? L"1" : L"0") : std::wstring(v->GetStringValue().view());
+      if (v->GetDataType() == AT_Bool) {
+        row += v->GetBoolValue() ? L"1" : L"0";
+      } else if (v->GetDataType() == AT_Double) {
+        wchar_t number[32];
+        swprintf(number, 32, L"%g", v->GetDoubleValue());
+        row += number;
+      } else {
+        row += std::wstring(v->GetStringValue().view());
+      }
     }
     rows.push_back(row);
   }

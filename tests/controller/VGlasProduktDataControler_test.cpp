@@ -33,11 +33,14 @@ TEST(ProduktDataControler, FieldsStartEmptyAndEveryRequestResetsThem) {
   ASSERT_NE(controller.GetCheckUpControler(), nullptr);
   EXPECT_EQ(controller.GetCheckUpControler()->ClassName(), L"V_GlasProduktCheckUpControler");
   EXPECT_EQ(controller.GetCheckUpControler()->GetItemListe(), nullptr);
+  V_CheckupItemListe* liste = controller.GetCheckUpControler()->CreateItemListe();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(controller.GetCheckUpControler()->GetItemListe(), liste);
+  EXPECT_TRUE(liste->IsEmpty());
   EXPECT_EQ(controller.GetCheckUpControler()->GetRequestProdukt(), nullptr);
   EXPECT_EQ(controller.GetRequestProdukt(), nullptr);
   EXPECT_EQ(controller.GetProduktGewicht(), 0.0);
-  EXPECT_FALSE(controller.GetMassgrenzen().merged);
-  EXPECT_EQ(controller.GetMassgrenzen().maxFlaeche, 0.0);
+  EXPECT_TRUE(controller.GetMassgrenzen().Equals(V_GlasMassgrenzen()));
   EXPECT_EQ(controller.GetRandVariante(), 0);
   EXPECT_FALSE(controller.IsSandwich());
   EXPECT_FALSE(controller.IsAufrufModus(L"2"));
@@ -47,8 +50,8 @@ TEST(ProduktDataControler, FieldsStartEmptyAndEveryRequestResetsThem) {
   controller.SetProduktGewicht(12.5);
   controller.SetSortKennung(L"S");
   controller.SetRandVariante(3);
-  controller.GetMassgrenzen().merged = true;
-  controller.GetMassgrenzen().maxBreite = 2000.0;
+  controller.GetMassgrenzen().SetAktiv(true);
+  controller.GetMassgrenzen().SetMaxBreite(2000.0);
   V_SandwichProdukt sandwich;
   sandwich.SetKurzBez(L"SW");
   controller.SetRequestProdukt(&sandwich, nullptr);
@@ -59,8 +62,7 @@ TEST(ProduktDataControler, FieldsStartEmptyAndEveryRequestResetsThem) {
   EXPECT_EQ(controller.GetProduktGewicht(), 0.0);
   EXPECT_TRUE(controller.GetSortKennung().IsEmpty());
   EXPECT_EQ(controller.GetRandVariante(), 0);
-  EXPECT_FALSE(controller.GetMassgrenzen().merged);
-  EXPECT_EQ(controller.GetMassgrenzen().maxBreite, 0.0);
+  EXPECT_TRUE(controller.GetMassgrenzen().Equals(V_GlasMassgrenzen()));
   // The request holds its own copy of the product.
   sandwich.SetKurzBez(L"changed");
   EXPECT_EQ(controller.GetRequestProdukt()->GetServiceProdukt()->GetProdukt()->GetKurzBez(), L"SW");

@@ -1,7 +1,8 @@
 // Service 55 through the provider on a real database (both backends): more suppliers and products
 // than the finds' counts, pairs of one supplier in the pair loop's order and never across suppliers,
 // every pane and cavity value (gas included) in the comparison, and the stop when a product's data
-// object cannot be built.
+// object cannot be built. Another process's product write: service 55 sees it once the check
+// reports it, and a product request made before stays whole while the product's row is reloaded.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "../support/SelfChild.h"
 #include "ControllerTestSupport.h"
+#include "controller/VGlasProduktDataControler.h"
+#include "supply/VGlasDataSupplier.h"
 
 namespace {
 
@@ -178,6 +181,58 @@ TEST_P(Duplicates, AnotherProcesssWriteCountsOnceTheCheckReportsIt) {
   EXPECT_TRUE(checked.reply->GetItemValue(L"reload")->GetBoolValue());
   Answer after = Call(55, Request());
   EXPECT_EQ(Rows(List(after)), std::vector<std::wstring>{L"L1|A|1|B|1"});
+}
+
+// A request made from a product that the data supplier answered keeps its own products: another
+// process rewrites the product, service 51 reports it, the product's row is reloaded (its data
+// object rebuilt) and the suppliers of the call are gone; the request still answers the product as
+// it was (under the address sanitizer a borrowed product would be a use after free).
+TEST_P(Duplicates, ARequestStaysWholeWhileItsProductsRowIsReloaded) {
+  const V_ID lieferant = Insert(kLieferant, SupplierBo(L"L1"));
+  const V_ID kid = Insert(kGlasProdukt, ProduktBo(lieferant, L"A", Unique(1)));
+  ASSERT_NE(Call(51, Request()).reply, nullptr);
+
+  std::unique_ptr<V_GlasProduktDataControler> controller;
+  std::unique_ptr<V_ExchangeItemClass> before(new V_ExchangeItemClass(L"requestprodukt"));
+  {
+    V_GlasDataSupplier supplier(Workspace());
+    const V_GlasProdukt* stored = supplier.GetGlasProdukt(kid, false);
+    ASSERT_NE(stored, nullptr);
+    controller = std::make_unique<V_GlasProduktDataControler>(nullptr);
+    controller->SetRequestProdukt(stored, stored);
+    ASSERT_TRUE(controller->GetRequestProdukt()->ToExchangeItem(before.get(), nullptr));
+  }
+
+  AwaitStampsInThePast();
+  ASSERT_EQ(RunChild({"update", ConName(), AppPath(), std::to_string(lieferant.GetValue()),
+                      std::to_string(kid.GetValue()), "B", "2"}),
+            0);
+  Answer checked = Call(51, Request());
+  ASSERT_NE(checked.reply, nullptr);
+  EXPECT_TRUE(checked.reply->GetItemValue(L"reload")->GetBoolValue());
+  {
+    V_GlasDataSupplier supplier(Workspace());
+    const V_GlasProdukt* reloaded = supplier.GetGlasProdukt(kid, false);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->GetKurzBez(), L"B");
+    EXPECT_EQ(reloaded->GetScheibe(1)->GetDicke(), 102.0);
+    ASSERT_NE(supplier.GetGlasProdukt(kid, true), nullptr);  // and once more, rebuilt
+  }
+
+  const V_GlasRequestProdukt& request = *controller->GetRequestProdukt();
+  for (const V_GlasProdukt* p :
+       {request.GetServiceProdukt()->GetProdukt(), request.GetServiceProdukt()->GetArbeitsProdukt()}) {
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetKurzBez(), L"A");
+    EXPECT_EQ(p->GetScheibe(1)->GetDicke(), 101.0);
+  }
+  EXPECT_EQ(request.GetScheibe(1)->GetDicke(), 101.0);
+  V_ExchangeItemClass after(L"requestprodukt");
+  ASSERT_TRUE(request.ToExchangeItem(&after, nullptr));
+  EXPECT_TRUE(after.Equals(*before));
+  std::unique_ptr<V_GlasRequestProdukt> copy(request.CreateCopy());
+  controller.reset();
+  EXPECT_EQ(copy->GetServiceProdukt()->GetProdukt()->GetKurzBez(), L"A");
 }
 
 }  // namespace

@@ -262,7 +262,9 @@ TEST_F(Host, EdgeExchangeScriptAnswersFromTheStoredBases) {
 
 // The products example: master data stored through the generic services, then service 55 answers
 // the one pair of one supplier's products with the same build-up (not the product that differs only
-// in its gas, nor the other supplier's); a second run answers the same.
+// in its gas, nor the other supplier's), and service 57 the panes whose glass does not offer their
+// thickness, then also those of one supplier with the glass and thickness asked for; a second run
+// answers the same.
 TEST_F(Host, ProductsExampleListsTheDuplicatePair) {
   const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/products.json";
   Outcome run = Orvan({"--app-path", App(), "run", script});
@@ -270,7 +272,7 @@ TEST_F(Host, ProductsExampleListsTheDuplicatePair) {
   const json results = json::parse(run.out);
   std::vector<int> services = {14, 17};
   services.insert(services.end(), 13, 23);
-  services.push_back(55);
+  services.insert(services.end(), {55, 57, 57});
   services.insert(services.end(), 13, 25);
   services.push_back(15);
   ASSERT_EQ(results.size(), services.size()) << run.out;
@@ -278,7 +280,7 @@ TEST_F(Host, ProductsExampleListsTheDuplicatePair) {
     SCOPED_TRACE(i);
     EXPECT_EQ(results[i]["service"], services[i]);
     EXPECT_EQ(results[i]["errors"], json::array());
-    if (services[i] != 55) {
+    if (services[i] != 55 && services[i] != 57) {
       EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
     }
   }
@@ -287,6 +289,19 @@ TEST_F(Host, ProductsExampleListsTheDuplicatePair) {
           "produkt_1_aktiv": true, "produkt_2_bez": "ISO-AR-ALT", "produkt_2_aktiv": false}}],
       "with_error": false, "valid": true, "return": true}})");
   EXPECT_EQ(results[15]["reply"], duplicates);
+  const json lacking = json::parse(R"({"service_data": {
+      "glas_dickenliste": [{"gld_glas_dicke": {"lieferant_kurzbez": "ISOGLAS", "gld_produkt_key": "ISO-6",
+          "gld_glas_key": "FLOAT-6", "gld_dicke": 4.0}}],
+      "with_error": false, "valid": true, "return": true}})");
+  EXPECT_EQ(results[16]["reply"], lacking);
+  const json asked = json::parse(R"({"service_data": {
+      "glas_dickenliste": [
+          {"gld_glas_dicke": {"lieferant_kurzbez": "FENSTERGLAS", "gld_produkt_key": "FG-AR", "gld_glas_key": "FLOAT-4",
+              "gld_dicke": 4.0}},
+          {"gld_glas_dicke": {"lieferant_kurzbez": "FENSTERGLAS", "gld_produkt_key": "FG-AR", "gld_glas_key": "FLOAT-4",
+              "gld_dicke": 4.0}}],
+      "with_error": false, "valid": true, "return": true}})");
+  EXPECT_EQ(results[17]["reply"], asked);
   Outcome again = Orvan({"--app-path", App(), "run", script});
   ASSERT_EQ(again.exit, 0) << again.err;
   EXPECT_EQ(json::parse(again.out), results);

@@ -444,9 +444,8 @@ TEST_F(Dispatch, NullCallerErrorIsReplacedByALocalOne) {
 std::vector<int> NotAvailableYet() {
   std::vector<int> numbers;
   for (int number = 1; number <= 61; ++number) {
-    const bool built =
-        number <= 28 || number == 32 || number == 33 || number == 51 || number == 52 || number == 53 || number == 45 ||
-        number == 46 || number == 55 || number == 59 || number == 61;
+    const bool built = number <= 28 || number == 32 || number == 33 || number == 51 || number == 52 || number == 53 ||
+                       number == 45 || number == 46 || number == 55 || number == 57 || number == 59 || number == 61;
     if (!built) numbers.push_back(number);
   }
   return numbers;

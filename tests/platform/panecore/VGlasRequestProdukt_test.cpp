@@ -38,6 +38,22 @@ std::unique_ptr<V_GlasProdukt> Product(std::int64_t kid, int aufbau, std::int64_
   p->GetTechnischeWerte().SetDBWiderstandsKlasse(X_Int32(3));
   p->GetEigenschaften().SetDBWaermeschutz(true);
   p->GetEigenschaften().SetDBSchallschutz(false);
+  p->GetDruckTexte().SetAt(L"de", L"Isolierglas \"2-fach\"");
+  p->GetDruckTexte().SetAt(L"en", L"Insulating glass");
+  p->GetProduktRegeln().Add(V_ID(glasBase + 70));
+  p->GetProduktRegeln().Add(V_ID(glasBase + 71));
+  p->SetFolgeGlasInaktiv(true);
+  p->SetRandAustauschModus(2);
+  V_GlasMassgrenzen& m = p->GetMassgrenzen();
+  m.SetAktiv(true);
+  m.SetMaxFlaeche(6.0);
+  m.SetMinBreite(300.0);
+  m.SetMinHoehe(250.0);
+  m.SetMaxBreite(2500.0 + glasBase);
+  m.SetMaxHoehe(3000.0);
+  m.SetSeitenVerhaeltnis1(1, 6);
+  m.SetKantenLaenge(500.0);
+  m.SetSeitenVerhaeltnis2(1, 8);
   return p;
 }
 
@@ -182,6 +198,12 @@ TEST(RequestProdukt, AFullRequestGoesThroughItsExchangeFormAndBackFieldByField) 
   EXPECT_EQ(arbeit->GetScheibe(4)->GetIDGlas(), V_ID(204));
   EXPECT_EQ(arbeit->GetSZR(3)->GetDicke(), 15.0);
   EXPECT_EQ(dynamic_cast<const V_GlasProduktVorlage*>(arbeit)->GetIDGrundPreisErmittlung(), V_ID(260));
+  // The values the working product keeps in its archive came along too.
+  EXPECT_EQ(arbeit->GetDruckTexte(), working->GetDruckTexte());
+  EXPECT_EQ(arbeit->GetProduktRegeln(), working->GetProduktRegeln());
+  EXPECT_TRUE(arbeit->IsFolgeGlasInaktiv());
+  EXPECT_EQ(arbeit->GetRandAustauschModus(), 2);
+  EXPECT_TRUE(arbeit->GetMassgrenzen().Equals(working->GetMassgrenzen()));
   // The stored product stays the target's own.
   EXPECT_EQ(target.GetServiceProdukt()->GetProdukt()->GetKid(), V_ID(1));
   EXPECT_TRUE(Exported(target)->Equals(*item));
@@ -231,21 +253,27 @@ TEST(RequestProdukt, AMalformedItemAnswersFalseAndLeavesTheRequestAsItWas) {
       {"width as text", [](auto& i) { Replace(i, L"rqp_breite", new V_ExchangeValue(L"rqp_breite", X_String(L"1"))); }},
       {"width null", [](auto& i) { Replace(i, L"rqp_breite", new V_ExchangeValue(L"rqp_breite", X_Double())); }},
       {"width missing", [](auto& i) { i.RemoveItem(L"rqp_breite"); }},
-      {"width not a number", [nan](auto& i) { Replace(i, L"rqp_breite", new V_ExchangeValue(L"rqp_breite", X_Double(nan))); }},
+      {"width not a number",
+       [nan](auto& i) { Replace(i, L"rqp_breite", new V_ExchangeValue(L"rqp_breite", X_Double(nan))); }},
       {"width absurd", [](auto& i) { Replace(i, L"rqp_breite", new V_ExchangeValue(L"rqp_breite", X_Double(1e300))); }},
-      {"negative weight", [](auto& i) { Replace(i, L"rqp_gewicht", new V_ExchangeValue(L"rqp_gewicht", X_Double(-1.0))); }},
+      {"negative weight",
+       [](auto& i) { Replace(i, L"rqp_gewicht", new V_ExchangeValue(L"rqp_gewicht", X_Double(-1.0))); }},
       {"form out of range", [](auto& i) { Replace(i, L"rqp_form", new V_ExchangeValue(L"rqp_form", X_Int32(5000))); }},
       {"material kind 0", [](auto& i) { Replace(i, L"rqp_matart", new V_ExchangeValue(L"rqp_matart", X_Int32(0))); }},
-      {"step form 21", [](auto& i) { Replace(i, L"rqp_glasstufe_form", new V_ExchangeValue(L"rqp_glasstufe_form", X_Int32(21))); }},
+      {"step form 21",
+       [](auto& i) { Replace(i, L"rqp_glasstufe_form", new V_ExchangeValue(L"rqp_glasstufe_form", X_Int32(21))); }},
       {"follow-up bits 512",
-       [](auto& i) { Replace(i, L"rqp_folgeprodukt_changed", new V_ExchangeValue(L"rqp_folgeprodukt_changed", X_Int32(512))); }},
+       [](auto& i) {
+         Replace(i, L"rqp_folgeprodukt_changed", new V_ExchangeValue(L"rqp_folgeprodukt_changed", X_Int32(512)));
+       }},
       {"flag as Int32", [](auto& i) { Replace(i, L"rqp_erftext", new V_ExchangeValue(L"rqp_erftext", X_Int32(1))); }},
       {"call mode too long",
        [](auto& i) {
          Replace(i, L"rqp_aufrufmodus",
                  new V_ExchangeValue(L"rqp_aufrufmodus", X_String(V_LStringW(std::wstring(5000, L'3').c_str()))));
        }},
-      {"components a null value", [](auto& i) { Replace(i, L"rqp_komponenten", new V_ExchangeValue(L"rqp_komponenten", X_Id())); }},
+      {"components a null value",
+       [](auto& i) { Replace(i, L"rqp_komponenten", new V_ExchangeValue(L"rqp_komponenten", X_Id())); }},
       {"components missing", [](auto& i) { i.RemoveItem(L"rqp_komponenten"); }},
       {"component kid as text",
        [](auto& i) {
@@ -262,10 +290,14 @@ TEST(RequestProdukt, AMalformedItemAnswersFalseAndLeavesTheRequestAsItWas) {
          Replace(*s, L"dicke", new V_ExchangeValue(L"dicke", X_Double(-4.0)));
        }},
       {"U value as text",
-       [](auto& i) { Replace(Sub(i, L"techwerte"), L"tech_ug_wert", new V_ExchangeValue(L"tech_ug_wert", X_String(L"1"))); }},
+       [](auto& i) {
+         Replace(Sub(i, L"techwerte"), L"tech_ug_wert", new V_ExchangeValue(L"tech_ug_wert", X_String(L"1")));
+       }},
       {"technical values of version 2", [](auto& i) { Sub(i, L"techwerte").AddVersionEntry(2); }},
       {"property as Int32",
-       [](auto& i) { Replace(Sub(i, L"eigenschaften"), L"waermeschutz", new V_ExchangeValue(L"waermeschutz", X_Int32(1))); }},
+       [](auto& i) {
+         Replace(Sub(i, L"eigenschaften"), L"waermeschutz", new V_ExchangeValue(L"waermeschutz", X_Int32(1)));
+       }},
       {"multiple flag as Int32",
        [](auto& i) {
          Replace(Sub(i, L"rqp_multi_randverbund"), L"ah_multiple", new V_ExchangeValue(L"ah_multiple", X_Int32(1)));
@@ -278,10 +310,50 @@ TEST(RequestProdukt, AMalformedItemAnswersFalseAndLeavesTheRequestAsItWas) {
        [](auto& i) { Replace(Arbeit(i), L"classname", new V_ExchangeValue(L"classname", X_String(L"V_Glas"))); }},
       {"product without short name", [](auto& i) { Arbeit(i).RemoveItem(L"kurzbez"); }},
       {"product with five panes", [](auto& i) { AddScheiben(Arbeit(i), L"scheiben", L"scheibe", 5); }},
-      {"working product announced, not there", [](auto& i) { Sub(i, L"rqp_serviceprodukt").RemoveItem(L"arbeitsprodukt"); }},
+      {"working product announced, not there",
+       [](auto& i) { Sub(i, L"rqp_serviceprodukt").RemoveItem(L"arbeitsprodukt"); }},
       {"service product null",
        [](auto& i) { Replace(i, L"rqp_serviceprodukt", new V_ExchangeValue(L"rqp_serviceprodukt", X_Bool())); }},
       {"service components missing", [](auto& i) { Sub(i, L"rqp_serviceprodukt").RemoveItem(L"komponenten"); }},
+      {"print texts missing", [](auto& i) { Arbeit(i).RemoveItem(L"drucktexte"); }},
+      {"a language named twice",
+       [](auto& i) {
+         auto* seq = Arbeit(i).GetItemSequence(L"drucktexte");
+         auto* t = new V_ExchangeItemClass(L"drucktext");
+         t->AddValue(L"sprache", X_String(L"de"));
+         t->AddValue(L"text", X_String(L"again"));
+         seq->AddItem(t);
+       }},
+      {"a print text as Int32",
+       [](auto& i) {
+         auto* t = Arbeit(i).GetItemSequence(L"drucktexte")->GetItemClassByIdx(0);
+         Replace(*t, L"text", new V_ExchangeValue(L"text", X_Int32(1)));
+       }},
+      {"a null rule kid",
+       [](auto& i) {
+         auto* r = Arbeit(i).GetItemSequence(L"produktregeln")->GetItemClassByIdx(1);
+         Replace(*r, L"kid", new V_ExchangeValue(L"kid", X_Id()));
+       }},
+      {"rules as a class",
+       [](auto& i) { Replace(Arbeit(i), L"produktregeln", new V_ExchangeItemClass(L"produktregeln")); }},
+      {"edge-exchange mode 3",
+       [](auto& i) {
+         Replace(Arbeit(i), L"randaustausch_modus", new V_ExchangeValue(L"randaustausch_modus", X_Int32(3)));
+       }},
+      {"follow-up-glasses switch as text",
+       [](auto& i) {
+         Replace(Arbeit(i), L"folgeglas_inaktiv", new V_ExchangeValue(L"folgeglas_inaktiv", X_String(L"1")));
+       }},
+      {"size limits missing", [](auto& i) { Arbeit(i).RemoveItem(L"massgrenzen"); }},
+      {"negative largest width",
+       [](auto& i) {
+         Replace(Sub(Arbeit(i), L"massgrenzen"), L"maxbreite", new V_ExchangeValue(L"maxbreite", X_Double(-1.0)));
+       }},
+      {"side ratio denominator absurd",
+       [](auto& i) {
+         Replace(Sub(Arbeit(i), L"massgrenzen"), L"sv1_nenner",
+                 new V_ExchangeValue(L"sv1_nenner", X_Int32(2000000000)));
+       }},
       {"version 2", [](auto& i) { i.AddVersionEntry(2); }},
   };
   auto stored = Product(1, 4, 100);
@@ -441,3 +513,14 @@ TEST(RequestProdukt, TheGeometricAreaFollowsWidthAndHeight) {
 }
 
 }  // namespace
+
+TEST(RequestProdukt, ThePsiValueIsTheTechnicalValuesLightReflectionOutside) {
+  auto stored = Product(1, 2, 100);
+  V_GlasRequestProdukt q(stored.get(), nullptr);
+  q.SetPsiWert(X_Double(0.05));
+  EXPECT_EQ(q.GetTechnischeWerte().GetDBTech_RL_Wert().ToString(), X_Double(0.05).ToString());
+  q.GetTechnischeWerte().SetDBTech_RL_Wert(X_Double(0.07));
+  EXPECT_EQ(q.GetPsiWert().ToString(), X_Double(0.07).ToString());
+  q.GetTechnischeWerte().SetDBTech_RL_Wert(X_Double());
+  EXPECT_TRUE(q.GetPsiWert().IsNull());
+}

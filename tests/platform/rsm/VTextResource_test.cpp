@@ -129,7 +129,7 @@ TEST_F(TextResource, TheShippedTablesAreFoundBesideTheLibrary) {
                                L"FND_ERR_EVALUATE_PARAMETER", L"GLAS_EXP_TAB_GLASLISTE",
                                L"GLAS_EXP_TAB_GLASPRODUKTE", L"DBL32_ERR_LOCKSTORAGE",
                                // the product data controller's
-                               L"GLAS_ERR_PRODUKT_NOT_FOUND"}) {
+                               L"GLAS_ERR_PRODUKT_NOT_FOUND", L"GLAS_ERR_GLAS_NOT_FOUND"}) {
       EXPECT_TRUE(resource->LookUp(key, text, error)) << V_LStringW(key).ToUtf8();
       EXPECT_FALSE(text.IsEmpty());
     }
