@@ -946,17 +946,18 @@ V_ExchangeItem* WithBlobs(const V_ExchangeItem& item, const V_LStringW& path) {
       }
       return new V_ExchangeValue(item.GetName(), X_Blob(archive));
     }
-    auto* copy = new V_ExchangeItemClass(item.GetName());
+    // Held until whole: a refusal further down throws through it.
+    auto copy = std::make_unique<V_ExchangeItemClass>(item.GetName());
     if (itemClass->HasVersionEntry()) copy->AddVersionEntry(itemClass->GetVersionEntry());
     for (int i = 0; i < itemClass->GetCount(); ++i) copy->AddItem(WithBlobs(*itemClass->GetAt(i), at));
-    return copy;
+    return copy.release();
   }
   if (const V_ExchangeItemSequence* sequence = item.GetExchangeItemSequence()) {
-    auto* copy = new V_ExchangeItemSequence(item.GetName());
+    auto copy = std::make_unique<V_ExchangeItemSequence>(item.GetName());
     for (int i = 0; i < sequence->GetCount(); ++i) {
       copy->AddItem(WithBlobs(*sequence->GetAt(i), at + L"[" + MakeString(i) + L"]"));
     }
-    return copy;
+    return copy.release();
   }
   return item.Clone();
 }
