@@ -49,22 +49,24 @@ std::size_t OffsetIn(std::string_view text, std::string_view part) {
   return static_cast<std::size_t>(part.data() - text.data());
 }
 
-// What a member's value is in the exchange text form.
+// What a member's value is in the exchange text form. An object is a typed value when its first
+// member's name is a "$" name other than "$version" and "$$..." (a typed value has that member only);
+// only that name and its value's start are read, not the whole object.
 enum class Kind { Value, Null, Item, Sequence };
 Kind KindOf(std::string_view value) {
   value = Trimmed(value);
   if (value == "null") return Kind::Null;
   if (value.empty() || (value.front() != '{' && value.front() != '[')) return Kind::Value;
   if (value.front() == '[') return Kind::Sequence;
-  V_Error ignored;
-  Members members;
-  if (!V_ExchangeText::SplitObject(value, members, ignored)) return Kind::Value;
-  // A typed form: the only member, a "$" name other than "$version" and "$$...".
-  if (members.size() == 1 && members[0].name.size() > 1 && members[0].name[0] == '$' && members[0].name[1] != '$' &&
-      members[0].name != "$version") {
-    return Trimmed(members[0].value) == "null" ? Kind::Null : Kind::Value;
-  }
-  return Kind::Item;
+  const std::string_view inner = Trimmed(value.substr(1));
+  if (inner.size() < 3 || inner.front() != '"' || inner[1] != '$' || inner[2] == '$') return Kind::Item;
+  const std::size_t close = inner.find('"', 1);
+  if (close == std::string_view::npos || inner.substr(1, close - 1) == "$version") return Kind::Item;
+  std::string_view rest = Trimmed(inner.substr(close + 1));
+  if (rest.empty() || rest.front() != ':') return Kind::Value;
+  rest = Trimmed(rest.substr(1));
+  const bool null = rest.substr(0, 4) == "null" && Trimmed(rest.substr(4)).substr(0, 1) == "}";
+  return null ? Kind::Null : Kind::Value;
 }
 
 // The members of an item's text (none for an empty text or one that does not split).
@@ -73,13 +75,6 @@ Members MembersOf(std::string_view item) {
   V_Error ignored;
   if (!Trimmed(item).empty()) V_ExchangeText::SplitObject(item, members, ignored);
   return members;
-}
-
-const Json* KeyNamed(const Json& keys, const std::string& name) {
-  for (const Json& key : keys) {
-    if (key["key"] == name) return &key;
-  }
-  return nullptr;
 }
 
 // Fewest single-character edits from a to b, stopping above 2.
@@ -161,7 +156,7 @@ class CallChecker {
   void CheckMembers(const Members& members, const Json& keys, const std::string& unread, const std::string& path) {
     for (const auto& member : members) {
       if (member.name == "$version") continue;
-      const Json* key = KeyNamed(keys, member.name);
+      const Json* key = m_reference.Key(keys, member.name);
       if (key == nullptr) {
         Add(member.value, unread + Quoted(member.name) + Suggestion(member.name, keys));
         continue;
@@ -197,15 +192,20 @@ class CallChecker {
   void CheckObject(std::string_view object, const std::string& path) {
     const Json& keys = (*m_class)["keys"];
     const Members members = MembersOf(object);
-    const std::string owner = Quoted(path) + " of " + ClassName(*m_class);
+    // The names of the members that hold more than null, for what an insert needs.
+    std::vector<std::string_view> given;
+    given.reserve(members.size());
     for (const auto& member : members) {
       if (member.name == "$version") continue;
-      const Json* key = KeyNamed(keys, member.name);
+      const Kind kind = KindOf(member.value);
+      if (kind != Kind::Null) given.push_back(member.name);
+      const Json* key = m_reference.Key(keys, member.name);
       if (key == nullptr) {
-        Add(member.value, owner + " has no key " + Quoted(member.name) + Suggestion(member.name, keys));
-      } else if (key->contains("values") && KindOf(member.value) == Kind::Item) {
+        Add(member.value, Quoted(path) + " of " + ClassName(*m_class) + " has no key " + Quoted(member.name) +
+                              Suggestion(member.name, keys));
+      } else if (kind == Kind::Item && key->contains("values")) {
         for (const auto& value : MembersOf(member.value)) {
-          if (value.name != "$version" && KeyNamed((*key)["values"], value.name) == nullptr) {
+          if (value.name != "$version" && m_reference.Key((*key)["values"], value.name) == nullptr) {
             Add(value.value, Quoted(path + "." + member.name) + " of " + ClassName(*m_class) + " has no value " +
                                  Quoted(value.name) + Suggestion(value.name, (*key)["values"]));
           }
@@ -213,14 +213,16 @@ class CallChecker {
       }
     }
     if (m_service != 23) return;
-    auto given = [&members](const std::string& name) {
-      return std::any_of(members.begin(), members.end(),
-                         [&](const auto& m) { return m.name == name && KindOf(m.value) != Kind::Null; });
+    auto isGiven = [&given](const std::string& name) {
+      return std::find(given.begin(), given.end(), std::string_view(name)) != given.end();
     };
     std::vector<std::string> lacks;
     for (const Json& need : (*m_class)["insertNeeds"]) {
       const Json& names = need["keys"];
-      if (std::any_of(names.begin(), names.end(), [&](const Json& n) { return given(n.get<std::string>()); })) continue;
+      if (std::any_of(names.begin(), names.end(),
+                      [&](const Json& n) { return isGiven(n.get_ref<const std::string&>()); })) {
+        continue;
+      }
       std::string text;
       for (const Json& n : names) text += (text.empty() ? "" : " or ") + Quoted(n.get<std::string>());
       if (names.empty()) text = "the column " + need["column"].get<std::string>() + ", which no key fills";
@@ -260,8 +262,30 @@ std::optional<std::string> PresentText(const V_ExchangeItemClass& item, const wc
 }  // namespace
 
 Reference::Reference(std::string_view json) : m_json(Json::parse(json)) {
-  for (const Json& service : m_json["services"]) m_services[service["service"].get<int>()] = &service;
-  for (const Json& cls : m_json["classes"]) m_classes[cls["classnr"].get<int>()] = &cls;
+  for (const Json& service : m_json["services"]) {
+    m_services[service["service"].get<int>()] = &service;
+    if (service.contains("request")) IndexKeys(service["request"]);
+  }
+  for (const Json& cls : m_json["classes"]) {
+    m_classes[cls["classnr"].get<int>()] = &cls;
+    if (cls.contains("keys")) IndexKeys(cls["keys"]);
+  }
+}
+
+void Reference::IndexKeys(const Json& keys) {
+  auto& index = m_keys[&keys];
+  for (const Json& key : keys) {
+    index.emplace(key["key"].get<std::string>(), &key);
+    if (key.contains("members")) IndexKeys(key["members"]);
+    if (key.contains("values")) IndexKeys(key["values"]);
+  }
+}
+
+const nlohmann::json* Reference::Key(const Json& keys, std::string_view name) const {
+  const auto list = m_keys.find(&keys);
+  if (list == m_keys.end()) return nullptr;
+  const auto found = list->second.find(std::string(name));
+  return found != list->second.end() ? found->second : nullptr;
 }
 
 const nlohmann::json* Reference::Service(int number) const {
@@ -296,7 +320,7 @@ std::optional<std::string> FalseAnswerCause(const Reference& reference, int serv
     }
     cls = reference.Class(classNr);
   }
-  const Json* bo = KeyNamed(keys, "bo");
+  const Json* bo = reference.Key(keys, "bo");
   if (bo != nullptr && (*bo)["use"] == "needed" && request.GetItemClass(L"bo") == nullptr) {
     return "the request has no \"bo\" item, which the service needs";
   }
@@ -311,7 +335,7 @@ std::optional<std::string> FalseAnswerCause(const Reference& reference, int serv
       break;
     case 21:
       if (kid) return "no stored object" + of + " has the kid " + kid->ToString().ToUtf8();
-      if (const auto name = PresentText(request, L"kurzbez"); name && KeyNamed(keys, "kurzbez") != nullptr) {
+      if (const auto name = PresentText(request, L"kurzbez"); name && reference.Key(keys, "kurzbez") != nullptr) {
         return "no stored object" + of + " has the short name " + Quoted(*name) + " (or the class has none)";
       }
       return "the request names no object: no valid \"kid\"" +

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "fnd/VExchange.h"
@@ -40,11 +41,18 @@ class Reference {
   // The entry of a service number or class number, or null.
   const nlohmann::json* Service(int number) const;
   const nlohmann::json* Class(int classNr) const;
+  // The key of that name in a list of keys of this reference ("request", "members", a class's
+  // "keys" or a key's "values"), or null; looked up in an index made once, not by a walk of the list.
+  const nlohmann::json* Key(const nlohmann::json& keys, std::string_view name) const;
 
  private:
+  void IndexKeys(const nlohmann::json& keys);
+
   nlohmann::json m_json;
   std::map<int, const nlohmann::json*> m_services;
   std::map<int, const nlohmann::json*> m_classes;
+  // Per list of keys (by its address in m_json), its keys by name (the first of a repeated name).
+  std::unordered_map<const nlohmann::json*, std::unordered_map<std::string, const nlohmann::json*>> m_keys;
 };
 
 // Something the host found in a call: where (an offset into the text) and what.
