@@ -235,17 +235,17 @@ V_RGBA_Value ReadFarbe(In& in, const wchar_t* key) {
 }
 
 void WriteMassgrenzen(Out out, const V_GlasMassgrenzen& m) {
-  out.Flag(L"aktiv", m.IsAktiv())
-      .Real(L"max_flaeche", m.GetMaxFlaeche())
-      .Real(L"min_breite", m.GetMinBreite())
-      .Real(L"min_hoehe", m.GetMinHoehe())
-      .Real(L"max_breite", m.GetMaxBreite())
-      .Real(L"max_hoehe", m.GetMaxHoehe())
-      .Int(L"seitenv1_zaehler", m.GetSeitenVerhaeltnis1Zaehler())
-      .Int(L"seitenv1_nenner", m.GetSeitenVerhaeltnis1Nenner())
-      .Real(L"kantenlaenge", m.GetKantenLaenge())
-      .Int(L"seitenv2_zaehler", m.GetSeitenVerhaeltnis2Zaehler())
-      .Int(L"seitenv2_nenner", m.GetSeitenVerhaeltnis2Nenner());
+  out.Flag(L"aktiv", m.IsAktiv());
+  double zahlen[V_GlasMassgrenzen::kZahlen];
+  m.GetZahlen(zahlen);
+  for (std::size_t i = 0; i < V_GlasMassgrenzen::kZahlen; ++i) {
+    const auto& zahl = V_GlasMassgrenzen::kZahlenNamen[i];
+    if (zahl.ganz) {
+      out.Int(zahl.name, static_cast<int>(zahlen[i]));
+    } else {
+      out.Real(zahl.name, zahlen[i]);
+    }
+  }
 }
 
 void ReadMassgrenzen(In& in, V_GlasMassgrenzen& m) {
@@ -253,29 +253,21 @@ void ReadMassgrenzen(In& in, V_GlasMassgrenzen& m) {
   if (sub == nullptr) return;
   In g(*sub, in.Path() + L"/massgrenzen");
   bool aktiv = false;
-  double real[6] = {};
-  int ratio[4] = {};
+  double zahlen[V_GlasMassgrenzen::kZahlen] = {};
   g.Flag(L"aktiv", aktiv);
-  g.Real(L"max_flaeche", real[0]);
-  g.Real(L"min_breite", real[1]);
-  g.Real(L"min_hoehe", real[2]);
-  g.Real(L"max_breite", real[3]);
-  g.Real(L"max_hoehe", real[4]);
-  g.Int(L"seitenv1_zaehler", ratio[0]);
-  g.Int(L"seitenv1_nenner", ratio[1]);
-  g.Real(L"kantenlaenge", real[5]);
-  g.Int(L"seitenv2_zaehler", ratio[2]);
-  g.Int(L"seitenv2_nenner", ratio[3]);
+  for (std::size_t i = 0; i < V_GlasMassgrenzen::kZahlen; ++i) {
+    const auto& zahl = V_GlasMassgrenzen::kZahlenNamen[i];
+    if (zahl.ganz) {
+      int ganz = 0;
+      g.Int(zahl.name, ganz);
+      zahlen[i] = ganz;
+    } else {
+      g.Real(zahl.name, zahlen[i]);
+    }
+  }
   g.End();
   m.SetAktiv(aktiv);
-  m.SetMaxFlaeche(real[0]);
-  m.SetMinBreite(real[1]);
-  m.SetMinHoehe(real[2]);
-  m.SetMaxBreite(real[3]);
-  m.SetMaxHoehe(real[4]);
-  m.SetSeitenVerhaeltnis1(ratio[0], ratio[1]);
-  m.SetKantenLaenge(real[5]);
-  m.SetSeitenVerhaeltnis2(ratio[2], ratio[3]);
+  m.SetZahlen(zahlen);
 }
 
 // --- The classes ------------------------------------------------------------------------------------

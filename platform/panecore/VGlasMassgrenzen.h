@@ -54,6 +54,44 @@ class PANECORE_API V_GlasMassgrenzen {
   void Store(V_Archive& archive) const;
   bool Load(V_ArchiveReader& reader);
 
+  // The ten numbers under their exchange names, in the order every exchange form of the record
+  // writes them after its Bool "aktiv" (the readable further data, "requestprodukt"): a ratio's
+  // parts are Int32 values (`ganz`), the rest Double values. GetZahlen and SetZahlen move them in
+  // that order; SetZahlen takes each part of a ratio as the integer it holds.
+  struct Zahl {
+    const wchar_t* name;
+    bool ganz;
+  };
+  static constexpr std::size_t kZahlen = 10;
+  static constexpr Zahl kZahlenNamen[kZahlen] = {
+      {L"max_flaeche", false},     {L"min_breite", false},      {L"min_hoehe", false},      {L"max_breite", false},
+      {L"max_hoehe", false},       {L"seitenv1_zaehler", true}, {L"seitenv1_nenner", true}, {L"kantenlaenge", false},
+      {L"seitenv2_zaehler", true}, {L"seitenv2_nenner", true},
+  };
+  void GetZahlen(double (&zahlen)[kZahlen]) const {
+    const double werte[kZahlen] = {m_maxFlaeche,
+                                   m_minBreite,
+                                   m_minHoehe,
+                                   m_maxBreite,
+                                   m_maxHoehe,
+                                   static_cast<double>(m_sv1Zaehler),
+                                   static_cast<double>(m_sv1Nenner),
+                                   m_kantenLaenge,
+                                   static_cast<double>(m_sv2Zaehler),
+                                   static_cast<double>(m_sv2Nenner)};
+    for (std::size_t i = 0; i < kZahlen; ++i) zahlen[i] = werte[i];
+  }
+  void SetZahlen(const double (&zahlen)[kZahlen]) {
+    m_maxFlaeche = zahlen[0];
+    m_minBreite = zahlen[1];
+    m_minHoehe = zahlen[2];
+    m_maxBreite = zahlen[3];
+    m_maxHoehe = zahlen[4];
+    SetSeitenVerhaeltnis1(static_cast<int>(zahlen[5]), static_cast<int>(zahlen[6]));
+    m_kantenLaenge = zahlen[7];
+    SetSeitenVerhaeltnis2(static_cast<int>(zahlen[8]), static_cast<int>(zahlen[9]));
+  }
+
   // Field by field; doubles by value, a NaN equal to a NaN.
   bool Equals(const V_GlasMassgrenzen& other) const;
 

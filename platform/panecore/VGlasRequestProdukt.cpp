@@ -341,16 +341,16 @@ void WriteArchivWerte(V_ExchangeItemClass& item, const V_GlasProdukt& p) {
   const V_GlasMassgrenzen& m = p.GetMassgrenzen();
   auto* grenzen = new V_ExchangeItemClass(L"massgrenzen");
   grenzen->AddValue(L"aktiv", X_Bool(m.IsAktiv()));
-  grenzen->AddValue(L"maxflaeche", X_Double(m.GetMaxFlaeche()));
-  grenzen->AddValue(L"minbreite", X_Double(m.GetMinBreite()));
-  grenzen->AddValue(L"minhoehe", X_Double(m.GetMinHoehe()));
-  grenzen->AddValue(L"maxbreite", X_Double(m.GetMaxBreite()));
-  grenzen->AddValue(L"maxhoehe", X_Double(m.GetMaxHoehe()));
-  grenzen->AddValue(L"sv1_zaehler", X_Int32(m.GetSeitenVerhaeltnis1Zaehler()));
-  grenzen->AddValue(L"sv1_nenner", X_Int32(m.GetSeitenVerhaeltnis1Nenner()));
-  grenzen->AddValue(L"kantenlaenge", X_Double(m.GetKantenLaenge()));
-  grenzen->AddValue(L"sv2_zaehler", X_Int32(m.GetSeitenVerhaeltnis2Zaehler()));
-  grenzen->AddValue(L"sv2_nenner", X_Int32(m.GetSeitenVerhaeltnis2Nenner()));
+  double zahlen[V_GlasMassgrenzen::kZahlen];
+  m.GetZahlen(zahlen);
+  for (std::size_t i = 0; i < V_GlasMassgrenzen::kZahlen; ++i) {
+    const auto& zahl = V_GlasMassgrenzen::kZahlenNamen[i];
+    if (zahl.ganz) {
+      grenzen->AddValue(zahl.name, X_Int32(static_cast<int>(zahlen[i])));
+    } else {
+      grenzen->AddValue(zahl.name, X_Double(zahlen[i]));
+    }
+  }
   item.AddItem(grenzen);
 }
 
@@ -385,23 +385,20 @@ void ReadArchivWerte(StrictReader& r, V_GlasProdukt& p, V_LStringW& failed) {
   if (const V_ExchangeItemClass* grenzen = r.Class(L"massgrenzen")) {
     StrictReader g(grenzen, failed);
     bool aktiv = false;
-    double werte[6] = {};
-    int verhaeltnis[4] = {};
+    double zahlen[V_GlasMassgrenzen::kZahlen] = {};
     g.Bool(L"aktiv", aktiv);
-    const wchar_t* const reals[] = {L"maxflaeche", L"minbreite", L"minhoehe",
-                                    L"maxbreite",  L"maxhoehe",  L"kantenlaenge"};
-    for (int i = 0; i < 6; ++i) g.Real(reals[i], werte[i], 0.0, kMaxMass);
-    const wchar_t* const ints[] = {L"sv1_zaehler", L"sv1_nenner", L"sv2_zaehler", L"sv2_nenner"};
-    for (int i = 0; i < 4; ++i) g.Int(ints[i], verhaeltnis[i], 0, 1000000);
+    for (std::size_t i = 0; i < V_GlasMassgrenzen::kZahlen; ++i) {
+      const auto& zahl = V_GlasMassgrenzen::kZahlenNamen[i];
+      if (zahl.ganz) {
+        int ganz = 0;
+        g.Int(zahl.name, ganz, 0, 1000000);
+        zahlen[i] = ganz;
+      } else {
+        g.Real(zahl.name, zahlen[i], 0.0, kMaxMass);
+      }
+    }
     m.SetAktiv(aktiv);
-    m.SetMaxFlaeche(werte[0]);
-    m.SetMinBreite(werte[1]);
-    m.SetMinHoehe(werte[2]);
-    m.SetMaxBreite(werte[3]);
-    m.SetMaxHoehe(werte[4]);
-    m.SetKantenLaenge(werte[5]);
-    m.SetSeitenVerhaeltnis1(verhaeltnis[0], verhaeltnis[1]);
-    m.SetSeitenVerhaeltnis2(verhaeltnis[2], verhaeltnis[3]);
+    m.SetZahlen(zahlen);
   }
   if (!r.Ok()) return;
   p.GetDruckTexte() = std::move(texte);

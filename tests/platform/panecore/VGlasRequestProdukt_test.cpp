@@ -347,12 +347,12 @@ TEST(RequestProdukt, AMalformedItemAnswersFalseAndLeavesTheRequestAsItWas) {
       {"size limits missing", [](auto& i) { Arbeit(i).RemoveItem(L"massgrenzen"); }},
       {"negative largest width",
        [](auto& i) {
-         Replace(Sub(Arbeit(i), L"massgrenzen"), L"maxbreite", new V_ExchangeValue(L"maxbreite", X_Double(-1.0)));
+         Replace(Sub(Arbeit(i), L"massgrenzen"), L"max_breite", new V_ExchangeValue(L"max_breite", X_Double(-1.0)));
        }},
       {"side ratio denominator absurd",
        [](auto& i) {
-         Replace(Sub(Arbeit(i), L"massgrenzen"), L"sv1_nenner",
-                 new V_ExchangeValue(L"sv1_nenner", X_Int32(2000000000)));
+         Replace(Sub(Arbeit(i), L"massgrenzen"), L"seitenv1_nenner",
+                 new V_ExchangeValue(L"seitenv1_nenner", X_Int32(2000000000)));
        }},
       {"version 2", [](auto& i) { i.AddVersionEntry(2); }},
   };
