@@ -37,5 +37,8 @@ read -r -t 10 ready <&3 || { echo "pxssrv did not start" >&2; exit 1; }
 "$bin/supply_bench"  # the cached getter, services 51 and 52
 "$bin/host_bench"
 "$bin/upgrade_bench"  # the schema chain, one table copy, the build-up-text data step
-"$bin/controller_bench"  # services 55 at 1,000 and 10,000 products, 57 at 10,000; template filling at 20 and 2,000 placeholders
+"$bin/controller_bench"  # services 55 at 1,000 and 10,000 products, 57 at 10,000; template filling at 20 and 2,000 placeholders; 34 over 1,000 groups; 58 over 10,000 glasses; service 47 at 100 and 10,000 bars; 35 at 100 and 10,000 products
 "$bin/evaluation_bench"  # service 59 beside a raw transfer client, and 1,000 lookups in a row
+# controller_bench above also runs service 30 with rules of 50 and 500 validators (CheckUpService)
+# and service 42 over 100 and 10,000 standard-glass mappings with their products (Service42)
+# evaluation_bench above also runs service 29: 1,000 units over 1,000 products beside 1,000 of one product, archive beside export

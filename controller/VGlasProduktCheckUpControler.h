@@ -12,6 +12,8 @@
 #include "fnd/IObject.h"
 #include "fnd/VMemory.h"
 #include "panecore/VCheckupItem.h"
+#include "panecore/VGlasStufenFormDef.h"
+#include "fnd/VId.h"
 
 class V_GlasDataSupplier;
 class V_GlasRequestProdukt;
@@ -23,6 +25,13 @@ class V_ErrorLog;
 class V_GlasProduktRegel;
 class V_GlasProduktValidatorListe;
 class V_GlasTextAbschnittListe;
+class V_GlasGlas;
+class V_GlasBeschichtung;
+class V_GlasVerbundElement;
+class V_ExchangeItemClass;
+namespace checkup_items {
+class Writer;
+}
 
 class V_GlasProduktCheckUpControler : public IObject {
  public:
@@ -88,7 +97,50 @@ class V_GlasProduktCheckUpControler : public IObject {
   // Characters of the text that FillTextTemplate leaves at most; what would go beyond is left out.
   static constexpr int kMaxTextLaenge = 1 << 20;
 
+  // The check-up items of a product and of a product description, the check-up service and the
+  // print texts.
+  //
+  // The layers of the build-up: 0, 2, 4, 6 the panes "GLAS_SC1" to "GLAS_SC4" (glass kid, thickness,
+  // turned flag, position 1 outer, 2 middle, 4 inner), 1, 3, 5 the cavities "GLAS_SZ1" to
+  // "GLAS_SZ3" (thickness; layer 1 also carries the gas under "GLAS_GAF"). Only the outputs of the
+  // layer's kind are set; false, and nothing set, for another layer or without a product.
+  bool GetSchichtInfo(const int& layer, V_LStringW& scheibenKey, V_LStringW& szrKey, bool& isScheibe, bool& isGas,
+                      bool& isSZR, V_ID& glasKid, double& scheibenDicke, bool& gedreht, int& position,
+                      double& szrDicke) const;
+  // Which coating of the glass lies on the outer and on the inner face of a pane at the position;
+  // the flags set and the coatings copied into the caller's objects only where one applies. True.
+  bool GetBeschichtung(const V_GlasGlas* glas, int position, bool gedreht, bool& aussen, bool& innen,
+                       V_GlasBeschichtung& aussenBeschichtung, V_GlasBeschichtung& innenBeschichtung);
+  // The resource keys of a step form, a structure side and a structure direction.
+  static V_LStringW StufenFormToKey(const AT_GlasStufenFormDef& form);
+  static V_LStringW StrukturLageToKey(const int& seite);
+  static V_LStringW StrukturVerlaufToKey(const int& verlauf);
+  // The resource keys of a build-up kind, a resistance class and a glass; empty outside the tables.
+  static V_LStringW ProduktAufbauArtToKey(int art);
+  static V_LStringW WiderstandsKlasseToKey(int klasse);
+  static V_LStringW GlasArtToKey(const V_GlasGlas& glas, bool& ornament, bool& verbund);
+  // Appends the items of one laminate layer: its glass (short and long name) and thickness under
+  // the glass-layer path, its interlayer under the interlayer path. A null layer adds nothing.
+  void AddScheibeItems(const V_GlasVerbundElement* element, const V_LStringW& glasPfad, const V_LStringW& zwischenPfad);
+  // Appends the items of a product description laid out as "produkt" (its top-level values and
+  // sub-items) to the item list, which the caller has made. Always true.
+  bool BuildItemsFromExchangeItem(const V_ExchangeItemClass* item);
+  // Service 30: the product description of the input checked against the rule "prkid" (and its
+  // external list when "extern" is true); the log as "prresult" and "b_ret".
+  bool ProduktCheckUp(V_ExchangeItemClass* input, V_ExchangeItemClass* reply, V_Error& error);
+  // The entry, production and order text of the product in the language, from its print-text layout
+  // (by kid, else the standard layout of its pane count). False, the text unchanged, without a
+  // product or a layout. An empty language becomes the current one (in the caller's string).
+  bool BuildErfassungsText(V_LStringW& language, V_LStringW& text, V_Error& error);
+  bool BuildFertigungsText(V_LStringW& language, V_LStringW& text, V_Error& error);
+  bool BuildBestellText(V_LStringW& language, V_LStringW& text, V_Error& error);
+  // Sets the print-text items already in the list to the texts of the language. Always true.
+  bool UpdateDruckTextItems(V_LStringW language);
+
  private:
+  bool BuildText(int liste, V_LStringW& language, V_LStringW& text, V_Error& error);
+  void AddScheibe(checkup_items::Writer& w, const V_GlasGlas& glas, const V_LStringW& key, int index, double dicke,
+                  bool gedreht, int position, const V_LStringW& language);
   bool CheckRegel(V_LStringW& language, V_ErrorLog* log, V_Error& error, bool extern_);
   bool RunValidatorListe(const V_GlasProduktValidatorListe& liste, int code, const V_LStringW& language,
                          V_ErrorLog* log, V_Error& error);

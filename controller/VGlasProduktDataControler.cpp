@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "controller/VGlasControllerTail.h"
 #include "controller/VGlasProduktChanges.h"
 #include "controller/VGlasProduktCheckUpControler.h"
 #include "supply/VGlasDataSupplier.h"
@@ -30,14 +31,7 @@ bool V_GlasProduktDataControler::AddErrorLogToReply(V_ExchangeItemClass* reply, 
                                                     bool valid) const {
   if (reply == nullptr) return true;
   if (m_randVariante > 0) reply->AddValue(L"avarresult", X_Int32(m_randVariante));
-  reply->AddValue(L"with_error", X_Bool(!log.IsEmpty()));
-  if (!log.IsEmpty()) {
-    auto errorlog = std::make_unique<V_ExchangeItemSequence>(L"errorlog");
-    log.ToExchangeItem(*errorlog, nullptr);
-    reply->AddItem(errorlog.release());
-  }
-  reply->AddValue(L"valid", X_Bool(valid));
-  reply->AddValue(L"return", X_Bool(true));
+  VGlasAddControllerTail(reply, log, valid);
   return true;
 }
 

@@ -16,6 +16,18 @@ struct NamedOperation {
 constexpr NamedOperation kOperations[] = {
     {L"GetProduktDuplikatListe", &V_GlasProduktDataControler::GetProduktDuplikatListe},
     {L"GetGlasDickenListe", &V_GlasProduktDataControler::GetGlasDickenListe},
+    {L"CorrectVerbundglasAufbau", &V_GlasProduktDataControler::CorrectVerbundglasAufbau},
+    {L"GetProduktDaten", &V_GlasProduktDataControler::GetProduktDaten},
+    {L"CheckRequestProdukt", &V_GlasProduktDataControler::CheckRequestProdukt},
+    {L"GetFpDaten", &V_GlasProduktDataControler::GetFpDaten},
+    {L"GetModellZuschlagListe", &V_GlasProduktDataControler::GetModellZuschlagListe},
+    {L"GetProduktByKeys", &V_GlasProduktDataControler::GetProduktByKeys},
+    {L"GetProduktByKeys2", &V_GlasProduktDataControler::GetProduktByKeys2},
+    {L"GetStdProduktByKey", &V_GlasProduktDataControler::GetStdProduktByKey},
+    {L"GetRequestProduktByKeys", &V_GlasProduktDataControler::GetRequestProduktByKeys},
+    {L"GetProduktTexte", &V_GlasProduktDataControler::GetProduktTexte},
+    {L"GetProduktBestellTexte", &V_GlasProduktDataControler::GetProduktBestellTexte},
+    {L"GetRandAustausch", &V_GlasProduktDataControler::GetRandAustausch},
 };
 
 const NamedOperation* Find(const V_LStringW& name) {

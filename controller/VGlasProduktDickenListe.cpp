@@ -7,6 +7,7 @@
 // answer; a supplier whose product find fails, and a product whose data object is not found, are
 // skipped. Short names go into the items as they are stored.
 #include <memory>
+#include <vector>
 
 #include "controller/VGlasProduktDataControler.h"
 #include "controller/VGlasProduktFinds.h"
@@ -98,11 +99,20 @@ void V_GlasProduktDataControler::WriteGlasDickeItem(V_GlasDickenListeKontext& ko
   if (glas == nullptr) return;
   const bool gesucht = scheibe->GetIDGlas() == kontext.glas && scheibe->GetDicke() == kontext.dicke;
   if (!gesucht && glas->GetDickeListe().GetElementByDicke(scheibe->GetDicke()) != nullptr) return;
-  auto* item = new V_ExchangeItemClass(L"gld_glas_dicke");
-  item->AddValue(L"lieferant_kurzbez", X_String(lieferantKurzBez));
-  item->AddValue(L"gld_produkt_key", X_String(produktKurzBez));
-  item->AddValue(L"gld_glas_key", X_String(glas->GetKurzBez()));
-  item->AddValue(L"gld_dicke", X_Double(scheibe->GetDicke()));
+  // One item per listed pane: its names are shared and its four values made in one block.
+  static const V_ExchangeName kItem = V_ExchangeName::Of(L"gld_glas_dicke");
+  static const V_ExchangeName kNames[] = {V_ExchangeName::Of(L"lieferant_kurzbez"),
+                                          V_ExchangeName::Of(L"gld_produkt_key"),
+                                          V_ExchangeName::Of(L"gld_glas_key"), V_ExchangeName::Of(L"gld_dicke")};
+  static const V_ExchangeName* const kNamePointers[] = {&kNames[0], &kNames[1], &kNames[2], &kNames[3]};
+  const X_String lieferant(lieferantKurzBez);
+  const X_String produkt(produktKurzBez);
+  const X_String glasKey(glas->GetKurzBez());
+  const X_Double dicke(scheibe->GetDicke());
+  const X_DataType* const values[] = {&lieferant, &produkt, &glasKey, &dicke};
+  auto* item = new V_ExchangeItemClass(kItem);
+  V_ExchangeValueBlock block(4);
+  item->AddValues(block, kNamePointers, values, 4);
   kontext.sequence->AddItem(item);
 }
 
@@ -120,16 +130,14 @@ bool V_GlasProduktDataControler::GetGlasDickenListe(V_ExchangeItemClass* input, 
   if (const V_ExchangeValue* kid = Present(input, L"kid", AT_Kid)) kontext.glas = kid->GetKidValue();
   if (const V_ExchangeValue* dicke = Present(input, L"dicke", AT_Double)) kontext.dicke = dicke->GetDoubleValue();
   kontext.sequence = sequence.get();
+  std::vector<V_ID> produktKids;
   for (int l = 0; l < lieferanten->GetAnzahl(); ++l) {
     V_GlasBoLieferant* lieferant = lieferanten->GetElement(l);
     if (lieferant == nullptr) continue;
-    const auto produktFound = produkt_finds::Produkte(*ws, lieferant->GetKid());
-    V_GlasBO_GlasProduktListe* produktRows = produktFound.Liste();
-    if (produktRows == nullptr) continue;
+    if (!produkt_finds::ProduktKids(*ws, lieferant->GetKid(), produktKids)) continue;
     const V_LStringW kurzBez = produkt_finds::KurzBez(*lieferant);
-    for (int p = 0; p < produktRows->GetAnzahl(); ++p) {
-      V_GlasBO_GlasProdukt* row = produktRows->GetElement(p);
-      const V_GlasProdukt* produkt = row != nullptr ? m_supplier->GetGlasProdukt(row->GetKid(), false) : nullptr;
+    for (const V_ID& kid : produktKids) {
+      const V_GlasProdukt* produkt = m_supplier->GetGlasProdukt(kid, false);
       if (produkt == nullptr) continue;
       for (int nummer = 1; nummer <= V_GlasProdukt::kAnzahlScheiben; ++nummer) {
         if (!Zaehlt(nummer, produkt->GetProduktAufbauArt())) break;

@@ -3,8 +3,9 @@
 // The answer is that of comparing every pair (a, b), a before b in the find's order, pane by pane,
 // cavity by cavity (gas included), spacer and secondary seal: each pair once, the earlier row first,
 // pairs ordered by a and then by b, suppliers in the find's order and never paired with each other.
-// Instead of comparing every pair, the products of a supplier are grouped by their build-up (a hash
-// of exactly the values compared), so the work grows with the products and the pairs found.
+// Instead of comparing every pair, the products of a supplier are sorted by a hash of exactly the
+// values compared and only products of one hash are compared, so the work grows with the products
+// and the pairs found.
 //
 // Every row a find answers is visited (the counts are fetch hints). A supplier whose product find
 // fails, or a product row whose data object is not found, ends the service with "valid" true and no
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,30 +65,52 @@ bool BuildUpHash(const V_GlasProdukt& p, std::size_t& hash) {
   return true;
 }
 
-struct BuildUpKey {
-  const V_GlasProdukt* produkt;
+// A product in the grouping: the hash of its build-up and its index in the find's order.
+struct Eintrag {
   std::size_t hash;
-  bool operator==(const BuildUpKey& other) const { return SameBuildUp(*produkt, *other.produkt); }
-};
-struct BuildUpKeyHash {
-  std::size_t operator()(const BuildUpKey& key) const { return key.hash; }
+  int index;
 };
 
-// The pairs (a, b), a < b, of products with the same build-up, in the pair loop's order.
+constexpr std::size_t kAhead = 4;
+
+// Fetches a product's panes and cavities into the caches (a list of many products outgrows them).
+void PrefetchBuildUp(const V_GlasProdukt& p) {
+  const char* from = reinterpret_cast<const char*>(p.GetScheibe(1));
+  const char* to = reinterpret_cast<const char*>(p.GetSZR(V_GlasProdukt::kAnzahlSZR) + 1);
+  if (to <= from) return;
+  for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+  __builtin_prefetch(to - 1);
+}
+
+// The pairs (a, b), a < b, of products with the same build-up, in the pair loop's order. The products
+// with a build-up that can equal another are sorted by hash (then index), and within a run of one
+// hash, which holds the products of one build-up (and, rarely, another's of the same hash), every
+// pair is compared: no block is taken per group.
 std::vector<std::pair<int, int>> DuplicatePairs(const std::vector<const V_GlasProdukt*>& produkte) {
-  std::unordered_map<BuildUpKey, std::vector<int>, BuildUpKeyHash> groups;
-  groups.reserve(produkte.size());
-  for (int i = 0; i < static_cast<int>(produkte.size()); ++i) {
+  std::vector<Eintrag> eintraege;
+  eintraege.reserve(produkte.size());
+  for (std::size_t i = 0; i < produkte.size(); ++i) {
+    if (i + kAhead < produkte.size()) PrefetchBuildUp(*produkte[i + kAhead]);
     std::size_t hash = 0;
-    if (BuildUpHash(*produkte[static_cast<std::size_t>(i)], hash)) {
-      groups[BuildUpKey{produkte[static_cast<std::size_t>(i)], hash}].push_back(i);
-    }
+    if (BuildUpHash(*produkte[i], hash)) eintraege.push_back({hash, static_cast<int>(i)});
   }
+  std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
+    return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+  });
   std::vector<std::pair<int, int>> pairs;
-  for (const auto& [key, members] : groups) {
-    for (std::size_t a = 0; a < members.size(); ++a) {
-      for (std::size_t b = a + 1; b < members.size(); ++b) pairs.emplace_back(members[a], members[b]);
+  for (std::size_t start = 0; start < eintraege.size();) {
+    std::size_t end = start + 1;
+    while (end < eintraege.size() && eintraege[end].hash == eintraege[start].hash) ++end;
+    for (std::size_t a = start; a < end; ++a) {
+      for (std::size_t b = a + 1; b < end; ++b) {
+        const int x = eintraege[a].index;
+        const int y = eintraege[b].index;
+        if (SameBuildUp(*produkte[static_cast<std::size_t>(x)], *produkte[static_cast<std::size_t>(y)])) {
+          pairs.emplace_back(x, y);
+        }
+      }
     }
+    start = end;
   }
   std::sort(pairs.begin(), pairs.end());
   return pairs;
@@ -121,18 +143,16 @@ bool V_GlasProduktDataControler::GetProduktDuplikatListe(V_ExchangeItemClass* /*
   V_GlasBoLieferantListe* lieferanten = found.Liste();
   // No list, or one of another class, and every stop below: no list, "valid" true.
   if (lieferanten == nullptr) return WriteErrorLog(reply, error, true);
+  std::vector<V_ID> produktKids;
   for (int l = 0; l < lieferanten->GetAnzahl(); ++l) {
     V_GlasBoLieferant* lieferant = lieferanten->GetElement(l);
     if (lieferant == nullptr) continue;
-    const auto produktFound = produkt_finds::Produkte(*ws, lieferant->GetKid());
-    V_GlasBO_GlasProduktListe* produktRows = produktFound.Liste();
-    if (produktRows == nullptr) return WriteErrorLog(reply, error, true);
+    if (!produkt_finds::ProduktKids(*ws, lieferant->GetKid(), produktKids)) return WriteErrorLog(reply, error, true);
     const V_LStringW kurzBez = produkt_finds::KurzBez(*lieferant);
     std::vector<const V_GlasProdukt*> produkte;
-    produkte.reserve(static_cast<std::size_t>(produktRows->GetAnzahl()));
-    for (int p = 0; p < produktRows->GetAnzahl(); ++p) {
-      V_GlasBO_GlasProdukt* row = produktRows->GetElement(p);
-      const V_GlasProdukt* produkt = row != nullptr ? m_supplier->GetGlasProdukt(row->GetKid(), false) : nullptr;
+    produkte.reserve(produktKids.size());
+    for (const V_ID& kid : produktKids) {
+      const V_GlasProdukt* produkt = m_supplier->GetGlasProdukt(kid, false);
       if (produkt == nullptr) return WriteErrorLog(reply, error, true);
       produkte.push_back(produkt);
     }

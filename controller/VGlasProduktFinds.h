@@ -1,9 +1,11 @@
-// The finds services 55 and 57 share: the suppliers (one or all) and one supplier's products, each a
-// list owned by the caller and null when the find failed or answered a list of another class. Every
-// row a find answers is used (the counts are fetch hints).
+// The finds services 55 and 57 share: the suppliers (one or all), each a list owned by the caller and
+// null when the find failed or answered a list of another class, and the kids of one supplier's
+// products (their data objects come from the data supplier). Every row a find answers is used (the
+// counts are fetch hints).
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "bo/product/VGlasBoGlasProdukt.h"
 #include "bo/supplier/VGlasBoLieferant.h"
@@ -12,7 +14,6 @@
 namespace produkt_finds {
 
 constexpr int kLieferantenFetch = 10;
-constexpr int kProdukteFetch = 100;
 
 // A found list of the class T, or null.
 template <class T>
@@ -28,10 +29,11 @@ inline Found<V_GlasBoLieferantListe> Lieferanten(IWorkSpace& ws, const V_ID& kid
   return {std::unique_ptr<IStorableSequenz>(ws.MultiFind(&probe, kLieferantenFetch, false))};
 }
 
-inline Found<V_GlasBO_GlasProduktListe> Produkte(IWorkSpace& ws, const V_ID& lieferant) {
+// The kids of the supplier's products in the find's order; false when the find failed.
+inline bool ProduktKids(IWorkSpace& ws, const V_ID& lieferant, std::vector<V_ID>& kids) {
   V_GlasBO_GlasProdukt probe;
   probe.SetIdLieferant(lieferant);
-  return {std::unique_ptr<IStorableSequenz>(ws.MultiFind(&probe, kProdukteFetch, false))};
+  return ws.MultiFindKids(&probe, kids);
 }
 
 // The supplier row's short name, empty without its data object.

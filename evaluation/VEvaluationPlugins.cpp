@@ -1,6 +1,8 @@
 #include "evaluation/VEvaluationPlugins.h"
 
 #include "evaluation/VEvaluateMaterial.h"
+#include "evaluation/VEvaluateZeiten.h"
+#include "evaluation/VEvaluationKonstruktionsDaten.h"
 
 namespace {
 
@@ -21,9 +23,25 @@ class MaterialEvaluation final : public V_GlasMaterialEvaluation {
   V_EvaluateMaterial m_material;
 };
 
+// The working times of the unit the material evaluation just priced.
+class TimesEvaluation final : public V_GlasTimesEvaluation {
+ public:
+  explicit TimesEvaluation(V_GlasDataSupplier* supplier) : m_zeiten(supplier) {}
+  bool Evaluate(V_ExchangeItemClass* reply, V_ErrorLog& log) override { return m_zeiten.Evaluate(reply, log); }
+
+ private:
+  V_EvaluateZeiten m_zeiten;
+};
+
 }  // namespace
+
+std::unique_ptr<V_GlasTimesEvaluation> MakeTimesEvaluation(V_GlasDataSupplier* supplier) {
+  return std::make_unique<TimesEvaluation>(supplier);
+}
 
 std::unique_ptr<V_GlasMaterialEvaluation> MakeMaterialEvaluation(V_GlasDataSupplier* supplier,
                                                                  const V_LStringW& versionId) {
   return std::make_unique<MaterialEvaluation>(supplier, versionId);
 }
+
+void DropKonstruktionsDaten() { V_EvaluationKonstruktionsDaten::Instance()->DeleteInputDaten(); }

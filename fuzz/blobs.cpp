@@ -14,7 +14,9 @@
 #include "panecore/VGlasDruckTextaufbau.h"
 #include "panecore/VGlasGlas.h"
 #include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasInSprosse.h"
 #include "panecore/VGlasKantenbearbeitungen.h"
+#include "panecore/VGlasKomponentenBasis.h"
 #include "panecore/VGlasLieferant.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
@@ -83,6 +85,10 @@ constexpr Reader kReaders[] = {
     &LoadArchive<V_GlasSekundaerDichtung>,
     // A condition block alone (12).
     &LoadConditionBlock,
+    // The inner glazing bar, the glazing-bar base and the bar position (13 to 15).
+    &LoadArchive<V_GlasInSprosse>,
+    &LoadArchive<V_GlasSprossenBasis>,
+    &LoadArchive<V_GlasSprossenParamBasis>,
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ bash scripts/setup.sh --fuzz
 
 seconds=${1:-30}
 jobs=${ORVAN_JOBS:-$(nproc)}
-targets=(exchange_text archive exchange_archive blobs requestprodukt script)
+targets=(exchange_text archive exchange_archive blobs requestprodukt script formula requestinsprosse)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DORVAN_FUZZ=ON -DORVAN_SANITIZE=ON \
   -DORVAN_BUILD_TESTS=OFF -DORVAN_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,5 +1,7 @@
 #include "supply/VGlasDataSupplier.h"
 
+#include <cstdint>
+
 #include "bo/component/VGlasBoAbstandshalter.h"
 #include "bo/component/VGlasBoBeschichtung.h"
 #include "bo/component/VGlasBoFarbBasis.h"
@@ -35,17 +37,74 @@
 
 namespace keys = glas_keys;
 
-V_GlasDataSupplier::V_GlasDataSupplier(IWorkSpace* workspace) : m_workspace(workspace) {}
+namespace {
 
-V_GlasDataSupplier::~V_GlasDataSupplier() = default;
+struct KeptRoom {
+  std::vector<std::shared_ptr<void>> kept;  // empty
+  std::vector<const void*> slots;           // all null
+};
+
+// The room of the thread's last supplier that ended; rooms beyond kMostSpareSlots are not kept.
+thread_local KeptRoom t_spareRoom;
+constexpr std::size_t kMostSpareSlots = std::size_t{1} << 16;
+
+std::size_t SlotOf(const void* key, std::size_t mask) {
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull) & mask;
+}
+
+// The slot that holds key, or the free slot where it belongs.
+std::size_t FindSlot(const std::vector<const void*>& slots, const void* key) {
+  const std::size_t mask = slots.size() - 1;
+  std::size_t at = SlotOf(key, mask);
+  while (slots[at] != nullptr && slots[at] != key) at = (at + 1) & mask;
+  return at;
+}
+
+}  // namespace
+
+V_GlasDataSupplier::V_GlasDataSupplier(IWorkSpace* workspace) : m_workspace(workspace) {
+  m_kept.swap(t_spareRoom.kept);
+  m_keptSlots.swap(t_spareRoom.slots);
+}
+
+V_GlasDataSupplier::~V_GlasDataSupplier() {
+  // Only the used slots are cleared, the last kept first: the slots an address passed when it was
+  // placed were taken by addresses kept before it, which are still there when it is looked up.
+  for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
+    m_keptSlots[FindSlot(m_keptSlots, kept->get())] = nullptr;
+  }
+  m_kept.clear();
+  if (m_keptSlots.size() <= kMostSpareSlots && m_keptSlots.size() > t_spareRoom.slots.size()) {
+    t_spareRoom.kept.swap(m_kept);
+    t_spareRoom.slots.swap(m_keptSlots);
+  }
+}
 
 bool V_GlasDataSupplier::MustReload(int classNr, bool reload) {
   return reload || V_GlasServiceReloadAgent::Instance()->IsTableChanged(classNr);
 }
 
+const std::shared_ptr<void>* V_GlasDataSupplier::FindKept(const void* address) const {
+  if (address == nullptr || m_keptSlots.empty() || m_keptSlots[FindSlot(m_keptSlots, address)] == nullptr) {
+    return nullptr;
+  }
+  for (auto kept = m_kept.rbegin(); kept != m_kept.rend(); ++kept) {
+    if (kept->get() == address) return &*kept;
+  }
+  return nullptr;
+}
+
 void V_GlasDataSupplier::Keep(std::shared_ptr<void> data) {
-  const void* key = data.get();
-  m_kept.try_emplace(key, std::move(data));
+  if (data == nullptr) return;
+  if ((m_kept.size() + 1) * 2 > m_keptSlots.size()) {
+    std::vector<const void*> slots(m_keptSlots.empty() ? 64 : m_keptSlots.size() * 2, nullptr);
+    for (const std::shared_ptr<void>& kept : m_kept) slots[FindSlot(slots, kept.get())] = kept.get();
+    m_keptSlots.swap(slots);
+  }
+  const std::size_t at = FindSlot(m_keptSlots, data.get());
+  if (m_keptSlots[at] != nullptr) return;
+  m_keptSlots[at] = data.get();
+  m_kept.push_back(std::move(data));
 }
 
 // --- the getters: one line each ----------------------------------------------------------------------

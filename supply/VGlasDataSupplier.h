@@ -21,8 +21,11 @@
 // kind, probe columns and answer.
 #pragma once
 
+#include <array>
 #include <memory>
-#include <unordered_map>
+#include <typeinfo>
+#include <unordered_set>
+#include <vector>
 
 #include "dbl/IWorkSpace.h"
 #include "fnd/IObject.h"
@@ -203,21 +206,80 @@ class V_GlasDataSupplier : public IObject {
   // Whether to read the row again: forced, or its class's table changed.
   static bool MustReload(int classNr, bool reload);
 
+  // A shared hold on an answer: the reference the supplier keeps for a data object it answered, so
+  // that a holder keeps the object alive past the supplier and past a reload of its row; null for a
+  // pointer the supplier did not answer.
+  template <class T>
+  std::shared_ptr<T> GetShared(T* answer) const {
+    if (answer == nullptr) return nullptr;
+    const std::shared_ptr<void>* kept = FindKept(dynamic_cast<const void*>(answer));
+    return kept == nullptr ? nullptr : std::shared_ptr<T>(*kept, answer);
+  }
+
  private:
+  // The kept reference of an answered object, or null: the table says whether it is kept, the
+  // search runs from the newest answer (a hold is mostly asked for right after the answer).
+  const std::shared_ptr<void>* FindKept(const void* address) const;
   void Keep(std::shared_ptr<void> data);
+  // The probe of the getters by kid of a class number: made once per supplier, only its kid is set.
+  template <class BO>
+  BO& KidProbe(int classNr);
 
   IWorkSpace* m_workspace;  // not owned
-  std::unordered_map<const void*, std::shared_ptr<void>> m_kept;
+  // The rows of changed tables this supplier has read again, by class number and kid.
+  struct ReadRow {
+    int classNr;
+    std::int64_t kid;
+    bool operator==(const ReadRow&) const = default;
+  };
+  struct ReadRowHash {
+    std::size_t operator()(const ReadRow& r) const noexcept {
+      return std::hash<std::int64_t>()(r.kid) ^ (static_cast<std::size_t>(r.classNr) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_set<ReadRow, ReadRowHash> m_readAgain;
+  // Every answered data object once, in answer order, and an open-addressed table of their addresses
+  // (a power of two of slots, at most half of them used) that tells whether one is kept already.
+  // Both come from the last supplier of the thread that ended, emptied, so that a call answering
+  // many objects does not take and fault in their room anew.
+  std::vector<std::shared_ptr<void>> m_kept;
+  std::vector<const void*> m_keptSlots;
+  static constexpr int kClassNumbers = 64;
+  std::array<std::unique_ptr<IStorable>, kClassNumbers> m_kidProbes;
 };
+
+template <class BO>
+BO& V_GlasDataSupplier::KidProbe(int classNr) {
+  std::unique_ptr<IStorable>& probe = m_kidProbes[static_cast<std::size_t>(classNr)];
+  if (probe == nullptr || typeid(*probe) != typeid(BO)) probe = std::make_unique<BO>();
+  return static_cast<BO&>(*probe);
+}
 
 template <class BO, class Answer, class Fill>
 Answer* V_GlasDataSupplier::Get(int classNr, bool reload, const Fill& fill) {
   if (m_workspace == nullptr) return nullptr;
   try {
-    BO probe;
-    if (!fill(probe)) return nullptr;
-    const bool fresh = MustReload(classNr, reload);
-    auto* row = dynamic_cast<BO*>(fresh ? m_workspace->FindAndReload(&probe) : m_workspace->Find(&probe));
+    IStorable* found = nullptr;
+    bool fresh = false;
+    if constexpr (requires { Fill::kKidAlone; }) {
+      if (classNr < 0 || classNr >= kClassNumbers) return nullptr;
+      BO& probe = KidProbe<BO>(classNr);
+      if (!fill(probe)) return nullptr;
+      fresh = MustReload(classNr, reload);
+      // A row of a changed table is read again once per supplier: a second answer of the same row in
+      // one call takes the row just read.
+      const ReadRow key{classNr, probe.GetKid().GetValue()};
+      const bool tableChanged = fresh && !reload;
+      if (tableChanged && m_readAgain.count(key) != 0) fresh = false;
+      found = m_workspace->FindByKid(&probe, fresh);
+      if (tableChanged && fresh && found != nullptr) m_readAgain.insert(key);
+    } else {
+      BO probe;
+      if (!fill(probe)) return nullptr;
+      fresh = MustReload(classNr, reload);
+      found = fresh ? m_workspace->FindAndReload(&probe) : m_workspace->Find(&probe);
+    }
+    auto* row = dynamic_cast<BO*>(found);
     if (row == nullptr) return nullptr;
     auto data = row->GetSharedDataObject(fresh);
     auto* answer = dynamic_cast<Answer*>(data.get());

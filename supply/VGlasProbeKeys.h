@@ -32,8 +32,10 @@ bool SetColumn(BO& probe, const V_LStringW& column, const X_DataType& value) {
   return true;
 }
 
-// The kid; an invalid kid names no row (a probe without any key would match every row).
+// The kid; an invalid kid names no row (a probe without any key would match every row). The probe
+// holds nothing else, so the getter finds the row by its kid alone (IWorkSpace::FindByKid).
 struct Kid {
+  static constexpr bool kKidAlone = true;
   const V_ID& kid;
   template <class BO>
   bool operator()(BO& probe) const {

@@ -13,14 +13,21 @@
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasBeschichtung.h"
 #include "panecore/VGlasGasFuellung.h"
+#include "panecore/VGlasDickeSandwich.h"
 #include "panecore/VGlasGlas.h"
+#include "panecore/VGlasGrundPreisErmittlung.h"
 #include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasListenArchiv.h"
+#include "panecore/VGlasPreis.h"
 #include "panecore/VGlasInSprosse.h"
+#include "panecore/VGlasInSprossenPreis.h"
 #include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
 #include "panecore/VGlasSekundaerDichtung.h"
+#include "panecore/VGlasUserZeitTabelle.h"
+#include "panecore/VGlasMapping.h"
 #include "panecore/VGlasVerbundstoff.h"
 
 namespace orvan_further {
@@ -54,6 +61,9 @@ class In {
   }
   void Kid(const wchar_t* key, V_ID& out) {
     if (const V_ExchangeValue* v = Value(key, AT_Kid)) out = v->GetKidValue();
+  }
+  void Amount(const wchar_t* key, V_Currency& out) {
+    if (const V_ExchangeValue* v = Value(key, AT_Currency)) out = v->GetCurrencyValue();
   }
   void Bytes(const wchar_t* key, std::vector<std::uint8_t>& out) {
     const V_ExchangeValue* v = Value(key, AT_Blob);
@@ -99,12 +109,34 @@ class In {
       in.End();
     }
   }
+  // Each item class of the sequence under key, whatever its name, in order.
+  void EachItem(const wchar_t* key, const std::function<void(const V_LStringW& name, In&)>& read) {
+    const V_ExchangeItem* child = Child(key);
+    if (child == nullptr) return;
+    const V_ExchangeItemSequence* sequence = child->GetExchangeItemSequence();
+    if (sequence == nullptr) Refuse(key, L"expected a sequence");
+    for (int i = 0; i < sequence->GetCount(); ++i) {
+      const V_ExchangeItem* e = sequence->GetAt(i);
+      const V_LStringW at = m_path + L"/" + key + L"[" + MakeString(i) + L"]";
+      if (e->GetExchangeItemClass() == nullptr) throw Refusal{at + L": expected an item"};
+      In in(*e->GetExchangeItemClass(), at + L"/" + e->GetName());
+      read(e->GetName(), in);
+      in.End();
+    }
+  }
   // Each Kid (Int32) value named element of the sequence under key, in order.
   void EachKid(const wchar_t* key, const wchar_t* element, const std::function<void(const V_ID&)>& take) {
     EachValue(key, element, AT_Kid, L"a Kid", [&](const V_ExchangeValue& v) { take(v.GetKidValue()); });
   }
   void EachInt(const wchar_t* key, const wchar_t* element, const std::function<void(int)>& take) {
     EachValue(key, element, AT_Int32, L"an Int32", [&](const V_ExchangeValue& v) { take(v.GetInt32Value()); });
+  }
+  void EachReal(const wchar_t* key, const wchar_t* element, const std::function<void(double)>& take) {
+    EachValue(key, element, AT_Double, L"a Double", [&](const V_ExchangeValue& v) { take(v.GetDoubleValue()); });
+  }
+  void EachAmount(const wchar_t* key, const wchar_t* element, const std::function<void(const V_Currency&)>& take) {
+    EachValue(key, element, AT_Currency, L"a Currency",
+              [&](const V_ExchangeValue& v) { take(v.GetCurrencyValue()); });
   }
 
   // Refuses a key that was not read, or one named twice.
@@ -124,6 +156,14 @@ class In {
   }
   const V_LStringW& Path() const { return m_path; }
   bool Has(const wchar_t* key) const { return m_item.GetItem(key) != nullptr; }
+  bool HasSequence(const wchar_t* key) const {
+    const V_ExchangeItem* child = m_item.GetItem(key);
+    return child != nullptr && child->GetExchangeItemSequence() != nullptr;
+  }
+  bool HasItem(const wchar_t* key) const {
+    const V_ExchangeItem* child = m_item.GetItem(key);
+    return child != nullptr && child->GetExchangeItemClass() != nullptr;
+  }
 
  private:
   // Each value of the type, named element, of the sequence under key, in order.
@@ -172,6 +212,7 @@ class Out {
   Out& Int(const wchar_t* key, int v) { return Add(key, X_Int32(v)); }
   Out& Flag(const wchar_t* key, bool v) { return Add(key, X_Bool(v)); }
   Out& Kid(const wchar_t* key, const V_ID& v) { return Add(key, v.IsValid() ? X_Id(v) : X_Id()); }
+  Out& Amount(const wchar_t* key, const V_Currency& v) { return Add(key, X_Currency(v)); }
   Out& Bytes(const wchar_t* key, const std::vector<std::uint8_t>& v) {
     return Add(key, X_Blob(V_ArchiveRef(new V_Archive(v))));
   }
@@ -270,6 +311,143 @@ void ReadMassgrenzen(In& in, V_GlasMassgrenzen& m) {
   m.SetZahlen(zahlen);
 }
 
+// --- Prices ------------------------------------------------------------------------------------------
+
+// Refuses one element more than an archive of the list may hold.
+void CheckRoom(const In& element, int count, std::uint32_t max) {
+  if (count >= static_cast<int>(max)) {
+    throw Refusal{element.Path() + L": more than " + MakeString(static_cast<long long>(max)) + L" elements"};
+  }
+}
+
+// A price as the item "einzelpreis" {"preis"} or "preistabelle" {"spalten", "zeilen", "werte"}.
+void WritePreis(Out out, const V_GlasPreis* preis) {
+  if (const auto* single = dynamic_cast<const V_GlasPreis_EinzelPreis*>(preis)) {
+    out.Sub(L"einzelpreis").Amount(L"preis", single->GetPreisValue());
+  } else if (const auto* t = dynamic_cast<const V_GlasPreis_PreisTabelle*>(preis)) {
+    Out table = out.Sub(L"preistabelle");
+    V_ExchangeItemSequence& spalten = table.Seq(L"spalten");
+    for (const auto& r : t->Spalten) spalten.AddValue(L"grenze", X_Double(r.Grenze));
+    V_ExchangeItemSequence& zeilen = table.Seq(L"zeilen");
+    for (const auto& r : t->Zeilen) zeilen.AddValue(L"grenze", X_Double(r.Grenze));
+    V_ExchangeItemSequence& werte = table.Seq(L"werte");
+    for (const auto& w : t->Werte) werte.AddValue(L"preis", X_Currency(w.GetPreis()));
+  }
+}
+
+std::unique_ptr<V_GlasPreis> ReadPreis(In& in) {
+  const V_ExchangeItemClass* single = in.Sub(L"einzelpreis");
+  const V_ExchangeItemClass* table = in.Sub(L"preistabelle");
+  if (single != nullptr && table != nullptr) in.Refuse(L"preistabelle", L"a price is a single price or a table");
+  if (single != nullptr) {
+    In e(*single, in.Path() + L"/einzelpreis");
+    V_Currency preis;
+    e.Amount(L"preis", preis);
+    e.End();
+    return std::make_unique<V_GlasPreis_EinzelPreis>(preis);
+  }
+  if (table == nullptr) return nullptr;
+  In t(*table, in.Path() + L"/preistabelle");
+  auto tabelle = std::make_unique<V_GlasPreis_PreisTabelle>();
+  auto axis = [&](const wchar_t* key, std::vector<V_GlasTabellenRaster>& out) {
+    t.EachReal(key, L"grenze", [&](double g) {
+      if (out.size() >= V_GlasPreis_PreisTabelle::kMaxRaster) t.Refuse(key, L"too many limits");
+      out.emplace_back(g);
+    });
+  };
+  axis(L"spalten", tabelle->Spalten);
+  axis(L"zeilen", tabelle->Zeilen);
+  t.EachAmount(L"werte", L"preis", [&](const V_Currency& p) {
+    if (tabelle->Werte.size() >= V_GlasPreis_PreisTabelle::kMaxValues) t.Refuse(L"werte", L"too many values");
+    tabelle->Werte.emplace_back(p);
+  });
+  t.End();
+  return tabelle;
+}
+
+// A surcharge as the item "zuschlag".
+void WriteZuschlag(Out out, const V_GlasZuschlag* z) {
+  if (z == nullptr) return;
+  Out e = out.Sub(L"zuschlag");
+  e.Int(L"art", z->Art).Int(L"einheit", z->Einheit).Real(L"prozentsatz", z->Prozentsatz);
+  e.Kid(L"preisgruppe", z->Preisgruppe).Amount(L"mindestpreis", z->MindestZuschlagPreis);
+  WritePreis(e, z->GetPreis());
+}
+
+std::unique_ptr<V_GlasZuschlag> ReadZuschlag(In& in) {
+  const V_ExchangeItemClass* sub = in.Sub(L"zuschlag");
+  if (sub == nullptr) return nullptr;
+  In e(*sub, in.Path() + L"/zuschlag");
+  auto z = std::make_unique<V_GlasZuschlag>();
+  e.Int(L"art", z->Art);
+  e.Int(L"einheit", z->Einheit);
+  e.Real(L"prozentsatz", z->Prozentsatz);
+  e.Kid(L"preisgruppe", z->Preisgruppe);
+  e.Amount(L"mindestpreis", z->MindestZuschlagPreis);
+  z->Preis = ReadPreis(e);
+  e.End();
+  return z;
+}
+
+void WritePreisermittlungen(Out out, const V_GlasGrundPreisErmittlung& g) {
+  V_ExchangeItemSequence& seq = out.Seq(L"preisermittlungen");
+  for (int i = 0; i < g.GetPreisermittlungen().GetCount(); ++i) {
+    const V_GlasPreisermittlung& p = *g.GetPreisermittlungen().GetElementByIdx(i);
+    Out e = Out::Element(seq, L"preisermittlung");
+    e.Int(L"einheit", p.Einheit).Real(L"flaechengrenze", p.FlaechenGrenze);
+    e.Flag(L"mit_groessenzuschlag", p.MitGroessenZuschlag).Int(L"preisart", p.PreisArt);
+    WritePreis(e, p.Preis.get());
+  }
+  out.Bytes(L"weitere", g.GetPreisermittlungListe().GetBytes());
+}
+
+void ReadPreisermittlungen(In& in, V_GlasGrundPreisErmittlung& g) {
+  in.Each(L"preisermittlungen", L"preisermittlung", [&](In& e) {
+    CheckRoom(e, g.GetPreisermittlungen().GetCount(), V_GlasPreisermittlungListe::kMaxCount);
+    auto p = std::make_unique<V_GlasPreisermittlung>();
+    e.Int(L"einheit", p->Einheit);
+    e.Real(L"flaechengrenze", p->FlaechenGrenze);
+    e.Flag(L"mit_groessenzuschlag", p->MitGroessenZuschlag);
+    e.Int(L"preisart", p->PreisArt);
+    p->Preis = ReadPreis(e);
+    g.GetPreisermittlungen().AddTail(std::move(p));
+  });
+  std::vector<std::uint8_t> weitere;
+  in.Bytes(L"weitere", weitere);
+  if (!weitere.empty() && !g.GetPreisermittlungen().IsEmpty()) {
+    in.Refuse(L"weitere", L"an older block and entries can not be stored together");
+  }
+  g.GetPreisermittlungListe().SetBytes(std::move(weitere));
+}
+
+void WriteGroessenZuschlaege(Out out, const V_GlasGrundPreisErmittlung& g) {
+  V_ExchangeItemSequence& seq = out.Seq(L"groessenzuschlaege");
+  for (int i = 0; i < g.GetGroessenZuschlaege().GetCount(); ++i) {
+    const V_GlasGroessenZuschlag& z = *g.GetGroessenZuschlaege().GetElementByIdx(i);
+    Out e = Out::Element(seq, L"groessenzuschlag");
+    e.Real(L"grenze_mass2", z.GrenzeMass2).Real(L"grenze_mass1", z.GrenzeMass1);
+    WriteZuschlag(e, z.Zuschlag.get());
+  }
+  out.Bytes(L"weitere", g.GetGroessenZuschlagListe().GetBytes());
+}
+
+void ReadGroessenZuschlaege(In& in, V_GlasGrundPreisErmittlung& g) {
+  in.Each(L"groessenzuschlaege", L"groessenzuschlag", [&](In& e) {
+    CheckRoom(e, g.GetGroessenZuschlaege().GetCount(), V_GlasGroessenZuschlagListe::kMaxCount);
+    auto z = std::make_unique<V_GlasGroessenZuschlag>();
+    e.Real(L"grenze_mass2", z->GrenzeMass2);
+    e.Real(L"grenze_mass1", z->GrenzeMass1);
+    z->Zuschlag = ReadZuschlag(e);
+    g.GetGroessenZuschlaege().AddTail(std::move(z));
+  });
+  std::vector<std::uint8_t> weitere;
+  in.Bytes(L"weitere", weitere);
+  if (!weitere.empty() && !g.GetGroessenZuschlaege().IsEmpty()) {
+    in.Refuse(L"weitere", L"an older block and entries can not be stored together");
+  }
+  g.GetGroessenZuschlagListe().SetBytes(std::move(weitere));
+}
+
 // --- The classes ------------------------------------------------------------------------------------
 
 void WriteProdukt(Out out, const V_GlasProdukt& p) {
@@ -279,6 +457,9 @@ void WriteProdukt(Out out, const V_GlasProdukt& p) {
   out.Flag(L"folgeglas_inaktiv", p.IsFolgeGlasInaktiv()).Int(L"randaustausch_modus", p.GetRandAustauschModus());
   WriteMassgrenzen(out.Sub(L"massgrenzen"), p.GetMassgrenzen());
   out.Bytes(L"weitere", p.GetArchivDaten());
+  if (p.GetMindestKantenlaenge() != 0.0 || p.GetMindestFlaeche() != 0.0) {
+    out.Real(L"mindestkantenlaenge", p.GetMindestKantenlaenge()).Real(L"mindestflaeche", p.GetMindestFlaeche());
+  }
 }
 
 void ReadProdukt(In& in, V_GlasProdukt& p) {
@@ -299,6 +480,11 @@ void ReadProdukt(In& in, V_GlasProdukt& p) {
   std::vector<std::uint8_t> weitere;
   in.Bytes(L"weitere", weitere);
   p.SetArchivDaten(std::move(weitere));
+  double mindest[2] = {};
+  in.Real(L"mindestkantenlaenge", mindest[0]);
+  in.Real(L"mindestflaeche", mindest[1]);
+  p.SetMindestKantenlaenge(mindest[0]);
+  p.SetMindestFlaeche(mindest[1]);
 }
 
 void WriteGlas(Out out, const V_GlasGlas& g) {
@@ -325,13 +511,31 @@ void WriteGlas(Out out, const V_GlasGlas& g) {
             .Kid(L"id_verbundstoff", s.GetIDVerbundstoff());
       }
     }
+    // Price data only where there is some, so forms without it stay as they were.
+    WriteZuschlag(e, d.GetZuschlag());
+    if (d.GetMindestFlaeche() != 0.0) e.Real(L"mindestflaeche", d.GetMindestFlaeche());
+    if (const auto* sandwich = dynamic_cast<const V_GlasDicke_Sandwich*>(&d)) {
+      V_ExchangeItemSequence& artikel = e.Seq(L"sandwichartikel");
+      const V_GlasSandwichArtikelListe& liste = sandwich->GetSandwichArtikelListe();
+      for (int j = 0; j < liste.GetCount(); ++j) {
+        const V_GlasSandwichArtikel& a = *liste.GetElementByIdx(j);
+        Out::Element(artikel, L"artikel")
+            .Text(L"kurzbez", a.ArtikelKurzBez)
+            .Flag(L"keinpreis", a.KeinPreis)
+            .Int(L"anzahl", a.Anzahl)
+            .Flag(L"aufteilen", a.Aufteilen)
+            .Real(L"dicke", a.Dicke)
+            .Real(L"streifenbreite", a.Streifenbreite)
+            .Int(L"ausrichtung", a.Ausrichtung)
+            .Real(L"zugabe_mass2", a.ZugabeMass2)
+            .Real(L"zugabe_mass1", a.ZugabeMass1);
+      }
+    }
   }
-}
-
-// Refuses one element more than an archive of the list may hold.
-void CheckRoom(const In& element, int count, std::uint32_t max) {
-  if (count >= static_cast<int>(max)) {
-    throw Refusal{element.Path() + L": more than " + MakeString(static_cast<long long>(max)) + L" elements"};
+  if (g.GetFormZuschlag(1) != 0 || g.GetFormZuschlag(2) != 0 || g.GetFormZuschlag(3) != 0) {
+    out.Int(L"formzuschlag1", g.GetFormZuschlag(1))
+        .Int(L"formzuschlag2", g.GetFormZuschlag(2))
+        .Int(L"formzuschlag3", g.GetFormZuschlag(3));
   }
 }
 
@@ -349,9 +553,19 @@ void ReadGlas(In& in, V_GlasGlas& g) {
   g.SetRALFarbe(ral);
   in.Each(L"dicken", L"dicke", [&](In& e) {
     CheckRoom(e, g.GetDickeListe().GetCount(), V_GlasDickeListe::kMaxCount);
-    // A "verbund" sequence, an empty one too, makes a laminated thickness.
-    std::unique_ptr<V_GlasDicke> d =
-        e.Has(L"verbund") ? std::make_unique<V_GlasDicke_Verbund>() : std::make_unique<V_GlasDicke>();
+    // A "verbund" sequence, an empty one too, makes a laminated thickness; a "sandwichartikel"
+    // sequence a sandwich thickness.
+    if (e.Has(L"verbund") && e.Has(L"sandwichartikel")) {
+      e.Refuse(L"sandwichartikel", L"a thickness is laminated or a sandwich, not both");
+    }
+    std::unique_ptr<V_GlasDicke> d;
+    if (e.Has(L"verbund")) {
+      d = std::make_unique<V_GlasDicke_Verbund>();
+    } else if (e.Has(L"sandwichartikel")) {
+      d = std::make_unique<V_GlasDicke_Sandwich>();
+    } else {
+      d = std::make_unique<V_GlasDicke>();
+    }
     double dicke = 0.0;
     V_LStringW code;
     e.Real(L"dicke", dicke);
@@ -374,8 +588,35 @@ void ReadGlas(In& in, V_GlasGlas& g) {
         liste.AddTail(new V_GlasVerbundElement(kid, glas, schichtDicke, verbundstoff));
       });
     }
+    d->GetZuschlagWert().Set(ReadZuschlag(e));
+    double mindestFlaeche = 0.0;
+    e.Real(L"mindestflaeche", mindestFlaeche);
+    d->SetMindestFlaeche(mindestFlaeche);
+    if (auto* sandwich = dynamic_cast<V_GlasDicke_Sandwich*>(d.get())) {
+      V_GlasSandwichArtikelListe& liste = sandwich->GetSandwichArtikelListe();
+      e.Each(L"sandwichartikel", L"artikel", [&](In& a) {
+        CheckRoom(a, liste.GetCount(), V_GlasSandwichArtikelListe::kMaxCount);
+        auto artikel = std::make_unique<V_GlasSandwichArtikel>();
+        a.Text(L"kurzbez", artikel->ArtikelKurzBez);
+        a.Flag(L"keinpreis", artikel->KeinPreis);
+        a.Int(L"anzahl", artikel->Anzahl);
+        a.Flag(L"aufteilen", artikel->Aufteilen);
+        a.Real(L"dicke", artikel->Dicke);
+        a.Real(L"streifenbreite", artikel->Streifenbreite);
+        a.Int(L"ausrichtung", artikel->Ausrichtung);
+        a.Real(L"zugabe_mass2", artikel->ZugabeMass2);
+        a.Real(L"zugabe_mass1", artikel->ZugabeMass1);
+        liste.AddTail(std::move(artikel));
+      });
+    }
     g.GetDickeListe().AddTail(std::move(d));
   });
+  for (int k = 1; k <= V_GlasGlas::kFormZuschlaege; ++k) {
+    int lieferzeit = 0;
+    const std::wstring key = L"formzuschlag" + std::to_wstring(k);
+    in.Int(key.c_str(), lieferzeit);
+    g.SetFormZuschlag(k, lieferzeit);
+  }
 }
 
 // The further data every component archive holds.
@@ -393,11 +634,22 @@ template <class T>
 void WriteNurTexte(Out out, const T& k) {
   WriteTexte(out, L"drucktexte", k.GetTexte());
   WriteWeitere(out, k);
+  // Gas fillings and edge works: their price data, only where there is some.
+  if constexpr (requires { k.GetZuschlag(); }) {
+    if (k.GetPreisEinheit() != 0) out.Int(L"preiseinheit", k.GetPreisEinheit());
+    WriteZuschlag(out, k.GetZuschlag());
+  }
 }
 template <class T>
 void ReadNurTexte(In& in, T& k) {
   ReadTexte(in, L"drucktexte", k.GetTexte());
   ReadWeitere(in, k);
+  if constexpr (requires { k.GetZuschlag(); }) {
+    int einheit = 0;
+    in.Int(L"preiseinheit", einheit);
+    k.SetPreisEinheit(einheit);
+    k.GetZuschlagWert().Set(ReadZuschlag(in));
+  }
 }
 
 // A coating: its print texts and the side code of each pane position, position 1 first.
@@ -417,6 +669,68 @@ void ReadBeschichtung(In& in, V_GlasBeschichtung& b) {
     }
     b.SetSeite(position, code);
   });
+}
+
+// A thickness's (a cavity width's) colour prices with their order codes, then the byte block of its
+// other prices: "farbpreise" of "farbpreis" items and "preise".
+template <class Liste>
+void WriteFarbPreisCodes(Out& e, const Liste& liste) {
+  V_ExchangeItemSequence& preise = e.Seq(L"farbpreise");
+  for (int j = 0; j < liste.GetCount(); ++j) {
+    const auto& p = *liste.GetElementByIdx(j);
+    Out::Element(preise, L"farbpreis").Kid(L"id_farbe", p.GetKid()).Text(L"bestellcode", p.GetBestellcode());
+  }
+}
+template <class Liste>
+void WriteFarbPreise(Out& e, const Liste& liste, const std::vector<std::uint8_t>& andere) {
+  WriteFarbPreisCodes(e, liste);
+  e.Bytes(L"preise", andere);
+}
+template <class Preis, class Liste>
+void ReadFarbPreisCodes(In& e, Liste& liste) {
+  e.Each(L"farbpreise", L"farbpreis", [&](In& p) {
+    CheckRoom(p, liste.GetCount(), Liste::kMaxCount);
+    V_ID farbe;
+    V_LStringW code;
+    p.Kid(L"id_farbe", farbe);
+    p.Text(L"bestellcode", code);
+    liste.AddTail(new Preis(farbe, code));
+  });
+}
+template <class Preis, class Liste, class Entry>
+void ReadFarbPreise(In& e, Liste& liste, Entry& d, std::size_t maxPreisBytes) {
+  ReadFarbPreisCodes<Preis>(e, liste);
+  std::vector<std::uint8_t> preise;
+  e.Bytes(L"preise", preise);
+  if (preise.size() > maxPreisBytes) e.Refuse(L"preise", L"more than 1 MiB");
+  d.SetPreisDaten(std::move(preise));
+}
+
+// A cavity width's decoded prices: "druckausgleich" and "farbzuschlaege" of "farbzuschlag" items
+// (colour kid, delivery time, surcharge).
+void WriteSZRPreise(Out out, const V_GlasSZRPreise& p) {
+  out.Amount(L"druckausgleich", p.Druckausgleich);
+  V_ExchangeItemSequence& seq = out.Seq(L"farbzuschlaege");
+  for (int i = 0; i < p.FarbZuschlaege.GetCount(); ++i) {
+    const V_GlasSZRZuschlagPreis& z = *p.FarbZuschlaege.GetElementByIdx(i);
+    Out e = Out::Element(seq, L"farbzuschlag");
+    e.Kid(L"id_farbe", z.IDFarbe).Int(L"lieferzeit", z.Lieferzeit);
+    WriteZuschlag(e, z.GetZuschlag());
+  }
+}
+V_GlasSZRPreise ReadSZRPreise(In& in) {
+  In e(*in.Sub(L"preise"), in.Path() + L"/preise");
+  V_GlasSZRPreise p;
+  e.Amount(L"druckausgleich", p.Druckausgleich);
+  e.Each(L"farbzuschlaege", L"farbzuschlag", [&](In& f) {
+    CheckRoom(f, p.FarbZuschlaege.GetCount(), V_GlasSZRZuschlagPreisListe::kMaxCount);
+    auto* z = p.FarbZuschlaege.AddTail(new V_GlasSZRZuschlagPreis());
+    f.Kid(L"id_farbe", z->IDFarbe);
+    f.Int(L"lieferzeit", z->Lieferzeit);
+    z->Zuschlag.Set(ReadZuschlag(f));
+  });
+  e.End();
+  return p;
 }
 
 void WriteAbstandshalter(Out out, const V_GlasAbstandshalter& a) {
@@ -447,12 +761,12 @@ void WriteAbstandshalter(Out out, const V_GlasAbstandshalter& a) {
     const V_GlasSZRDicke& d = *a.GetSZRDickeListe().GetElementByIdx(i);
     Out e = Out::Element(dicken, L"szrdicke");
     e.Real(L"dicke", d.GetDicke());
-    V_ExchangeItemSequence& preise = e.Seq(L"farbpreise");
-    for (int j = 0; j < d.GetSZRFarbPreisListe().GetCount(); ++j) {
-      const V_GlasSZRFarbPreis& p = *d.GetSZRFarbPreisListe().GetElementByIdx(j);
-      Out::Element(preise, L"farbpreis").Kid(L"id_farbe", p.GetKid()).Text(L"bestellcode", p.GetBestellcode());
+    if (V_GlasSZRPreise::IsBlock(d.GetPreisDaten())) {
+      WriteFarbPreisCodes(e, d.GetSZRFarbPreisListe());
+      WriteSZRPreise(e.Sub(L"preise"), d.GetPreise());
+    } else {
+      WriteFarbPreise(e, d.GetSZRFarbPreisListe(), d.GetPreisDaten());
     }
-    e.Bytes(L"preise", d.GetPreisDaten());
   }
   out.Flag(L"druckvar_erlaubt", a.IsDruckVarErlaubt());
   WriteWeitere(out, a);
@@ -489,18 +803,13 @@ void ReadAbstandshalter(In& in, V_GlasAbstandshalter& a) {
     double dicke = 0.0;
     e.Real(L"dicke", dicke);
     d->SetDicke(dicke);
-    e.Each(L"farbpreise", L"farbpreis", [&](In& p) {
-      CheckRoom(p, d->GetSZRFarbPreisListe().GetCount(), V_GlasSZRFarbPreisListe::kMaxCount);
-      V_ID farbe;
-      V_LStringW code;
-      p.Kid(L"id_farbe", farbe);
-      p.Text(L"bestellcode", code);
-      d->GetSZRFarbPreisListe().AddTail(new V_GlasSZRFarbPreis(farbe, code));
-    });
-    std::vector<std::uint8_t> preise;
-    e.Bytes(L"preise", preise);
-    if (preise.size() > V_GlasSZRDicke::kMaxPreisBytes) e.Refuse(L"preise", L"more than 1 MiB");
-    d->SetPreisDaten(std::move(preise));
+    // "preise": the decoded prices as an item, or a block kept as it is.
+    if (e.HasItem(L"preise")) {
+      ReadFarbPreisCodes<V_GlasSZRFarbPreis>(e, d->GetSZRFarbPreisListe());
+      d->SetPreise(ReadSZRPreise(e));
+    } else {
+      ReadFarbPreise<V_GlasSZRFarbPreis>(e, d->GetSZRFarbPreisListe(), *d, V_GlasSZRDicke::kMaxPreisBytes);
+    }
   });
   bool druckVar = false;
   in.Flag(L"druckvar_erlaubt", druckVar);
@@ -513,16 +822,21 @@ void WriteSekundaerDichtung(Out out, const V_GlasSekundaerDichtung& s) {
   V_ExchangeItemSequence& zuschlaege = out.Seq(L"zuschlaege");
   for (int i = 0; i < s.GetDichtungZuschlagListe().GetCount(); ++i) {
     const V_GlasDichtungZuschlag& z = *s.GetDichtungZuschlagListe().GetElementByIdx(i);
-    Out::Element(zuschlaege, L"zuschlag")
-        .Kid(L"kid", z.GetKid())
+    Out e = Out::Element(zuschlaege, L"zuschlag");
+    e.Kid(L"kid", z.GetKid())
         .Kid(L"id_ausfbasis", z.GetIDDichtungZuschlagBasis())
         .Text(L"key", z.GetKeyDichtungsAusf())
         .Text(L"bezeichnung", z.GetBezDichtungsAusf())
         .Text(L"bestellcode", z.GetBestellcode())
         .Real(L"mass", z.GetMass())
         .Real(L"min_szr", z.GetMinSZR())
-        .Real(L"max_szr", z.GetMaxSZR())
-        .Bytes(L"daten", z.GetZuschlagDaten());
+        .Real(L"max_szr", z.GetMaxSZR());
+    // "daten": the decoded surcharge as the item "zuschlag", or a block kept as it is.
+    if (z.GetZuschlag() != nullptr) {
+      WriteZuschlag(e, z.GetZuschlag());
+    } else {
+      e.Bytes(L"daten", z.GetZuschlagDaten());
+    }
   }
   V_ExchangeItemSequence& gasarten = out.Seq(L"gasarten");
   for (const V_ID& kid : s.GetGasarten().Kids()) gasarten.AddValue(L"kid", X_Id(kid));
@@ -546,10 +860,18 @@ void ReadSekundaerDichtung(In& in, V_GlasSekundaerDichtung& s) {
     z->SetMass(mass[0]);
     z->SetMinSZR(mass[1]);
     z->SetMaxSZR(mass[2]);
+    if (e.HasItem(L"zuschlag")) {
+      V_GlasZuschlagWert wert;
+      wert.Set(ReadZuschlag(e));
+      z->SetZuschlag(wert);
+    }
     std::vector<std::uint8_t> daten;
     e.Bytes(L"daten", daten);
     if (daten.size() > V_GlasDichtungZuschlag::kMaxZuschlagBytes) e.Refuse(L"daten", L"more than 1 MiB");
-    z->SetZuschlagDaten(std::move(daten));
+    if (!daten.empty() || z->GetZuschlag() == nullptr) {
+      if (z->GetZuschlag() != nullptr) e.Refuse(L"daten", L"beside a surcharge");
+      if (!z->SetZuschlagDaten(std::move(daten))) e.Refuse(L"daten", L"a surcharge block that does not read");
+    }
   });
   in.EachKid(L"gasarten", L"kid", [&](const V_ID& kid) {
     if (s.GetGasarten().GetCount() >= static_cast<int>(V_GlasSekundaerDichtung::kMaxGasarten)) {
@@ -558,6 +880,86 @@ void ReadSekundaerDichtung(In& in, V_GlasSekundaerDichtung& s) {
     s.GetGasarten().Add(kid);
   });
   ReadWeitere(in, s);
+}
+
+// The colour prices of a glazing bar's thickness: "preise", a sequence of "feldprofilpreis",
+// "zuschlagpreis" and "zuschlagsatz" items.
+void WriteSprossenPreise(Out out, const V_GlasInSprossenPreisListe& liste) {
+  V_ExchangeItemSequence& seq = out.Seq(L"preise");
+  for (int i = 0; i < liste.GetCount(); ++i) {
+    const V_GlasInSprossenPreis& p = *liste.GetElementByIdx(i);
+    const wchar_t* name = p.GetArt() == V_GlasInSprossenFeldProfilPreis::kArt ? L"feldprofilpreis"
+                          : p.GetArt() == V_GlasInSprossenZuschlagPreis::kArt ? L"zuschlagpreis"
+                                                                               : L"zuschlagsatz";
+    Out e = Out::Element(seq, name);
+    e.Kid(L"id_farbe", p.IDFarbe).Kid(L"id_rabattgruppe", p.IDRabattgruppe).Int(L"lieferzeit", p.Lieferzeit);
+    const V_Currency* verbindungen = nullptr;
+    if (const auto* f = dynamic_cast<const V_GlasInSprossenFeldProfilPreis*>(&p)) {
+      e.Amount(L"feldpreis", f->Feldpreis).Amount(L"min_feldpreis", f->MinFeldpreis).Int(L"min_felder", f->MinFelder);
+      e.Amount(L"profilpreis", f->Profilpreis).Real(L"min_laenge", f->MinLaenge);
+      verbindungen = f->Verbindungspreise;
+    } else if (const auto* z = dynamic_cast<const V_GlasInSprossenZuschlagPreis*>(&p)) {
+      verbindungen = z->Verbindungspreise;
+    }
+    V_ExchangeItemSequence& werte = e.Seq(L"verbindungen");
+    for (int k = 0; k < V_GlasInSprossenPreis::kVerbindungen; ++k) {
+      if (verbindungen != nullptr) {
+        werte.AddValue(L"preis", X_Currency(verbindungen[k]));
+      } else {
+        werte.AddValue(L"satz", X_Double(static_cast<const V_GlasInSprossenZuschlagSatz&>(p).Saetze[k]));
+      }
+    }
+  }
+}
+
+V_GlasInSprossenPreisListe ReadSprossenPreise(In& in) {
+  V_GlasInSprossenPreisListe liste;
+  in.EachItem(L"preise", [&](const V_LStringW& name, In& e) {
+    CheckRoom(e, liste.GetCount(), V_GlasInSprossenPreisListe::kMaxCount);
+    std::unique_ptr<V_GlasInSprossenPreis> p;
+    V_Currency* verbindungen = nullptr;
+    double* saetze = nullptr;
+    if (name == L"feldprofilpreis") {
+      auto f = std::make_unique<V_GlasInSprossenFeldProfilPreis>();
+      e.Amount(L"feldpreis", f->Feldpreis);
+      e.Amount(L"min_feldpreis", f->MinFeldpreis);
+      e.Int(L"min_felder", f->MinFelder);
+      e.Amount(L"profilpreis", f->Profilpreis);
+      e.Real(L"min_laenge", f->MinLaenge);
+      verbindungen = f->Verbindungspreise;
+      p = std::move(f);
+    } else if (name == L"zuschlagpreis") {
+      auto z = std::make_unique<V_GlasInSprossenZuschlagPreis>();
+      verbindungen = z->Verbindungspreise;
+      p = std::move(z);
+    } else if (name == L"zuschlagsatz") {
+      auto z = std::make_unique<V_GlasInSprossenZuschlagSatz>();
+      saetze = z->Saetze;
+      p = std::move(z);
+    } else {
+      throw Refusal{e.Path() + L": expected \"feldprofilpreis\", \"zuschlagpreis\" or \"zuschlagsatz\""};
+    }
+    e.Kid(L"id_farbe", p->IDFarbe);
+    e.Kid(L"id_rabattgruppe", p->IDRabattgruppe);
+    e.Int(L"lieferzeit", p->Lieferzeit);
+    int k = 0;
+    const auto room = [&] {
+      if (k >= V_GlasInSprossenPreis::kVerbindungen) e.Refuse(L"verbindungen", L"more than seven");
+    };
+    if (verbindungen != nullptr) {
+      e.EachAmount(L"verbindungen", L"preis", [&](const V_Currency& c) {
+        room();
+        verbindungen[k++] = c;
+      });
+    } else {
+      e.EachReal(L"verbindungen", L"satz", [&](double satz) {
+        room();
+        saetze[k++] = satz;
+      });
+    }
+    liste.AddTail(std::move(p));
+  });
+  return liste;
 }
 
 void WriteInSprosse(Out out, const V_GlasInSprosse& b) {
@@ -581,11 +983,14 @@ void WriteInSprosse(Out out, const V_GlasInSprosse& b) {
   V_ExchangeItemSequence& dicken = out.Seq(L"dicken");
   for (int i = 0; i < b.GetInSprossenDickeListe().GetCount(); ++i) {
     const V_GlasInSprossenDicke& d = *b.GetInSprossenDickeListe().GetElementByIdx(i);
-    Out::Element(dicken, L"dicke")
-        .Real(L"dicke", d.GetDicke())
-        .Real(L"min_szr", d.GetMinSZR())
-        .Real(L"max_szr", d.GetMaxSZR())
-        .Bytes(L"farbpreise", d.GetFarbPreisDaten());
+    Out e = Out::Element(dicken, L"dicke");
+    e.Real(L"dicke", d.GetDicke()).Real(L"min_szr", d.GetMinSZR()).Real(L"max_szr", d.GetMaxSZR());
+    WriteFarbPreisCodes(e, d.GetInSprossenFarbPreisListe());
+    if (d.GetPreisListe().IsEmpty()) {
+      e.Bytes(L"preise", d.GetPreisDaten());
+    } else {
+      WriteSprossenPreise(e, d.GetPreisListe());
+    }
   }
   WriteWeitere(out, b);
 }
@@ -623,10 +1028,16 @@ void ReadInSprosse(In& in, V_GlasInSprosse& b) {
     d->SetDicke(wert[0]);
     d->SetMinSZR(wert[1]);
     d->SetMaxSZR(wert[2]);
-    std::vector<std::uint8_t> preise;
-    e.Bytes(L"farbpreise", preise);
-    if (preise.size() > V_GlasInSprossenDicke::kMaxFarbPreisBytes) e.Refuse(L"farbpreise", L"more than 1 MiB");
-    d->SetFarbPreisDaten(std::move(preise));
+    ReadFarbPreisCodes<V_GlasInSprossenFarbPreis>(e, d->GetInSprossenFarbPreisListe());
+    // "preise": the decoded price list as a sequence, or a block kept as it is.
+    if (e.HasSequence(L"preise")) {
+      d->SetPreisListe(ReadSprossenPreise(e));
+    } else {
+      std::vector<std::uint8_t> preise;
+      e.Bytes(L"preise", preise);
+      if (preise.size() > V_GlasInSprossenDicke::kMaxFarbPreisBytes) e.Refuse(L"preise", L"more than 1 MiB");
+      if (!d->SetPreisDaten(std::move(preise))) e.Refuse(L"preise", L"a price block that does not read");
+    }
   });
   ReadWeitere(in, b);
 }
@@ -642,7 +1053,11 @@ void WriteStufenVerbund(Out out, const V_GlasGlasStufenVerbund& v) {
     e.Real(L"breite1", z.GetStufenBreite(1))
         .Real(L"breite2", z.GetStufenBreite(2))
         .Real(L"breite3", z.GetStufenBreite(3));
+    // The step's price data, only where there are some.
+    if (z.GetLieferzeit() != 0) e.Int(L"lieferzeit", z.GetLieferzeit());
+    WriteZuschlag(e, z.GetZuschlag());
   }
+  if (v.GetMengenModus() != 0) out.Int(L"mengenmodus", v.GetMengenModus());
   WriteWeitere(out, v);
 }
 
@@ -662,7 +1077,14 @@ void ReadStufenVerbund(In& in, V_GlasGlasStufenVerbund& v) {
       e.Real(breiten[n], breite);
       z->SetStufenBreite(n + 1, breite);
     }
+    int lieferzeit = 0;
+    e.Int(L"lieferzeit", lieferzeit);
+    z->SetLieferzeit(lieferzeit);
+    z->GetZuschlagWert().Set(ReadZuschlag(e));
   });
+  int modus = 0;
+  in.Int(L"mengenmodus", modus);
+  v.SetMengenModus(modus);
   ReadWeitere(in, v);
 }
 
@@ -673,6 +1095,8 @@ void WriteRandeinfaerbungen(Out out, const V_GlasRandeinfaerbungen& r) {
     const V_GlasBasisGlasArt& a = *r.GetBasisGlasArtListe().GetElementByIdx(i);
     Out::Element(arten, L"glasart").Int(L"glasart", a.GetGlasArt()).Flag(L"erlaubt", a.IsErlaubt());
   }
+  if (r.GetMengenModus() != 0) out.Int(L"mengenmodus", r.GetMengenModus());
+  WriteZuschlag(out, r.GetZuschlag());
   WriteWeitere(out, r);
 }
 
@@ -686,7 +1110,171 @@ void ReadRandeinfaerbungen(In& in, V_GlasRandeinfaerbungen& r) {
     e.Flag(L"erlaubt", erlaubt);
     r.GetBasisGlasArtListe().AddTail(new V_GlasBasisGlasArt(art, erlaubt));
   });
+  int modus = 0;
+  in.Int(L"mengenmodus", modus);
+  r.SetMengenModus(modus);
+  r.GetZuschlagWert().Set(ReadZuschlag(in));
   ReadWeitere(in, r);
+}
+
+void WriteZeitTabelle(Out out, const V_GlasUserZeitTabelle& t) {
+  V_ExchangeItemSequence& eintraege = out.Seq(L"eintraege");
+  for (int i = 0; i < t.GetEntryListe().Anzahl(); ++i) {
+    const V_GlasUserZeitEntry& e = *t.GetEntryListe().GetElementByIdx(i);
+    Out::Element(eintraege, L"eintrag").Text(L"formel", e.GetFormel()).Real(L"zeit", e.GetZeit()).Int(L"platz", e.GetPlatz());
+  }
+  out.Bytes(L"altdaten", t.GetAltDaten());
+}
+
+void ReadZeitTabelle(In& in, V_GlasUserZeitTabelle& t) {
+  in.Each(L"eintraege", L"eintrag", [&](In& e) {
+    CheckRoom(e, t.GetEntryListe().Anzahl(), V_GlasUserZeitTabelle::kMaxEntries);
+    auto* entry = t.GetEntryListe().AddTail(new V_GlasUserZeitEntry());
+    e.Text(L"formel", *entry, &V_GlasUserZeitEntry::SetFormel);
+    if (entry->GetFormel().ToUtf8().size() > V_GlasUserZeitEntry::kMaxFormelBytes) {
+      e.Refuse(L"formel", L"longer than a stored formula may be");
+    }
+    double zeit = 0.0;
+    int platz = 0;
+    e.Real(L"zeit", zeit);
+    e.Int(L"platz", platz);
+    entry->SetZeit(zeit);
+    entry->SetPlatz(platz);
+  });
+  std::vector<std::uint8_t> alt;
+  in.Bytes(L"altdaten", alt);
+  t.SetAltDaten(std::move(alt));
+}
+
+// The replacement record of a standard-glass mapping: four panes, three cavities, the spacer and seal
+// keys, the properties and technical values (a null one left out), then the opaque block.
+using Eig = V_GlasProduktEigenschaften;
+using Tech = V_GlasTechnischeWerte;
+struct ReplacementFlag {
+  const wchar_t* key;
+  X_Int32 (Eig::*get)() const;
+  void (Eig::*set)(const X_Int32&);
+};
+const ReplacementFlag kReplacementFlags[] = {
+    {L"waermeschutz", &Eig::GetDBWaermeschutz, &Eig::SetDBWaermeschutz},
+    {L"sonnenschutz", &Eig::GetDBSonnenschutz, &Eig::SetDBSonnenschutz},
+    {L"selbstreinigend", &Eig::GetDBSelbstreinigend, &Eig::SetDBSelbstreinigend},
+    {L"entspiegelt", &Eig::GetDBEntspiegelt, &Eig::SetDBEntspiegelt},
+    {L"verspiegelt", &Eig::GetDBVerspiegelt, &Eig::SetDBVerspiegelt},
+    {L"schallschutz", &Eig::GetDBSchallschutz, &Eig::SetDBSchallschutz},
+    {L"durchwurfhemmend", &Eig::GetDBDurchwurfhemmend, &Eig::SetDBDurchwurfhemmend},
+    {L"durchbruchhemmend", &Eig::GetDBDurchbruchhemmend, &Eig::SetDBDurchbruchhemmend},
+    {L"ueberkopf", &Eig::GetDBUeberkopfAusstattung, &Eig::SetDBUeberkopfAusstattung},
+    {L"stufenglaszulassung", &Eig::GetDBStufenglasZulassung, &Eig::SetDBStufenglasZulassung},
+};
+struct ReplacementWert {
+  const wchar_t* key;
+  const X_Double& (Tech::*get)() const;
+  void (Tech::*set)(const X_Double&);
+};
+const ReplacementWert kReplacementWerte[] = {
+    {L"ug_wert", &Tech::GetDBTech_UG_Wert, &Tech::SetDBTech_UG_Wert},
+    {L"g_wert", &Tech::GetDBTech_G_Wert, &Tech::SetDBTech_G_Wert},
+    {L"tl_wert", &Tech::GetDBTech_TL_Wert, &Tech::SetDBTech_TL_Wert},
+    {L"rl_wert", &Tech::GetDBTech_RL_Wert, &Tech::SetDBTech_RL_Wert},
+    {L"ra_wert", &Tech::GetDBTech_RA_Wert, &Tech::SetDBTech_RA_Wert},
+    {L"sc_wert", &Tech::GetDBTech_SC_Wert, &Tech::SetDBTech_SC_Wert},
+    {L"rw_wert", &Tech::GetDBTech_RW_Wert, &Tech::SetDBTech_RW_Wert},
+};
+
+void WriteStandardglas(Out out, const V_GlasMapping_Standardglas& m) {
+  const V_GlasProduktReplacement& r = m.GetReplacement();
+  V_ExchangeItemSequence& scheiben = out.Seq(L"scheiben");
+  for (int n = 1; n <= V_GlasProduktReplacement::kAnzahlScheiben; ++n) {
+    Out::Element(scheiben, L"scheibe")
+        .Text(L"glas", r.GetScheibeKey(n))
+        .Real(L"dicke", r.GetScheibeDicke(n))
+        .Flag(L"gedreht", r.IsScheibeGedreht(n));
+  }
+  V_ExchangeItemSequence& szr = out.Seq(L"szr");
+  for (int n = 1; n <= V_GlasProduktReplacement::kAnzahlSZR; ++n) {
+    Out::Element(szr, L"szr").Text(L"gasfuellung", r.GetSZRGasFuellungKey(n)).Real(L"dicke", r.GetSZRDicke(n));
+  }
+  out.Text(L"abstandhalter", r.GetAbstandhalterKey()).Text(L"sekundaerdichtung", r.GetSekundaerdichtungKey());
+  Out eigenschaften = out.Sub(L"eigenschaften");
+  for (const ReplacementFlag& f : kReplacementFlags) {
+    const X_Int32 v = (r.GetEigenschaften().*f.get)();
+    if (!v.IsNull()) eigenschaften.Flag(f.key, v.Get() != 0);
+  }
+  Out werte = out.Sub(L"technischewerte");
+  for (const ReplacementWert& w : kReplacementWerte) {
+    const X_Double& v = (r.GetTechnischeWerte().*w.get)();
+    if (!v.IsNull()) werte.Real(w.key, v.Get());
+  }
+  if (!r.GetTechnischeWerte().GetDBWiderstandsKlasse().IsNull()) {
+    werte.Int(L"widerstandsklasse", r.GetTechnischeWerte().GetDBWiderstandsKlasse().Get());
+  }
+  out.Bytes(L"weitere", m.GetArchivInhalt().GetBytes());
+}
+
+void ReadStandardglas(In& in, V_GlasMapping_Standardglas& m) {
+  V_GlasProduktReplacement& r = m.GetReplacement();
+  int n = 0;
+  in.Each(L"scheiben", L"scheibe", [&](In& e) {
+    if (++n > V_GlasProduktReplacement::kAnzahlScheiben) e.Refuse(L"glas", L"more panes than a unit has");
+    V_LStringW key;
+    double dicke = 0.0;
+    bool gedreht = false;
+    e.Text(L"glas", key);
+    e.Real(L"dicke", dicke);
+    e.Flag(L"gedreht", gedreht);
+    if (key.GetLength() > V_GlasProduktReplacement::kMaxKeyChars) e.Refuse(L"glas", L"longer than a short name may be");
+    r.SetScheibe(n, key, dicke, gedreht);
+  });
+  n = 0;
+  in.Each(L"szr", L"szr", [&](In& e) {
+    if (++n > V_GlasProduktReplacement::kAnzahlSZR) e.Refuse(L"gasfuellung", L"more cavities than a unit has");
+    V_LStringW key;
+    double dicke = 0.0;
+    e.Text(L"gasfuellung", key);
+    e.Real(L"dicke", dicke);
+    if (key.GetLength() > V_GlasProduktReplacement::kMaxKeyChars) {
+      e.Refuse(L"gasfuellung", L"longer than a short name may be");
+    }
+    r.SetSZR(n, key, dicke);
+  });
+  V_LStringW abstandhalter, dichtung;
+  in.Text(L"abstandhalter", abstandhalter);
+  in.Text(L"sekundaerdichtung", dichtung);
+  for (const wchar_t* key : {L"abstandhalter", L"sekundaerdichtung"}) {
+    const V_LStringW& text = std::wstring_view(key) == L"abstandhalter" ? abstandhalter : dichtung;
+    if (text.GetLength() > V_GlasProduktReplacement::kMaxKeyChars) in.Refuse(key, L"longer than a short name may be");
+  }
+  r.SetAbstandhalterKey(abstandhalter);
+  r.SetSekundaerdichtungKey(dichtung);
+  if (const V_ExchangeItemClass* sub = in.Sub(L"eigenschaften")) {
+    In e(*sub, in.Path() + L"/eigenschaften");
+    for (const ReplacementFlag& f : kReplacementFlags) {
+      if (!e.Has(f.key)) continue;
+      bool on = false;
+      e.Flag(f.key, on);
+      (r.GetEigenschaften().*f.set)(X_Int32(on ? 1 : 0));
+    }
+    e.End();
+  }
+  if (const V_ExchangeItemClass* sub = in.Sub(L"technischewerte")) {
+    In e(*sub, in.Path() + L"/technischewerte");
+    for (const ReplacementWert& w : kReplacementWerte) {
+      if (!e.Has(w.key)) continue;
+      double v = 0.0;
+      e.Real(w.key, v);
+      (r.GetTechnischeWerte().*w.set)(X_Double(v));
+    }
+    if (e.Has(L"widerstandsklasse")) {
+      int klasse = 0;
+      e.Int(L"widerstandsklasse", klasse);
+      r.GetTechnischeWerte().SetDBWiderstandsKlasse(X_Int32(klasse));
+    }
+    e.End();
+  }
+  std::vector<std::uint8_t> weitere;
+  in.Bytes(L"weitere", weitere);
+  m.GetArchivInhalt().SetBytes(std::move(weitere));
 }
 
 void WriteGruppe(Out out, const V_GlasProduktgruppe& g) {
@@ -722,6 +1310,27 @@ void WriteEinstellungen(Out out, const V_GlasLieferantenEinstellungen& l) {
   if (const V_GlasProduktgruppenTree* tree = l.GetProduktgruppenTree()) {
     WriteGruppe(out.Sub(L"produktgruppen"), tree->GetRoot());
   }
+  if (!l.HasAuswertungsZuschlaege()) return;
+  out.Int(L"flaechenzuschlagstufe", l.GetFlaechenZuschlagStufe())
+      .Int(L"verhaeltniszuschlagstufe", l.GetVerhaeltnisZuschlagStufe());
+  V_ExchangeItemSequence& flaechen = out.Seq(L"flaechenzuschlaege");
+  for (int i = 0; i < l.GetFlaechenZuschlagListe().GetCount(); ++i) {
+    const V_GlasFlaechenVerhaeltnisZuschlag& z = *l.GetFlaechenZuschlagListe().GetElementByIdx(i);
+    Out::Element(flaechen, L"flaechenzuschlag").Real(L"flaeche", z.Flaeche).Real(L"prozentsatz", z.Prozentsatz);
+  }
+  V_ExchangeItemSequence& verhaeltnisse = out.Seq(L"verhaeltniszuschlaege");
+  for (int i = 0; i < l.GetVerhaeltnisZuschlagListe().GetCount(); ++i) {
+    const V_GlasFlaechenVerhaeltnisZuschlag& z = *l.GetVerhaeltnisZuschlagListe().GetElementByIdx(i);
+    Out::Element(verhaeltnisse, L"verhaeltniszuschlag")
+        .Int(L"zaehler", z.Zaehler)
+        .Int(L"nenner", z.Nenner)
+        .Real(L"prozentsatz", z.Prozentsatz);
+  }
+  V_ExchangeItemSequence& sprossen = out.Seq(L"sprossenflaechenzuschlaege");
+  for (int i = 0; i < l.GetSprFlaechenZuschlagListe().GetCount(); ++i) {
+    const V_GlasSprFlaechenZuschlag& z = *l.GetSprFlaechenZuschlagListe().GetElementByIdx(i);
+    Out::Element(sprossen, L"sprossenflaechenzuschlag").Int(L"anzahl", z.Anzahl).Amount(L"zuschlag", z.GetZuschlag());
+  }
 }
 
 void ReadEinstellungen(In& in, V_GlasLieferantenEinstellungen& l) {
@@ -746,6 +1355,38 @@ void ReadEinstellungen(In& in, V_GlasLieferantenEinstellungen& l) {
     r.End();
     l.SetProduktgruppenTree(std::move(tree));
   }
+  int stufe = 0;
+  in.Int(L"flaechenzuschlagstufe", stufe);
+  l.SetFlaechenZuschlagStufe(stufe);
+  stufe = 0;
+  in.Int(L"verhaeltniszuschlagstufe", stufe);
+  l.SetVerhaeltnisZuschlagStufe(stufe);
+  auto stufen = [&](const wchar_t* key, const wchar_t* element, V_GlasFlaechenVerhaeltnisZuschlagListe& liste,
+                    bool verhaeltnis) {
+    in.Each(key, element, [&](In& e) {
+      CheckRoom(e, liste.GetCount(), V_GlasFlaechenVerhaeltnisZuschlagListe::kMaxCount);
+      auto z = std::make_unique<V_GlasFlaechenVerhaeltnisZuschlag>();
+      if (verhaeltnis) {
+        e.Int(L"zaehler", z->Zaehler);
+        e.Int(L"nenner", z->Nenner);
+      } else {
+        e.Real(L"flaeche", z->Flaeche);
+      }
+      e.Real(L"prozentsatz", z->Prozentsatz);
+      liste.AddTail(std::move(z));
+    });
+  };
+  stufen(L"flaechenzuschlaege", L"flaechenzuschlag", l.GetFlaechenZuschlagListe(), false);
+  stufen(L"verhaeltniszuschlaege", L"verhaeltniszuschlag", l.GetVerhaeltnisZuschlagListe(), true);
+  in.Each(L"sprossenflaechenzuschlaege", L"sprossenflaechenzuschlag", [&](In& e) {
+    CheckRoom(e, l.GetSprFlaechenZuschlagListe().GetCount(), V_GlasSprFlaechenZuschlagListe::kMaxCount);
+    auto z = std::make_unique<V_GlasSprFlaechenZuschlag>();
+    V_Currency zuschlag;
+    e.Int(L"anzahl", z->Anzahl);
+    e.Amount(L"zuschlag", zuschlag);
+    z->SetZuschlag(zuschlag);
+    l.GetSprFlaechenZuschlagListe().AddTail(std::move(z));
+  });
 }
 
 // --- Rules and print-text layouts ------------------------------------------------------------------
@@ -837,6 +1478,45 @@ const std::vector<Entry>& Table() {
     t.push_back(EntryOf<V_GlasDruckTextaufbau>(L"V_GlasDruckTextaufbau", V_GlasDruckTextaufbau::kArchiveFormat.tag,
                                                "GDTA", &WriteInhalt<V_GlasDruckTextaufbau>,
                                                &ReadInhalt<V_GlasDruckTextaufbau>));
+    t.push_back(EntryOf<V_GlasUserZeitTabelle>(L"V_GlasUserZeitTabelle", V_GlasUserZeitTabelle::kArchiveFormat.tag,
+                                               "GUZT", &WriteZeitTabelle, &ReadZeitTabelle));
+    // The base price determination's two lists, each its own archive (its own column).
+    auto liste = [](const wchar_t* className, std::uint32_t tag, const char* tagText, bool preise) {
+      return Entry{className, tag, tagText,
+                   [preise](const V_ArchiveRef& archive) -> V_ExchangeItemClass* {
+                     V_GlasGrundPreisErmittlung g;
+                     if (!(preise ? g.SetDataFromArchive(V_ArchiveRef(), archive, V_ArchiveRef())
+                                  : g.SetDataFromArchive(V_ArchiveRef(), V_ArchiveRef(), archive))) {
+                       return nullptr;
+                     }
+                     auto* item = new V_ExchangeItemClass(kItemName);
+                     if (preise) {
+                       WritePreisermittlungen(Out(*item), g);
+                     } else {
+                       WriteGroessenZuschlaege(Out(*item), g);
+                     }
+                     return item;
+                   },
+                   [preise](In& in) {
+                     V_GlasGrundPreisErmittlung g;
+                     V_ArchiveRef archive(new V_Archive());
+                     if (preise) {
+                       ReadPreisermittlungen(in, g);
+                       g.StorePreisermittlungListe(*archive);
+                     } else {
+                       ReadGroessenZuschlaege(in, g);
+                       g.StoreGroessenZuschlagListe(*archive);
+                     }
+                     return archive;
+                   }};
+    };
+    t.push_back(liste(L"V_GlasPreisermittlungListe", V_GlasGrundPreisErmittlung::kPreisermittlungenFormat.tag, "GPEL",
+                      true));
+    t.push_back(liste(L"V_GlasGroessenZuschlagListe", V_GlasGrundPreisErmittlung::kGroessenZuschlaegeFormat.tag,
+                      "GGZL", false));
+    t.push_back(EntryOf<V_GlasMapping_Standardglas>(L"V_GlasMapping_Standardglas",
+                                                    V_GlasMapping_Standardglas::kArchiveFormat.tag, "GMST",
+                                                    &WriteStandardglas, &ReadStandardglas));
     return t;
   }();
   return table;

@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "BenchDatabase.h"
 #include "BenchSupport.h"
+#include "ControllerBenchDb.h"
 #include "SideBySide.h"
 #include "dbl/VDbValueCodec.h"
 #include "panecore/VGlasArchive.h"
@@ -77,83 +79,34 @@ V_ExchangeItemClass* Product(const V_ID& lieferant, int n, int aufbau) {
 
 // A glass of the kid with the thicknesses 4.0 and 6.0 in its archive.
 V_ExchangeItemClass* Glass(const V_ID& lieferant, std::int64_t kid) {
-  auto* bo = new V_ExchangeItemClass(L"bo");
-  bo->AddValue(L"kid", Kid(kid));
-  bo->AddValue(L"classname", X_String(L"V_GlasEinfachGlas"));
-  bo->AddValue(L"id_lieferant", X_Id(lieferant));
-  bo->AddValue(L"kurzbez", X_String(V_LStringW(L"G") + V_ID(kid).ToString()));
-  bo->AddValue(L"langbez", X_String(L"Glas"));
-  bo->AddValue(L"aktiv", X_Bool(true));
-  bo->AddValue(L"sortkennung", X_String(L"G"));
-  auto* eigenschaften = new V_ExchangeItemClass(L"eigenschaften");
-  for (const wchar_t* key : {L"waermeschutz", L"sonnenschutz", L"selbstreinigend", L"entspiegelt", L"verspiegelt"}) {
-    eigenschaften->AddValue(key, X_Bool(false));
-  }
-  bo->AddItem(eigenschaften);
-  bo->AddValue(L"gewicht", X_Double(2.5));
-  bo->AddValue(L"skizzennr", X_String(L"S"));
-  bo->AddValue(L"lieferzeit", X_Int32(3));
-  bo->AddValue(L"id_folgeglas", Kid(kid));
   V_GlasEinfachGlas daten;
   daten.GetDickeListe().AddTail(new V_GlasDicke(4.0));
   daten.GetDickeListe().AddTail(new V_GlasDicke(6.0));
-  bo->AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(daten)));
-  return bo;
+  return ControllerBenchDb::GlassItem(V_ID(kid), lieferant, V_LStringW(L"G") + V_ID(kid).ToString(),
+                                      L"V_GlasEinfachGlas", daten, 2.5);
 }
 
 // One database file per product count; the provider is opened on the one a benchmark asks for.
-struct DuplikatDatabase {
-  std::string folder;
+struct DuplikatDatabase : ControllerBenchDb {
   int products;
   V_ID lieferant;
 
-  explicit DuplikatDatabase(int n) : folder(BenchTempFolder("dupbench")), products(n) {
-    Open();
+  explicit DuplikatDatabase(int n) : ControllerBenchDb("dupbench"), products(n) {
     lieferant = V_KidFactory::GetNewKid();
     auto* supplier = new V_ExchangeItemClass(L"bo");
     supplier->AddValue(L"kid", X_Id(lieferant));
     supplier->AddValue(L"datengeber", X_String(L"DG"));
     supplier->AddValue(L"kurzbez", X_String(L"DUP"));
     supplier->AddValue(L"langbez", X_String(L"Duplikate"));
-    Call(23, 2, supplier);
-    Call(23, 13, Glass(lieferant, 801));
-    Call(23, 13, Glass(lieferant, 802));
-    for (int i = 0; i < n; ++i) Call(23, 20, Product(lieferant, i, i % 25 == 24 ? i - 1 : i));
+    Insert(2, supplier);
+    Insert(13, Glass(lieferant, 801));
+    Insert(13, Glass(lieferant, 802));
+    for (int i = 0; i < n; ++i) Insert(20, Product(lieferant, i, i % 25 == 24 ? i - 1 : i));
   }
-  ~DuplikatDatabase() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  static IOrvan* Orvan() { return VGetOrvanServiceProvider(); }
-  void Open() const {
-    V_Error error;
-    delete Orvan()->ExecuteService(15, nullptr, &error);
-    V_ExchangeItemClass open(L"request");
-    open.AddValue(L"s_conname", X_String(V_LStringW(L"bench.db")));
-    open.AddValue(L"s_apppath", X_String(V_DbValueCodec::FromUtf8(folder)));
-    open.AddValue(L"u_id", X_Id(V_ID(7)));
-    delete Orvan()->ExecuteService(14, &open, &error);
-    delete Orvan()->ExecuteService(17, nullptr, &error);
-  }
-  static void Call(int service, int classNr, V_ExchangeItemClass* bo) {
-    V_ExchangeItemClass request(L"request");
-    request.AddValue(L"classnr", X_Int32(classNr));
-    request.AddItem(bo);
-    V_Error error;
-    delete Orvan()->ExecuteService(service, &request, &error);
-    if (!error.IsEmpty()) std::fprintf(stderr, "service %d: %s\n", service, error.ToText().ToUtf8().c_str());
-  }
-  std::string File() const { return folder + "/bench.db"; }
 };
 
 DuplikatDatabase& Db(int n) {
-  static bool started = [] {
-    V_Error error;
-    return InitOrvan(error);
-  }();
   static std::map<int, std::unique_ptr<DuplikatDatabase>> databases;
-  (void)started;
   std::unique_ptr<DuplikatDatabase>& db = databases[n];
   if (db == nullptr) db = std::make_unique<DuplikatDatabase>(n);
   return *db;

@@ -17,6 +17,8 @@
 // Operations report their errors into the active error handler.
 #pragma once
 
+#include <vector>
+
 #include "dbl/DblExport.h"
 #include "dbl/IStorable.h"
 #include "dbl/IStorableSequenz.h"
@@ -47,6 +49,11 @@ class DBL_API IWorkSpace {
 
   virtual IStorable* Find(IStorable* example) = 0;
   virtual IStorable* FindAndReload(IStorable* example) = 0;
+  // Find (reload false) or FindAndReload by the example's kid alone: its other columns are not
+  // compared, so the workspace need not read the example's row to answer an object it holds; an
+  // invalid kid finds nothing. Here: Find or FindAndReload with the example as it is (meant for a
+  // probe that holds only its kid).
+  virtual IStorable* FindByKid(IStorable* example, bool reload);
   // A new list of the example's list class (empty when nothing matches), or null when the find failed.
   virtual IStorableSequenz* MultiFind(IStorable* example, int fetchSize = 100, bool flag = false) = 0;
   // MultiFind that hands each object of the list to `found` as soon as its row is read, in list
@@ -55,6 +62,10 @@ class DBL_API IWorkSpace {
   // when the find fails (null), objects were handed to `found` that belong to no list. Here:
   // MultiFind, then each element.
   virtual IStorableSequenz* MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found);
+  // The kids of the rows MultiFind would answer, in its order, into kids (emptied first): for a caller
+  // that takes each row's object elsewhere (Find, a data supplier) and reads nothing else of the list.
+  // False when the find failed. Here: MultiFind, then each element's kid.
+  virtual bool MultiFindKids(IStorable* example, std::vector<V_ID>& kids);
   // The objects the statement selects, as a list of the example's class; result columns are matched
   // to the definition's columns by name (columns not selected stay null).
   virtual IStorableSequenz* SQLFind(IStorable* example, const V_SqlStatement& statement, int fetchSize = 100,

@@ -20,6 +20,11 @@ std::function<bool()>& Veto() {
   return veto;
 }
 
+std::function<bool()>& BeginVeto() {
+  static std::function<bool()> veto;
+  return veto;
+}
+
 std::function<bool()>& UpdateVeto() {
   static std::function<bool()> veto;
   return veto;
@@ -125,4 +130,14 @@ void V_DbTestHooks::SetPqLibraryName(std::string name) {
 std::string V_DbTestHooks::GetPqLibraryName() {
   std::lock_guard<std::mutex> lock(HookMutex());
   return PqLibraryName();
+}
+
+void V_DbTestHooks::SetBeginVeto(std::function<bool()> veto) {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  BeginVeto() = std::move(veto);
+}
+
+bool V_DbTestHooks::VetoBegin() {
+  std::lock_guard<std::mutex> lock(HookMutex());
+  return BeginVeto() ? BeginVeto()() : false;
 }

@@ -1,6 +1,6 @@
 // V_DbTestHooks: seams for tests that must drive the database into states a healthy machine rarely
-// reaches. The commit veto acts on connections of workspaces only, and only while set; the update
-// veto on row updates of workspaces; the query veto on their dynamic finds; the delete veto on the deletes of every workspace while set; the
+// reaches. The commit veto acts on connections of workspaces only, and only while set; the begin
+// veto on the transactions workspaces begin; the update veto on row updates of workspaces; the query veto on their dynamic finds; the delete veto on the deletes of every workspace while set; the
 // clock offset on the stamps of every workspace.
 #pragma once
 
@@ -36,6 +36,11 @@ class DBL_API V_DbTestHooks {
   // While not empty, opening a PostgreSQL database loads the client library from this file name
   // alone, in place of the build's (a missing name acts as a machine without libpq).
   static void SetPqLibraryName(std::string name);
+  // While set, every transaction a workspace begins asks it first; answering true makes that Begin
+  // fail as a database that can't be written does (false, an error in the caller's handler, no
+  // transaction open).
+  static void SetBeginVeto(std::function<bool()> veto);
+  static bool VetoBegin();
 
   static bool VetoCommit();
   static bool VetoUpdate();

@@ -14,6 +14,21 @@
 
 IWorkSpace::~IWorkSpace() = default;
 
+IStorable* IWorkSpace::FindByKid(IStorable* example, bool reload) {
+  if (example != nullptr && !example->GetKid().IsValid()) return nullptr;
+  return reload ? FindAndReload(example) : Find(example);
+}
+
+bool IWorkSpace::MultiFindKids(IStorable* example, std::vector<V_ID>& kids) {
+  kids.clear();
+  std::unique_ptr<IStorableSequenz> list(MultiFind(example, 100, false));
+  if (list == nullptr) return false;
+  for (int i = 0; i < list->GetAnzahl(); ++i) {
+    if (const IStorable* object = list->GetElement(i)) kids.push_back(object->GetKid());
+  }
+  return true;
+}
+
 IStorableSequenz* IWorkSpace::MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found) {
   IStorableSequenz* list = MultiFind(example, fetchSize, flag);
   for (int i = 0; list != nullptr && i < list->GetAnzahl(); ++i) {
@@ -192,15 +207,19 @@ bool V_WorkSpace::Writable(V_Error& error) const {
 // Tables
 
 V_WorkSpace::Table* V_WorkSpace::GetTable(const V_LStringW& name, V_Error& error) {
-  auto it = m_tables.find(name);
-  Table* t = nullptr;
-  if (it == m_tables.end()) {
-    auto table = std::make_unique<Table>();
-    table->name = name;
-    t = table.get();
-    m_tables.emplace(name, std::move(table));
-  } else {
-    t = it->second.get();
+  // Finds in a loop ask for one table again and again: the last one is compared first.
+  Table* t = m_lastTable != nullptr && m_lastTable->name == name ? m_lastTable : nullptr;
+  if (t == nullptr) {
+    auto it = m_tables.find(name);
+    if (it == m_tables.end()) {
+      auto table = std::make_unique<Table>();
+      table->name = name;
+      t = table.get();
+      m_tables.emplace(name, std::move(table));
+    } else {
+      t = it->second.get();
+    }
+    m_lastTable = t;
   }
   if (t->def != nullptr && t->generation == m_site->GetDefinitionGeneration()) return t;
   return Resolve(*t, error) ? t : nullptr;
@@ -238,6 +257,7 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
   const std::string table = Quote(t.name);
   const std::string key = Quote(t.columns[static_cast<size_t>(pk)].name);
   t.selectList = "SELECT " + list + " FROM " + table;
+  t.keySelect = "SELECT " + key + " FROM " + table;
   t.rowSql = t.selectList + " WHERE " + key + " = ?1";
   std::string values;
   std::string sets;
@@ -497,8 +517,8 @@ bool V_WorkSpace::ReadExample(const Table& t, const V_DataContainer& c, Example&
   return true;
 }
 
-std::string V_WorkSpace::ExampleSql(const Table& t, const Example& example) const {
-  std::string sql = t.selectList;
+std::string V_WorkSpace::ExampleSql(const Table& t, const Example& example, bool keysOnly) const {
+  std::string sql = keysOnly ? t.keySelect : t.selectList;
   for (size_t k = 0; k < example.conditions.size(); ++k) {
     sql += k == 0 ? " WHERE " : " AND ";
     sql += Quote(t.columns[static_cast<size_t>(example.conditions[k])].name) + " = ?" + std::to_string(k + 1);
@@ -562,12 +582,28 @@ IStorable* V_WorkSpace::Find(IStorable* example) { return FindOne(example, false
 
 IStorable* V_WorkSpace::FindAndReload(IStorable* example) { return FindOne(example, true); }
 
-IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload) {
+IStorable* V_WorkSpace::FindByKid(IStorable* example, bool reload) {
+  if (example != nullptr && !example->GetKid().IsValid()) return nullptr;
+  if (example != nullptr && !reload && m_connection) {
+    // An object the workspace holds is answered without making the example's row.
+    V_Error& error = *VGetActiveErrorHandler();
+    Table* t = GetTable(example->GetTableName(), error);
+    if (t == nullptr) return nullptr;
+    if (!t->isView) {
+      auto hit = t->map.find(example->GetKid().GetValue());
+      if (hit != t->map.end()) return hit->second;
+    }
+  }
+  return FindOne(example, reload, true);
+}
+
+IStorable* V_WorkSpace::FindOne(IStorable* example, bool reload, bool kidOnly) {
   V_Error& error = *VGetActiveErrorHandler();
   Table* t = ReadExampleOf(example, L"Find", error);
   if (t == nullptr) return nullptr;
   V_DataContainer& c = m_scratch;
   Example& asked = m_example;
+  if (kidOnly) asked.conditions.assign(1, t->pk);
   const bool byKidOnly = asked.conditions.size() == 1 && asked.conditions[0] == t->pk;
   const std::int64_t exampleKid = c.GetField(t->pk)->integer;
   if (byKidOnly && !reload && !t->isView) {
@@ -650,6 +686,24 @@ IStorableSequenz* V_WorkSpace::ReadList(IStorable* example, int, bool, const V_F
     return nullptr;
   }
   return list.release();
+}
+
+bool V_WorkSpace::MultiFindKids(IStorable* example, std::vector<V_ID>& kids) {
+  kids.clear();
+  V_Error& error = *VGetActiveErrorHandler();
+  Table* t = ReadExampleOf(example, L"MultiFind", error);
+  if (t == nullptr) return false;
+  V_DbStatementHandle s = m_connection->Prepare(ExampleSql(*t, m_example, true), error);
+  if (!s) return false;
+  BindConditions(*s, m_scratch, m_example.conditions);
+  while (s->Step()) kids.push_back(V_ID(s->GetInteger(0)));
+  if (s->Failed()) {
+    kids.clear();
+    error.AddTailError(L"The find in " + t->name + L" failed: " + s->GetErrorText(),
+                       s->IsBusy() ? DBL_ERR_BUSY : DBL_ERR_SQL);
+    return false;
+  }
+  return true;
 }
 
 IStorableSequenz* V_WorkSpace::SQLFind(IStorable* example, const V_SqlStatement& statement, int, bool) {
@@ -792,6 +846,10 @@ bool V_WorkSpace::Begin(const V_LockList&) {
   }
   m_state = State::None;
   m_journal.clear();
+  if (V_DbTestHooks::VetoBegin()) {
+    error.AddTailError(L"The transaction could not begin: refused by the test hook", DBL_ERR_TRANSACTION);
+    return false;
+  }
   V_Error local;
   if (!m_site->PrepareForWrite(local) || !m_connection->BeginWrite(local)) {
     error.AddTailDetailError(local);

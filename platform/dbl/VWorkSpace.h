@@ -50,7 +50,9 @@ class DBL_API V_WorkSpace : public IWorkSpace {
 
   IStorable* Find(IStorable* example) override;
   IStorable* FindAndReload(IStorable* example) override;
+  IStorable* FindByKid(IStorable* example, bool reload) override;
   IStorableSequenz* MultiFind(IStorable* example, int fetchSize = 100, bool flag = false) override;
+  bool MultiFindKids(IStorable* example, std::vector<V_ID>& kids) override;
   IStorableSequenz* MultiFindEach(IStorable* example, int fetchSize, bool flag, V_FoundObject found) override;
   IStorableSequenz* SQLFind(IStorable* example, const V_SqlStatement& statement, int fetchSize = 100,
                             bool flag = false) override;
@@ -137,6 +139,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     int modUser = -1;
     bool isView = false;
     std::string selectList;  // SELECT "c1", ... FROM "T"
+    std::string keySelect;   // SELECT "key" FROM "T"
     std::string insertSql, updateSql, deleteSql, rowSql;
     std::vector<Record> records;                       // RecordTime's statements
     std::unordered_map<std::int64_t, IStorable*> map;  // not owned (m_owned holds them)
@@ -171,11 +174,11 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   };
   // False on a container that does not fit the table.
   bool ReadExample(const Table& t, const V_DataContainer& c, Example& example, V_Error& error) const;
-  std::string ExampleSql(const Table& t, const Example& example) const;
+  std::string ExampleSql(const Table& t, const Example& example, bool keysOnly = false) const;
   // The table of a find by example, with the example's row in m_scratch and what it asks for in
   // m_example; null after the refusal (verb names the find in the message).
   Table* ReadExampleOf(IStorable* example, const wchar_t* verb, V_Error& error);
-  IStorable* FindOne(IStorable* example, bool reload);
+  IStorable* FindOne(IStorable* example, bool reload, bool kidOnly = false);
   // Rows of a result into one container: StartRows shapes it for the table's columns, NextRow
   // decodes the statement's current row into its fields; ReadRow does both for a single row.
   void StartRows(const Table& t, V_DataContainer& c) const;
@@ -237,6 +240,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
   State m_state = State::None;
   std::vector<JournalEntry> m_journal;
   std::unordered_map<V_LStringW, std::unique_ptr<Table>> m_tables;  // owned
+  Table* m_lastTable = nullptr;  // the table GetTable answered last (tables live as long as the workspace)
   std::unordered_map<IStorable*, Owned> m_owned;                    // owned objects
   V_DataContainer m_scratch;                                        // the example of a find
   V_DataContainer m_written;                                        // the row of a write

@@ -4,7 +4,8 @@
 
 namespace {
 
-bool Evaluate(V_LStringW& out, const V_LStringW& text, const V_LStringW* const* params, int count, V_Error& error) {
+bool Evaluate(V_LStringW& out, const V_LStringW& text, const V_LStringW* const* params, int count, V_Error& error,
+              wchar_t last = L'3') {
   const std::wstring_view in = text.view();
   std::wstring result;
   result.reserve(in.size());
@@ -19,7 +20,7 @@ bool Evaluate(V_LStringW& out, const V_LStringW& text, const V_LStringW* const* 
     if (next == L'%') {
       result += L'%';
       ++i;
-    } else if (next >= L'1' && next <= L'3') {
+    } else if (next >= L'1' && next <= last) {
       const int index = next - L'1';
       if (index < count) {
         result += params[index]->view();
@@ -55,6 +56,12 @@ bool EvaluateString(V_LStringW& out, const V_LStringW& text, const V_LStringW& p
                     const V_LStringW& p3, V_Error& error) {
   const V_LStringW* params[] = {&p1, &p2, &p3};
   return Evaluate(out, text, params, 3, error);
+}
+
+bool EvaluateString(V_LStringW& out, const V_LStringW& text, const V_StringParam_List& params, V_Error& error) {
+  const V_LStringW* list[V_StringParam_List::kMaxParams];
+  for (int i = 0; i < V_StringParam_List::kMaxParams; ++i) list[i] = &params.GetAt(i + 1);
+  return Evaluate(out, text, list, params.GetCount(), error, L'4');
 }
 
 V_Error& NoError() {

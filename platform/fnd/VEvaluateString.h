@@ -12,12 +12,16 @@
 #include "fnd/FndExport.h"
 #include "fnd/VError.h"
 #include "fnd/VLStringW.h"
+#include "fnd/VStringParamList.h"
 
 FND_API bool EvaluateString(V_LStringW& out, const V_LStringW& text, const V_LStringW& p1, V_Error& error);
 FND_API bool EvaluateString(V_LStringW& out, const V_LStringW& text, const V_LStringW& p1, const V_LStringW& p2,
                             V_Error& error);
 FND_API bool EvaluateString(V_LStringW& out, const V_LStringW& text, const V_LStringW& p1, const V_LStringW& p2,
                             const V_LStringW& p3, V_Error& error);
+// The same with the parameters of the list, whose text may also hold "%4".
+FND_API bool EvaluateString(V_LStringW& out, const V_LStringW& text, const V_StringParam_List& params,
+                            V_Error& error);
 
 // An error of the calling thread that forgets what it is given: emptied whenever it is asked for.
 FND_API V_Error& NoError();

@@ -74,23 +74,6 @@ const V_GlasPSIWert* V_GlasPSIWertListe::GetElementByMuster(AT_MaterialArtDef ma
 
 V_GlasSZRFarbPreis::~V_GlasSZRFarbPreis() = default;
 
-void V_GlasSZRFarbPreis::Store(V_Archive& archive) const {
-  archive.StoreID(m_idFarbe);
-  archive.StoreString(m_bestellcode);
-}
-
-bool V_GlasSZRFarbPreis::Load(V_ArchiveReader& reader) {
-  return reader.LoadID(m_idFarbe) && reader.LoadString(m_bestellcode);
-}
-
-bool V_GlasSZRFarbPreis::Equals(const V_GlasSZRFarbPreis& other) const {
-  return m_idFarbe == other.m_idFarbe && m_bestellcode == other.m_bestellcode;
-}
-
-const V_GlasSZRFarbPreis* V_GlasSZRFarbPreisListe::GetElementByKid(const V_ID& idFarbe) const {
-  return FindFirst([&](const V_GlasSZRFarbPreis& p) { return p.GetKid() == idFarbe; });
-}
-
 V_GlasSZRDicke::~V_GlasSZRDicke() = default;
 
 void V_GlasSZRDicke::Store(V_Archive& archive) const {
@@ -102,7 +85,20 @@ void V_GlasSZRDicke::Store(V_Archive& archive) const {
 bool V_GlasSZRDicke::Load(V_ArchiveReader& reader, std::uint8_t version) {
   if (!reader.LoadDouble(m_dicke)) return false;
   if (version >= 2 && !m_farbPreise.Load(reader)) return false;
-  return V_GlasArchive::LoadBlock(reader, m_preise, kMaxPreisBytes);
+  std::vector<std::uint8_t> block;
+  return V_GlasArchive::LoadBlock(reader, block, kMaxPreisBytes) && SetPreisDaten(std::move(block));
+}
+
+bool V_GlasSZRDicke::SetPreisDaten(std::vector<std::uint8_t> bytes) {
+  m_preise = std::move(bytes);
+  m_preisDaten = V_GlasSZRPreise();
+  if (!V_GlasSZRPreise::IsBlock(m_preise)) return true;
+  return m_preisDaten.FromBlock(m_preise);
+}
+
+void V_GlasSZRDicke::SetPreise(const V_GlasSZRPreise& preise) {
+  m_preisDaten = preise;
+  m_preise = preise.IsEmpty() ? std::vector<std::uint8_t>() : preise.ToBlock();
 }
 
 bool V_GlasSZRDicke::Equals(const V_GlasSZRDicke& other) const {

@@ -21,9 +21,10 @@
 //                  double cavity width,
 //                  colour prices (version 2): uint32 count (at most 4096), per price int64 kid of
 //                    the colour (an entry of the colour list), text order code,
-//                  uint32 byte count (at most 1 MiB) and bytes of its other prices (pressure-
-//                    equalisation price and what else a later version decodes; kept unread; in
-//                    version 1 all of its prices)
+//                  uint32 byte count (at most 1 MiB) and bytes of its other prices (in version 1
+//                    all of its prices): a block in the form of VGlasSZRPreise.h (pressure-
+//                    equalisation price, the colours' surcharges and delivery times) is read and
+//                    refuses the archive when it does not read; a block in another form is kept unread
 //   mark         (version 2) the pressure variant may be asked for (0 or 1)
 //   further      uint32 byte count (at most 8 MiB), bytes
 //
@@ -44,7 +45,9 @@
 #include "fnd/VLStringW.h"
 #include "panecore/ATMaterialArtDef.h"
 #include "panecore/ATProduktAufbauArtDef.h"
+#include "panecore/VGlasFarbPreis.h"
 #include "panecore/VGlasLieferantenKomponente.h"
+#include "panecore/VGlasSZRPreise.h"
 #include "panecore/VRGBAValue.h"
 
 // One colour of a spacer bar.
@@ -141,41 +144,20 @@ class PANECORE_API V_GlasPSIWertListe : public V_GlasKomponentenListe<V_GlasPSIW
   const V_GlasPSIWert* GetElementByMuster(AT_MaterialArtDef materialArt, AT_ProduktAufbauArtDef aufbauArt) const;
 };
 
-// The price of one colour of a spacer bar in one cavity width.
-class PANECORE_API V_GlasSZRFarbPreis : public IGlasDataObject {
+// The order code of one colour of a spacer bar in one cavity width (the colour: V_GlasSZRFarbe::GetKid).
+class PANECORE_API V_GlasSZRFarbPreis : public V_GlasFarbPreis {
  public:
-  static constexpr std::size_t kMinArchiveBytes = 8 + 4;
-
   V_GlasSZRFarbPreis() = default;
-  V_GlasSZRFarbPreis(V_ID idFarbe, V_LStringW bestellcode)
-      : m_idFarbe(idFarbe), m_bestellcode(std::move(bestellcode)) {}
+  V_GlasSZRFarbPreis(V_ID idFarbe, V_LStringW bestellcode) : V_GlasFarbPreis(idFarbe, std::move(bestellcode)) {}
   V_GlasSZRFarbPreis(const V_GlasSZRFarbPreis&) = default;
   V_GlasSZRFarbPreis& operator=(const V_GlasSZRFarbPreis&) = default;
   ~V_GlasSZRFarbPreis() override;
 
   V_LStringW ClassName() const override { return L"V_GlasSZRFarbPreis"; }
   V_GlasSZRFarbPreis* CreateCopy() const override { return new V_GlasSZRFarbPreis(*this); }
-
-  // The kid of the colour (V_GlasSZRFarbe::GetKid) this price is for.
-  const V_ID& GetKid() const { return m_idFarbe; }
-  void SetKid(const V_ID& kid) { m_idFarbe = kid; }
-  const V_LStringW& GetBestellcode() const { return m_bestellcode; }
-  void SetBestellcode(const V_LStringW& code) { m_bestellcode = code; }
-
-  void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
-  bool Equals(const V_GlasSZRFarbPreis& other) const;
-
- private:
-  V_ID m_idFarbe;
-  V_LStringW m_bestellcode;
 };
 
-class PANECORE_API V_GlasSZRFarbPreisListe : public V_GlasKomponentenListe<V_GlasSZRFarbPreis, 4096> {
- public:
-  // The price of the colour with that kid, or null.
-  const V_GlasSZRFarbPreis* GetElementByKid(const V_ID& idFarbe) const;
-};
+class PANECORE_API V_GlasSZRFarbPreisListe : public V_GlasFarbPreisListe<V_GlasSZRFarbPreis> {};
 
 // One cavity width a spacer bar is made for, with its prices.
 class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
@@ -196,9 +178,19 @@ class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
   // The prices of the colours in this width, with their order codes.
   V_GlasSZRFarbPreisListe& GetSZRFarbPreisListe() { return m_farbPreise; }
   const V_GlasSZRFarbPreisListe& GetSZRFarbPreisListe() const { return m_farbPreise; }
-  // The width's other prices in their own archive form, kept unread.
+  // The width's other prices in their own archive form. A block in the form of VGlasSZRPreise.h is
+  // read (false, the prices empty, when it does not read); a block in another form is kept unread.
   const std::vector<std::uint8_t>& GetPreisDaten() const { return m_preise; }
-  void SetPreisDaten(std::vector<std::uint8_t> bytes) { m_preise = std::move(bytes); }
+  bool SetPreisDaten(std::vector<std::uint8_t> bytes);
+  // The prices the block holds (empty for a block in another form); SetPreise writes them into it.
+  const V_GlasSZRPreise& GetPreise() const { return m_preisDaten; }
+  void SetPreise(const V_GlasSZRPreise& preise);
+  // The pressure-equalisation price of this width.
+  const V_Currency& GetDruckausgleichPreis() const { return m_preisDaten.Druckausgleich; }
+  // The surcharge and delivery time of the colour with that kid in this width, or null.
+  const V_GlasSZRZuschlagPreis* GetFarbZuschlag(const V_ID& idFarbe) const {
+    return m_preisDaten.FarbZuschlaege.GetElementByKid(idFarbe);
+  }
 
   void Store(V_Archive& archive) const;
   bool Load(V_ArchiveReader& reader, std::uint8_t version);
@@ -208,6 +200,7 @@ class PANECORE_API V_GlasSZRDicke : public IGlasDataObject {
   double m_dicke = 0.0;
   V_GlasSZRFarbPreisListe m_farbPreise;
   std::vector<std::uint8_t> m_preise;
+  V_GlasSZRPreise m_preisDaten;  // read from m_preise
 };
 
 class PANECORE_API V_GlasSZRDickeListe : public V_GlasKomponentenListe<V_GlasSZRDicke, 4096> {

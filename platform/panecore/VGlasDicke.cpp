@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fnd/XValues.h"
+#include "panecore/VGlasDickeSandwich.h"
 
 V_GlasVerbundElement::~V_GlasVerbundElement() = default;
 
@@ -58,8 +59,9 @@ bool V_GlasDicke::LoadFields(V_ArchiveReader& reader) {
 void V_GlasDicke::Store(V_Archive& archive) const { StoreFields(archive, kArtDicke); }
 
 bool V_GlasDicke::Equals(const V_GlasDicke& o) const {
-  return IsVerbund() == o.IsVerbund() && X_Double::SameValue(m_dicke, o.m_dicke) &&
-         m_massgrenzen.Equals(o.m_massgrenzen) && m_bestellcode == o.m_bestellcode;
+  return IsVerbund() == o.IsVerbund() && ClassName() == o.ClassName() && X_Double::SameValue(m_dicke, o.m_dicke) &&
+         m_massgrenzen.Equals(o.m_massgrenzen) && m_bestellcode == o.m_bestellcode && m_zuschlag == o.m_zuschlag &&
+         X_Double::SameValue(m_mindestFlaeche, o.m_mindestFlaeche);
 }
 
 V_GlasDicke_Verbund::~V_GlasDicke_Verbund() = default;
@@ -112,6 +114,10 @@ bool V_GlasDickeListe::Load(V_ArchiveReader& reader) {
     } else if (art == V_GlasDicke::kArtVerbund) {
       auto entry = std::make_unique<V_GlasDicke_Verbund>();
       if (!entry->LoadFields(reader) || !entry->m_elemente.Load(reader)) return false;
+      loaded.push_back(std::move(entry));
+    } else if (art == V_GlasDicke_Sandwich::kArtSandwich) {
+      auto entry = std::make_unique<V_GlasDicke_Sandwich>();
+      if (!entry->LoadSandwich(reader)) return false;
       loaded.push_back(std::move(entry));
     } else {
       return false;

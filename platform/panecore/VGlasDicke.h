@@ -22,6 +22,7 @@
 #include "fnd/VLStringW.h"
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasMassgrenzen.h"
+#include "panecore/VGlasPreis.h"
 #include "panecore/VGlasObjectList.h"
 
 // One layer of a laminated thickness.
@@ -107,6 +108,15 @@ class PANECORE_API V_GlasDicke : public IGlasDataObject {
   virtual void Store(V_Archive& archive) const;
   virtual bool Equals(const V_GlasDicke& other) const;
 
+  // Evaluation: the surcharge of this thickness (may be null) and the area (m2) it is charged for at
+  // least; archived by the glass (GGLS version 3), not in the record.
+  V_GlasZuschlag* GetZuschlag() const { return m_zuschlag.Get(); }
+  V_GlasZuschlagWert& GetZuschlagWert() { return m_zuschlag; }
+  const V_GlasZuschlagWert& GetZuschlagWert() const { return m_zuschlag; }
+  double GetMindestFlaeche() const { return m_mindestFlaeche; }
+  void SetMindestFlaeche(double m2) { m_mindestFlaeche = m2; }
+  bool HasPreisDaten() const { return m_zuschlag.Get() != nullptr || m_mindestFlaeche != 0.0; }
+
  protected:
   void StoreFields(V_Archive& archive, std::uint8_t art) const;
   // The fields after the kind byte.
@@ -118,6 +128,9 @@ class PANECORE_API V_GlasDicke : public IGlasDataObject {
   double m_dicke = 0.0;
   V_GlasMassgrenzen m_massgrenzen;
   V_LStringW m_bestellcode;
+  // Evaluation.
+  V_GlasZuschlagWert m_zuschlag;
+  double m_mindestFlaeche = 0.0;
 };
 
 // A laminated thickness: a thickness and its layers.

@@ -3,9 +3,9 @@
 V_GlasGasFuellung::~V_GlasGasFuellung() = default;
 
 bool V_GlasGasFuellung::SetDataFromArchive(const V_ArchiveRef& archive) {
-  return LoadArchive(archive, kArchiveFormat, m_weitere);
+  return LoadArchive(archive, kArchiveFormatMitPreis, m_inhalt);
 }
 
 void V_GlasGasFuellung::StoreToArchive(V_Archive& archive) const {
-  StoreArchive(archive, kArchiveFormat, m_weitere);
+  StoreArchive(archive, FormatOf(kArchiveFormat, kArchiveFormatMitPreis), m_inhalt);
 }

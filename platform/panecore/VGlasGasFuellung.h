@@ -9,14 +9,17 @@
 // Archive, tag "GGFS", version 1 (V_GlasArchive envelope):
 //   texts        V_GlasTextMap form
 //   further      uint32 byte count (at most 8 MiB), bytes
+// Version 2 (written only with price data) puts the price unit and the surcharge before the further
+// data (VGlasKomponentenPreis.h).
 #pragma once
 
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "panecore/VGlasKomponentenPreis.h"
 #include "panecore/VGlasLieferantenKomponente.h"
 
-class PANECORE_API V_GlasGasFuellung : public V_GlasLieferantenKomponente {
+class PANECORE_API V_GlasGasFuellung : public V_GlasLieferantenKomponente, public V_GlasMitKomponentenPreis {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasGasFuellung", MakeGlasArchiveTag('G', 'G', 'F', 'S'), 1};
 
@@ -38,8 +41,8 @@ class PANECORE_API V_GlasGasFuellung : public V_GlasLieferantenKomponente {
   const V_ID& GetIDPreisgruppe() const { return m_idPreisgruppe; }
   void SetIDPreisgruppe(const V_ID& kid) { m_idPreisgruppe = kid; }
 
-  V_GlasWeitereDaten& GetWeitereDaten() { return m_weitere; }
-  const V_GlasWeitereDaten& GetWeitereDaten() const { return m_weitere; }
+  // Evaluation: price data (V_GlasMitKomponentenPreis), archived from version 2 (written only when set).
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitPreis{kArchiveFormat.className, kArchiveFormat.tag, 2};
 
   // Texts and further data from the archive; empty after a null, empty or refused one (refusals
   // are reported and answer false).
@@ -51,5 +54,4 @@ class PANECORE_API V_GlasGasFuellung : public V_GlasLieferantenKomponente {
   double m_fuellgrad = 0.0;
   V_LStringW m_bestellcode;
   V_ID m_idPreisgruppe;
-  V_GlasWeitereDaten m_weitere;
 };

@@ -1,5 +1,10 @@
 #include "panecore/VGlasGlas.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "panecore/VGlasDickeSandwich.h"
+
 #include "panecore/VClassRegistry.h"
 #include "panecore/VGlasEigenschaften.h"
 #include "panecore/VGlasExchangeSupport.h"
@@ -77,11 +82,32 @@ bool V_GlasGlas::SetDataFromArchive(const V_ArchiveRef& archive) {
   std::uint32_t farbe = V_RGBA_Value().ToUInt32();
   V_LStringW ral;
   V_GlasDickeListe dicken;
+  std::int32_t formZuschlaege[kFormZuschlaege] = {};
+  format.version = kArchiveFormatMitPreisen.version;
   const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t version) {
     if (!texte.Load(reader)) return false;
     if (version < 2) return true;
-    return reader.LoadBool(zwischenschichten) && reader.LoadBool(transparent) && reader.LoadUInt32(farbe) &&
-           reader.LoadString(ral) && dicken.Load(reader);
+    if (!(reader.LoadBool(zwischenschichten) && reader.LoadBool(transparent) && reader.LoadUInt32(farbe) &&
+          reader.LoadString(ral) && dicken.Load(reader))) {
+      return false;
+    }
+    if (version < 3) {
+      // Sandwich thicknesses (record kind 3) came with version 3.
+      for (int i = 0; i < dicken.GetCount(); ++i) {
+        if (dynamic_cast<const V_GlasDicke_Sandwich*>(dicken.GetElementByIdx(i)) != nullptr) return false;
+      }
+      return true;
+    }
+    for (std::int32_t& z : formZuschlaege) {
+      if (!reader.LoadInt32(z)) return false;
+    }
+    for (int i = 0; i < dicken.GetCount(); ++i) {
+      V_GlasDicke* d = dicken.GetElementByIdx(i);
+      double flaeche = 0.0;
+      if (!d->GetZuschlagWert().Load(reader) || !reader.LoadDouble(flaeche)) return false;
+      d->SetMindestFlaeche(flaeche);
+    }
+    return true;
   });
   if (result != V_GlasArchive::Result::Loaded) {
     texte.RemoveAll();
@@ -89,7 +115,9 @@ bool V_GlasGlas::SetDataFromArchive(const V_ArchiveRef& archive) {
     farbe = V_RGBA_Value().ToUInt32();
     ral.Empty();
     dicken.RemoveAll();
+    for (std::int32_t& z : formZuschlaege) z = 0;
   }
+  for (int k = 0; k < kFormZuschlaege; ++k) m_formZuschlaege[k] = formZuschlaege[k];
   GetDruckTexte() = std::move(texte);
   m_zwischenschichten = zwischenschichten;
   m_transparent = transparent;
@@ -99,14 +127,33 @@ bool V_GlasGlas::SetDataFromArchive(const V_ArchiveRef& archive) {
   return result != V_GlasArchive::Result::Refused;
 }
 
+bool V_GlasGlas::HasPreisDaten() const {
+  for (const int z : m_formZuschlaege) {
+    if (z != 0) return true;
+  }
+  for (int i = 0; i < m_dicken.GetCount(); ++i) {
+    const V_GlasDicke* d = m_dicken.GetElementByIdx(i);
+    if (d->HasPreisDaten() || dynamic_cast<const V_GlasDicke_Sandwich*>(d) != nullptr) return true;
+  }
+  return false;
+}
+
 void V_GlasGlas::StoreToArchive(V_Archive& archive) const {
-  V_GlasArchive::WriteHeader(archive, kArchiveFormat);
+  const bool preise = HasPreisDaten();
+  V_GlasArchive::WriteHeader(archive, preise ? kArchiveFormatMitPreisen : kArchiveFormat);
   GetDruckTexte().Store(archive);
   archive.StoreBool(m_zwischenschichten);
   archive.StoreBool(m_transparent);
   archive.StoreUInt32(m_anzeigeFarbe.ToUInt32());
   archive.StoreString(m_ralFarbe);
   m_dicken.Store(archive);
+  if (!preise) return;
+  for (const int z : m_formZuschlaege) archive.StoreInt32(z);
+  for (int i = 0; i < m_dicken.GetCount(); ++i) {
+    const V_GlasDicke* d = m_dicken.GetElementByIdx(i);
+    d->GetZuschlagWert().Store(archive);
+    archive.StoreDouble(d->GetMindestFlaeche());
+  }
 }
 
 bool V_GlasGlas::Equals(const V_GlasGlas& o) const {
@@ -119,7 +166,8 @@ bool V_GlasGlas::Equals(const V_GlasGlas& o) const {
          m_selbstreinigend.Equals(o.m_selbstreinigend) && m_entspiegelt.Equals(o.m_entspiegelt) &&
          m_verspiegelt.Equals(o.m_verspiegelt) && m_zwischenschichten == o.m_zwischenschichten &&
          m_transparent == o.m_transparent && m_anzeigeFarbe == o.m_anzeigeFarbe && m_ralFarbe == o.m_ralFarbe &&
-         m_dicken == o.m_dicken;
+         m_dicken == o.m_dicken && std::equal(std::begin(m_formZuschlaege), std::end(m_formZuschlaege),
+                                              std::begin(o.m_formZuschlaege));
 }
 
 bool V_GlasOrnamentGlas::Equals(const V_GlasGlas& other) const {

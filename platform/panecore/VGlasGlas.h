@@ -22,8 +22,10 @@
 // Values without a column of their own travel in the archive (column GGL_BLOB, tag "GGLS", the same
 // for all seven kinds). Version 2: the print texts (a text map), the interlayer flag, the transparency
 // flag, the display colour, the RAL text and the thickness list (V_GlasDickeListe, with the layers of
-// laminated thicknesses). Version 1 held the print texts alone and still reads (the rest then keeps
-// its defaults). Layout and limits: platform/panecore/README.md.
+// laminated thicknesses). Version 3 adds the three shape additions (int32 each) and, for every
+// thickness entry in list order, its price data: an optional surcharge and the area floor (float64);
+// it is written only when the glass has price data or a sandwich thickness (record kind 3). Version 1
+// held the print texts alone and still reads (the rest then keeps its defaults). Layout and limits: platform/panecore/README.md.
 //
 // Copies (CreateCopy, copy construction) are deep: the thickness list and its layers are copied.
 #pragma once
@@ -134,6 +136,19 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   // Same class and same values (the ornament kinds compare their structure data too).
   virtual bool Equals(const V_GlasGlas& other) const;
 
+  // Evaluation: the delivery times the three shape additions add (by the unit's shape model), and the
+  // archive version that holds them and the thickness entries' prices (3), written only when the
+  // glass has any of them or a sandwich thickness.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitPreisen{L"V_GlasGlas", MakeGlasArchiveTag('G', 'G', 'L', 'S'),
+                                                                3};
+  static constexpr int kFormZuschlaege = 3;
+  // k from 1 to 3; 0 for any other k.
+  int GetFormZuschlag(int k) const { return k >= 1 && k <= kFormZuschlaege ? m_formZuschlaege[k - 1] : 0; }
+  void SetFormZuschlag(int k, int lieferzeit) {
+    if (k >= 1 && k <= kFormZuschlaege) m_formZuschlaege[k - 1] = lieferzeit;
+  }
+  bool HasPreisDaten() const;
+
  protected:
   V_GlasGlas() = default;
   V_GlasGlas(const V_GlasGlas&) = default;
@@ -164,6 +179,8 @@ class PANECORE_API V_GlasGlas : public V_GlasKomponente {
   V_RGBA_Value m_anzeigeFarbe;
   V_LStringW m_ralFarbe;
   V_GlasDickeListe m_dicken;
+  // Evaluation.
+  int m_formZuschlaege[kFormZuschlaege] = {};
 };
 
 // Declares the class-name constant, GetClassNameDef, ClassName, CreateCopy and the kind test of a

@@ -20,6 +20,7 @@
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "panecore/VGlasLieferantenKomponente.h"
+#include "panecore/VGlasPreis.h"
 
 // One step of a stepped-glass compound: its step form (1 to 20, kept as given) and widths in mm.
 class PANECORE_API V_GlasStufenZuschlag : public IGlasDataObject {
@@ -46,11 +47,22 @@ class PANECORE_API V_GlasStufenZuschlag : public IGlasDataObject {
     if (nummer >= 1 && nummer <= 3) m_breiten[nummer - 1] = breite;
   }
 
-  void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  // Evaluation: the step's surcharge (may be null) and its delivery time (days).
+  V_GlasZuschlag* GetZuschlag() const { return m_zuschlag.Get(); }
+  V_GlasZuschlagWert& GetZuschlagWert() { return m_zuschlag; }
+  int GetLieferzeit() const { return m_lieferzeit; }
+  void SetLieferzeit(int tage) { m_lieferzeit = tage; }
+
+  // Version 3 of the compound's archive adds the optional surcharge and the delivery time.
+  void Store(V_Archive& archive, std::uint8_t version = 2) const;
+  bool Load(V_ArchiveReader& reader, std::uint8_t version);
+  bool Load(V_ArchiveReader& reader) { return Load(reader, 2); }
+  bool HasPreisDaten() const { return m_zuschlag.Get() != nullptr || m_lieferzeit != 0; }
   bool Equals(const V_GlasStufenZuschlag& other) const;
 
  private:
+  V_GlasZuschlagWert m_zuschlag;
+  std::int32_t m_lieferzeit = 0;
   std::int32_t m_stufenform = 0;
   V_LStringW m_bezeichnung;
   V_GlasTextMap m_texte;
@@ -79,6 +91,7 @@ class PANECORE_API V_GlasGlasStufenVerbund : public V_GlasLieferantenKomponente 
 
   int GetPreisbezug() const { return m_preisbezug; }
   void SetPreisbezug(int preisbezug) { m_preisbezug = preisbezug; }
+  // Evaluation: which step quantity the step surcharges are charged by (1 the second, 2 the first).
 
   V_GlasStufenZuschlagListe& GetStufenZuschlagListe() { return m_inhalt.liste; }
   const V_GlasStufenZuschlagListe& GetStufenZuschlagListe() const { return m_inhalt.liste; }
@@ -87,10 +100,25 @@ class PANECORE_API V_GlasGlasStufenVerbund : public V_GlasLieferantenKomponente 
 
   // Texts, steps and further data from the archive; empty after a null, empty or refused one
   // (refusals are reported and answer false).
-  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormat, m_inhalt); }
-  void StoreToArchive(V_Archive& archive) const { StoreArchive(archive, kArchiveFormat, m_inhalt); }
+  // Version 3 (written only with price data): each step ends with its optional surcharge and its
+  // int32 delivery time, and the int32 quantity mode stands before the further data.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitPreis{kArchiveFormat.className, kArchiveFormat.tag, 3};
+  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormatMitPreis, m_inhalt); }
+  void StoreToArchive(V_Archive& archive) const {
+    StoreArchive(archive, m_inhalt.Version() == 3 ? kArchiveFormatMitPreis : kArchiveFormat, m_inhalt);
+  }
+  int GetMengenModus() const { return m_inhalt.mengenModus; }
+  void SetMengenModus(int modus) { m_inhalt.mengenModus = modus; }
 
  private:
+  struct Inhalt {
+    V_GlasStufenZuschlagListe liste;
+    std::int32_t mengenModus = 0;
+    V_GlasWeitereDaten weitere;
+    std::uint8_t Version() const;
+    void Store(V_Archive& archive) const;
+    bool Load(V_ArchiveReader& reader, std::uint8_t version);
+  };
   int m_preisbezug = 3;
-  V_GlasListeUndWeitereDaten<V_GlasStufenZuschlagListe> m_inhalt;
+  Inhalt m_inhalt;
 };

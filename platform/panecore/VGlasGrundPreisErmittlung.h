@@ -9,13 +9,16 @@
 //
 // Archives (columns GGE_BLOB, GGE_PREISERMITTLUNGLISTE, GGE_GROESSENZUSCHLAGLISTE), each in the
 // opaque form of V_GlasArchive, version 1, with tags "GGPE", "GPEL" and "GGZL": the library keeps
-// each byte block as it is and stores it back unchanged; the entries of the two lists are decoded by
-// a later version when the evaluation reads them. Layout and limits: platform/panecore/README.md.
+// each byte block as it is and stores it back unchanged. The two lists have a version 2 with their
+// decoded entries (V_GlasPreisermittlungListe, V_GlasGroessenZuschlagListe), written when there are
+// entries; version 1 still reads (no entries, the block kept). Layout and limits:
+// platform/panecore/README.md.
 #pragma once
 
 #include "fnd/VArchive.h"
 #include "panecore/VGlasArchivInhalt.h"
 #include "panecore/VGlasBenanntesObjekt.h"
+#include "panecore/VGlasPreis.h"
 #include "panecore/VGlasWerteBereich.h"
 
 class PANECORE_API V_GlasGrundPreisErmittlung : public V_GlasLieferantenObjekt {
@@ -51,8 +54,8 @@ class PANECORE_API V_GlasGrundPreisErmittlung : public V_GlasLieferantenObjekt {
   bool SetDataFromArchive(const V_ArchiveRef& archive, const V_ArchiveRef& preisermittlungListe,
                           const V_ArchiveRef& groessenZuschlagListe);
   void StoreToArchive(V_Archive& archive) const { m_archiv.Store(archive); }
-  void StorePreisermittlungListe(V_Archive& archive) const { m_preisermittlungListe.Store(archive); }
-  void StoreGroessenZuschlagListe(V_Archive& archive) const { m_groessenZuschlagListe.Store(archive); }
+  void StorePreisermittlungListe(V_Archive& archive) const;
+  void StoreGroessenZuschlagListe(V_Archive& archive) const;
 
   V_GlasArchivInhalt& GetArchivInhalt() { return m_archiv; }
   const V_GlasArchivInhalt& GetArchivInhalt() const { return m_archiv; }
@@ -63,6 +66,16 @@ class PANECORE_API V_GlasGrundPreisErmittlung : public V_GlasLieferantenObjekt {
 
   bool Equals(const V_GlasGrundPreisErmittlung& other) const;
 
+  // The decoded lists: the price determinations and the size surcharges, in list order.
+  static constexpr V_GlasArchiveFormat kPreisermittlungenFormat{
+      L"V_GlasGrundPreisErmittlung (price-determination list)", MakeGlasArchiveTag('G', 'P', 'E', 'L'), 2};
+  static constexpr V_GlasArchiveFormat kGroessenZuschlaegeFormat{L"V_GlasGrundPreisErmittlung (size-surcharge list)",
+                                                                 MakeGlasArchiveTag('G', 'G', 'Z', 'L'), 2};
+  V_GlasPreisermittlungListe& GetPreisermittlungen() { return m_preisermittlungen; }
+  const V_GlasPreisermittlungListe& GetPreisermittlungen() const { return m_preisermittlungen; }
+  V_GlasGroessenZuschlagListe& GetGroessenZuschlaege() { return m_groessenZuschlaege; }
+  const V_GlasGroessenZuschlagListe& GetGroessenZuschlaege() const { return m_groessenZuschlaege; }
+
  private:
   bool m_aktiv = false;
   int m_rastersprung = 0;
@@ -70,4 +83,7 @@ class PANECORE_API V_GlasGrundPreisErmittlung : public V_GlasLieferantenObjekt {
   V_GlasArchivInhalt m_archiv{kArchiveFormat};
   V_GlasArchivInhalt m_preisermittlungListe{kPreisermittlungListeFormat};
   V_GlasArchivInhalt m_groessenZuschlagListe{kGroessenZuschlagListeFormat};
+  // Decoded entries.
+  V_GlasPreisermittlungListe m_preisermittlungen;
+  V_GlasGroessenZuschlagListe m_groessenZuschlaege;
 };

@@ -59,23 +59,41 @@ const V_GlasInSprossenFarbe* V_GlasInSprossenFarbeListe::GetElementByKey(const V
   return FindFirst([&](const V_GlasInSprossenFarbe& f) { return f.GetFarbText() == farbText; });
 }
 
+V_GlasInSprossenFarbPreis::~V_GlasInSprossenFarbPreis() = default;
+
 V_GlasInSprossenDicke::~V_GlasInSprossenDicke() = default;
 
 void V_GlasInSprossenDicke::Store(V_Archive& archive) const {
   archive.StoreDouble(m_dicke);
   archive.StoreDouble(m_minSZR);
   archive.StoreDouble(m_maxSZR);
-  V_GlasArchive::StoreBlock(archive, m_farbPreise);
+  m_farbPreise.Store(archive);
+  V_GlasArchive::StoreBlock(archive, m_preise);
 }
 
-bool V_GlasInSprossenDicke::Load(V_ArchiveReader& reader) {
-  return reader.LoadDouble(m_dicke) && reader.LoadDouble(m_minSZR) && reader.LoadDouble(m_maxSZR) &&
-         V_GlasArchive::LoadBlock(reader, m_farbPreise, kMaxFarbPreisBytes);
+bool V_GlasInSprossenDicke::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  if (!reader.LoadDouble(m_dicke) || !reader.LoadDouble(m_minSZR) || !reader.LoadDouble(m_maxSZR)) return false;
+  if (version >= 2 && !m_farbPreise.Load(reader)) return false;
+  std::vector<std::uint8_t> block;
+  return V_GlasArchive::LoadBlock(reader, block, kMaxFarbPreisBytes) && SetPreisDaten(std::move(block));
+}
+
+bool V_GlasInSprossenDicke::SetPreisDaten(std::vector<std::uint8_t> bytes) {
+  m_preise = std::move(bytes);
+  m_preisListe.RemoveAll();
+  if (!V_GlasInSprossenPreisListe::IsBlock(m_preise)) return true;
+  return m_preisListe.FromBlock(m_preise);
+}
+
+void V_GlasInSprossenDicke::SetPreisListe(const V_GlasInSprossenPreisListe& liste) {
+  m_preisListe = liste;
+  m_preise = liste.IsEmpty() ? std::vector<std::uint8_t>() : liste.ToBlock();
 }
 
 bool V_GlasInSprossenDicke::Equals(const V_GlasInSprossenDicke& other) const {
   return X_Double::SameValue(m_dicke, other.m_dicke) && X_Double::SameValue(m_minSZR, other.m_minSZR) &&
-         X_Double::SameValue(m_maxSZR, other.m_maxSZR) && m_farbPreise == other.m_farbPreise;
+         X_Double::SameValue(m_maxSZR, other.m_maxSZR) && m_farbPreise == other.m_farbPreise &&
+         m_preise == other.m_preise;
 }
 
 const V_GlasInSprossenDicke* V_GlasInSprossenDickeListe::GetElementByDicke(double dicke) const {
@@ -91,8 +109,9 @@ void V_GlasInSprosse::Inhalt::Store(V_Archive& archive) const {
   weitere.Store(archive);
 }
 
-bool V_GlasInSprosse::Inhalt::Load(V_ArchiveReader& reader) {
-  return reader.LoadString(paramKurzBez) && farben.Load(reader) && dicken.Load(reader) && weitere.Load(reader);
+bool V_GlasInSprosse::Inhalt::Load(V_ArchiveReader& reader, std::uint8_t version) {
+  return reader.LoadString(paramKurzBez) && farben.Load(reader) && dicken.Load(reader, version) &&
+         weitere.Load(reader);
 }
 
 bool V_GlasInSprosse::SetDataFromArchive(const V_ArchiveRef& archive) {

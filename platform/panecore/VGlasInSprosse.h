@@ -7,7 +7,7 @@
 // bar position, the colour list, the thickness list and the further data, which the library keeps
 // unread.
 //
-// Archive, tag "GSPS", version 1 (V_GlasArchive envelope):
+// Archive, tag "GSPS", version 2 (V_GlasArchive envelope); version 1 still reads:
 //   texts        V_GlasTextMap form
 //   position     text, the short name of the default bar position
 //   colours      uint32 count (at most 4096), then per colour:
@@ -17,7 +17,12 @@
 //                  (each 0 or 1), int64 price-group kid, texts (V_GlasTextMap form)
 //   thicknesses  uint32 count (at most 4096), then per entry:
 //                  double thickness, double smallest cavity width, double largest cavity width,
-//                  uint32 byte count (at most 1 MiB) and bytes of its colour price list (kept unread)
+//                  colour prices (version 2): uint32 count (at most 4096), per price int64 kid of
+//                    the bar colour (an entry of the colour list), text order code,
+//                  uint32 byte count (at most 1 MiB) and bytes of its price list (in the price form
+//                    of VGlasInSprossenPreis.h, read; a block in another form, such as the whole
+//                    block of version 1, kept unread; a block of that form that does not read
+//                    refuses the archive)
 //   further      uint32 byte count (at most 8 MiB), bytes
 //
 // ToExchangeItem writes the business object's item (version 1) so that V_GlasBO_InSprosse can read
@@ -35,6 +40,8 @@
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "panecore/VGlasFarbPreis.h"
+#include "panecore/VGlasInSprossenPreis.h"
 #include "panecore/VGlasLieferantenKomponente.h"
 
 // One colour of an inner glazing bar.
@@ -106,6 +113,21 @@ class PANECORE_API V_GlasInSprossenFarbeListe : public V_GlasKomponentenListe<V_
   const V_GlasInSprossenFarbe* GetElementByKey(const V_LStringW& farbText) const;
 };
 
+// The order code of one bar colour in one thickness (the colour: V_GlasInSprossenFarbe::GetKid).
+class PANECORE_API V_GlasInSprossenFarbPreis : public V_GlasFarbPreis {
+ public:
+  V_GlasInSprossenFarbPreis() = default;
+  V_GlasInSprossenFarbPreis(V_ID idFarbe, V_LStringW bestellcode) : V_GlasFarbPreis(idFarbe, std::move(bestellcode)) {}
+  V_GlasInSprossenFarbPreis(const V_GlasInSprossenFarbPreis&) = default;
+  V_GlasInSprossenFarbPreis& operator=(const V_GlasInSprossenFarbPreis&) = default;
+  ~V_GlasInSprossenFarbPreis() override;
+
+  V_LStringW ClassName() const override { return L"V_GlasInSprossenFarbPreis"; }
+  V_GlasInSprossenFarbPreis* CreateCopy() const override { return new V_GlasInSprossenFarbPreis(*this); }
+};
+
+class PANECORE_API V_GlasInSprossenFarbPreisListe : public V_GlasFarbPreisListe<V_GlasInSprossenFarbPreis> {};
+
 // One thickness of an inner glazing bar and the cavity widths it is made for.
 class PANECORE_API V_GlasInSprossenDicke : public IGlasDataObject {
  public:
@@ -126,19 +148,30 @@ class PANECORE_API V_GlasInSprossenDicke : public IGlasDataObject {
   void SetMinSZR(double breite) { m_minSZR = breite; }
   double GetMaxSZR() const { return m_maxSZR; }
   void SetMaxSZR(double breite) { m_maxSZR = breite; }
+  // The order codes of the bar colours in this thickness.
+  V_GlasInSprossenFarbPreisListe& GetInSprossenFarbPreisListe() { return m_farbPreise; }
+  const V_GlasInSprossenFarbPreisListe& GetInSprossenFarbPreisListe() const { return m_farbPreise; }
   // The colour price list in its own archive form.
-  const std::vector<std::uint8_t>& GetFarbPreisDaten() const { return m_farbPreise; }
-  void SetFarbPreisDaten(std::vector<std::uint8_t> bytes) { m_farbPreise = std::move(bytes); }
+  const std::vector<std::uint8_t>& GetPreisDaten() const { return m_preise; }
+  // Sets the block; false (the list empty, the block kept) when it has the colour price form and
+  // does not read.
+  bool SetPreisDaten(std::vector<std::uint8_t> bytes);
+  // The colour prices the block holds in the colour price form (VGlasInSprossenPreis.h); empty
+  // for a block in another form. SetPreisListe writes the list into the block.
+  const V_GlasInSprossenPreisListe& GetPreisListe() const { return m_preisListe; }
+  void SetPreisListe(const V_GlasInSprossenPreisListe& liste);
 
   void Store(V_Archive& archive) const;
-  bool Load(V_ArchiveReader& reader);
+  bool Load(V_ArchiveReader& reader, std::uint8_t version);
   bool Equals(const V_GlasInSprossenDicke& other) const;
 
  private:
   double m_dicke = 0.0;
   double m_minSZR = 0.0;
   double m_maxSZR = 0.0;
-  std::vector<std::uint8_t> m_farbPreise;
+  V_GlasInSprossenFarbPreisListe m_farbPreise;
+  std::vector<std::uint8_t> m_preise;
+  V_GlasInSprossenPreisListe m_preisListe;  // read from m_preise
 };
 
 class PANECORE_API V_GlasInSprossenDickeListe : public V_GlasKomponentenListe<V_GlasInSprossenDicke, 4096> {
@@ -149,7 +182,7 @@ class PANECORE_API V_GlasInSprossenDickeListe : public V_GlasKomponentenListe<V_
 
 class PANECORE_API V_GlasInSprosse : public V_GlasLieferantenKomponente {
  public:
-  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasInSprosse", MakeGlasArchiveTag('G', 'S', 'P', 'S'), 1};
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasInSprosse", MakeGlasArchiveTag('G', 'S', 'P', 'S'), 2};
   static constexpr int kExchangeVersion = 1;
 
   explicit V_GlasInSprosse(V_ID kid = V_ID(), V_ID idLieferant = V_ID())
@@ -199,7 +232,7 @@ class PANECORE_API V_GlasInSprosse : public V_GlasLieferantenKomponente {
     V_GlasInSprossenDickeListe dicken;
     V_GlasWeitereDaten weitere;
     void Store(V_Archive& archive) const;
-    bool Load(V_ArchiveReader& reader);
+    bool Load(V_ArchiveReader& reader, std::uint8_t version);
   };
 
   V_ID m_idBasis;

@@ -21,6 +21,7 @@
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "panecore/VGlasKomponentenPreis.h"
 #include "panecore/VGlasLieferantenKomponente.h"
 
 // One glass kind and whether an edge colouring may be put on glasses of that kind.
@@ -58,7 +59,7 @@ class PANECORE_API V_GlasBasisGlasArt : public IGlasDataObject {
 
 class PANECORE_API V_GlasBasisGlasArtListe : public V_GlasKomponentenListe<V_GlasBasisGlasArt, 64> {};
 
-class PANECORE_API V_GlasKantenbearbeitungen : public V_GlasLieferantenKomponente {
+class PANECORE_API V_GlasKantenbearbeitungen : public V_GlasLieferantenKomponente, public V_GlasMitKomponentenPreis {
  public:
   static constexpr V_GlasArchiveFormat kArchiveFormat{L"V_GlasKantenbearbeitungen",
                                                       MakeGlasArchiveTag('G', 'K', 'A', 'S'), 1};
@@ -75,15 +76,16 @@ class PANECORE_API V_GlasKantenbearbeitungen : public V_GlasLieferantenKomponent
   const V_LStringW& GetBestellcode() const { return m_bestellcode; }
   void SetBestellcode(const V_LStringW& text) { m_bestellcode = text; }
 
-  V_GlasWeitereDaten& GetWeitereDaten() { return m_weitere; }
-  const V_GlasWeitereDaten& GetWeitereDaten() const { return m_weitere; }
+  // Evaluation: price data (V_GlasMitKomponentenPreis), archived from version 2 (written only when set).
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitPreis{kArchiveFormat.className, kArchiveFormat.tag, 2};
 
-  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormat, m_weitere); }
-  void StoreToArchive(V_Archive& archive) const { StoreArchive(archive, kArchiveFormat, m_weitere); }
+  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormatMitPreis, m_inhalt); }
+  void StoreToArchive(V_Archive& archive) const {
+    StoreArchive(archive, FormatOf(kArchiveFormat, kArchiveFormatMitPreis), m_inhalt);
+  }
 
  private:
   V_LStringW m_bestellcode;
-  V_GlasWeitereDaten m_weitere;
 };
 
 class PANECORE_API V_GlasRandeinfaerbungen : public V_GlasLieferantenKomponente {
@@ -106,6 +108,12 @@ class PANECORE_API V_GlasRandeinfaerbungen : public V_GlasLieferantenKomponente 
   void SetZugabemass(double mass) { m_zugabemass = mass; }
   int GetPreisbezug() const { return m_preisbezug; }
   void SetPreisbezug(int preisbezug) { m_preisbezug = preisbezug; }
+  // Evaluation: which step quantity the colouring is charged by (1 the second, 2 the first) and its
+  // surcharge (may be null).
+  int GetMengenModus() const { return m_inhalt.mengenModus; }
+  void SetMengenModus(int modus) { m_inhalt.mengenModus = modus; }
+  V_GlasZuschlag* GetZuschlag() const { return m_inhalt.zuschlag.Get(); }
+  V_GlasZuschlagWert& GetZuschlagWert() { return m_inhalt.zuschlag; }
 
   // The glass kinds the colouring may be put on.
   V_GlasBasisGlasArtListe& GetBasisGlasArtListe() { return m_inhalt.liste; }
@@ -113,12 +121,36 @@ class PANECORE_API V_GlasRandeinfaerbungen : public V_GlasLieferantenKomponente 
   V_GlasWeitereDaten& GetWeitereDaten() { return m_inhalt.weitere; }
   const V_GlasWeitereDaten& GetWeitereDaten() const { return m_inhalt.weitere; }
 
-  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormat, m_inhalt); }
-  void StoreToArchive(V_Archive& archive) const { StoreArchive(archive, kArchiveFormat, m_inhalt); }
+  // Version 3 (written only with price data): the int32 quantity mode and the optional surcharge
+  // stand between the glass kinds and the further data.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitPreis{kArchiveFormat.className, kArchiveFormat.tag, 3};
+  bool SetDataFromArchive(const V_ArchiveRef& archive) { return LoadArchive(archive, kArchiveFormatMitPreis, m_inhalt); }
+  void StoreToArchive(V_Archive& archive) const {
+    StoreArchive(archive, m_inhalt.MitPreis() ? kArchiveFormatMitPreis : kArchiveFormat, m_inhalt);
+  }
 
  private:
+  struct Inhalt {
+    V_GlasBasisGlasArtListe liste;
+    std::int32_t mengenModus = 0;
+    V_GlasZuschlagWert zuschlag;
+    V_GlasWeitereDaten weitere;
+    bool MitPreis() const { return mengenModus != 0 || zuschlag.Get() != nullptr; }
+    void Store(V_Archive& archive) const {
+      liste.Store(archive);
+      if (MitPreis()) {
+        archive.StoreInt32(mengenModus);
+        zuschlag.Store(archive);
+      }
+      weitere.Store(archive);
+    }
+    bool Load(V_ArchiveReader& reader, std::uint8_t version) {
+      return (version < 2 || liste.Load(reader)) &&
+             (version < 3 || (reader.LoadInt32(mengenModus) && zuschlag.Load(reader))) && weitere.Load(reader);
+    }
+  };
   V_LStringW m_bestellcode;
   double m_zugabemass = 0.0;
   int m_preisbezug = 3;
-  V_GlasListeUndWeitereDaten<V_GlasBasisGlasArtListe> m_inhalt;
+  Inhalt m_inhalt;
 };

@@ -11,13 +11,14 @@
 //                                                      would be that of the spacer bar, V_GlasAbstandshalter)
 // V_GlasKomponentenBasisListe::CreateItemByClassName makes a base from such a name through a closed
 // registry; any other name (unknown, empty, over 20 characters, another case) answers null.
-// Archive of every kind: tag "GKBS", version 1 (layout in VGlasKlassenBasis.h). The spacer base and
-// the seal base write version 2, which carries whether the edge seal of their components may be
-// exchanged (no column holds it):
+// Archive of every kind: tag "GKBS", version 1 (layout in VGlasKlassenBasis.h). Four kinds write
+// version 2, which carries values of their own between the texts and the further data (no column
+// holds them); they read version 1 as well, with those values at their defaults:
 //   texts        V_GlasTextMap form
-//   exchange     bool (one byte, 0 or 1): edge exchange allowed
+//   own values   spacer base, seal base: bool (one byte, 0 or 1) edge exchange allowed (default no);
+//                glazing-bar base: double width; bar position: double clearance, int32 cavity code
+//                for two cavities, int32 cavity code for three cavities (defaults 0)
 //   further      uint32 byte count (at most 8 MiB), bytes
-// They read version 1 as well, as not allowed.
 #pragma once
 
 #include <cstdint>
@@ -56,48 +57,87 @@ class PANECORE_API V_GlasOrnamentBasis : public V_GlasBasisArt<V_GlasOrnamentBas
   static constexpr wchar_t kClassName[] = L"V_GlasOrnamentBasis";
 };
 
-// A kind whose components' edge seal may be exchanged or not: the flag and its archive (version 2).
-template <class Derived>
-class V_GlasRandAustauschBasisArt : public V_GlasBasisArt<Derived, V_GlasKomponentenBasis> {
+// A kind whose archive carries values of its own (Daten::Store / Daten::Load) between the print
+// texts and the further data, from version 2 on; version 1 still reads, with Daten's defaults.
+template <class Derived, class Daten>
+class V_GlasBasisArtMitDaten : public V_GlasBasisArt<Derived, V_GlasKomponentenBasis> {
  public:
   static constexpr std::uint8_t kArchiveVersion = 2;
 
-  bool IsRandAustauschErlaubt() const { return m_randAustauschErlaubt; }
-  void SetRandAustauschErlaubt(bool allowed) { m_randAustauschErlaubt = allowed; }
-
-  // A refused, empty or null archive leaves texts, flag and further data at their defaults.
+  // A refused, empty or null archive leaves texts, values and further data at their defaults.
   bool SetDataFromArchive(const V_ArchiveRef& archive) override {
     V_GlasArchiveFormat format = Format();
     format.className = Derived::kClassName;
     V_GlasTextMap texte;
-    bool allowed = false;
+    Daten daten;
     V_GlasWeitereDaten weitere;
     const auto result = V_GlasArchive::Read(archive, format, [&](V_ArchiveReader& reader, std::uint8_t version) {
-      return texte.Load(reader) && (version < 2 || reader.LoadBool(allowed)) && weitere.Load(reader);
+      return texte.Load(reader) && (version < 2 || daten.Load(reader)) && weitere.Load(reader);
     });
     if (result != V_GlasArchive::Result::Loaded) {
       texte = V_GlasTextMap();
-      allowed = false;
+      daten = Daten();
       weitere = V_GlasWeitereDaten();
     }
     this->GetTexte() = std::move(texte);
-    m_randAustauschErlaubt = allowed;
+    m_daten = daten;
     this->GetWeitereDaten() = std::move(weitere);
     return result != V_GlasArchive::Result::Refused;
   }
   void StoreToArchive(V_Archive& archive) const override {
     V_GlasArchive::WriteHeader(archive, Format());
     this->GetTexte().Store(archive);
-    archive.StoreBool(m_randAustauschErlaubt);
+    m_daten.Store(archive);
     this->GetWeitereDaten().Store(archive);
   }
+
+ protected:
+  Daten& GetDaten() { return m_daten; }
+  const Daten& GetDaten() const { return m_daten; }
 
  private:
   static constexpr V_GlasArchiveFormat Format() {
     return {V_GlasKomponentenBasis::kArchiveFormat.className, V_GlasKomponentenBasis::kArchiveFormat.tag,
             kArchiveVersion};
   }
-  bool m_randAustauschErlaubt = false;
+  Daten m_daten;
+};
+
+// Whether the edge seal of a kind's components may be exchanged: one bool.
+struct V_GlasRandAustauschDaten {
+  bool erlaubt = false;
+  void Store(V_Archive& archive) const { archive.StoreBool(erlaubt); }
+  bool Load(V_ArchiveReader& reader) { return reader.LoadBool(erlaubt); }
+};
+
+// A kind whose components' edge seal may be exchanged or not: the flag and its archive (version 2).
+template <class Derived>
+class V_GlasRandAustauschBasisArt : public V_GlasBasisArtMitDaten<Derived, V_GlasRandAustauschDaten> {
+ public:
+  bool IsRandAustauschErlaubt() const { return this->GetDaten().erlaubt; }
+  void SetRandAustauschErlaubt(bool allowed) { this->GetDaten().erlaubt = allowed; }
+};
+
+// A system bar's width: one double.
+struct V_GlasSprossenBasisDaten {
+  double breite = 0.0;
+  void Store(V_Archive& archive) const { archive.StoreDouble(breite); }
+  bool Load(V_ArchiveReader& reader) { return reader.LoadDouble(breite); }
+};
+
+// A bar position's clearance and its cavity codes for units with two and with three cavities.
+struct V_GlasSprossenParamDaten {
+  double freimass = 0.0;
+  std::int32_t szrCode2 = 0;
+  std::int32_t szrCode3 = 0;
+  void Store(V_Archive& archive) const {
+    archive.StoreDouble(freimass);
+    archive.StoreInt32(szrCode2);
+    archive.StoreInt32(szrCode3);
+  }
+  bool Load(V_ArchiveReader& reader) {
+    return reader.LoadDouble(freimass) && reader.LoadInt32(szrCode2) && reader.LoadInt32(szrCode3);
+  }
 };
 
 class PANECORE_API V_GlasDichtungBasis : public V_GlasRandAustauschBasisArt<V_GlasDichtungBasis> {
@@ -105,15 +145,30 @@ class PANECORE_API V_GlasDichtungBasis : public V_GlasRandAustauschBasisArt<V_Gl
   static constexpr wchar_t kClassName[] = L"V_GlasDichtungBasis";
 };
 
-class PANECORE_API V_GlasSprossenBasis : public V_GlasBasisArt<V_GlasSprossenBasis, V_GlasKomponentenBasis> {
+class PANECORE_API V_GlasSprossenBasis
+    : public V_GlasBasisArtMitDaten<V_GlasSprossenBasis, V_GlasSprossenBasisDaten> {
  public:
   static constexpr wchar_t kClassName[] = L"V_GlasSprossenBasis";
+
+  // The width of the system bar (mm).
+  double GetBreite() const { return GetDaten().breite; }
+  void SetBreite(double breite) { GetDaten().breite = breite; }
 };
 
+// A bar position. The cavity codes name the cavities that take a bar: 1 cavity 1, 2 cavity 2,
+// 3 cavity 3, 4 cavities 1 and 2, 5 cavities 1 and 3, 6 cavities 2 and 3, 7 all three (kept as given).
 class PANECORE_API V_GlasSprossenParamBasis
-    : public V_GlasBasisArt<V_GlasSprossenParamBasis, V_GlasKomponentenBasis> {
+    : public V_GlasBasisArtMitDaten<V_GlasSprossenParamBasis, V_GlasSprossenParamDaten> {
  public:
   static constexpr wchar_t kClassName[] = L"V_GlasSprossenParamB";
+
+  // The length the bar's thickness must leave free in the cavity (mm).
+  double GetFreimass() const { return GetDaten().freimass; }
+  void SetFreimass(double freimass) { GetDaten().freimass = freimass; }
+  int GetSZRCode2() const { return GetDaten().szrCode2; }
+  void SetSZRCode2(int code) { GetDaten().szrCode2 = code; }
+  int GetSZRCode3() const { return GetDaten().szrCode3; }
+  void SetSZRCode3(int code) { GetDaten().szrCode3 = code; }
 };
 
 class PANECORE_API V_GlasAbstandshalterBasis : public V_GlasRandAustauschBasisArt<V_GlasAbstandshalterBasis> {

@@ -88,51 +88,83 @@ bool V_GlasLieferantenEinstellungen::Equals(const V_GlasLieferantenEinstellungen
          m_komponentenZuschlagArt == o.m_komponentenZuschlagArt && m_sandwichZuschlagArt == o.m_sandwichZuschlagArt &&
          m_sprossenAuswertArt == o.m_sprossenAuswertArt && m_sprossenKalkBasis == o.m_sprossenKalkBasis &&
          m_rastersprung == o.m_rastersprung && m_textTrennzeichen == o.m_textTrennzeichen && m_archiv == o.m_archiv &&
-         m_tree == o.m_tree && m_modellZuschlaege == o.m_modellZuschlaege;
+         m_tree == o.m_tree && m_modellZuschlaege == o.m_modellZuschlaege &&
+         m_flaechenZuschlagStufe == o.m_flaechenZuschlagStufe &&
+         m_verhaeltnisZuschlagStufe == o.m_verhaeltnisZuschlagStufe && m_flaechenZuschlaege == o.m_flaechenZuschlaege &&
+         m_verhaeltnisZuschlaege == o.m_verhaeltnisZuschlaege && m_sprFlaechenZuschlaege == o.m_sprFlaechenZuschlaege;
+}
+
+bool V_GlasLieferantenEinstellungen::HasAuswertungsZuschlaege() const {
+  return m_flaechenZuschlagStufe != 0 || m_verhaeltnisZuschlagStufe != 0 || !m_flaechenZuschlaege.IsEmpty() ||
+         !m_verhaeltnisZuschlaege.IsEmpty() || !m_sprFlaechenZuschlaege.IsEmpty();
 }
 
 bool V_GlasLieferantenEinstellungen::SetDataFromArchive(const V_ArchiveRef& archive) {
   std::vector<std::uint8_t> block;
   std::optional<V_GlasProduktgruppenTree> tree;
   V_GlasModellZuschlagListe zuschlaege;
+  std::int32_t flaechenStufe = 0;
+  std::int32_t verhaeltnisStufe = 0;
+  V_GlasFlaechenVerhaeltnisZuschlagListe flaechen;
+  V_GlasFlaechenVerhaeltnisZuschlagListe verhaeltnisse;
+  V_GlasSprFlaechenZuschlagListe sprossen;
   const auto result =
-      V_GlasArchive::Read(archive, kArchiveFormatMitZuschlaegen, [&](V_ArchiveReader& reader, std::uint8_t version) {
+      V_GlasArchive::Read(archive, kArchiveFormatMitAuswertung, [&](V_ArchiveReader& reader, std::uint8_t version) {
         if (version >= 3 && !zuschlaege.Load(reader)) return false;
         if (!V_GlasArchive::LoadBlock(reader, block, V_GlasArchive::kMaxOpaqueBytes)) return false;
         if (version < 2) return true;
         std::uint8_t hasTree = 0;
         if (!reader.LoadUByte(hasTree) || hasTree > 1) return false;
-        if (hasTree == 0) return true;
-        tree.emplace();
-        return tree->Load(reader);
+        if (hasTree == 1) {
+          tree.emplace();
+          if (!tree->Load(reader)) return false;
+        }
+        if (version < 4) return true;
+        return reader.LoadInt32(flaechenStufe) && reader.LoadInt32(verhaeltnisStufe) && flaechen.Load(reader) &&
+               verhaeltnisse.Load(reader) && sprossen.Load(reader);
       });
   if (result != V_GlasArchive::Result::Loaded) {
     block.clear();
     tree.reset();
     zuschlaege.RemoveAll();
+    flaechenStufe = verhaeltnisStufe = 0;
+    flaechen.RemoveAll();
+    verhaeltnisse.RemoveAll();
+    sprossen.RemoveAll();
   }
   m_archiv.SetBytes(std::move(block));
   m_tree = std::move(tree);
   m_modellZuschlaege = std::move(zuschlaege);
+  m_flaechenZuschlagStufe = flaechenStufe;
+  m_verhaeltnisZuschlagStufe = verhaeltnisStufe;
+  m_flaechenZuschlaege = std::move(flaechen);
+  m_verhaeltnisZuschlaege = std::move(verhaeltnisse);
+  m_sprFlaechenZuschlaege = std::move(sprossen);
   return result != V_GlasArchive::Result::Refused;
 }
 
 void V_GlasLieferantenEinstellungen::StoreToArchive(V_Archive& archive) const {
-  if (!m_tree && m_modellZuschlaege.IsEmpty()) {
+  const bool auswertung = HasAuswertungsZuschlaege();
+  if (!m_tree && m_modellZuschlaege.IsEmpty() && !auswertung) {
     m_archiv.Store(archive);
     return;
   }
-  if (m_modellZuschlaege.IsEmpty()) {
+  if (auswertung) {
+    V_GlasArchive::WriteHeader(archive, kArchiveFormatMitAuswertung);
+    m_modellZuschlaege.Store(archive);
+  } else if (m_modellZuschlaege.IsEmpty()) {
     V_GlasArchive::WriteHeader(archive, kArchiveFormatMitTree);
   } else {
     V_GlasArchive::WriteHeader(archive, kArchiveFormatMitZuschlaegen);
     m_modellZuschlaege.Store(archive);
   }
   V_GlasArchive::StoreBlock(archive, m_archiv.GetBytes());
-  if (!m_tree) {
-    archive.StoreUByte(0);
-    return;
-  }
-  archive.StoreUByte(1);
-  m_tree->Store(archive);
+  archive.StoreUByte(m_tree ? 1 : 0);
+  if (m_tree) m_tree->Store(archive);
+  if (!auswertung) return;
+  archive.StoreInt32(m_flaechenZuschlagStufe);
+  archive.StoreInt32(m_verhaeltnisZuschlagStufe);
+  m_flaechenZuschlaege.Store(archive);
+  m_verhaeltnisZuschlaege.Store(archive);
+  m_sprFlaechenZuschlaege.Store(archive);
 }

@@ -20,7 +20,9 @@
 // Archive (column GLE_BLOB): tag "GLES". Version 1 is one opaque byte block (the further data:
 // whatever a later version decodes), kept as stored. Version 2 adds the product-group tree after the
 // block: a flag byte (1: a tree follows) and the tree. Version 3 puts the model surcharges
-// (V_GlasModellZuschlagListe) before the block. Each object is written in the lowest version that
+// (V_GlasModellZuschlagListe) before the block. Version 4 adds, after the tree flag (and tree), the
+// evaluation's area and ratio surcharge stages (int32 each), the area surcharges, the ratio
+// surcharges and the muntin area surcharges (V_GlasPreis.h). Each object is written in the lowest version that
 // holds what it has (no surcharges and no tree: version 1), so stored bytes stay what they were.
 // Layout and limits: platform/panecore/README.md.
 #pragma once
@@ -38,6 +40,7 @@
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasArchivInhalt.h"
 #include "panecore/VGlasObjectList.h"
+#include "panecore/VGlasPreis.h"
 #include "panecore/VGlasProduktgruppe.h"
 #include "panecore/VGlasWerteBereich.h"
 
@@ -209,6 +212,23 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
 
   bool Equals(const V_GlasLieferantenEinstellungen& other) const;
 
+  // Evaluation: where the area and the ratio surcharge apply (stage 1, 2, 3 in the glass price, 4 on
+  // the material price, other values nowhere), the two surcharge lists and the muntin area surcharges.
+  int GetFlaechenZuschlagStufe() const { return m_flaechenZuschlagStufe; }
+  void SetFlaechenZuschlagStufe(int stage) { m_flaechenZuschlagStufe = stage; }
+  int GetVerhaeltnisZuschlagStufe() const { return m_verhaeltnisZuschlagStufe; }
+  void SetVerhaeltnisZuschlagStufe(int stage) { m_verhaeltnisZuschlagStufe = stage; }
+  V_GlasFlaechenVerhaeltnisZuschlagListe& GetFlaechenZuschlagListe() { return m_flaechenZuschlaege; }
+  const V_GlasFlaechenVerhaeltnisZuschlagListe& GetFlaechenZuschlagListe() const { return m_flaechenZuschlaege; }
+  V_GlasFlaechenVerhaeltnisZuschlagListe& GetVerhaeltnisZuschlagListe() { return m_verhaeltnisZuschlaege; }
+  const V_GlasFlaechenVerhaeltnisZuschlagListe& GetVerhaeltnisZuschlagListe() const { return m_verhaeltnisZuschlaege; }
+  // The archive version with them (4), written only when a stage or a list is set.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitAuswertung{L"V_GlasLieferantenEinstellungen",
+                                                                   MakeGlasArchiveTag('G', 'L', 'E', 'S'), 4};
+  bool HasAuswertungsZuschlaege() const;
+  V_GlasSprFlaechenZuschlagListe& GetSprFlaechenZuschlagListe() { return m_sprFlaechenZuschlaege; }
+  const V_GlasSprFlaechenZuschlagListe& GetSprFlaechenZuschlagListe() const { return m_sprFlaechenZuschlaege; }
+
  private:
   V_ID m_kid;
   V_ID m_idLieferant;
@@ -231,4 +251,10 @@ class PANECORE_API V_GlasLieferantenEinstellungen : public IGlasDataObject {
   V_GlasArchivInhalt m_archiv{kArchiveFormat};
   std::optional<V_GlasProduktgruppenTree> m_tree;
   V_GlasModellZuschlagListe m_modellZuschlaege;
+  // Evaluation surcharges.
+  int m_flaechenZuschlagStufe = 0;
+  int m_verhaeltnisZuschlagStufe = 0;
+  V_GlasFlaechenVerhaeltnisZuschlagListe m_flaechenZuschlaege;
+  V_GlasFlaechenVerhaeltnisZuschlagListe m_verhaeltnisZuschlaege;
+  V_GlasSprFlaechenZuschlagListe m_sprFlaechenZuschlaege;
 };

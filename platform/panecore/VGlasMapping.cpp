@@ -40,7 +40,36 @@ bool V_GlasMapping_Sonderglas::Equals(const V_GlasMapping_Sonderglas& o) const {
 bool V_GlasMapping_Standardglas::Equals(const V_GlasMapping_Standardglas& o) const {
   return SameMapping(o) && m_glaspreisliste == o.m_glaspreisliste && m_standardglas == o.m_standardglas &&
          m_standardglasBez == o.m_standardglasBez && m_glasprodukt == o.m_glasprodukt &&
-         m_glasproduktChanged == o.m_glasproduktChanged && m_hexCode == o.m_hexCode;
+         m_glasproduktChanged == o.m_glasproduktChanged && m_hexCode == o.m_hexCode &&
+         m_replacement.Equals(o.m_replacement);
+}
+
+bool V_GlasMapping_Standardglas::SetDataFromArchive(const V_ArchiveRef& archive) {
+  V_GlasProduktReplacement replacement;
+  std::vector<std::uint8_t> weitere;
+  const auto result = V_GlasArchive::Read(archive, kArchiveFormat, [&](V_ArchiveReader& reader, std::uint8_t version) {
+    if (version >= 2 && !replacement.Load(reader)) return false;
+    return V_GlasArchive::LoadBlock(reader, weitere, V_GlasArchive::kMaxOpaqueBytes);
+  });
+  if (result != V_GlasArchive::Result::Loaded) {
+    replacement = V_GlasProduktReplacement();
+    weitere.clear();
+  }
+  m_replacement = replacement;
+  GetArchivInhalt().SetBytes(std::move(weitere));
+  return result != V_GlasArchive::Result::Refused;
+}
+
+void V_GlasMapping_Standardglas::StoreToArchive(V_Archive& archive) const {
+  if (m_replacement.Equals(V_GlasProduktReplacement())) {
+    V_GlasArchiveFormat first = kArchiveFormat;
+    first.version = 1;
+    V_GlasArchive::StoreOpaque(archive, first, GetArchivInhalt().GetBytes());
+    return;
+  }
+  V_GlasArchive::WriteHeader(archive, kArchiveFormat);
+  m_replacement.Store(archive);
+  V_GlasArchive::StoreBlock(archive, GetArchivInhalt().GetBytes());
 }
 
 V_LStringW V_GlasMapping_Standardglas::HexCodeOf(const V_LStringW& standardglas) {
@@ -58,6 +87,6 @@ bool V_GlasMapping_Standardglas::ToExchangeItem(V_ExchangeItemClass* item, V_Exc
   out.AddValue(L"glasprodukt_changed", X_Bool(m_glasproduktChanged));
   out.AddValue(L"bemerkung", X_String(GetBemerkung()));
   out.AddValue(L"hexcode", X_String(m_hexCode));
-  out.AddValue(L"archiv", X_Blob(GetArchivInhalt().ToArchive()));
+  out.AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(*this)));
   return true;
 }

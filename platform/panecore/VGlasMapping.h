@@ -10,7 +10,8 @@
 // Defaults: the kid given to the constructor, numbers 0, empty texts, invalid kids, flags false.
 //
 // Archives (the tables' BLOB columns): the opaque form of V_GlasArchive, version 1, tags "GMAH",
-// "GMPF", "GMSP", "GMSO" and "GMST". Layout and limits: platform/panecore/README.md.
+// "GMPF", "GMSP" and "GMSO"; "GMST" in version 2 carries the replacement record before its opaque
+// block. Layout and limits: platform/panecore/README.md.
 #pragma once
 
 #include "fnd/VArchive.h"
@@ -19,6 +20,7 @@
 #include "fnd/VLStringW.h"
 #include "panecore/IGlasDataObject.h"
 #include "panecore/VGlasArchivInhalt.h"
+#include "panecore/VGlasProduktReplacement.h"
 
 class PANECORE_API V_GlasMapping : public IGlasDataObject {
  public:
@@ -50,9 +52,9 @@ class PANECORE_API V_GlasMapping : public IGlasDataObject {
 };
 
 // Declares the archive format, the constructors, ClassName and CreateCopy of a mapping class.
-#define PANECORE_MAPPING(Class, Tag0, Tag1, Tag2, Tag3)                                                           \
- public:                                                                                                          \
-  static constexpr V_GlasArchiveFormat kArchiveFormat{L"" #Class, MakeGlasArchiveTag(Tag0, Tag1, Tag2, Tag3), 1}; \
+#define PANECORE_MAPPING_V(Class, Tag0, Tag1, Tag2, Tag3, Version)                                                       \
+ public:                                                                                                                \
+  static constexpr V_GlasArchiveFormat kArchiveFormat{L"" #Class, MakeGlasArchiveTag(Tag0, Tag1, Tag2, Tag3), Version}; \
   explicit Class(V_ID kid = V_ID()) : V_GlasMapping(kid, kArchiveFormat) {}                                       \
   Class(const Class&) = default;                                                                                  \
   Class& operator=(const Class&) = default;                                                                       \
@@ -60,6 +62,7 @@ class PANECORE_API V_GlasMapping : public IGlasDataObject {
   V_LStringW ClassName() const override { return L"" #Class; }                                                    \
   Class* CreateCopy() const override { return new Class(*this); }                                                 \
   bool Equals(const Class& other) const;
+#define PANECORE_MAPPING(Class, Tag0, Tag1, Tag2, Tag3) PANECORE_MAPPING_V(Class, Tag0, Tag1, Tag2, Tag3, 1)
 
 class PANECORE_API V_GlasMapping_Abstandhalter : public V_GlasMapping {
   PANECORE_MAPPING(V_GlasMapping_Abstandhalter, 'G', 'M', 'A', 'H')
@@ -158,7 +161,7 @@ class PANECORE_API V_GlasMapping_Sonderglas : public V_GlasMapping {
 };
 
 class PANECORE_API V_GlasMapping_Standardglas : public V_GlasMapping {
-  PANECORE_MAPPING(V_GlasMapping_Standardglas, 'G', 'M', 'S', 'T')
+  PANECORE_MAPPING_V(V_GlasMapping_Standardglas, 'G', 'M', 'S', 'T', 2)
 
  public:
   // The exchange version of the row, which ToExchangeItem writes.
@@ -190,7 +193,18 @@ class PANECORE_API V_GlasMapping_Standardglas : public V_GlasMapping {
   // exchange context changes nothing.
   bool ToExchangeItem(V_ExchangeItemClass* item, V_ExchangeContainerInfo* info) const;
 
+  // The replacement record the product mapping applies when the replace flag is set.
+  V_GlasProduktReplacement& GetReplacement() { return m_replacement; }
+  const V_GlasProduktReplacement& GetReplacement() const { return m_replacement; }
+  // The archive: version 2 holds the replacement record, then the further data (a byte block kept
+  // unread); version 1, the further data alone, still reads, with a default record. A record at its
+  // defaults is stored as version 1, so that such rows keep their bytes. A refused archive leaves
+  // the record at its defaults and the further data empty (reported, false).
+  bool SetDataFromArchive(const V_ArchiveRef& archive);
+  void StoreToArchive(V_Archive& archive) const;
+
  private:
+  V_GlasProduktReplacement m_replacement;
   V_LStringW m_glaspreisliste;
   V_LStringW m_standardglas;
   V_LStringW m_standardglasBez;
@@ -200,3 +214,4 @@ class PANECORE_API V_GlasMapping_Standardglas : public V_GlasMapping {
 };
 
 #undef PANECORE_MAPPING
+#undef PANECORE_MAPPING_V

@@ -38,6 +38,8 @@ struct ProduktArchiv {
   std::int32_t randAustauschModus = 0;
   V_GlasMassgrenzen massgrenzen;
   std::vector<std::uint8_t> weitere;
+  double mindestKantenlaenge = 0.0;
+  double mindestFlaeche = 0.0;
 
   bool Load(V_ArchiveReader& reader, std::uint8_t version) {
     if (version < 2) return V_GlasArchive::LoadBlock(reader, weitere, V_GlasArchive::kMaxOpaqueBytes);
@@ -48,8 +50,11 @@ struct ProduktArchiv {
       if (!reader.LoadID(kid)) return false;
       regeln.Add(kid);
     }
-    return reader.LoadBool(folgeGlasInaktiv) && reader.LoadInt32(randAustauschModus) && massgrenzen.Load(reader) &&
-           V_GlasArchive::LoadBlock(reader, weitere, V_GlasArchive::kMaxOpaqueBytes);
+    if (!(reader.LoadBool(folgeGlasInaktiv) && reader.LoadInt32(randAustauschModus) && massgrenzen.Load(reader) &&
+          V_GlasArchive::LoadBlock(reader, weitere, V_GlasArchive::kMaxOpaqueBytes))) {
+      return false;
+    }
+    return version < 3 || (reader.LoadDouble(mindestKantenlaenge) && reader.LoadDouble(mindestFlaeche));
   }
 };
 
@@ -57,7 +62,7 @@ struct ProduktArchiv {
 
 bool V_GlasProdukt::SetDataFromArchive(const V_ArchiveRef& archive) {
   const V_LStringW className = ClassName();  // reports name the product's own kind
-  V_GlasArchiveFormat format = kArchiveFormat;
+  V_GlasArchiveFormat format = kArchiveFormatMitMindestmassen;
   format.className = className.c_str();
   ProduktArchiv loaded;
   const auto result = V_GlasArchive::Read(
@@ -69,11 +74,14 @@ bool V_GlasProdukt::SetDataFromArchive(const V_ArchiveRef& archive) {
   m_randAustauschModus = loaded.randAustauschModus;
   m_massgrenzen = loaded.massgrenzen;
   m_archivDaten = std::move(loaded.weitere);
+  m_mindestKantenlaenge = loaded.mindestKantenlaenge;
+  m_mindestFlaeche = loaded.mindestFlaeche;
   return result != V_GlasArchive::Result::Refused;
 }
 
 void V_GlasProdukt::StoreToArchive(V_Archive& archive) const {
-  V_GlasArchive::WriteHeader(archive, kArchiveFormat);
+  const bool mindestmasse = m_mindestKantenlaenge != 0.0 || m_mindestFlaeche != 0.0;
+  V_GlasArchive::WriteHeader(archive, mindestmasse ? kArchiveFormatMitMindestmassen : kArchiveFormat);
   m_druckTexte.Store(archive);
   archive.StoreUInt32(static_cast<std::uint32_t>(m_produktRegeln.GetCount()));
   for (const V_ID& kid : m_produktRegeln.Kids()) archive.StoreID(kid);
@@ -81,11 +89,15 @@ void V_GlasProdukt::StoreToArchive(V_Archive& archive) const {
   archive.StoreInt32(m_randAustauschModus);
   m_massgrenzen.Store(archive);
   V_GlasArchive::StoreBlock(archive, m_archivDaten);
+  if (!mindestmasse) return;
+  archive.StoreDouble(m_mindestKantenlaenge);
+  archive.StoreDouble(m_mindestFlaeche);
 }
 
 bool V_GlasProdukt::HasArchivInhalt() const {
   return !m_druckTexte.IsEmpty() || !m_produktRegeln.IsEmpty() || m_folgeGlasInaktiv || m_randAustauschModus != 0 ||
-         !m_massgrenzen.Equals(V_GlasMassgrenzen()) || !m_archivDaten.empty();
+         !m_massgrenzen.Equals(V_GlasMassgrenzen()) || !m_archivDaten.empty() || m_mindestKantenlaenge != 0.0 ||
+         m_mindestFlaeche != 0.0;
 }
 
 V_GlasProduktVorlage::~V_GlasProduktVorlage() = default;

@@ -36,6 +36,7 @@
 #include "panecore/VGlasEigenschaften.h"
 #include "panecore/VGlasMassgrenzen.h"
 #include "panecore/VGlasObjectList.h"
+#include "panecore/VGlasPreis.h"
 #include "panecore/VGlasProduktSZR.h"
 #include "panecore/VGlasProduktScheibe.h"
 #include "panecore/VGlasTechnischeWerte.h"
@@ -169,6 +170,18 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   const std::vector<std::uint8_t>& GetArchivDaten() const { return m_archivDaten; }
   void SetArchivDaten(std::vector<std::uint8_t> bytes) { m_archivDaten = std::move(bytes); }
 
+  // Evaluation: the smallest edge length (mm) and area (m2) a unit of this product is charged for,
+  // archived in version 3 (written only when one is set): version 2's fields, then the two doubles.
+  static constexpr V_GlasArchiveFormat kArchiveFormatMitMindestmassen{L"V_GlasProdukt",
+                                                                      MakeGlasArchiveTag('G', 'P', 'R', 'D'), 3};
+  double GetMindestKantenlaenge() const { return m_mindestKantenlaenge; }
+  void SetMindestKantenlaenge(double mm) { m_mindestKantenlaenge = mm; }
+  double GetMindestFlaeche() const { return m_mindestFlaeche; }
+  void SetMindestFlaeche(double m2) { m_mindestFlaeche = m2; }
+  // The product surcharge of the evaluation, or null; held in memory only (no stored form yet).
+  virtual V_GlasZuschlag* GetProduktZuschlag() const { return m_produktZuschlag.Get(); }
+  void SetProduktZuschlag(std::unique_ptr<V_GlasZuschlag> zuschlag) { m_produktZuschlag.Set(std::move(zuschlag)); }
+
  protected:
   V_GlasProdukt() = default;
   V_GlasProdukt(const V_GlasProdukt&) = default;
@@ -215,6 +228,10 @@ class PANECORE_API V_GlasProdukt : public IGlasDataObject {
   int m_randAustauschModus = 0;
   V_GlasMassgrenzen m_massgrenzen;
   std::vector<std::uint8_t> m_archivDaten;
+  // Evaluation minimums.
+  double m_mindestKantenlaenge = 0.0;
+  double m_mindestFlaeche = 0.0;
+  V_GlasZuschlagWert m_produktZuschlag;
 };
 
 // The two base-price determinations of template and sandwich products.

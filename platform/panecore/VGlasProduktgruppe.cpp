@@ -54,3 +54,38 @@ bool V_GlasProduktgruppenTree::Load(V_ArchiveReader& reader) {
   m_root = std::move(root);
   return true;
 }
+
+V_LStringW V_GlasProduktgruppe::GetTreePathSeparator() { return L"\\"; }
+
+V_LStringW V_GlasProduktgruppenTree::GetTTreePath(const V_TListPos& pos, const V_LStringW& rootName) const {
+  if (!IsValid(pos)) return V_LStringW();
+  V_LStringW path = rootName;
+  const V_LStringW separator = V_GlasProduktgruppe::GetTreePathSeparator();
+  for (std::size_t depth = 1; depth < pos.GetDepth(); ++depth) path += separator + pAt(pos, depth)->GetKid().ToString();
+  return path;
+}
+
+V_GlasProduktgruppe* V_GlasProduktgruppenTree::pFindPath(const V_LStringW& path, V_TListPos& pos) {
+  const V_LStringW separator = V_GlasProduktgruppe::GetTreePathSeparator();
+  int start = 0;
+  int end = path.Find(separator);
+  SetOnRoot(pos);
+  if (path.Mid(0, end < 0 ? path.GetLength() : end) != m_root.GetKid().ToString()) {
+    Reset(pos);
+    return nullptr;
+  }
+  while (end >= 0) {
+    start = end + separator.GetLength();
+    end = path.Find(separator, start);
+    const V_LStringW element = path.Mid(start, (end < 0 ? path.GetLength() : end) - start);
+    if (element.IsEmpty()) continue;
+    const std::vector<V_GlasProduktgruppe>& childs = pCurr(pos)->GetChilds();
+    std::size_t index = 0;
+    while (index < childs.size() && childs[index].GetKid().ToString() != element) ++index;
+    if (!MoveToChild(pos, index)) {
+      Reset(pos);
+      return nullptr;
+    }
+  }
+  return pCurr(pos);
+}

@@ -5,6 +5,15 @@
 // The two root ids are fixed and negative, so the kid factory never hands them out: the root of the
 // standard products (the user's own settings) and the root of a supplier's glass products.
 //
+// Paths (GetTTreePath, pFindPath): a group's path is the name given for the root, then for each
+// group below the root on the way down to it the separator (GetTreePathSeparator, a backslash) and that
+// group's id as decimal text; the root's own path is the name alone. pFindPath takes a path whose
+// first element is the root's id text in place of the name; ids, not display texts, name the groups
+// below, so a text holding the separator or repeated among siblings never misleads the look-up.
+//
+// The tree is an FND tree list (V_TreeList of V_GlasProduktgruppe): walked with a position, without
+// recursion.
+//
 // Archive (inside the supplier settings' archive): a group is its id (int64), its text and its
 // child count (uint32) followed by the children, depth first. Untrusted: at most kMaxDepth levels and
 // kMaxGroups groups; a reader that meets more, or bytes that end early, fails and keeps nothing.
@@ -17,6 +26,7 @@
 #include "fnd/VArchive.h"
 #include "fnd/VId.h"
 #include "fnd/VLStringW.h"
+#include "fnd/VTreeList.h"
 #include "panecore/PaneCoreExport.h"
 
 class PANECORE_API V_GlasProduktgruppe {
@@ -26,6 +36,8 @@ class PANECORE_API V_GlasProduktgruppe {
 
   static V_ID GetRootStandardProduktKid();
   static V_ID GetRootGlasProduktKid();
+  // The separator of the elements of a path.
+  static V_LStringW GetTreePathSeparator();
 
   const V_ID& GetKid() const { return m_kid; }
   void SetKid(const V_ID& kid) { m_kid = kid; }
@@ -44,7 +56,7 @@ class PANECORE_API V_GlasProduktgruppe {
   std::vector<V_GlasProduktgruppe> m_childs;
 };
 
-class PANECORE_API V_GlasProduktgruppenTree {
+class PANECORE_API V_GlasProduktgruppenTree : public V_TreeList<V_GlasProduktgruppe> {
  public:
   static constexpr std::size_t kMaxDepth = 64;
   static constexpr std::size_t kMaxGroups = 100000;
@@ -65,7 +77,18 @@ class PANECORE_API V_GlasProduktgruppenTree {
   // False, with the tree unchanged, for a malformed or oversized tree.
   bool Load(V_ArchiveReader& reader);
 
+  // The path of the group the position stands on, with rootName for the root; empty when the
+  // position is not valid.
+  V_LStringW GetTTreePath(const V_TListPos& pos, const V_LStringW& rootName) const;
+  // The group of the path whose first element is the root's id text (empty elements are passed
+  // over), with the position set on it; null, and the position not valid, when no group has that
+  // path.
+  V_GlasProduktgruppe* pFindPath(const V_LStringW& path, V_TListPos& pos);
+
   friend bool operator==(const V_GlasProduktgruppenTree&, const V_GlasProduktgruppenTree&) = default;
+
+ protected:
+  const void* RootNode() const override { return &m_root; }
 
  private:
   V_GlasProduktgruppe m_root;

@@ -24,7 +24,39 @@ bool V_GlasDichtungZuschlag::Load(V_ArchiveReader& reader, std::uint8_t version)
   if (version >= 2 && (!reader.LoadDouble(m_mass) || !reader.LoadDouble(m_minSZR) || !reader.LoadDouble(m_maxSZR))) {
     return false;
   }
-  return V_GlasArchive::LoadBlock(reader, m_zuschlag, kMaxZuschlagBytes);
+  std::vector<std::uint8_t> block;
+  return V_GlasArchive::LoadBlock(reader, block, kMaxZuschlagBytes) && SetZuschlagDaten(std::move(block));
+}
+
+namespace {
+constexpr std::uint32_t kZuschlagTag = MakeGlasArchiveTag('G', 'S', 'D', 'Z');
+constexpr std::uint8_t kZuschlagVersion = 1;
+}  // namespace
+
+bool V_GlasDichtungZuschlag::SetZuschlagDaten(std::vector<std::uint8_t> bytes) {
+  m_zuschlag = std::move(bytes);
+  m_zuschlagWert.Reset();
+  V_ArchiveReader r(m_zuschlag.data(), m_zuschlag.size());
+  std::uint32_t tag = 0;
+  if (!r.LoadUInt32(tag) || tag != kZuschlagTag) return true;
+  V_ArchiveReader block(m_zuschlag.data(), m_zuschlag.size());
+  std::uint8_t version = 0;
+  V_GlasZuschlagWert wert;
+  if (!block.LoadHeader(kZuschlagTag, kZuschlagVersion, version) || version < 1 || !wert.Load(block) || !block.AtEnd()) {
+    return false;
+  }
+  m_zuschlagWert = std::move(wert);
+  return true;
+}
+
+void V_GlasDichtungZuschlag::SetZuschlag(const V_GlasZuschlagWert& zuschlag) {
+  m_zuschlagWert = zuschlag;
+  m_zuschlag.clear();
+  if (zuschlag.Get() == nullptr) return;
+  V_Archive a;
+  a.StoreHeader(kZuschlagTag, kZuschlagVersion);
+  zuschlag.Store(a);
+  m_zuschlag = a.Bytes();
 }
 
 bool V_GlasDichtungZuschlag::Equals(const V_GlasDichtungZuschlag& other) const {

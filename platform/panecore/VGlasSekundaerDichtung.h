@@ -34,6 +34,7 @@
 #include "fnd/VKidArray.h"
 #include "fnd/VLStringW.h"
 #include "panecore/VGlasLieferantenKomponente.h"
+#include "panecore/VGlasPreis.h"
 
 // The surcharge of one seal execution.
 class PANECORE_API V_GlasDichtungZuschlag : public IGlasDataObject {
@@ -68,9 +69,14 @@ class PANECORE_API V_GlasDichtungZuschlag : public IGlasDataObject {
   void SetMinSZR(double v) { m_minSZR = v; }
   double GetMaxSZR() const { return m_maxSZR; }
   void SetMaxSZR(double v) { m_maxSZR = v; }
-  // The surcharge in its own archive form.
+  // The surcharge in its own archive form. A block that begins with the tag "GSDZ" is read: tag,
+  // version byte 1, the optional surcharge (VGlasPreis.h), nothing after it; such a block that does
+  // not read answers false (no surcharge). A block in another form is kept unread.
   const std::vector<std::uint8_t>& GetZuschlagDaten() const { return m_zuschlag; }
-  void SetZuschlagDaten(std::vector<std::uint8_t> bytes) { m_zuschlag = std::move(bytes); }
+  bool SetZuschlagDaten(std::vector<std::uint8_t> bytes);
+  // The surcharge the block holds, or null; SetZuschlag writes it into the block.
+  V_GlasZuschlag* GetZuschlag() const { return m_zuschlagWert.Get(); }
+  void SetZuschlag(const V_GlasZuschlagWert& zuschlag);
 
   void Store(V_Archive& archive) const;
   bool Load(V_ArchiveReader& reader, std::uint8_t version);
@@ -86,6 +92,7 @@ class PANECORE_API V_GlasDichtungZuschlag : public IGlasDataObject {
   double m_minSZR = 0.0;
   double m_maxSZR = 0.0;
   std::vector<std::uint8_t> m_zuschlag;
+  V_GlasZuschlagWert m_zuschlagWert;  // read from m_zuschlag
 };
 
 class PANECORE_API V_GlasDichtungZuschlagListe : public V_GlasKomponentenListe<V_GlasDichtungZuschlag, 4096> {

@@ -364,6 +364,79 @@ constexpr Key kDickenReply[] = {
      kGlasDicke},
     ORVAN_CONTROLLER_TAIL};
 
+// Service 34's request, nodes and standard products, and service 43's request and reply.
+constexpr Key kTreeKeys[] = {
+    {L"path", Ty::String, Use::Reported, L"\\",
+     L"mode \"1\": the group's path as a node's \"path\" shows it (its first element stands for the root); "
+     L"empty, the separator alone or a path without separator: the root group"},
+    {L"param1", Ty::String, Use::Reported, L"0",
+     L"the mode: \"0\" the tree, \"1\" the standard products of one group, \"2\" the tree with the root's "
+     L"standard products, \"3\" the tree with every group's standard products"},
+};
+constexpr Key kTreeProdukt[] = {
+    {L"stdpdkey", Ty::String, Use::Optional, nullptr, L"the standard product's short name"},
+    {L"stdpdbez", Ty::String, Use::Optional, nullptr, L"its long name"},
+    {L"likey", Ty::String, Use::Optional, nullptr, L"the short name of its template product's supplier"},
+    {L"pdkey", Ty::String, Use::Optional, nullptr, L"the short name of its template product"},
+};
+constexpr Key kTreeNode[] = {
+    {L"bez", Ty::String, Use::Optional, nullptr, L"the group's text"},
+    {L"path", Ty::String, Use::Optional, nullptr, L"the group's path, for mode \"1\""},
+    {L"produktliste", Ty::Sequence, Use::Optional, nullptr,
+     L"modes \"2\" (the root) and \"3\": the group's active standard products with an active template product "
+     L"(at most 200, by short name), \"produkt\" items; left out when it has none",
+     Cl::All, {}, kTreeProdukt},
+    {L"treeliste", Ty::Sequence, Use::Optional, nullptr, L"the group's children, \"node\" items, when it has any"},
+};
+constexpr Key kTreeReply[] = {
+    {L"treeliste", Ty::Sequence, Use::Optional, nullptr,
+     L"modes \"0\", \"2\" and \"3\": the root group with its subtree, one \"node\" item", Cl::All, {}, kTreeNode},
+    {L"produktliste", Ty::Sequence, Use::Optional, nullptr,
+     L"mode \"1\": the group's standard products, \"produkt\" items; left out when it has none", Cl::All, {},
+     kTreeProdukt},
+    {L"valid", Ty::Bool, Use::Optional, nullptr,
+     L"whether the mode is known and its query answered; left out with the settings or tree missing, or a path "
+     L"that names no group"},
+    {L"return", Ty::Bool, Use::Optional, nullptr,
+     L"true; false alone when the user's supplier settings or their tree are missing, or the path names no group"},
+};
+constexpr Key kStdProduktKeys[] = {
+    {L"stdpdkey", Ty::String, Use::Reported, L"", L"the standard product's short name"},
+};
+constexpr Key kStdProduktReply[] = {
+    {L"likey", Ty::String, Use::Optional, nullptr,
+     L"the template product's supplier's short name, when product and supplier were found"},
+    {L"pdkey", Ty::String, Use::Optional, nullptr, L"the template product's short name"},
+    {L"pdbez", Ty::String, Use::Optional, nullptr, L"the template product's long name"},
+    {L"stdpdkey", Ty::String, Use::Optional, nullptr, L"the standard product's short name"},
+    {L"stdpdbez", Ty::String, Use::Optional, nullptr, L"the standard product's long name"},
+    {L"with_error", Ty::Bool, Use::Optional, nullptr, L"whether the error log holds messages"},
+    {L"errorlog", Ty::Sequence, Use::Optional, nullptr,
+     L"the messages: not found, not active (a warning), template product or supplier not found"},
+    {L"valid", Ty::Bool, Use::Optional, nullptr,
+     L"whether standard product, template product and supplier were found (an inactive one stays valid)"},
+    {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
+};
+
+// Service 58's messages and reply.
+constexpr Key kVerbundMeldung[] = {
+    {L"lieferant_kurzbez", Ty::String, Use::Optional, nullptr, L"the laminated glass's supplier's short name"},
+    {L"gvm_glas_key", Ty::String, Use::Optional, nullptr, L"the laminated glass's short name"},
+    {L"gvm_glas_dicke", Ty::Double, Use::Optional, nullptr, L"the laminated thickness whose layer was repaired"},
+    {L"gvm_glas_meldung", Ty::String, Use::Optional, nullptr, L"the repair, as a text of the current language"},
+};
+constexpr Key kVerbundReply[] = {
+    {L"glas_verbundaufbau_meldung_liste",
+     Ty::Sequence,
+     Use::Optional,
+     nullptr,
+     L"one \"gvm_glas_verbundaufbau_meldung\" per repair, in the order of the repairs; the whole reply is empty "
+     L"when an update or the commit failed (nothing was changed)",
+     Cl::All,
+     {},
+     kVerbundMeldung},
+    ORVAN_CONTROLLER_TAIL};
+
 // Service 59's article key and what the business server answers of the article.
 constexpr Key kArtikelKeys[] = {{L"key", Ty::String, Use::Logged, nullptr,
                                  L"the article's key at the business server (an empty key is asked too)"}};
@@ -376,6 +449,152 @@ constexpr Key kArtikelReply[] = {
     {L"valid", Ty::Bool, Use::Optional, nullptr, L"whether the article was answered"},
     {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
 };
+
+// Service 29's request (its main keys; every key is in docs/evaluation.md) and reply. The request's
+// own reader names a missing or mistyped key in the reply's "errorlog" ("valid" false).
+constexpr Key kEvaluationKeys[] = {
+    {L"lieferant", Ty::String, Use::Optional, nullptr, L"required: the supplier's short name"},
+    {L"produkt", Ty::String, Use::Optional, nullptr, L"required: the product's short name"},
+    {L"mass1", Ty::Double, Use::Optional, nullptr, L"required: the first dimension, mm"},
+    {L"mass2", Ty::Double, Use::Optional, nullptr, L"required: the second dimension, mm"},
+    {L"bindata", Ty::Bool, Use::Optional, L"false", L"answer the output as an archive"},
+    {L"nachkommastellen", Ty::Int32, Use::Optional, L"2", L"the decimals of the total material price"},
+    {L"glaspreiszuschlagart", Ty::Int32, Use::Optional, L"0",
+     L"the glass-price surcharge kind: 1 fixed amount, 2 percentage, 3 and 4 per m2, 5 and 6 whole price"},
+    {L"scheiben", Ty::Sequence, Use::Optional, nullptr, L"the panes, each an item \"scheibe\""},
+    // The components, surcharges and muntins a priced unit names.
+    {L"gasfuellung", Ty::String, Use::Optional, L"\"\"", L"the gas filling's short name"},
+    {L"abstandshalter", Ty::String, Use::Optional, L"\"\"", L"the spacer bar's short name"},
+    {L"abstandshalterfarbe", Ty::String, Use::Optional, L"\"\"", L"the spacer's colour key"},
+    {L"sekundaerdichtung", Ty::String, Use::Optional, L"\"\"", L"the secondary seal's short name"},
+    {L"dichtungsart", Ty::String, Use::Optional, L"\"\"", L"the seal's surcharge entry key"},
+    {L"glaspreiszuschlag", Ty::Currency, Use::Optional, L"0", L"the glass-price surcharge amount"},
+    {L"energiemautmenge", Ty::Double, Use::Optional, L"0", L"the quantity energy and toll are multiplied by"},
+    {L"modellnummer", Ty::Int32, Use::Optional, L"0", L"the shape model number; 0 no model"},
+    {L"sprossen", Ty::Sequence, Use::Optional, nullptr, L"the inner glazing bars, each an item \"sprosse\""},
+};
+constexpr Key kEvaluationReply[] = {
+    {L"gesamtmaterialpreis", Ty::Currency, Use::Optional, nullptr,
+     L"the total material price, rounded to the request's decimals, after the rest of the price chain "
+     L"(docs/evaluation.md), without \"bindata\""},
+    {L"bindata", Ty::Bool, Use::Optional, nullptr, L"true when the output is answered as an archive"},
+    {L"binarchive", Ty::Blob, Use::Optional, nullptr, L"the output's archive, with \"bindata\""},
+    {L"zeitenliste", Ty::Sequence, Use::Optional, nullptr,
+     L"the working times, items \"glaszeit\" (\"zeit\", \"platz\"), only after a material price"},
+    ORVAN_CONTROLLER_TAIL};
+
+// The glazing-bar services' requests, items and replies.
+constexpr Key kSprosseFarbe[] = {
+    {L"sprossefarbe_rgbrot", Ty::Int32, Use::Optional, L"0", L"the red part (0 to 255)"},
+    {L"sprossefarbe_rgbblau", Ty::Int32, Use::Optional, L"0", L"the blue part"},
+    {L"sprossefarbe_rgbgruen", Ty::Int32, Use::Optional, L"0", L"the green part"},
+    {L"sprossefarbe_ral", Ty::String, Use::Optional, nullptr, L"the RAL text"},
+};
+constexpr Key kSprossenRequest[] = {
+    {L"likey", Ty::String, Use::Logged, nullptr, L"the supplier's short name"},
+    {L"sys_sprkey", Ty::String, Use::Logged, nullptr, L"the system bar's short name"},
+    {L"sprossenfarbe_changed", Ty::Bool, Use::Optional, L"false",
+     L"the colour values come from \"sprossenfarben\", not from the master data"},
+    {L"take_absthfarbe", Ty::Bool, Use::Optional, L"false", L"the bar takes the spacer's colour"},
+    {L"sys_afkey", Ty::String, Use::Optional, nullptr, L"the colour's short name, with \"take_absthfarbe\""},
+    {L"sys_sprfarbekey", Ty::String, Use::Optional, nullptr, L"the colour's short name, without it"},
+    {L"sys_sprfarbeaussen", Ty::String, Use::Optional, nullptr, L"the outer system colour's short name"},
+    {L"sys_sprfarbeinnen", Ty::String, Use::Optional, nullptr, L"the inner system colour's short name"},
+    {L"ahkey", Ty::String, Use::Optional, nullptr,
+     L"the spacer's short name; needed when the spacer's colour is compared (missing then: "
+     L"\"APF_ERR_MISSING_XVALUE\" in the log, the colour not taken)"},
+    {L"afkey", Ty::String, Use::Optional, nullptr, L"the spacer colour's key; needed as \"ahkey\""},
+    {L"sys_sprlagekey", Ty::String, Use::Optional, nullptr,
+     L"the bar position's short name; empty: the bar's default position"},
+    {L"szrdicke1", Ty::Double, Use::Optional, L"0.0", L"the width of cavity 1 (mm)"},
+    {L"szrdicke2", Ty::Double, Use::Optional, L"0.0", L"the width of cavity 2; 0.0: none"},
+    {L"szrdicke3", Ty::Double, Use::Optional, L"0.0", L"the width of cavity 3; 0.0: none"},
+    {L"lang1", Ty::String, Use::Optional, nullptr, L"the first print language; empty: the current language"},
+    {L"lang2", Ty::String, Use::Optional, nullptr, L"the second print language; empty: none"},
+    {L"sprbemerkung", Ty::String, Use::Optional, nullptr, L"a remark"},
+    {L"sprossenfarbe_bez", Ty::String, Use::Optional, nullptr, L"the colour's description, when changed"},
+    {L"sprossenfarben", Ty::Sequence, Use::Optional, nullptr,
+     L"one or two \"sprossefarbe\" items, outer colour first; needed when changed (missing: the reply ends "
+     L"without its tail)",
+     Cl::All, {}, kSprosseFarbe},
+};
+constexpr Key kSprosse[] = {
+    {L"likey", Ty::String, Use::Optional, nullptr, L"the supplier's short name"},
+    {L"sprkey", Ty::String, Use::Optional, nullptr, L"the bar's short name"},
+    {L"sprbez", Ty::String, Use::Optional, nullptr, L"the bar's name"},
+    {L"sprtext", Ty::String, Use::Optional, nullptr, L"the bar's text in print language 1"},
+    {L"sprtext2", Ty::String, Use::Optional, nullptr, L"in print language 2, when there is one"},
+    {L"sprfarbepreisgruppe", Ty::String, Use::Optional, nullptr, L"the colour's price group, when it has one"},
+    {L"sprfarbekey", Ty::String, Use::Optional, nullptr, L"the bar colour's key"},
+    {L"sprfarbebez", Ty::String, Use::Optional, nullptr, L"the bar colour's designation"},
+    {L"sys_sprkey", Ty::String, Use::Optional, nullptr, L"the system bar's short name"},
+    {L"sys_sprbreite", Ty::Double, Use::Optional, nullptr, L"the system bar's width"},
+    {L"sys_sprfarbekey", Ty::String, Use::Optional, nullptr, L"the system colour's short name"},
+    {L"sys_sprfarbefixed", Ty::Bool, Use::Optional, nullptr, L"true: the bar's default colour was taken"},
+    {L"sys_sprfarbeaussen", Ty::String, Use::Optional, nullptr, L"the outer system colour, with separate colours"},
+    {L"sys_sprfarbeinnen", Ty::String, Use::Optional, nullptr, L"the inner system colour, with separate colours"},
+    {L"sys_sprlagekey", Ty::String, Use::Optional, nullptr, L"the position's short name"},
+    {L"sprlagebez", Ty::String, Use::Optional, nullptr, L"the position's name"},
+    {L"sprlagetext", Ty::String, Use::Optional, nullptr, L"the position's text in print language 1"},
+    {L"sprlagetext2", Ty::String, Use::Optional, nullptr, L"in print language 2, when there is one"},
+    {L"sprdickeszr1", Ty::Double, Use::Optional, nullptr, L"the bar thickness for cavity 1, when one fits"},
+    {L"sprbestell1", Ty::String, Use::Optional, nullptr, L"its order code"},
+    {L"sprdickeszr2", Ty::Double, Use::Optional, nullptr, L"the same for cavity 2"},
+    {L"sprbestell2", Ty::String, Use::Optional, nullptr, L"its order code"},
+    {L"sprdickeszr3", Ty::Double, Use::Optional, nullptr, L"the same for cavity 3"},
+    {L"sprbestell3", Ty::String, Use::Optional, nullptr, L"its order code"},
+    {L"sprresultflag", Ty::Int32, Use::Optional, nullptr, L"the cavities that take the bar (1 to 7); 0: it does not fit"},
+    {L"sprbemerkung", Ty::String, Use::Optional, nullptr, L"the remark"},
+    {L"sprossenfarbe_changed", Ty::Bool, Use::Optional, nullptr, L"the colour values come from the request"},
+    {L"sprossenfarbe_aus_einzelfabren", Ty::Bool, Use::Optional, nullptr, L"separate outer and inner colours"},
+    {L"sprfarbetext", Ty::String, Use::Optional, nullptr, L"the colour's text in print language 1"},
+    {L"sprfarbetext2", Ty::String, Use::Optional, nullptr, L"in print language 2, when there is one"},
+    {L"sprossenfarbe_bez", Ty::String, Use::Optional, nullptr, L"the colour's description, when it changed"},
+    {L"sprossenfarben", Ty::Sequence, Use::Optional, nullptr,
+     L"\"sprossefarbe\" items: the colour, and the inner colour of a two-colour bar", Cl::All, {}, kSprosseFarbe},
+};
+constexpr Key kSprosseReply[] = {
+    {L"sprosse", Ty::Item, Use::Optional, nullptr, L"the completed bar, when everything was found", Cl::All, {},
+     kSprosse},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kSprossenRequestReply[] = {
+    {L"sprosse", Ty::Item, Use::Optional, nullptr,
+     L"the bar request in its own exchange form (for service 49; platform/panecore/README.md)"},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kSprosseFromItem[] = {
+    {L"sprosse", Ty::Item, Use::Logged, nullptr, L"a bar request as service 48 answered it"},
+};
+constexpr Key kMapSprosseKeys[] = {
+    {L"sprnr", Ty::Int32, Use::Optional, L"0", L"the external bar number; 0: none"},
+    {L"sprfarbenr", Ty::Int32, Use::Optional, L"0", L"the external colour number; 0: the bar mapping's colours"},
+};
+constexpr Key kMapSprosseItem[] = {
+    {L"sys_sprkey", Ty::String, Use::Optional, nullptr, L"the mapped system bar's short name"},
+    {L"sys_sprbreite", Ty::Double, Use::Optional, nullptr, L"its width"},
+    {L"sys_sprfarbekey", Ty::String, Use::Optional, nullptr, L"the mapped system colour"},
+    {L"sys_sprfarbeinnen", Ty::String, Use::Optional, nullptr, L"the mapped inner colour, when found"},
+    {L"sys_sprfarbeaussen", Ty::String, Use::Optional, nullptr, L"the mapped outer colour, when found"},
+};
+constexpr Key kMapSprosseReply[] = {
+    {L"sprosse", Ty::Item, Use::Optional, nullptr, L"the system keys", Cl::All, {}, kMapSprosseItem},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kSystemSprossenKeys[] = {
+    {L"sys_sprkey", Ty::String, Use::Optional, nullptr, L"a system bar's short name"},
+    {L"sys_sprfarbekey", Ty::String, Use::Optional, nullptr, L"a system colour's short name"},
+    {L"sys_sprlagekey", Ty::String, Use::Optional, nullptr, L"a bar position's short name"},
+};
+constexpr Key kSystemSprossen[] = {
+    {L"sys_sprkey", Ty::String, Use::Optional, nullptr, L"the system bar's short name"},
+    {L"sys_sprbez", Ty::String, Use::Optional, nullptr, L"its name"},
+    {L"sys_sprbreite", Ty::Double, Use::Optional, nullptr, L"its width"},
+    {L"sys_sprfarbekey", Ty::String, Use::Optional, nullptr, L"the system colour's short name"},
+    {L"sys_sprfarbebez", Ty::String, Use::Optional, nullptr, L"its name"},
+    {L"sys_sprlagekey", Ty::String, Use::Optional, nullptr, L"the position's short name"},
+    {L"sys_sprlagebez", Ty::String, Use::Optional, nullptr, L"its name"},
+};
+constexpr Key kSystemSprossenReply[] = {
+    {L"sprosse", Ty::Item, Use::Optional, nullptr, L"what was asked for", Cl::All, {}, kSystemSprossen},
+    ORVAN_CONTROLLER_TAIL};
 
 // The class numbers of the registry that the service accepts, and those of the paged routes.
 std::vector<int> RegistryClassNumbers(int service) {
@@ -430,10 +649,224 @@ const D kArtikelPreise{
     L"an article's price and waste rate from the business server (\"s_versionid\" of service 14 "
     L"is the connection text)",
     kArtikelKeys, kArtikelReply};
+const D kEvaluation{L"the material price and the working times of one insulating-glass unit (the business server "
+                    L"prices sandwich articles)",
+                    kEvaluationKeys, kEvaluationReply};
 const D kGlasDicken{L"the product panes that use a glass in a thickness, or a thickness their glass does not offer",
                     kDickenKeys, kDickenReply};
+const D kStdProduktTree{L"the tree of product groups of the user's supplier settings and their standard products",
+                        kTreeKeys, kTreeReply};
+const D kExistsStdProdukt{L"checks a standard product by its short name: its template product and supplier",
+                          kStdProduktKeys, kStdProduktReply};
+const D kVerbundKorrektur{L"corrects the layers of every laminated glass to its own supplier's glasses and interlayers, "
+                          L"in one transaction",
+                          {}, kVerbundReply};
 const D kEdgeExchange{L"whether the edge seal of a spacer and a secondary seal may be exchanged", kEdgeExchangeKeys,
                       kEdgeExchangeReply};
+constexpr Key kCheckUpKeys[] = {
+    {L"prkid", Ty::Kid, Use::Required, nullptr, L"the product rule to check against"},
+    {L"extern", Ty::Bool, Use::Optional, L"false", L"also run the rule's external validators, after the first list"},
+    // The product description at the top level, laid out as "produkt": what is missing makes no
+    // check-up items.
+    {L"pdkey", Ty::String, Use::Optional, nullptr, L"the product's short name"},
+    {L"pdbez", Ty::String, Use::Optional, nullptr, L"the product's name"},
+    {L"eigenschaften", Ty::Item, Use::Optional, nullptr, L"the product's properties"},
+    {L"technischewerte", Ty::Item, Use::Optional, nullptr, L"the technical values"},
+    {L"randverbund", Ty::Item, Use::Optional, nullptr, L"the edge seal, with \"tecw_psi\""},
+    {L"stufenglas", Ty::Item, Use::Optional, nullptr, L"the stepped glass, edge colouring and edge work"},
+    {L"scheibenaufbau", Ty::Sequence, Use::Optional, nullptr,
+     L"panes and cavities in build-up order (positions 0 to 6; further ones make no items)"},
+};
+constexpr Key kCheckUpReply[] = {
+    {L"prresult", Ty::Sequence, Use::Optional, nullptr,
+     L"the messages of the validators whose condition holds, \"entry\" items; only when an active rule was found"},
+    {L"b_ret", Ty::Bool, Use::Optional, nullptr, L"false when \"prkid\" is missing, true otherwise"},
+};
+const D kProduktCheckUp{L"a product description checked against a product rule", kCheckUpKeys, kCheckUpReply};
+const D kSystemSprossenTexte{L"the keys, names and width of a system bar, a system colour and a bar position",
+                             kSystemSprossenKeys, kSystemSprossenReply};
+const D kCompleteSprosse{L"completes a glazing-bar request: bar, colours, position, thickness per cavity",
+                         kSprossenRequest, kSprosseReply};
+const D kPrepareSprossenRequest{L"reads a glazing-bar request and answers it for service 49", kSprossenRequest,
+                                kSprossenRequestReply};
+const D kCompleteSprosseFromItem{L"completes a glazing-bar request that service 48 answered", kSprosseFromItem,
+                                 kSprosseReply};
+const D kMapSprosse{L"the system keys of an external bar number and colour number", kMapSprosseKeys,
+                    kMapSprosseReply};
+
+// Services 36, 38 and 31: the product by supplier and product kid, the request from "requestprodukt".
+constexpr Key kProduktIdKeys[] = {
+    {L"likid", Ty::Kid, Use::Logged, nullptr, L"the supplier's kid"},
+    {L"pdkid", Ty::Kid, Use::Logged, nullptr, L"the product's kid"},
+    {L"requestprodukt", Ty::Item, Use::Optional, nullptr,
+     L"the product request in its exchange form; without it, or when the request cannot read it, the call answers "
+     L"\"valid\" false (no message of its own); service 36 also reads its Int32 \"rqp_setrandvbvorgabe\" (the "
+     L"edge-seal default: 1 the exchange, 2 \"avarresult\" 2, above 2 \"avardetail\" with the value)"},
+};
+constexpr Key kProduktDatenReply[] = {
+    {L"produkt", Ty::Item, Use::Optional, nullptr,
+     L"the checked product (construction calls: its construction data); left out when the check failed"},
+    {L"avardetail", Ty::Int32, Use::Optional, nullptr, L"what the edge-seal exchange holds (2 or 3), or the default"},
+    {L"avarresult", Ty::Int32, Use::Optional, nullptr, L"whether the edge-seal exchange is complete (1) or not (0)"},
+    {L"randvar", Ty::Item, Use::Optional, nullptr, L"the edge-seal exchange: the bases' and colours' short names"},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kRequestProduktReply[] = {
+    {L"requestprodukt", Ty::Item, Use::Optional, nullptr,
+     L"the request checked against the size limits and completed (construction calls only)"},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kFpDatenReply[] = {
+    {L"fpdaten", Ty::Bool, Use::Optional, nullptr,
+     L"construction calls: whether the size check took a follow-up product or a thicker pane"},
+    ORVAN_CONTROLLER_TAIL};
+const D kProduktDaten{L"the checked product description of a request", kProduktIdKeys, kProduktDatenReply};
+const D kRequestProdukt{L"the construction's request checked against the size limits and completed", kProduktIdKeys,
+                        kRequestProduktReply};
+const D kFpDaten{L"the construction's size check of a request", kProduktIdKeys, kFpDatenReply};
+constexpr Key kMappingKeys[] = {
+    {L"param1", Ty::String, Use::Optional, nullptr,
+     L"the call mode of the product description (\"2\" adds the further data)"},
+    {L"gpl", Ty::String, Use::Reported, nullptr, L"the glass price list (empty: the error reply, \"valid\" false)"},
+    {L"stdglas", Ty::String, Use::Reported, nullptr,
+     L"the standard-glass code of the price list (empty: the error reply, \"valid\" false)"},
+    {L"sglas_a", Ty::String, Use::Optional, nullptr, L"a special-glass code for the outer pane"},
+    {L"sglas_m", Ty::String, Use::Optional, nullptr, L"a special-glass code for the middle pane(s)"},
+    {L"sglas_i", Ty::String, Use::Optional, nullptr, L"a special-glass code for the inner pane"},
+    {L"sglas_1", Ty::String, Use::Optional, nullptr, L"a special-glass code placed by its standard use"},
+    {L"sglas_2", Ty::String, Use::Optional, nullptr, L"a special-glass code placed by its standard use"},
+    {L"sglas_3", Ty::String, Use::Optional, nullptr, L"a special-glass code placed by its standard use"},
+    {L"randp", Ty::Int32, Use::Optional, L"-1", L"the edge-seal profile number (another type: the default)"},
+    {L"randf", Ty::Int32, Use::Optional, L"0", L"the edge-profile colour number (another type: the default)"},
+    {L"szr_a", Ty::Int32, Use::Optional, L"-1", L"the width of cavity 1 (another type: the default)"},
+    {L"szr_i", Ty::Int32, Use::Optional, L"-1", L"the width of cavity 2 (another type: the default)"},
+};
+constexpr Key kMappingReply[] = {
+    {L"produkt", Ty::Item, Use::Optional, nullptr, L"the description of the mapped product, when it was written"},
+    {L"with_error", Ty::Bool, Use::Optional, nullptr, L"whether the error log holds messages"},
+    {L"errorlog", Ty::Sequence, Use::Optional, nullptr, L"the error log's messages, when there are any"},
+    {L"valid", Ty::Bool, Use::Optional, nullptr, L"whether every step of the mapping succeeded"},
+    {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
+};
+const D kMapProdukt{L"a glass product mapped from a standard-glass code and further external keys, described",
+                    kMappingKeys, kMappingReply};
+
+// Services 35, 40, 39, 37, 54, 56 and 60: the product by short names, the request in the call's own
+// parameters (the keys of the product description "produkt" that the host sends back, and the
+// request parameters "param1" (the call mode), "breite", "hoehe", "form", "flaeche", "gedreht",
+// "matart", "lang1", "lang2", "erftext", "auswert", "single2d", "multifp", "konstruktion", "setavar",
+// "randvar", "rv_changed", "hasstufenglas", "stg_changed", "glasstufe_form", "sch_changed",
+// "tw_outofdate", "permitted_by", "permitted_at").
+#define ORVAN_REQUEST_PARAMETERS                                                                             \
+  {L"param1", Ty::String, Use::Optional, nullptr,                                                            \
+   L"the call mode (\"2\" and \"3\" read the size; \"3\" requires \"breite\", \"hoehe\" and \"matart\"); when "        \
+   L"missing, \"APF_ERR_MISSING_XVALUE\" is logged"},                                                           \
+      {L"konstruktion", Ty::Bool, Use::Optional, nullptr,                                                     \
+       L"whether the host calls from its construction; without it the call modes \"2\" and \"3\" are"},            \
+      {L"breite", Ty::Double, Use::Optional, L"0", L"modes \"2\" and \"3\": the width in mm"},                       \
+      {L"hoehe", Ty::Double, Use::Optional, L"0", L"modes \"2\" and \"3\": the height in mm"},                       \
+      {L"form", Ty::Int32, Use::Optional, L"0", L"modes \"2\" and \"3\": the form code (an unknown one: 990)"},      \
+      {L"flaeche", Ty::Double, Use::Optional, L"0", L"modes \"2\" and \"3\": the area in m² (0: width x height)"},  \
+      {L"gedreht", Ty::Bool, Use::Optional, L"false", L"modes \"2\" and \"3\": the element is turned"},              \
+      {L"matart", Ty::Int32, Use::Optional, L"1", L"the frame material (2 to 5, else 1)"},                         \
+      {L"lang1", Ty::String, Use::Optional, L"", L"print language 1 (empty: the program's language)"},             \
+      {L"lang2", Ty::String, Use::Optional, L"", L"print language 2"},                                             \
+      {L"erftext", Ty::Bool, Use::Optional, L"false", L"the entry text is wanted"},                                \
+      {L"auswert", Ty::Bool, Use::Optional, L"false", L"evaluation"},                                              \
+      {L"single2d", Ty::Bool, Use::Optional, L"false", L"single 2D"},                                              \
+      {L"multifp", Ty::Bool, Use::Optional, L"false", L"several frame products"},                                  \
+      {L"setavar", Ty::Int32, Use::Optional, L"0", L"modes before \"3\": above 0 the proposal \"randvar\" is read"},  \
+      {L"randvar", Ty::Item, Use::Optional, nullptr, L"the edge-seal proposal (the layout service 60 answers)"},   \
+      {L"rv_changed", Ty::Bool, Use::Optional, L"false", L"the edge seal changed: \"randverbund\" is read"},         \
+      {L"randverbund", Ty::Item, Use::Optional, nullptr, L"the edge seal as \"produkt\" has it"},                   \
+      {L"hasstufenglas", Ty::Bool, Use::Optional, L"false", L"a stepped glass"},                                   \
+      {L"stg_changed", Ty::Bool, Use::Optional, L"false", L"the stepped glass changed: \"stufenglas\" is read"},     \
+      {L"glasstufe_form", Ty::Int32, Use::Optional, L"0", L"the step form"},                                       \
+      {L"stufenglas", Ty::Item, Use::Optional, nullptr, L"the stepped glass as \"produkt\" has it"},                \
+      {L"sch_changed", Ty::Bool, Use::Optional, L"false",                                                          \
+       L"the panes changed: \"scheibenaufbau\", \"eigenschaften\", \"tw_outofdate\" and \"technischewerte\" are read"}, \
+      {L"scheibenaufbau", Ty::Sequence, Use::Optional, nullptr, L"the panes and cavities as \"produkt\" has them"}, \
+      {L"eigenschaften", Ty::Item, Use::Optional, nullptr, L"the properties as \"produkt\" has them"},              \
+      {L"tw_outofdate", Ty::Bool, Use::Optional, nullptr, L"with \"sch_changed\": the technical values are out of date"}, \
+      {L"technischewerte", Ty::Item, Use::Optional, nullptr, L"the technical values as \"produkt\" has them"},      \
+      {L"multi_randverbund", Ty::Item, Use::Optional, nullptr, L"the edge seal of a product with several"},       \
+      {L"permitted_at", Ty::String, Use::Optional, L"", L"when the special permission was granted"}, {            \
+    L"permitted_by", Ty::String, Use::Optional, L"", L"who granted the special permission: not empty, errors "  \
+                                                     L"of the checks no longer make the product invalid"      \
+  }
+constexpr Key kByKeysKeys[] = {
+    {L"likey", Ty::String, Use::Logged, nullptr, L"the supplier's short name"},
+    {L"pdkey", Ty::String, Use::Logged, nullptr, L"the product's short name"},
+    ORVAN_REQUEST_PARAMETERS};
+constexpr Key kStdByKeyKeys[] = {
+    {L"stdpdkey", Ty::String, Use::Logged, nullptr, L"the standard product's short name"},
+    ORVAN_REQUEST_PARAMETERS};
+constexpr Key kTexteKeys[] = {
+    {L"likey", Ty::String, Use::Logged, nullptr, L"the supplier's short name"},
+    {L"pdkey", Ty::String, Use::Logged, nullptr, L"the product's short name"},
+    {L"fertext", Ty::Bool, Use::Optional, L"false", L"the production text is wanted"},
+    {L"bsttext", Ty::Bool, Use::Optional, L"false", L"the order text is wanted"},
+    ORVAN_REQUEST_PARAMETERS};
+#undef ORVAN_REQUEST_PARAMETERS
+constexpr Key kByKeysReply[] = {
+    {L"istfolgeprodukt", Ty::Bool, Use::Optional, nullptr,
+     L"construction calls: whether the check took a follow-up product; kept when a later step fails"},
+    {L"folgeproduktberechnunglog", Ty::Sequence, Use::Optional, nullptr,
+     L"construction calls, when the check took a follow-up product: how it came about, \"entry\" items"},
+    {L"produkt", Ty::Item, Use::Optional, nullptr,
+     L"the completed product (construction calls: its construction data); left out when the call failed"},
+    {L"needs_permission", Ty::Bool, Use::Optional, nullptr,
+     L"the checks logged an error and the request has no special permission"},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kRequestByKeysReply[] = {
+    {L"requestprodukt", Ty::Item, Use::Optional, nullptr,
+     L"the request with the component keys taken (construction calls: checked against the size limits)"},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kTexteReply[] = {
+    {L"produkt", Ty::Item, Use::Optional, nullptr,
+     L"service 54: the print texts; service 56: the order data and, when a text is wanted (\"erftext\", "
+     L"\"fertext\", \"bsttext\"), the print texts"},
+    ORVAN_CONTROLLER_TAIL};
+constexpr Key kRandAustauschReply[] = {
+    {L"avardetail", Ty::Int32, Use::Optional, nullptr, L"what the edge-seal exchange holds (2 or 3), when complete"},
+    {L"avarresult", Ty::Int32, Use::Optional, nullptr,
+     L"whether the exchange is complete (1) or not (0); a second one after \"randvar\" carries the code of a "
+     L"proposal the request read (\"setavar\")"},
+    {L"randvar", Ty::Item, Use::Optional, nullptr, L"the edge-seal exchange: the bases' and colours' short names"},
+    ORVAN_CONTROLLER_TAIL};
+const D kByKeys{L"the checked product of a supplier's and a product's short name, the request in the call's parameters",
+                kByKeysKeys, kByKeysReply};
+const D kStdByKey{L"the checked product of a standard product's short name, the request in the call's parameters",
+                  kStdByKeyKeys, kByKeysReply};
+const D kRequestByKeys{L"the request of a product by short names with its component keys taken", kByKeysKeys,
+                       kRequestByKeysReply};
+const D kProduktTexte{L"the print texts of a product by short names", kTexteKeys, kTexteReply};
+const D kBestellTexte{L"the order data of a product by short names, with the print texts when asked for", kTexteKeys,
+                      kTexteReply};
+const D kRandAustauschByKeys{L"the edge-seal exchange of a product by short names", kByKeysKeys,
+                             kRandAustauschReply};
+
+// Service 41: a supplier's model surcharges.
+constexpr Key kModellZuschlagKeys[] = {
+    {L"likey", Ty::String, Use::Logged, nullptr, L"the supplier's short name"},
+    {L"param1", Ty::String, Use::Optional, nullptr,
+     L"\"single\" (any case) lists the surcharges of one form only; when missing, \"APF_ERR_MISSING_XVALUE\" is "
+     L"logged and every surcharge is listed with \"valid\" true"},
+    {L"form", Ty::Int32, Use::Optional, nullptr,
+     L"required with \"single\" (missing: \"APF_ERR_MISSING_XVALUE\" logged, \"valid\" false): the form number; it "
+     L"and each surcharge's form are capped at 990 before they are compared"},
+};
+constexpr Key kModellZuschlag[] = {
+    {L"form", Ty::Int32, Use::Optional, nullptr, L"the form number"},
+    {L"zuschlagsatz_glas", Ty::Double, Use::Optional, nullptr, L"the rate on glass in percent (0 for form 0)"},
+    {L"zuschlagsatz_sprossen", Ty::Double, Use::Optional, nullptr, L"the rate on glazing bars (0 for form 0)"},
+    {L"zuschlagsatz_sandwich", Ty::Double, Use::Optional, nullptr, L"the rate on sandwich products (0 for form 0)"},
+};
+constexpr Key kModellZuschlagReply[] = {
+    {L"modellzuschlagliste", Ty::Sequence, Use::Optional, nullptr,
+     L"the \"modellzuschlag\" items in the settings' order; left out when the call failed", Cl::All, {},
+     kModellZuschlag},
+    ORVAN_CONTROLLER_TAIL};
+const D kModellZuschlaege{L"the model surcharges of a supplier's settings, all or those of one form",
+                          kModellZuschlagKeys, kModellZuschlagReply};
 
 constexpr bool kNeedsDb = true;
 constexpr bool kNoDb = false;
@@ -487,50 +920,55 @@ Table BuildTable() {
        kGlasKurzBez},
       {28, L"V_GlasLieferantServiceAgent::DeleteLieferant", kNeedsDb, false, Bind<F::E>(&Lief::DeleteLieferant),
        kDeleteLieferant},
-      {29, L"V_GlasExternServiceAgent::Evaluate", kNeedsDb, false, Bind<F::F>(&Ext::Evaluate)},
-      {30, L"V_GlasProduktServiceAgent::ProduktCheckUp", kNeedsDb, false, Bind<F::C>(&Prod::ProduktCheckUp)},
-      {31, L"V_GlasExternServiceAgent::GetFpDaten", kNeedsDb, false, Bind<F::C>(&Ext::GetFpDaten)},
+      {29, L"V_GlasExternServiceAgent::Evaluate", kNeedsDb, false, Bind<F::F>(&Ext::Evaluate), kEvaluation},
+      {30, L"V_GlasProduktServiceAgent::ProduktCheckUp", kNeedsDb, false, Bind<F::C>(&Prod::ProduktCheckUp),
+       kProduktCheckUp},
+      {31, L"V_GlasExternServiceAgent::GetFpDaten", kNeedsDb, false, Bind<F::C>(&Ext::GetFpDaten), kFpDaten},
       {32, L"V_GlasUpgradeAgent::UpgradeStructureStep", kNeedsDb, false, Bind<F::E>(&Upg::UpgradeStructureStep),
        kSchemaStep},
       {33, L"V_GlasUpgradeAgent::UpgradeDataStep", kNeedsDb, false, Bind<F::E>(&Upg::UpgradeDataStep), kDataStep},
-      {34, L"V_GlasExternServiceAgent::GetStdProduktTree", kNeedsDb, false, Bind<F::C>(&Ext::GetStdProduktTree)},
-      {35, L"V_GlasExternServiceAgent::GetProduktByKeys", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktByKeys)},
-      {36, L"V_GlasExternServiceAgent::GetProduktDaten", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktDaten)},
+      {34, L"V_GlasExternServiceAgent::GetStdProduktTree", kNeedsDb, false, Bind<F::C>(&Ext::GetStdProduktTree),
+       kStdProduktTree},
+      {35, L"V_GlasExternServiceAgent::GetProduktByKeys", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktByKeys), kByKeys},
+      {36, L"V_GlasExternServiceAgent::GetProduktDaten", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktDaten),
+       kProduktDaten},
       {37, L"V_GlasExternServiceAgent::GetRequestProduktByKeys", kNeedsDb, false,
-       Bind<F::C>(&Ext::GetRequestProduktByKeys)},
-      {38, L"V_GlasExternServiceAgent::CheckRequestProdukt", kNeedsDb, false, Bind<F::C>(&Ext::CheckRequestProdukt)},
-      {39, L"V_GlasExternServiceAgent::GetStdProduktByKey", kNeedsDb, false, Bind<F::C>(&Ext::GetStdProduktByKey)},
-      {40, L"V_GlasExternServiceAgent::GetProduktByKeys2", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktByKeys2)},
+       Bind<F::C>(&Ext::GetRequestProduktByKeys), kRequestByKeys},
+      {38, L"V_GlasExternServiceAgent::CheckRequestProdukt", kNeedsDb, false, Bind<F::C>(&Ext::CheckRequestProdukt),
+       kRequestProdukt},
+      {39, L"V_GlasExternServiceAgent::GetStdProduktByKey", kNeedsDb, false, Bind<F::C>(&Ext::GetStdProduktByKey), kStdByKey},
+      {40, L"V_GlasExternServiceAgent::GetProduktByKeys2", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktByKeys2), kByKeys},
       {41, L"V_GlasExternServiceAgent::GetModellZuschlagListe", kNeedsDb, false,
-       Bind<F::C>(&Ext::GetModellZuschlagListe)},
-      {42, L"V_GlasExternServiceAgent::MapProdukt", kNeedsDb, false, Bind<F::C>(&Ext::MapProdukt)},
+       Bind<F::C>(&Ext::GetModellZuschlagListe), kModellZuschlaege},
+      {42, L"V_GlasExternServiceAgent::MapProdukt", kNeedsDb, false, Bind<F::C>(&Ext::MapProdukt), kMapProdukt},
       {43, L"V_GlasExternServiceAgent::ExistsStandardProdukt", kNeedsDb, false,
-       Bind<F::C>(&Ext::ExistsStandardProdukt)},
+       Bind<F::C>(&Ext::ExistsStandardProdukt), kExistsStdProdukt},
       {44, L"V_GlasExternServiceAgent::GetSystemSprossenTexte", kNeedsDb, false,
-       Bind<F::C>(&Ext::GetSystemSprossenTexte)},
+       Bind<F::C>(&Ext::GetSystemSprossenTexte), kSystemSprossenTexte},
       {45, L"V_BOServiceAgent::GetBOListPaged", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListPaged), kPaged},
       {46, L"V_BOServiceAgent::GetBOListByQuery", kNeedsDb, false, Bind<F::E>(&Bo::GetBOListByQuery), kQuery},
-      {47, L"V_GlasExternServiceAgent::CompleteSprosse", kNeedsDb, false, Bind<F::C>(&Ext::CompleteSprosse)},
+      {47, L"V_GlasExternServiceAgent::CompleteSprosse", kNeedsDb, false, Bind<F::C>(&Ext::CompleteSprosse),
+       kCompleteSprosse},
       {48, L"V_GlasExternServiceAgent::PrepareSprossenRequest", kNeedsDb, false,
-       Bind<F::C>(&Ext::PrepareSprossenRequest)},
+       Bind<F::C>(&Ext::PrepareSprossenRequest), kPrepareSprossenRequest},
       {49, L"V_GlasExternServiceAgent::CompleteSprosseFromItem", kNeedsDb, false,
-       Bind<F::C>(&Ext::CompleteSprosseFromItem)},
-      {50, L"V_GlasExternServiceAgent::MapSprosse", kNeedsDb, false, Bind<F::C>(&Ext::MapSprosse)},
+       Bind<F::C>(&Ext::CompleteSprosseFromItem), kCompleteSprosseFromItem},
+      {50, L"V_GlasExternServiceAgent::MapSprosse", kNeedsDb, false, Bind<F::C>(&Ext::MapSprosse), kMapSprosse},
       {51, L"V_GlasExternServiceAgent::CheckReload", kNeedsDb, false, Bind<F::G>(&Ext::CheckReload), kFullReload},
       {52, L"V_GlasExternServiceAgent::CheckReload", kNeedsDb, true, Bind<F::G>(&Ext::CheckReload), kQuickReload},
       {53, L"V_GlasUpgradeAgent::RecreateViews", kNeedsDb, false, Bind<F::E>(&Upg::RecreateViews), kRecreateViews},
-      {54, L"V_GlasExternServiceAgent::GetProduktTexte", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktTexte)},
+      {54, L"V_GlasExternServiceAgent::GetProduktTexte", kNeedsDb, false, Bind<F::C>(&Ext::GetProduktTexte), kProduktTexte},
       {55, L"V_GlasExternServiceAgent::GetProduktDuplikatListe", kNeedsDb, false,
        Bind<F::C>(&Ext::GetProduktDuplikatListe), kProduktDuplikate},
       {56, L"V_GlasExternServiceAgent::GetProduktBestellTexte", kNeedsDb, false,
-       Bind<F::C>(&Ext::GetProduktBestellTexte)},
+       Bind<F::C>(&Ext::GetProduktBestellTexte), kBestellTexte},
       {57, L"V_GlasExternServiceAgent::GetGlasDickenListe", kNeedsDb, false, Bind<F::C>(&Ext::GetGlasDickenListe),
        kGlasDicken},
       {58, L"V_GlasExternServiceAgent::CorrectVerbundglasAufbau", kNeedsDb, false,
-       Bind<F::C>(&Ext::CorrectVerbundglasAufbau)},
+       Bind<F::C>(&Ext::CorrectVerbundglasAufbau), kVerbundKorrektur},
       {59, L"V_GlasExternServiceAgent::EvaluateArtikelPreise", kNeedsDb, false, Bind<F::H>(&Ext::EvaluateArtikelPreise),
        kArtikelPreise},
-      {60, L"V_GlasExternServiceAgent::GetRandAustausch", kNeedsDb, false, Bind<F::C>(&Ext::GetRandAustausch)},
+      {60, L"V_GlasExternServiceAgent::GetRandAustausch", kNeedsDb, false, Bind<F::C>(&Ext::GetRandAustausch), kRandAustauschByKeys},
       {61, L"V_GlasProduktServiceAgent::IsRandAustauschErlaubt", kNeedsDb, false,
        Bind<F::C>(&Prod::IsRandAustauschErlaubt), kEdgeExchange},
   };

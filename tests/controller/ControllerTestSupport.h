@@ -12,11 +12,23 @@
 #include "../supply/SupplyTestSupport.h"
 #include "fnd/VExchange.h"
 #include "fnd/VId.h"
+#include "fnd/VLanguageSettings.h"
+#include "panecore/VGlasMassgrenzen.h"
 
 namespace controller_test {
 
 using namespace bo_test;
 using supply_test::SupplyServices;
+
+// Class numbers of the master data the glazing-bar and mapping tests store.
+inline constexpr int kFarbBasis = 3;
+inline constexpr int kPreisgruppe = 6;
+inline constexpr int kKomponentenBasis = 8;
+inline constexpr int kEinstellungen = 12;
+inline constexpr int kMappingSonderglas = 27;
+inline constexpr int kMappingAbstandhalter = 28;
+inline constexpr int kMappingSprosse = 29;
+inline constexpr int kMappingProfilFarbe = 33;
 
 struct Pane {
   V_ID glas;
@@ -75,6 +87,23 @@ inline V_ExchangeItemClass* ProduktBo(const V_ID& supplier, const wchar_t* kurzB
   return bo;
 }
 
+// A size-limit record: active, largest area, smallest and largest width, smallest and largest
+// height, side ratio 1, threshold, side ratio 2.
+inline V_GlasMassgrenzen Massgrenzen(bool aktiv, double flaeche, double minB, double maxB, double minH, double maxH,
+                                     int sv1z = 0, int sv1n = 0, double kante = 0.0, int sv2z = 0, int sv2n = 0) {
+  V_GlasMassgrenzen m;
+  m.SetAktiv(aktiv);
+  m.SetMaxFlaeche(flaeche);
+  m.SetMinBreite(minB);
+  m.SetMaxBreite(maxB);
+  m.SetMinHoehe(minH);
+  m.SetMaxHoehe(maxH);
+  m.SetSeitenVerhaeltnis1(sv1z, sv1n);
+  m.SetKantenLaenge(kante);
+  m.SetSeitenVerhaeltnis2(sv2z, sv2n);
+  return m;
+}
+
 // The values of the items of a sequence, one text per item: its values joined by "|" (flags as 1
 // and 0, numbers as %g).
 inline std::vector<std::wstring> Rows(const V_ExchangeItemSequence* sequence) {
@@ -100,5 +129,20 @@ inline std::vector<std::wstring> Rows(const V_ExchangeItemSequence* sequence) {
   }
   return rows;
 }
+
+// Makes the language current for its life (the message texts of a resource made meanwhile are in
+// it), then restores the one before.
+class CurrentLanguage {
+ public:
+  explicit CurrentLanguage(const wchar_t* language) : m_before(VGetLanguageSettings()->GetCurrentLanguage()) {
+    VGetLanguageSettings()->SetCurrentLanguage(language);
+  }
+  ~CurrentLanguage() { VGetLanguageSettings()->SetCurrentLanguage(m_before); }
+  CurrentLanguage(const CurrentLanguage&) = delete;
+  CurrentLanguage& operator=(const CurrentLanguage&) = delete;
+
+ private:
+  V_LStringW m_before;
+};
 
 }  // namespace controller_test

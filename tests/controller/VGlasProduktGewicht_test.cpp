@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ControllerTestSupport.h"
 #include "controller/VGlasProduktDataControler.h"
 #include "panecore/VGlasDicke.h"
 #include "panecore/VGlasGlas.h"
@@ -55,17 +56,7 @@ TEST(ProduktGewicht, PaneWeightPerSquareMetre) {
 // height, side ratio 1, threshold, side ratio 2.
 V_GlasMassgrenzen R(bool aktiv, double flaeche, double minB, double maxB, double minH, double maxH, int sv1z = 0,
                     int sv1n = 0, double kante = 0.0, int sv2z = 0, int sv2n = 0) {
-  V_GlasMassgrenzen m;
-  m.SetAktiv(aktiv);
-  m.SetMaxFlaeche(flaeche);
-  m.SetMinBreite(minB);
-  m.SetMaxBreite(maxB);
-  m.SetMinHoehe(minH);
-  m.SetMaxHoehe(maxH);
-  m.SetSeitenVerhaeltnis1(sv1z, sv1n);
-  m.SetKantenLaenge(kante);
-  m.SetSeitenVerhaeltnis2(sv2z, sv2n);
-  return m;
+  return controller_test::Massgrenzen(aktiv, flaeche, minB, maxB, minH, maxH, sv1z, sv1n, kante, sv2z, sv2n);
 }
 
 std::string Text(const V_GlasMassgrenzen& m) {

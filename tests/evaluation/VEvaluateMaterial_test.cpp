@@ -106,7 +106,7 @@ class ArticlePricesService : public ArticlePrices {
   IOrvan* m_provider = nullptr;
 };
 
-TEST_F(ArticlePricesService, Service59AnswersFromTheServerWhile29StaysUnavailable) {
+TEST_F(ArticlePricesService, Service59AnswersFromTheServerAnd29ReadsItsOwnRequest) {
   V_DebugOutputCapture capture;
   V_ExchangeItemClass request(L"request");
   request.AddValue(L"key", X_String(L"FLOAT-6"));
@@ -123,10 +123,14 @@ TEST_F(ArticlePricesService, Service59AnswersFromTheServerWhile29StaysUnavailabl
             PxsSha256Hex(V_LStringW(kConnectionMarker).ToUtf8()));
   EXPECT_EQ(capture.Joined().find(kConnectionMarker), std::wstring::npos);
 
-  V_Error unavailable;
-  EXPECT_EQ(m_provider->ExecuteService(29, &request, &unavailable), nullptr);
-  ASSERT_EQ(unavailable.GetCount(), 1u);
-  EXPECT_EQ(unavailable.GetEntry(0).text, V_LStringW(L"service 29 is not available in this build"));
+  // Service 29 answers now, and refuses the article request as an evaluation request.
+  V_Error refused;
+  std::unique_ptr<V_ExchangeItemClass> evaluation(m_provider->ExecuteService(29, &request, &refused));
+  ASSERT_NE(evaluation, nullptr) << refused.ToText().ToUtf8();
+  const std::string written = Write(*evaluation);
+  EXPECT_NE(written.find(R"("valid":false,"return":true}})"), std::string::npos) << written;
+  EXPECT_NE(written.find(R"(TakeExchangeItemData: \"lieferant\" missing!)"), std::string::npos) << written;
+  EXPECT_EQ(m_server.Records().size(), 1u);  // no article was asked for
 }
 
 TEST_F(ArticlePricesService, Service59WithoutAServerAnswersInvalidWithTheConnectionMessages) {

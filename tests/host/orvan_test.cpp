@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/PxsServerProcess.h"
@@ -1386,6 +1388,502 @@ TEST_F(Host, AFalseAnswerWithoutAnErrorIsExplained) {
               std::string::npos)
         << run.err;
   }
+}
+
+// The check-up example: a rule and a layout stored with archives made from their readable form, then
+// service 30 on a description without and with "extern" (the external list after the first in one
+// "prresult"), and without "prkid".
+TEST_F(Host, CheckUpExampleChecksADescriptionAgainstItsRule) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/checkup.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.err, "");  // every key of the calls is one their services read
+  const json results = json::parse(run.out);
+  const std::vector<int> services = {14, 17, 23, 23, 23, 30, 30, 30, 15};
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    if (i != 7) {
+      EXPECT_EQ(results[i]["errors"], json::array());
+    }
+  }
+  const json note = json::parse(R"({"entry": {"$version": 1, "kind": "note", "text": "Der Psi-Wert liegt ueber 0,05.",
+      "code": 0}})");
+  const json hint = json::parse(R"({"entry": {"$version": 1, "kind": "hint",
+      "text": "Die aeussere Scheibe ist dicker als 8 mm.", "code": 0}})");
+  const json error = json::parse(R"({"entry": {"$version": 1, "kind": "error", "text": "Ohne Gasfuellung.", "code": 1,
+      "messages": [{"message": {"kind": "text", "text": "Ohne Gasfuellung.", "code": 1, "detail": false}}]}})");
+  const json external = json::parse(R"({"entry": {"$version": 1, "kind": "error",
+      "text": "Die Struktur liegt zum Scheibenzwischenraum.", "code": 2, "messages": [{"message": {"kind": "text",
+      "text": "Die Struktur liegt zum Scheibenzwischenraum.", "code": 2, "detail": false}}]}})");
+  EXPECT_EQ(results[5]["reply"], json({{"service_data", {{"prresult", {note, hint, error}}, {"b_ret", true}}}}));
+  EXPECT_EQ(results[6]["reply"],
+            json({{"service_data", {{"prresult", {note, hint, error, external}}, {"b_ret", true}}}}));
+  EXPECT_EQ(results[7]["reply"], json::parse(R"({"service_data": {"b_ret": false}})"));
+  ASSERT_EQ(results[7]["errors"].size(), 1u);
+  EXPECT_EQ(results[7]["errors"][0]["key"], "APF_ERR_MISSING_XVALUE");
+  EXPECT_EQ(results[7]["errors"][0]["params"], json::array({"prkid"}));
+}
+
+// The script's results are the calls of the services in order, each without errors, and every call
+// of a service outside `controllers` answers "b_ret" true.
+void ExpectCallsAnswered(const json& results, const std::vector<int>& services, const std::vector<int>& controllers) {
+  ASSERT_EQ(results.size(), services.size()) << results.dump();
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    EXPECT_EQ(results[i]["errors"], json::array());
+    if (std::find(controllers.begin(), controllers.end(), services[i]) == controllers.end()) {
+      EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
+    }
+  }
+}
+
+// The tree example: the user's supplier settings hold a product-group tree; service 34 answers it in
+// each mode with the standard products where the mode puts them (never the inactive one), mode "1"
+// the products of the group a node's path names; service 43 a found, an inactive and an unknown
+// standard product; a second run answers the same.
+TEST_F(Host, TreeExampleAnswersEachMode) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/tree.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  std::vector<int> services = {14, 17};
+  services.insert(services.end(), 8, 23);
+  services.insert(services.end(), {34, 34, 34, 34, 34, 34, 43, 43, 43});
+  services.insert(services.end(), 8, 25);
+  services.push_back(15);
+  ExpectCallsAnswered(results, services, {34, 43});
+  if (HasFatalFailure()) return;
+  const json std = json::parse(
+      R"({"produkt": {"stdpdkey": "STD", "stdpdbez": "Standard-Isolierglas", "likey": "GLASCO", "pdkey": "ISO-WS"}})");
+  const json ws2 = json::parse(
+      R"({"produkt": {"stdpdkey": "WS-2", "stdpdbez": "Waermeschutz zweifach", "likey": "GLASCO", "pdkey": "ISO-WS"}})");
+  const json ss1 = json::parse(
+      R"({"produkt": {"stdpdkey": "SS-1", "stdpdbez": "Schallschutz", "likey": "GLASCO", "pdkey": "ISO-SS"}})");
+  // The tree, with the product lists of the root, of "Zweifach" and of "Schallschutz" as given.
+  const auto tree = [](const json& root, const json& zweifach, const json& schall) {
+    const auto node = [](const char* bez, const char* path, const json& produkte, const json& childs) {
+      json n = {{"bez", bez}, {"path", path}};
+      if (!produkte.empty()) n["produktliste"] = produkte;
+      if (!childs.empty()) n["treeliste"] = childs;
+      return json{{"node", n}};
+    };
+    const json none = json::array();
+    const json waerme = node("Waermeschutz", "Glasliste\\11",
+                             none, json::array({node("Zweifach", "Glasliste\\11\\12", zweifach, none),
+                                                 node("Dreifach", "Glasliste\\11\\13", none, none)}));
+    return json{{"service_data",
+                 {{"treeliste", json::array({node("Standardprodukte", "Glasliste", root,
+                                                 json::array({waerme, node("Schallschutz", "Glasliste\\14", schall, none)}))})},
+                  {"valid", true},
+                  {"return", true}}}};
+  };
+  const json none = json::array();
+  EXPECT_EQ(results[10]["reply"], tree(none, none, none));
+  EXPECT_EQ(results[11]["reply"], tree(json::array({std}), none, none));
+  EXPECT_EQ(results[12]["reply"], tree(json::array({std}), json::array({ws2}), json::array({ss1})));
+  const auto list = [](const json& produkt) {
+    return json{{"service_data", {{"produktliste", json::array({produkt})}, {"valid", true}, {"return", true}}}};
+  };
+  EXPECT_EQ(results[13]["reply"], list(ws2));
+  EXPECT_EQ(results[14]["reply"], list(std));
+  EXPECT_EQ(results[15]["reply"], json::parse(R"({"service_data": {"return": false}})"));
+  EXPECT_EQ(results[16]["reply"], json::parse(R"({"service_data": {"likey": "GLASCO", "pdkey": "ISO-WS",
+      "pdbez": "Isolierglas Waermeschutz", "stdpdkey": "WS-2", "stdpdbez": "Waermeschutz zweifach",
+      "with_error": false, "valid": true, "return": true}})"));
+  const json& inactive = results[17]["reply"]["service_data"];
+  EXPECT_EQ(inactive["pdkey"], "ISO-SS");
+  EXPECT_EQ(inactive["with_error"], true);
+  EXPECT_EQ(inactive["errorlog"][0]["entry"]["messages"][0]["message"]["key"], "GLAS_MSG_EXISTS_STDPRODUKT_NOTACTIVE");
+  EXPECT_EQ(inactive["valid"], true);
+  const json& unknown = results[18]["reply"]["service_data"];
+  EXPECT_EQ(unknown["errorlog"][0]["entry"]["messages"][0]["message"]["key"], "GLAS_MSG_EXISTS_STDPRODUKT_NOTFOUND");
+  EXPECT_EQ(unknown["errorlog"][0]["entry"]["messages"][0]["message"]["param"], "UNBEKANNT");
+  EXPECT_EQ(unknown["valid"], false);
+  EXPECT_EQ(unknown["return"], true);
+  Outcome again = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
+// The laminate example: a supplier's laminated glasses built from another supplier's glasses and
+// interlayers; service 58 answers one message per repair, from the last layer to the first; the
+// glasses read back hold other archives than the script stored; a second correction finds nothing.
+TEST_F(Host, LaminateCorrectionExampleRepairsEveryLayer) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/laminate_correction.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  std::vector<int> services = {14, 17};
+  services.insert(services.end(), 12, 23);
+  services.insert(services.end(), {58, 21, 21, 58});
+  services.insert(services.end(), 12, 25);
+  services.push_back(15);
+  ExpectCallsAnswered(results, services, {58});
+  if (HasFatalFailure()) return;
+  const auto message = [](const char* glas, double dicke, const char* text) {
+    return json{{"gvm_glas_verbundaufbau_meldung",
+                 {{"lieferant_kurzbez", "GLASCO"}, {"gvm_glas_key", glas}, {"gvm_glas_dicke", dicke},
+                  {"gvm_glas_meldung", text}}}};
+  };
+  const json corrected = {
+      {"service_data",
+       {{"glas_verbundaufbau_meldung_liste",
+         json::array(
+             {message("VSG-44.2", 8.76, "Das Schichtglas \"FLOAT-5\" wurde durch das gleichnamige Glas des Lieferanten ersetzt."),
+              message("VSG-44.2", 8.76,
+                      "Das Glas \"FLOAT-5\" des Lieferanten gibt es nicht in 4.00 mm: die Schicht erhaelt seine Dicke "
+                      "5.00 mm."),
+              message("VSG-44.2", 8.76,
+                      "Die Zwischenschicht \"PVB-0.76\" wurde durch die gleichnamige Zwischenschicht des Lieferanten "
+                      "ersetzt."),
+              message("VSG-44.2", 8.76, "Das Schichtglas \"FLOAT-4\" wurde durch das gleichnamige Glas des Lieferanten ersetzt."),
+              message("VSG-33.1", 7.76, "Der Lieferant hat kein Glas \"FLOAT-6\": die Schicht wurde entfernt.")})},
+        {"with_error", false},
+        {"valid", true},
+        {"return", true}}}};
+  EXPECT_EQ(results[14]["reply"], corrected);
+  const json stored = json::parse(ReadAll(script));
+  EXPECT_NE(results[15]["reply"]["service_data"]["bo"]["archiv"], stored[12]["request"]["bo"]["archiv"]);
+  EXPECT_NE(results[16]["reply"]["service_data"]["bo"]["archiv"], stored[13]["request"]["bo"]["archiv"]);
+  EXPECT_EQ(results[17]["reply"], json::parse(R"({"service_data": {"glas_verbundaufbau_meldung_liste": [],
+      "with_error": false, "valid": true, "return": true}})"));
+}
+
+// The glazing-bar example: service 48 answers the bar request as "sprosse", which the script passes
+// unchanged to service 49; 49 and 47 answer the same completed bar (GOLD, two colours, thicknesses and
+// order codes per cavity, texts in two languages), 50 maps the host's bar and colour numbers and 44
+// names the system keys; a second run answers the same.
+TEST_F(Host, GlazingBarsExampleCompletesPreparesMapsAndNamesABar) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/glazing_bars.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  const json results = json::parse(run.out);
+  std::vector<int> services = {14, 17};
+  services.insert(services.end(), 8, 23);
+  services.insert(services.end(), {48, 49, 47, 50, 44});
+  services.insert(services.end(), 8, 25);
+  services.push_back(15);
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    EXPECT_EQ(results[i]["errors"], json::array());
+  }
+  const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
+  // 48's "sprosse" is the item the script hands to 49 (its doubles written as plain numbers).
+  std::ifstream file(script);
+  json request = json::parse(file)[11]["request"]["sprosse"];
+  for (auto& [key, value] : request.items()) {
+    if (value.is_object() && value.contains("$double")) value = value["$double"];
+  }
+  EXPECT_EQ(data(10)["sprosse"], request);
+  EXPECT_EQ(data(10)["valid"], true);
+  const json sprosse = json::parse(R"({"likey": "FIXGLAS", "sprkey": "WS18", "sprbez": "Wiener Sprosse 18",
+      "sprtext": "Sprosse 18 mm", "sprtext2": "bar 18 mm", "sprfarbekey": "GOLD", "sprfarbebez": "Gold",
+      "sys_sprkey": "SP18", "sys_sprbreite": 18.0, "sys_sprfarbekey": "GOLD", "sys_sprlagekey": "MITTE",
+      "sprlagebez": "Mitte", "sprlagetext": "Lage Mitte", "sprlagetext2": "middle", "sprdickeszr1": 10.0,
+      "sprbestell1": "", "sprdickeszr2": 8.0, "sprbestell2": "S8-GO", "sprresultflag": 4, "sprbemerkung": "Pos. 1",
+      "sprossenfarbe_changed": false, "sprossenfarbe_aus_einzelfabren": false, "sprfarbetext": "gold",
+      "sprfarbetext2": "gold", "sprossenfarben": [
+          {"sprossefarbe": {"sprossefarbe_rgbrot": 192, "sprossefarbe_rgbgruen": 160, "sprossefarbe_rgbblau": 0,
+                            "sprossefarbe_ral": "1036"}},
+          {"sprossefarbe": {"sprossefarbe_rgbrot": 240, "sprossefarbe_rgbgruen": 240, "sprossefarbe_rgbblau": 240,
+                            "sprossefarbe_ral": "9016"}}]})");
+  for (std::size_t i : {11u, 12u}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(data(i)["sprosse"], sprosse);
+    EXPECT_EQ(data(i)["valid"], true);
+    EXPECT_EQ(data(i)["with_error"], false);
+  }
+  EXPECT_EQ(data(13)["sprosse"], json::parse(R"({"sys_sprkey": "SP18", "sys_sprbreite": 18.0,
+      "sys_sprfarbekey": "GOLD", "sys_sprfarbeinnen": "WEISS", "sys_sprfarbeaussen": "GOLD"})"));
+  EXPECT_EQ(data(14)["sprosse"], json::parse(R"({"sys_sprkey": "SP18", "sys_sprbez": "Sprosse 18 mm",
+      "sys_sprbreite": 18.0, "sys_sprfarbekey": "GOLD", "sys_sprfarbebez": "Gold", "sys_sprlagekey": "MITTE",
+      "sys_sprlagebez": "Mitte"})"));
+  Outcome again = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(json::parse(again.out), results);
+}
+
+// The product-data example: a construction's round trip on stored master data. Service 38 completes
+// a request that breaks its product's width with the follow-up product; the answered request goes
+// back unchanged into 31 and 36 (the script holds it as 38 answers it); a second 36 asks for the
+// edge-seal default. Without "rqp_setrandvbvorgabe" service 36 leaves the reader's missing-value
+// error in the call's errors, not in "errorlog".
+TEST_F(Host, ProductDataExampleRunsTheConstructionsRoundTrip) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/product_data.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const json results = json::parse(run.out);
+  std::vector<int> services = {14, 17};
+  services.insert(services.end(), 13, 23);
+  services.insert(services.end(), {38, 31, 36, 36, 15});
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  for (std::size_t i = 0; i < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    if (i != 17) {
+      EXPECT_EQ(results[i]["errors"], json::array());
+    }
+    if (services[i] == 14 || services[i] == 17 || services[i] == 23 || services[i] == 15) {
+      EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true);
+    }
+  }
+  const json& completed = results[15]["reply"]["service_data"];
+  const auto ordered = nlohmann::ordered_json::parse(run.out);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : ordered[15]["reply"]["service_data"].items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"requestprodukt", "with_error", "valid", "return"}));
+  EXPECT_EQ(completed["valid"], true);
+  EXPECT_EQ(completed["requestprodukt"]["rqp_folgeprodukt"], true);
+  EXPECT_EQ(completed["requestprodukt"]["rqp_serviceprodukt"]["arbeitsprodukt"]["kurzbez"], "ISO-GROSS");
+  // The request goes on exactly as 38 answered it.
+  std::ifstream in(script);
+  const json calls = json::parse(in);
+  for (std::size_t i : {16u, 17u}) {
+    EXPECT_EQ(calls[i]["request"]["requestprodukt"], completed["requestprodukt"]);
+  }
+  EXPECT_EQ(results[16]["reply"], json::parse(R"({"service_data": {"fpdaten": false, "with_error": false,
+      "valid": true, "return": true}})"));
+  const json& daten = results[17]["reply"]["service_data"];
+  EXPECT_EQ(daten["produkt"]["pdkey"], "ISO-GROSS");
+  EXPECT_EQ(daten["valid"], true);
+  EXPECT_EQ(daten["with_error"], false);
+  ASSERT_EQ(results[17]["errors"].size(), 1u);
+  EXPECT_EQ(results[17]["errors"][0]["key"], "APF_ERR_MISSING_XVALUE");
+  EXPECT_EQ(results[17]["errors"][0]["params"], json::array({"rqp_setrandvbvorgabe"}));
+  const json& vorgabe = results[18]["reply"]["service_data"];
+  keys.clear();
+  for (const auto& [key, value] : ordered[18]["reply"]["service_data"].items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"produkt", "avardetail", "avarresult", "randvar", "with_error", "valid",
+                                            "return"}));
+  EXPECT_EQ(vorgabe["avardetail"], 2);
+  EXPECT_EQ(vorgabe["avarresult"], 1);
+  EXPECT_EQ(vorgabe["randvar"], json::parse(R"({"avarkey": "ALU", "afarbkey": "WEISS", "druckvarflag": false})"));
+}
+
+// The product-mapping example: the master data and the host's numbers and codes stored, then
+// service 42 with the standard glass alone, with a special glass, edge seal and cavity width, with
+// the mapping's replacements, and without a price list.
+TEST_F(Host, ProductMappingExampleMapsStandardGlassesWithAndWithoutReplacements) {
+  Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/product_mapping.json"});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const json results = json::parse(run.out);
+  ASSERT_EQ(results.size(), 22u) << run.out;
+  for (std::size_t i = 2; i < 17; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true) << run.out;
+  }
+  const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
+  const auto pane = [&](std::size_t i, std::size_t n) { return data(i)["produkt"]["scheibenaufbau"][n]; };
+  const auto keys = [&](std::size_t i) {
+    const json reply = data(i);
+    std::vector<std::string> k;
+    for (auto it = reply.begin(); it != reply.end(); ++it) k.push_back(it.key());
+    return k;
+  };
+  // The names of a reply (the JSON form sorts them; their order is the controller tests' matter).
+  using Keys = std::vector<std::string>;
+  const auto sorted = [](Keys k) {
+    std::sort(k.begin(), k.end());
+    return k;
+  };
+
+  // The standard glass alone: the stored product.
+  EXPECT_EQ(keys(17), sorted({"produkt", "with_error", "valid", "return"}));
+  EXPECT_EQ(data(17)["valid"], true);
+  EXPECT_EQ(data(17)["produkt"]["pdkey"], "ISO 4-16-4");
+  EXPECT_EQ(data(17)["produkt"]["sch_changed"], false);
+  EXPECT_EQ(pane(17, 0)["scheibe"]["sckey"], "FLOAT");
+
+  // The special glass outside, the spacer in white, the cavity of 15 mm taken as 16 mm.
+  EXPECT_EQ(keys(18), sorted({"produkt", "with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(data(18)["valid"], true);
+  EXPECT_EQ(data(18)["produkt"]["sch_changed"], true);
+  EXPECT_EQ(data(18)["produkt"]["rv_changed"], true);
+  EXPECT_EQ(pane(18, 0)["scheibe"]["sckey"], "ORN");
+  EXPECT_EQ(pane(18, 0)["scheibe"]["scdicke"], 8.0);
+  EXPECT_EQ(pane(18, 1)["szr"]["szdicke"], 16.0);
+  EXPECT_EQ(data(18)["produkt"]["randverbund"]["afkey"], "weiss");
+  ASSERT_EQ(data(18)["errorlog"].size(), 1u);
+  EXPECT_EQ(data(18)["errorlog"][0]["entry"]["text"],
+            "GLAS_MSG_MAPPING_ABSTANDSHALTERDICKE_CHANGED(AH 16, 15.0, 16.0)");
+
+  // The replacements: glasses, gas, widths, turned flag, properties and technical values.
+  EXPECT_EQ(data(19)["valid"], true);
+  EXPECT_EQ(data(19)["with_error"], false);
+  EXPECT_EQ(pane(19, 0)["scheibe"]["sckey"], "ORN");
+  EXPECT_EQ(pane(19, 0)["scheibe"]["gedreht"], true);
+  EXPECT_EQ(pane(19, 1)["szr"]["szgaskey"], "KRYPTON");
+  EXPECT_EQ(pane(19, 1)["szr"]["szdicke"], 14.0);
+  EXPECT_EQ(pane(19, 2)["scheibe"]["scdicke"], 6.0);
+  EXPECT_EQ(data(19)["produkt"]["eigenschaften"]["schall"], true);
+  EXPECT_EQ(data(19)["produkt"]["technischewerte"]["tecw_ug"], 1.0);
+
+  // No price list: the error reply, the missing key in the call's errors.
+  EXPECT_EQ(keys(20), sorted({"with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(data(20)["valid"], false);
+  EXPECT_EQ(data(20)["return"], true);
+  EXPECT_EQ(data(20)["errorlog"][0]["entry"]["text"], "GLAS_MSG_MAPPING_STANDARDGLAS_NOPARAMETER(, 4-16-4)");
+  EXPECT_EQ(results[20]["errors"][0]["key"], "APF_ERR_MISSING_XVALUE");
+  EXPECT_EQ(results[20]["errors"][0]["params"], json::array({"gpl"}));
+}
+
+// The services by short names on the example: a product call and a construction call of 35 (the
+// follow-up product taken), 40 answering the same, 39 by the standard product, 37, 54 (the standard
+// layout's texts in two languages), 56, 60, 41
+// with and without "single", and an unknown supplier.
+TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/products_by_keys.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const json results = json::parse(run.out);
+  const auto ordered = nlohmann::ordered_json::parse(run.out);
+  std::vector<int> services = {14, 17};
+  services.insert(services.end(), 16, 23);
+  services.insert(services.end(), {35, 35, 40, 39, 37, 54, 56, 60, 41, 41, 35, 15});
+  ASSERT_EQ(results.size(), services.size()) << run.out;
+  const auto keysOf = [&](std::size_t i) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : ordered[i]["reply"]["service_data"].items()) keys.push_back(key);
+    return keys;
+  };
+  for (std::size_t i = 0; i + 2 < services.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i]["service"], services[i]);
+    EXPECT_EQ(results[i]["errors"], json::array());
+  }
+  const std::vector<std::string> tail = {"with_error", "valid", "return"};
+  const auto with = [&](std::vector<std::string> head) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  EXPECT_EQ(keysOf(18), with({"produkt", "needs_permission"}));
+  EXPECT_EQ(results[18]["reply"]["service_data"]["produkt"]["pdkey"], "ISO-KLEIN");
+  // 3000 mm is too wide for ISO-KLEIN: the construction's check takes ISO-GROSS.
+  EXPECT_EQ(keysOf(19), with({"istfolgeprodukt", "folgeproduktberechnunglog", "produkt", "needs_permission"}));
+  EXPECT_EQ(results[19]["reply"]["service_data"]["istfolgeprodukt"], true);
+  EXPECT_EQ(results[19]["reply"]["service_data"]["produkt"]["pdkey"], "ISO-GROSS");
+  EXPECT_EQ(results[20]["reply"], results[19]["reply"]);
+  EXPECT_EQ(results[21]["reply"], results[18]["reply"]);  // the standard product's product
+  EXPECT_EQ(keysOf(22), with({"requestprodukt"}));
+  EXPECT_EQ(results[22]["reply"]["service_data"]["requestprodukt"]["rqp_aufrufmodus"], "3");
+  EXPECT_EQ(keysOf(23), with({"produkt"}));
+  // 54: the texts of the standard layout in both languages.
+  EXPECT_EQ(results[23]["reply"]["service_data"]["produkt"],
+            json::parse(R"({"pderftext": "Isolierglas", "pderftext2": "Insulating glass",
+                "pdfertext": "Fertigung Isolierglas", "pdfertext2": "Production insulating glass",
+                "pdbsttext": "Bestellung Isolierglas", "pdbsttext2": "Order insulating glass"})"));
+  EXPECT_EQ(keysOf(24), with({"produkt"}));
+  std::vector<std::string> bestellung;
+  for (const auto& [key, value] : ordered[24]["reply"]["service_data"]["produkt"].items()) bestellung.push_back(key);
+  EXPECT_EQ(bestellung, (std::vector<std::string>{"bst_pd", "scheibenaufbau", "randverbund"}));
+  EXPECT_EQ(keysOf(25), with({"avardetail", "avarresult", "randvar"}));
+  EXPECT_EQ(results[25]["reply"]["service_data"]["randvar"],
+            json::parse(R"({"avarkey": "ALU", "afarbkey": "WEISS", "druckvarflag": false})"));
+  for (std::size_t i : {26u, 27u}) {
+    EXPECT_EQ(keysOf(i), with({"modellzuschlagliste"}));
+    EXPECT_EQ(results[i]["reply"]["service_data"]["modellzuschlagliste"], json::array());
+  }
+  EXPECT_EQ(keysOf(28), (std::vector<std::string>{"with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(results[28]["reply"]["service_data"]["valid"], false);
+  ASSERT_EQ(results[28]["errors"].size(), 1u);
+  EXPECT_EQ(results[28]["errors"][0]["key"], "GLAS_ERR_LIEFERANT_PRODUKT_NOT_FOUND");
+  EXPECT_EQ(results[28]["errors"][0]["params"], json::array({"NIEMAND", "ISO-KLEIN"}));
+}
+
+// The evaluation script: FIXGLAS's price data stored, then service 29 on four units and a refused
+// request. The supplier's stage-4 area surcharge is 5 % from 0.5 m2 (10 % from 1 m2), the glass
+// discount 10 %, toll 1.50 and energy 0.25 per unit of quantity; the time filter applies its table
+// (10*G03 at 1.0 on workplace 3, 2*G01 at 1.5 on workplace 4) to areas above 0.5 up to 1 m2.
+TEST_F(Host, EvaluationScriptPricesEachUnit) {
+  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json";
+  Outcome run = Orvan({"--app-path", App(), "run", script});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const json results = json::parse(run.out);
+  ASSERT_EQ(results.size(), 74u) << run.out;
+  for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result;
+  for (std::size_t i = 68; i < 73; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
+  // Each amount of a reply, as a number.
+  const auto expectAmounts = [](const json& reply, std::initializer_list<std::pair<const char*, double>> amounts) {
+    for (const auto& [key, value] : amounts) {
+      EXPECT_EQ(std::stod(reply.at(key).at("$currency").get<std::string>()), value) << key;
+    }
+  };
+  // 0.8 m2: 10*0.8*1.0 = 8 at workplace 3, 2*1*1.5 = 3 at workplace 4.
+  const json times =
+      json::parse(R"([{"glaszeit": {"zeit": 8.0, "platz": 3}}, {"glaszeit": {"zeit": 3.0, "platz": 4}}])");
+
+  // One pane, 1000 x 400 at 50 per m2: 20, below the area surcharge, not discounted; toll 2 * 1.50
+  // and energy 2 * 0.25 give 23.50. 0.4 m2 is outside the time filter.
+  const json& one = results[68]["reply"]["service_data"];
+  EXPECT_EQ(one["abrechnungsflaeche"], 0.4);
+  expectAmounts(one, {{"glaspreis_brutto", 20.0},
+                      {"materialpreis_brutto", 20.0},
+                      {"materialpreis_netto", 20.0},
+                      {"zuschlag_maut", 3.0},
+                      {"zuschlag_energie", 0.5},
+                      {"gesamtmaterialpreis", 23.5}});
+  EXPECT_EQ(one["zeitenliste"], json::array());
+  EXPECT_EQ(one["valid"], true);
+
+  // Two panes with gas, spacer and seal at 1000 x 800 from the base prices: GPE1 100 * 0.8 = 80
+  // with its size surcharge (10 %, at least 15) is 95, GPE-AM 240 + 24 = 264, their mean 179.50.
+  // Each pane's thickness surcharge, 3 per m2 * 0.8 = 2.40 with the size surcharge of 15, is 17.40:
+  // 34.80 for both, 214.30 in all. Stage 4 adds 5 % (10.715) outside the net price, the discount
+  // takes 10 % (21.43): 225.015 gross, 192.87 net and in total.
+  const json& two = results[69]["reply"]["service_data"];
+  expectAmounts(two, {{"grundpreis_ermittlung", 179.5},
+                      {"zuschlag_glas", 34.8},
+                      {"grundpreis_glas_basis", 214.3},
+                      {"glaspreis_brutto", 214.3},
+                      {"glasflaechenzuschlagpreis", 10.715},
+                      {"materialpreis_brutto", 225.015},
+                      {"materialpreis_netto", 192.87},
+                      {"gesamtmaterialpreis", 192.87}});
+  EXPECT_EQ(two["flaechenzuschlagsatz"], 5.0);
+  EXPECT_EQ(two["glasrabattsatz"], 10.0);
+  EXPECT_EQ(two["lieferzeit"], 20);  // the spacer's, the longest of product and components
+  EXPECT_EQ(two["zeitenliste"], times);
+  EXPECT_EQ(two["valid"], true);
+
+  // With the muntin at 50 per m2: 40 for the glass; the muntin's four fields at 5 (list 20) less its
+  // group's 10 % are 18, its profile at the minimum length 300 mm, 12 per m * 0.3 = 3.60 less 10 %,
+  // 3.24: 21.24, added before the stage-4 surcharge (5 % of 61.24 = 3.062), not discounted again.
+  // Its colour price's delivery time 25 is the longest.
+  const json& muntin = results[70]["reply"]["service_data"];
+  expectAmounts(muntin, {{"glaspreis_brutto", 40.0},
+                         {"sprossenpreis", 21.24},
+                         {"materialpreis_brutto_basis", 61.24},
+                         {"glasflaechenzuschlagpreis", 3.062},
+                         {"materialpreis_brutto", 64.302},
+                         {"gesamtmaterialpreis", 61.24}});
+  EXPECT_EQ(muntin["sprossenrabattsatz"], 10.0);
+  EXPECT_EQ(muntin["lieferzeit"], 25);
+  EXPECT_EQ(muntin["zeitenliste"], times);
+  EXPECT_EQ(muntin["valid"], true);
+
+  // The binary reply: the archive (tag "GEVO", version 1) instead of the values, then the times.
+  const json& binary = results[71]["reply"]["service_data"];
+  EXPECT_EQ(binary["bindata"], true);
+  EXPECT_EQ(binary["binarchive"]["$blob"].get<std::string>().rfind("R0VWTwE", 0), 0u);
+  EXPECT_FALSE(binary.contains("gesamtmaterialpreis"));
+  EXPECT_EQ(binary["zeitenliste"], times);
+  EXPECT_EQ(binary["valid"], true);
+
+  // A size given as text: only the status, the reader's message in the log.
+  const json& refused = results[72]["reply"]["service_data"];
+  EXPECT_EQ(refused.size(), 4u) << refused;
+  EXPECT_EQ(refused["valid"], false);
+  EXPECT_EQ(refused["with_error"], true);
+  EXPECT_EQ(refused["errorlog"][0]["entry"]["text"], "TakeExchangeItemData: \"mass1\" is not a Double!");
 }
 
 }  // namespace

@@ -445,7 +445,12 @@ std::vector<int> NotAvailableYet() {
   std::vector<int> numbers;
   for (int number = 1; number <= 61; ++number) {
     const bool built = number <= 28 || number == 32 || number == 33 || number == 51 || number == 52 || number == 53 ||
-                       number == 45 || number == 46 || number == 55 || number == 57 || number == 59 || number == 61;
+                       number == 45 || number == 46 || number == 55 || number == 57 || number == 59 || number == 61 ||
+                       number == 30 || number == 34 || number == 43 || number == 58 || number == 44 || number == 47 ||
+                       number == 48 || number == 49 || number == 50 ||
+                       number == 36 || number == 38 || number == 31 || number == 42 ||
+                       number == 41 || number == 35 || number == 40 || number == 39 || number == 37 ||
+                       number == 54 || number == 56 || number == 60 || number == 29;
     if (!built) numbers.push_back(number);
   }
   return numbers;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "../service/BoServiceTestSupport.h"
 #include "dbl/IWorkSpace.h"
+#include "panecore/VGlasArchive.h"
 #include "service/VGlasBOListenHelper.h"
 #include "bo/system/VGlasBoTableTimeStamp.h"
 #include "supply/VGlasExternServiceAgent.h"
@@ -81,6 +83,27 @@ class CountingWorkspace : public IWorkSpace {
  private:
   IWorkSpace* m_inner;  // not owned
 };
+
+// A system base of the kind, active; with allows, an archive that says whether it allows the edge
+// exchange (kinds that have the flag), else none.
+template <class Kind>
+V_ExchangeItemClass* BaseBo(const wchar_t* kurzBez, std::optional<bool> allows) {
+  auto* bo = new V_ExchangeItemClass(L"bo");
+  bo->AddValue(L"classname", X_String(Kind::GetClassNameDef()));
+  bo->AddValue(L"key", X_String(kurzBez));
+  bo->AddValue(L"kurzbez", X_String(kurzBez));
+  bo->AddValue(L"langbez", X_String(V_LStringW(L"Basis ") + kurzBez));
+  bo->AddValue(L"system", X_Bool(true));
+  bo->AddValue(L"aktiv", X_Bool(true));
+  if constexpr (requires(Kind k) { k.SetRandAustauschErlaubt(true); }) {
+    if (allows) {
+      Kind base;
+      base.SetRandAustauschErlaubt(*allows);
+      bo->AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(base)));
+    }
+  }
+  return bo;
+}
 
 inline void ReleaseSupplySingletons() {
   V_GlasServiceReloadAgent::ReleaseInstance(false);

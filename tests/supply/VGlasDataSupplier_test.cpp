@@ -503,6 +503,29 @@ TEST_P(Supplier, EveryGetterFindsItsRowMissesOthersAndReadsCachedOrFresh) {
     }
   }
 }
+// A row of a changed table is read again once per supplier (one service call): a second answer of
+// the same row takes the row just read, a forced read still reads, and the next supplier reads again.
+TEST_P(Supplier, AChangedRowIsReadAgainOncePerSupplier) {
+  FlagChanged(L"GLAS_GLASPRODUKT");
+  CountingWorkspace counting(Workspace());
+  {
+    V_GlasDataSupplier supplier(&counting);
+    EXPECT_EQ(KidOf(supplier.GetGlasProdukt(vorlage, false)), vorlage);
+    EXPECT_EQ(counting.reloads, 1);
+    EXPECT_EQ(KidOf(supplier.GetGlasProdukt(vorlage, false)), vorlage);
+    EXPECT_EQ(KidOf(supplier.GetGlasProdukt(variante, false)), variante);
+    EXPECT_EQ(counting.reloads, 2);  // the second product once, the first not again
+    EXPECT_EQ(KidOf(supplier.GetGlasProdukt(vorlage, true)), vorlage);
+    EXPECT_EQ(counting.reloads, 3);
+  }
+  counting.Clear();
+  {
+    V_GlasDataSupplier supplier(&counting);
+    EXPECT_EQ(KidOf(supplier.GetGlasProdukt(vorlage, false)), vorlage);
+    EXPECT_EQ(counting.reloads, 1);
+  }
+}
+
 #undef BY_KID
 #undef BY_NAME
 #undef BY_KIND_NAME
@@ -614,6 +637,23 @@ TEST_P(Supplier, AnAnswerOutlivesTheRebuildOfItsRow) {
     EXPECT_EQ(answer->GetKurzBez().view(), L"STD1");
   }
   EXPECT_EQ(s.GetKeptCount(), 3u);
+}
+
+// Suppliers one after the other on one thread, each keeping many answers (every forced reload
+// rebuilds the row's object): each keeps all of its own, whatever the one before it kept.
+TEST_P(Supplier, EverySupplierKeepsEachOfItsAnswers) {
+  for (int round = 0; round < 3; ++round) {
+    V_GlasDataSupplier s(Workspace());
+    std::vector<const V_GlasStandardProdukt*> answers;
+    for (int i = 0; i < 100; ++i) answers.push_back(s.GetGlasStandardProdukt(standard, true));
+    EXPECT_EQ(s.GetKeptCount(), answers.size()) << "round " << round;
+    EXPECT_EQ(s.GetGlasStandardProdukt(standard, false), answers.back()) << "round " << round;
+    EXPECT_EQ(s.GetKeptCount(), answers.size()) << "round " << round << ": an answer is kept once";
+    for (const V_GlasStandardProdukt* answer : answers) {
+      ASSERT_NE(answer, nullptr);
+      EXPECT_EQ(answer->GetKurzBez().view(), L"STD1");
+    }
+  }
 }
 
 // A change written through another workspace, then by another host process: the cached path keeps

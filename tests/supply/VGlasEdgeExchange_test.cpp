@@ -36,19 +36,7 @@ class EdgeExchange : public SupplyServices {
   // A base of the kind; its archive says whether it allows the edge exchange (none: no archive).
   template <class Kind>
   static V_ExchangeItemClass* Base(const wchar_t* kurzBez, std::optional<bool> allows) {
-    auto* bo = new V_ExchangeItemClass(L"bo");
-    bo->AddValue(L"classname", X_String(Kind::GetClassNameDef()));
-    bo->AddValue(L"key", X_String(kurzBez));
-    bo->AddValue(L"kurzbez", X_String(kurzBez));
-    bo->AddValue(L"langbez", X_String(V_LStringW(L"Basis ") + kurzBez));
-    bo->AddValue(L"system", X_Bool(true));
-    bo->AddValue(L"aktiv", X_Bool(true));
-    if (allows) {
-      Kind base;
-      base.SetRandAustauschErlaubt(*allows);
-      bo->AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(base)));
-    }
-    return bo;
+    return BaseBo<Kind>(kurzBez, allows);
   }
   V_ID Component(int classNr, const wchar_t* kurzBez, const V_ID& base) {
     V_ExchangeItemClass* bo = ComponentBo(classNr, lieferant, kurzBez);

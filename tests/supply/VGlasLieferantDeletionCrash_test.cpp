@@ -3,7 +3,6 @@
 // is there with all its rows or gone with all of them; another supplier keeps everything. On both
 // backends.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "../support/PipedChild.h"
+#include "../support/SqliteIntegrityCheck.h"
 #include "SupplierDeletionSupport.h"
 
 namespace {
@@ -22,17 +22,7 @@ class SupplierDeletionCrash : public DeletionServices {
   // PRAGMA integrity_check of the database file, as SQLite itself answers it ("ok" on PostgreSQL,
   // whose server rolls back the transaction of a client that died).
   std::string IntegrityCheck() const {
-    if (IsPostgres()) return "ok";
-    sqlite3* db = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open((folder / "bo.db").c_str(), &db) == SQLITE_OK) {
-      sqlite3_stmt* s = nullptr;
-      if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-      sqlite3_finalize(s);
-    }
-    sqlite3_close(db);
-    return answer;
+    return IsPostgres() ? std::string("ok") : orvantest::SqliteIntegrityCheck((folder / "bo.db").string());
   }
   void Reopen() {
     V_Error error;

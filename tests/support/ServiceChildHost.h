@@ -3,6 +3,8 @@
 // from request texts.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -14,6 +16,12 @@
 #include "uil/VApplication.h"
 
 namespace orvantest {
+
+// Writes "paused" and waits to be killed (a test seam's pause at a chosen moment).
+[[noreturn]] inline void PauseUntilKilled() {
+  std::cout << "paused" << std::endl;
+  for (;;) ::pause();
+}
 
 class ServiceChildHost {
  public:

@@ -15,10 +15,19 @@
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasBeschichtung.h"
 #include "panecore/VGlasDruckTextaufbau.h"
+#include "panecore/VGlasDickeSandwich.h"
+#include "panecore/VGlasGasFuellung.h"
 #include "panecore/VGlasGlas.h"
+#include "panecore/VGlasGrundPreisErmittlung.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
+#include "panecore/VGlasMapping.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
+#include "panecore/VGlasAbstandshalter.h"
+#include "panecore/VGlasSekundaerDichtung.h"
+#include "panecore/VGlasKantenbearbeitungen.h"
+#include "panecore/VGlasGlasStufenVerbund.h"
+#include "panecore/VGlasUserZeitTabelle.h"
 
 namespace {
 
@@ -68,6 +77,108 @@ V_GlasLieferantenEinstellungen FilledEinstellungen() {
   tree.GetRoot().AddChild(V_ID(5), L"Float").AddChild(V_ID(6), L"4 mm");
   l.SetProduktgruppenTree(std::move(tree));
   return l;
+}
+
+std::unique_ptr<V_GlasZuschlag> TableSurchargeForGas() {
+  auto z = std::make_unique<V_GlasZuschlag>();
+  z->Art = 6;
+  z->Prozentsatz = 4.5;
+  z->MindestZuschlagPreis = V_Currency::FromUnits(10000);
+  return z;
+}
+
+V_GlasGasFuellung PricedGas() {
+  V_GlasGasFuellung g;
+  g.SetPreisEinheit(4);
+  g.GetZuschlagWert().Set(TableSurchargeForGas());
+  return g;
+}
+
+V_GlasProduktVorlage MinimumProdukt() {
+  V_GlasProduktVorlage p = FilledProdukt();
+  p.SetMindestKantenlaenge(400.0);
+  p.SetMindestFlaeche(0.75);
+  return p;
+}
+
+
+// The same settings with every evaluation surcharge (version 4).
+V_GlasLieferantenEinstellungen PricedEinstellungen() {
+  V_GlasLieferantenEinstellungen l = FilledEinstellungen();
+  l.SetFlaechenZuschlagStufe(1);
+  l.SetVerhaeltnisZuschlagStufe(3);
+  l.GetFlaechenZuschlagListe().AddTail(new V_GlasFlaechenVerhaeltnisZuschlag(0.5, 0, 0, 5.0));
+  l.GetVerhaeltnisZuschlagListe().AddTail(new V_GlasFlaechenVerhaeltnisZuschlag(0.0, 1, 4, 6.0));
+  l.GetSprFlaechenZuschlagListe().AddTail(new V_GlasSprFlaechenZuschlag(24, V_Currency::FromUnits(1250000)));
+  return l;
+}
+
+std::unique_ptr<V_GlasZuschlag> TableSurcharge() {
+  auto z = std::make_unique<V_GlasZuschlag>();
+  z->Art = 5;
+  z->Einheit = 2;
+  z->Prozentsatz = 1.5;
+  z->Preisgruppe = V_ID(44);
+  z->MindestZuschlagPreis = V_Currency::FromUnits(25000);
+  auto t = std::make_unique<V_GlasPreis_PreisTabelle>();
+  t->Spalten = {V_GlasTabellenRaster(500.0), V_GlasTabellenRaster(1000.0)};
+  t->Zeilen = {V_GlasTabellenRaster(800.0)};
+  t->Werte = {V_GlasTabellenValue(V_Currency::FromUnits(10000)), V_GlasTabellenValue(V_Currency::FromUnits(-5))};
+  z->Preis = std::move(t);
+  return z;
+}
+
+// A glass with shape additions, a priced thickness and a sandwich thickness (version 3).
+V_GlasSandwich PricedGlas() {
+  V_GlasSandwich g;
+  g.SetFormZuschlag(1, 3);
+  g.SetFormZuschlag(3, 9);
+  auto* d = g.GetDickeListe().AddTail(new V_GlasDicke(6.0));
+  d->GetZuschlagWert().Set(TableSurcharge());
+  d->SetMindestFlaeche(0.3);
+  auto* s = new V_GlasDicke_Sandwich(24.0);
+  auto* a = new V_GlasSandwichArtikel;
+  a->ArtikelKurzBez = L"PANEEL";
+  a->Anzahl = 2;
+  a->Ausrichtung = 2;
+  a->ZugabeMass2 = -10.0;
+  s->GetSandwichArtikelListe().AddTail(a);
+  g.GetDickeListe().AddTail(s);
+  return g;
+}
+
+Bytes PreisermittlungenBlob() {
+  V_GlasGrundPreisErmittlung g;
+  auto* einzel = new V_GlasPreisermittlung;
+  einzel->Einheit = 1;
+  einzel->FlaechenGrenze = 2.0;
+  einzel->Preis = std::make_unique<V_GlasPreis_EinzelPreis>(V_Currency::FromUnits(1000000));
+  g.GetPreisermittlungen().AddTail(einzel);
+  auto* liste = new V_GlasPreisermittlung;
+  liste->PreisArt = 2;
+  liste->MitGroessenZuschlag = true;
+  liste->Preis.reset(TableSurcharge()->Preis->CreateCopy());
+  g.GetPreisermittlungen().AddTail(liste);
+  V_Archive a;
+  g.StorePreisermittlungListe(a);
+  return a.Bytes();
+}
+
+Bytes GroessenZuschlaegeBlob(bool withEntries) {
+  V_GlasGrundPreisErmittlung g;
+  if (withEntries) {
+    auto* z = new V_GlasGroessenZuschlag;
+    z->GrenzeMass2 = 2000.0;
+    z->GrenzeMass1 = 3000.0;
+    z->Zuschlag = TableSurcharge();
+    g.GetGroessenZuschlaege().AddTail(z);
+    g.GetGroessenZuschlaege().AddTail(new V_GlasGroessenZuschlag);
+  } else {
+    g.GetGroessenZuschlagListe().SetBytes({1, 2, 3});
+  }
+  V_Archive a;
+  g.StoreGroessenZuschlagListe(a);
+  return a.Bytes();
 }
 
 V_GlasBeschichtung FilledBeschichtung() {
@@ -120,7 +231,75 @@ T Filled(void (*fill)(T&), T (*make)()) {
   return o;
 }
 
+// A spacer whose first width keeps its prices in the decoded block (and the second an older block),
+// and a seal whose first surcharge entry has a decoded surcharge.
+V_GlasAbstandshalter PricedSpacer() {
+  V_GlasAbstandshalter a = Filled<V_GlasAbstandshalter>(&komponenten_test::FillContent,
+                                                                          &komponenten_test::MakeAbstandshalter);
+  V_GlasSZRPreise preise;
+  preise.Druckausgleich = V_Currency::FromUnits(125000);
+  auto* z = preise.FarbZuschlaege.AddTail(new V_GlasSZRZuschlagPreis());
+  z->IDFarbe = V_ID(7);
+  z->Lieferzeit = 3;
+  z->Zuschlag.Set(TableSurchargeForGas());
+  preise.FarbZuschlaege.AddTail(new V_GlasSZRZuschlagPreis());
+  a.GetSZRDickeListe().GetElementByIdx(0)->SetPreise(preise);
+  return a;
+}
+V_GlasSekundaerDichtung PricedSeal() {
+  V_GlasSekundaerDichtung s = Filled<V_GlasSekundaerDichtung>(&komponenten_test::FillContent,
+                                                                               &komponenten_test::MakeSekundaerDichtung);
+  V_GlasZuschlagWert wert;
+  wert.Set(TableSurchargeForGas());
+  s.GetDichtungZuschlagListe().GetElementByIdx(0)->SetZuschlag(wert);
+  return s;
+}
+
+V_GlasGlasStufenVerbund PricedVerbund() {
+  V_GlasGlasStufenVerbund v = Filled<V_GlasGlasStufenVerbund>(&komponenten_test::FillContent,
+                                                              &komponenten_test::MakeGlasStufenVerbund);
+  v.GetStufenZuschlagListe().GetElementByIdx(0)->GetZuschlagWert().Set(TableSurchargeForGas());
+  v.GetStufenZuschlagListe().GetElementByIdx(0)->SetLieferzeit(6);
+  v.SetMengenModus(2);
+  return v;
+}
+V_GlasRandeinfaerbungen PricedRand() {
+  V_GlasRandeinfaerbungen r = Filled<V_GlasRandeinfaerbungen>(&komponenten_test::FillContent,
+                                                              &komponenten_test::MakeRandeinfaerbungen);
+  r.SetMengenModus(1);
+  r.GetZuschlagWert().Set(TableSurchargeForGas());
+  return r;
+}
+
 // The blob of every class with a readable form, filled with every list.
+V_GlasUserZeitTabelle FilledZeitTabelle() {
+  V_GlasUserZeitTabelle tabelle;
+  tabelle.GetEntryListe().AddTail(new V_GlasUserZeitEntry(L"2 * G03", 2.5, 3));
+  tabelle.GetEntryListe().AddTail(new V_GlasUserZeitEntry(L"G02/1000", 0.75, 12));
+  return tabelle;
+}
+V_GlasUserZeitTabelle AlteZeitTabelle() {
+  V_GlasUserZeitTabelle tabelle;
+  tabelle.SetAltDaten({0x01, 0x02, 0xFF});
+  return tabelle;
+}
+
+V_GlasMapping_Standardglas FilledStandardglas() {
+  V_GlasMapping_Standardglas m;
+  V_GlasProduktReplacement& r = m.GetReplacement();
+  r.SetScheibe(1, L"FLOAT \u00e4", 4.0, false);
+  r.SetScheibe(2, L"ORN", 6.0, true);
+  r.SetSZR(1, L"ARGON", 16.0);
+  r.SetAbstandhalterKey(L"AH \"16\"");
+  r.SetSekundaerdichtungKey(L"PU");
+  r.GetEigenschaften().SetDBSchallschutz(true);
+  r.GetEigenschaften().SetDBWaermeschutz(false);
+  r.GetTechnischeWerte().SetDBTech_UG_Wert(X_Double(1.1));
+  r.GetTechnischeWerte().SetDBWiderstandsKlasse(X_Int32(2));
+  m.GetArchivInhalt().SetBytes({0x01, 0x02});
+  return m;
+}
+
 std::vector<std::pair<const char*, Bytes>> Blobs() {
   using namespace komponenten_test;
   return {
@@ -136,10 +315,25 @@ std::vector<std::pair<const char*, Bytes>> Blobs() {
       {"edge colouring", BlobOf(Filled<V_GlasRandeinfaerbungen>(&FillContent, &MakeRandeinfaerbungen))},
       {"supplier settings", BlobOf(FilledEinstellungen())},
       {"supplier settings, version 1", BlobOf(V_GlasLieferantenEinstellungen())},
+      {"supplier settings with evaluation surcharges", BlobOf(PricedEinstellungen())},
+      {"glass with prices and a sandwich thickness", BlobOf(PricedGlas())},
+      {"product with evaluation minimums", BlobOf(MinimumProdukt())},
+      {"gas filling with price data", BlobOf(PricedGas())},
+      {"price determinations", PreisermittlungenBlob()},
+      {"size surcharges", GroessenZuschlaegeBlob(true)},
+      {"size surcharges, version 1", GroessenZuschlaegeBlob(false)},
       {"coating", BlobOf(FilledBeschichtung())},
       {"product rule", BlobOf(FilledRegel())},
       {"empty product rule", BlobOf(V_GlasProduktRegel())},
       {"print-text layout", BlobOf(FilledLayout())},
+      {"time table", BlobOf(FilledZeitTabelle())},
+      {"time table, version 1", BlobOf(AlteZeitTabelle())},
+      {"standard-glass mapping", BlobOf(FilledStandardglas())},
+      {"standard-glass mapping, version 1", BlobOf(V_GlasMapping_Standardglas())},
+      {"spacer bar with width prices", BlobOf(PricedSpacer())},
+      {"seal with a surcharge", BlobOf(PricedSeal())},
+      {"stepped glass with step prices", BlobOf(PricedVerbund())},
+      {"edge colouring with a surcharge", BlobOf(PricedRand())},
   };
 }
 
@@ -153,7 +347,7 @@ std::unique_ptr<V_ExchangeItemClass> Typed(const Bytes& blob) {
 }  // namespace
 
 TEST(FurtherDataForm, EveryClassRoundTripsBothWays) {
-  EXPECT_EQ(orvan_further::Classes().size(), 14u);
+  EXPECT_EQ(orvan_further::Classes().size(), 18u);
   for (const auto& [what, blob] : Blobs()) {
     SCOPED_TRACE(what);
     const auto typed = Typed(blob);
@@ -243,6 +437,21 @@ TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
       {"a layout section with an unknown key",
        R"({"weiteredaten": {"klasse": "V_GlasDruckTextaufbau", "inhalt": {"eingabetexte": [{"abschnitt": {"text": "x"}}]}}})",
        L"/weiteredaten/inhalt: "},
+      {"a price that is a single price and a table",
+       R"({"weiteredaten": {"klasse": "V_GlasPreisermittlungListe", "preisermittlungen": [{"preisermittlung": {"einzelpreis": {"preis": {"$currency": "1"}}, "preistabelle": {}}}]}})",
+       L"/weiteredaten/preisermittlungen[0]/preisermittlung/preistabelle: a price is a single price or a table"},
+      {"a table value that is no amount",
+       R"({"weiteredaten": {"klasse": "V_GlasGroessenZuschlagListe", "groessenzuschlaege": [{"groessenzuschlag": {"zuschlag": {"preistabelle": {"werte": [{"preis": 1.5}]}}}}]}})",
+       L"/weiteredaten/groessenzuschlaege[0]/groessenzuschlag/zuschlag/preistabelle/werte[0]: expected a Currency \"preis\""},
+      {"entries beside an older block",
+       R"({"weiteredaten": {"klasse": "V_GlasPreisermittlungListe", "preisermittlungen": [{"preisermittlung": {}}], "weitere": {"$blob": "AQ=="}}})",
+       L"/weiteredaten/weitere: an older block and entries"},
+      {"a thickness laminated and sandwich",
+       R"({"weiteredaten": {"klasse": "V_GlasGlas", "dicken": [{"dicke": {"verbund": [], "sandwichartikel": []}}]}})",
+       L"/weiteredaten/dicken[0]/dicke/sandwichartikel: a thickness is laminated or a sandwich"},
+      {"an unknown key of a ratio surcharge",
+       R"({"weiteredaten": {"klasse": "V_GlasLieferantenEinstellungen", "verhaeltniszuschlaege": [{"verhaeltniszuschlag": {"flaeche": 1.0}}]}})",
+       L"/weiteredaten/verhaeltniszuschlaege[0]/verhaeltniszuschlag/flaeche: not a key"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -269,7 +478,7 @@ TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
 TEST(FurtherDataForm, RefusedBlobsMakeNothing) {
   const Bytes glas = BlobOf(FilledGlas());
   Bytes newer = glas;
-  newer[4] = 3;
+  newer[4] = 4;
   struct Case {
     const char* what;
     std::string json;
@@ -291,5 +500,33 @@ TEST(FurtherDataForm, RefusedBlobsMakeNothing) {
   }
   V_Error error;
   EXPECT_EQ(orvan_further::ToTypedForm(V_ArchiveRef(new V_Archive(newer)), error), nullptr);
-  EXPECT_NE(error.ToText().Find(L"version 3"), -1) << error.ToText().ToUtf8();
+  EXPECT_NE(error.ToText().Find(L"version 4"), -1) << error.ToText().ToUtf8();
+}
+
+TEST(FurtherDataForm, DecodedPriceBlocksReadAsTheirValues) {
+  const auto spacer = Typed(BlobOf(PricedSpacer()));
+  ASSERT_NE(spacer, nullptr);
+  const V_ExchangeItemSequence* dicken = spacer->GetItemSequence(L"szrdicken");
+  ASSERT_NE(dicken, nullptr);
+  const V_ExchangeItemClass* preise = dicken->GetAt(0)->GetExchangeItemClass()->GetItemClass(L"preise");
+  ASSERT_NE(preise, nullptr);
+  EXPECT_EQ(preise->GetItemValue(L"druckausgleich")->GetCurrencyValue(), V_Currency::FromUnits(125000));
+  const V_ExchangeItemClass* farbe = preise->GetItemSequence(L"farbzuschlaege")->GetAt(0)->GetExchangeItemClass();
+  EXPECT_EQ(farbe->GetItemValue(L"lieferzeit")->GetInt32Value(), 3);
+  EXPECT_NE(farbe->GetItemClass(L"zuschlag"), nullptr);
+  // The second width keeps its older block as bytes.
+  EXPECT_NE(dicken->GetAt(1)->GetExchangeItemClass()->GetItemValue(L"preise"), nullptr);
+
+  const auto seal = Typed(BlobOf(PricedSeal()));
+  ASSERT_NE(seal, nullptr);
+  const V_ExchangeItemClass* zuschlag = seal->GetItemSequence(L"zuschlaege")->GetAt(0)->GetExchangeItemClass();
+  EXPECT_NE(zuschlag->GetItemClass(L"zuschlag"), nullptr);
+  EXPECT_EQ(zuschlag->GetItem(L"daten"), nullptr);
+  // A surcharge beside a block refuses.
+  V_ExchangeItemClass both(*seal);
+  auto* entry = static_cast<V_ExchangeItemClass*>(both.GetItemSequence(L"zuschlaege")->GetAt(0));
+  entry->AddValue(L"daten", X_Blob(V_ArchiveRef(new V_Archive(Bytes{1, 2}))));
+  V_Error error;
+  EXPECT_TRUE(orvan_further::FromTypedForm(both, error).IsNull());
+  EXPECT_FALSE(error.IsEmpty());
 }

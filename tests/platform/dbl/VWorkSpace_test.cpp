@@ -172,6 +172,15 @@ TEST_P(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministical
       }
     }
     EXPECT_EQ(got, k.expected) << k.what;
+    std::vector<V_ID> kidsFound{V_ID(1)};  // emptied first
+    ASSERT_TRUE(ws->MultiFindKids(&probe, kidsFound)) << k.what;
+    std::vector<int> gotKids;
+    for (const V_ID& kid : kidsFound) {
+      for (size_t j = 0; j < kids.size(); ++j) {
+        if (kid == kids[j]) gotKids.push_back(static_cast<int>(j));
+      }
+    }
+    EXPECT_EQ(gotKids, k.expected) << k.what << ": MultiFindKids answers MultiFind's rows in its order";
     IStorable* one = ws->Find(&probe);
     if (k.expected.empty()) {
       EXPECT_EQ(one, nullptr) << k.what;
@@ -180,6 +189,65 @@ TEST_P(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministical
       EXPECT_EQ(one->GetKid(), kids[static_cast<size_t>(k.expected[0])]) << k.what << ": Find answers the first";
     }
   }
+  EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
+}
+
+TEST_P(WorkSpaceTest, FindByKidComparesTheKidAloneAndReadsOnlyRowsItDoesNotHold) {
+  const auto kids = Store({L"Alpha", L"Beta"});
+  std::unique_ptr<IWorkSpace> writer(ws->CreateCopy());
+  auto byKid = [](IWorkSpace& w, const V_ID& kid, bool reload, const wchar_t* kurzBez = nullptr) {
+    V_TestItem probe;
+    probe.SetKid(kid);
+    if (kurzBez != nullptr) probe.kurzBez = kurzBez;
+    return dynamic_cast<V_TestItem*>(w.FindByKid(&probe, reload));
+  };
+  V_TestItem* alpha = byKid(*ws, kids[0], false, L"Beta");  // the other column is not compared
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->kurzBez.ToKString(), V_LStringW(L"Alpha"));
+  EXPECT_EQ(FindKid(*ws, kids[0]), alpha);  // the workspace's object, as Find answers it
+
+  V_TestItem* theirs = FindKid(*writer, kids[0]);
+  ASSERT_TRUE(writer->Begin(V_LockList()));
+  theirs->kurzBez = L"Changed";
+  ASSERT_TRUE(writer->Update(theirs));
+  ASSERT_TRUE(writer->Commit());
+  EXPECT_EQ(byKid(*ws, kids[0], false), alpha);  // held: not read again
+  EXPECT_EQ(alpha->kurzBez.ToKString(), V_LStringW(L"Alpha"));
+  EXPECT_EQ(byKid(*ws, kids[0], true, L"Other"), alpha);  // reload: read again in place
+  EXPECT_EQ(alpha->kurzBez.ToKString(), V_LStringW(L"Changed"));
+
+  struct Case {
+    const char* what;
+    V_ID kid;
+    bool reload;
+    const wchar_t* expected;  // null: no object
+  };
+  const Case cases[] = {
+      {"a row not held yet", kids[1], false, L"Beta"},
+      {"a row not held yet, reloaded", kids[1], true, L"Beta"},
+      {"no such row", V_ID(kids[1].GetValue() + 1000), false, nullptr},
+      {"no such row, reloaded", V_ID(kids[1].GetValue() + 1000), true, nullptr},
+      {"an invalid kid", V_ID(), false, nullptr},
+      {"an invalid kid, reloaded", V_ID(), true, nullptr},
+  };
+  for (const Case& k : cases) {
+    std::unique_ptr<IWorkSpace> fresh(ws->CreateCopy());
+    V_TestItem* found = byKid(*fresh, k.kid, k.reload, L"Alpha");
+    if (k.expected == nullptr) {
+      EXPECT_EQ(found, nullptr) << k.what;
+      continue;
+    }
+    ASSERT_NE(found, nullptr) << k.what;
+    EXPECT_EQ(found->kurzBez.ToKString(), V_LStringW(k.expected)) << k.what;
+    EXPECT_EQ(FindKid(*fresh, k.kid), found) << k.what << ": mapped as Find maps it";
+  }
+
+  ASSERT_TRUE(writer->Begin(V_LockList()));
+  ASSERT_TRUE(writer->Delete(theirs));
+  ASSERT_TRUE(writer->Commit());
+  EXPECT_EQ(byKid(*ws, kids[0], false), alpha);  // still held
+  EXPECT_EQ(byKid(*ws, kids[0], true), nullptr);  // the row is gone
+  EXPECT_EQ(byKid(*ws, kids[0], false), nullptr);  // and so is the held object's mapping
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 

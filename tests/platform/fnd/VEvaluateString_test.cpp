@@ -47,6 +47,30 @@ TEST(EvaluateString, FillsPlaceholdersInOnePass) {
   }
 }
 
+TEST(EvaluateString, AParameterListFillsUpToFour) {
+  const Case cases[] = {
+      {"four parameters", L"%1 > %2 (%3, %4 mm)", {L"3000.00", L"2500.00", L"«F»", L"6.00"},
+       L"3000.00 > 2500.00 («F», 6.00 mm)", true},
+      {"a fourth placeholder without parameter stays", L"%1 %4", {L"a", L"b"}, L"a %4", false},
+      {"%5 is no placeholder", L"%5 %1", {L"a"}, L"%5 a", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_StringParam_List params;
+    for (const wchar_t* p : c.params) params.Add(p);
+    V_LStringW out;
+    V_Error error;
+    EXPECT_EQ(EvaluateString(out, c.text, params, error), c.ok);
+    EXPECT_EQ(out.view(), std::wstring(c.expected));
+    EXPECT_EQ(error.IsEmpty(), c.ok);
+  }
+  // The three-parameter forms keep "%4" as text.
+  V_LStringW out;
+  V_Error error;
+  EXPECT_TRUE(EvaluateString(out, L"%1 %4", L"a", error));
+  EXPECT_EQ(out.view(), std::wstring(L"a %4"));
+}
+
 TEST(EvaluateString, NoErrorForgetsWhatItWasGiven) {
   V_LStringW out;
   EXPECT_FALSE(EvaluateString(out, L"%2", L"x", NoError()));

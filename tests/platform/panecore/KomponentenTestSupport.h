@@ -246,7 +246,8 @@ inline void FillContent(V_GlasInSprosse& o) {
   acht->SetDicke(8.0);
   acht->SetMinSZR(12.0);
   acht->SetMaxSZR(16.0);
-  acht->SetFarbPreisDaten({5, 6});
+  acht->SetPreisDaten({5, 6});
+  acht->GetInSprossenFarbPreisListe().AddTail(new V_GlasInSprossenFarbPreis(V_ID(1604), L"SP8-WS"));
   auto* zehn = o.GetInSprossenDickeListe().AddTail(new V_GlasInSprossenDicke());
   zehn->SetDicke(10.0);
   zehn->SetMinSZR(16.0);
@@ -293,6 +294,20 @@ inline bool ContentIsDefault(const V_GlasRandeinfaerbungen& o) {
 }
 inline bool SameContent(const V_GlasRandeinfaerbungen& a, const V_GlasRandeinfaerbungen& b) {
   return SameTexteUndWeitere(a, b) && a.GetBasisGlasArtListe() == b.GetBasisGlasArtListe();
+}
+
+inline void FillContent(V_GlasSprossenParamBasis& o) {
+  FillTexteUndWeitere(o);
+  o.SetFreimass(1.5);
+  o.SetSZRCode2(4);
+  o.SetSZRCode3(6);
+}
+inline bool ContentIsDefault(const V_GlasSprossenParamBasis& o) {
+  return TexteUndWeitereDefault(o) && o.GetFreimass() == 0.0 && o.GetSZRCode2() == 0 && o.GetSZRCode3() == 0;
+}
+inline bool SameContent(const V_GlasSprossenParamBasis& a, const V_GlasSprossenParamBasis& b) {
+  return SameTexteUndWeitere(a, b) && a.GetFreimass() == b.GetFreimass() && a.GetSZRCode2() == b.GetSZRCode2() &&
+         a.GetSZRCode3() == b.GetSZRCode3();
 }
 
 // Archive traits for an object whose archive holds print texts and further data only.

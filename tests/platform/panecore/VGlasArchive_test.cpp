@@ -267,7 +267,7 @@ struct ArchiveTraits<V_GlasGasFuellung>
                                              'S'> {};
 template <>
 struct ArchiveTraits<V_GlasInSprosse>
-    : komponenten_test::ArchiveTraitsOf<V_GlasInSprosse, komponenten_test::MakeInSprosse, 'G', 'S', 'P', 'S'> {};
+    : komponenten_test::ArchiveTraitsOf<V_GlasInSprosse, komponenten_test::MakeInSprosse, 'G', 'S', 'P', 'S', 2> {};
 
 template <>
 struct ArchiveTraits<V_GlasGlasStufenVerbund>
@@ -291,9 +291,8 @@ struct ArchiveTraits<V_GlasProfilFarbe>
                                              'F', 'B', 'S'> {};
 template <>
 struct ArchiveTraits<V_GlasSprossenParamBasis>
-    : komponenten_test::TexteArchiveTraitsOf<V_GlasSprossenParamBasis,
-                                             komponenten_test::MakeBasis<V_GlasSprossenParamBasis>, 'G', 'K', 'B',
-                                             'S'> {};
+    : komponenten_test::ArchiveTraitsOf<V_GlasSprossenParamBasis, komponenten_test::MakeBasis<V_GlasSprossenParamBasis>,
+                                        'G', 'K', 'B', 'S', 2> {};
 
 // The master data whose archive the library keeps as one opaque block (V_GlasArchivInhalt).
 template <class T>
@@ -360,8 +359,24 @@ struct ArchiveTraits<V_GlasUserZeitFilter> : NamedInhaltTraits<V_GlasUserZeitFil
 };
 
 template <>
-struct ArchiveTraits<V_GlasUserZeitTabelle> : NamedInhaltTraits<V_GlasUserZeitTabelle, 21> {
+struct ArchiveTraits<V_GlasUserZeitTabelle> {
   static constexpr const char* kTag = "GUZT";
+  static constexpr std::uint8_t kVersion = 2;  // with entries
+  static void FillContent(V_GlasUserZeitTabelle& o) {
+    o.GetEntryListe().AddTail(new V_GlasUserZeitEntry(L"2*G03", 2.5, 7));
+    o.GetEntryListe().AddTail(new V_GlasUserZeitEntry(L"G02 / 1000 + \u00C4", -1.0, 0));
+    o.SetAltDaten({0x00, 0x01, 0xFE});
+  }
+  static bool ContentIsDefault(const V_GlasUserZeitTabelle& o) {
+    return o.GetEntryListe().GetCount() == 0 && o.GetAltDaten().empty();
+  }
+  static bool SameContent(const V_GlasUserZeitTabelle& a, const V_GlasUserZeitTabelle& b) {
+    return a.GetEntryListe().ElementsEqual(b.GetEntryListe()) && a.GetAltDaten() == b.GetAltDaten();
+  }
+  static V_GlasUserZeitTabelle Make() { return NamedInhaltTraits<V_GlasUserZeitTabelle, 21>::Make(); }
+  static bool NamesKept(const V_GlasUserZeitTabelle& o) {
+    return NamedInhaltTraits<V_GlasUserZeitTabelle, 21>::NamesKept(o);
+  }
 };
 
 template <>

@@ -237,7 +237,13 @@ TEST(StammdatenArchiveLayout, OpaqueContentUnderEachClassTag) {
       {"GPRG", via(V_GlasPreisgruppe())},
       {"GRBG", via(V_GlasRabattgruppe())},
       {"GUZF", via(V_GlasUserZeitFilter())},
-      {"GUZT", via(V_GlasUserZeitTabelle())},
+      // A working-time table without entries keeps the version-1 form.
+      {"GUZT",
+       [](const Bytes& content) {
+         V_GlasUserZeitTabelle tabelle;
+         tabelle.SetAltDaten(content);
+         return StoredBytes(tabelle);
+       }},
       {"GSER", via(V_GlasSondererlaubnis())},
       {"GSYD", via(V_GlasSystemDaten())},
       {"GGPE", via(V_GlasGrundPreisErmittlung())},

@@ -8,8 +8,6 @@
 //   pause-commit     the next commit writes "paused" and waits to be killed
 //   28 KID           service 28 for the supplier KID; answer "T" or "F" ("b_ret")
 //   exit             answer "bye" and end
-#include <unistd.h>
-
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -17,14 +15,7 @@
 #include "../../support/ServiceChildHost.h"
 #include "dbl/VDbTestHooks.h"
 
-namespace {
-
-[[noreturn]] void PauseUntilKilled() {
-  std::cout << "paused" << std::endl;
-  for (;;) ::pause();
-}
-
-}  // namespace
+using orvantest::PauseUntilKilled;
 
 int main(int argc, char** argv) {
   orvantest::ServiceChildHost host;
