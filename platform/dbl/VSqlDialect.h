@@ -31,6 +31,11 @@ class DBL_API V_SqlDialect {
   // The condition that the column matches the LIKE pattern carried by `parameter`, with backslash
   // as its escape character; letters A-Z match either case, as SQLite's LIKE does.
   virtual V_LStringW PatternCondition(const V_LStringW& quotedColumn, const V_LStringW& parameter) const;
+  // A column of an equality condition as an operand that no index serves (UTF-8, quoted), so that
+  // a find goes by the index of the condition it should go by. SQLite, without statistics, takes
+  // any of the indexed columns, often the foreign key that half the table shares; PostgreSQL's
+  // planner has statistics and gets the column as it is.
+  virtual std::string UnindexedOperand(const std::string& quotedColumn) const { return quotedColumn; }
   // The column type and constraints of a column in CREATE TABLE: ColumnType, then NOT NULL and
   // PRIMARY KEY as the definition asks.
   V_LStringW ColumnDeclaration(const V_ColumnDef& column) const;

@@ -41,6 +41,11 @@ class V_SqliteDialect final : public V_SqlDialect {
     }
   }
 
+  // A unary plus keeps the column's collation and leaves its index out of the planner's choice;
+  // the values bound to a find's conditions are of the column's own kind, so the affinity it drops
+  // changes no comparison.
+  std::string UnindexedOperand(const std::string& quotedColumn) const override { return "+" + quotedColumn; }
+
   // The stored form sorts as text, so "later" is a text comparison; SQLite's date functions count
   // whole milliseconds, so the + 1 ms is exact.
   std::string LaterTimestamp(const std::string& given, const std::string& stored) const override {

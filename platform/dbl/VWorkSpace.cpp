@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -254,6 +255,11 @@ bool V_WorkSpace::Resolve(Table& t, V_Error& error) {
     if (i > 0) list += ", ";
     list += Quote(c->GetColName());
   }
+  const V_IndexDefList& indexes = def->GetIndizes();
+  for (int i = 0; i < indexes.GetAnzahl(); ++i) {
+    const int at = def->GetColIndex(indexes.GetAt(i)->GetColName());
+    if (at >= 0) t.columns[static_cast<size_t>(at)].indexed = true;
+  }
   const std::string table = Quote(t.name);
   const std::string key = Quote(t.columns[static_cast<size_t>(pk)].name);
   t.selectList = "SELECT " + list + " FROM " + table;
@@ -502,9 +508,11 @@ bool V_WorkSpace::ReadExample(const Table& t, const V_DataContainer& c, Example&
   example.conditions.clear();
   example.sortColumn = -1;
   example.ascending = true;
+  example.markedColumn = -1;
   for (size_t i = 0; i < t.columns.size(); ++i) {
     const V_DataContainer::Field& f = *c.GetField(static_cast<int>(i));
     const int at = static_cast<int>(i);
+    if (f.context && example.markedColumn < 0) example.markedColumn = at;
     if (f.context && f.context->IsSortColumn() && example.sortColumn < 0) {
       example.sortColumn = at;
       example.ascending = f.context->IsAscending();
@@ -519,9 +527,21 @@ bool V_WorkSpace::ReadExample(const Table& t, const V_DataContainer& c, Example&
 
 std::string V_WorkSpace::ExampleSql(const Table& t, const Example& example, bool keysOnly) const {
   std::string sql = keysOnly ? t.keySelect : t.selectList;
+  // When the marked column (the one a class sorts by: its name, a supplier's short name say) is an
+  // indexed condition, its index serves the find: the other indexed conditions (the supplier's id,
+  // which thousands of rows share) are kept from the planner's choice.
+  const int marked = example.markedColumn;
+  const bool byMarkedIndex =
+      marked >= 0 && marked != t.pk && t.columns[static_cast<size_t>(marked)].indexed &&
+      std::find(example.conditions.begin(), example.conditions.end(), marked) != example.conditions.end();
+  const V_SqlDialect& dialect = m_site->SiteDialect();
   for (size_t k = 0; k < example.conditions.size(); ++k) {
+    const int at = example.conditions[k];
+    const Column& column = t.columns[static_cast<size_t>(at)];
     sql += k == 0 ? " WHERE " : " AND ";
-    sql += Quote(t.columns[static_cast<size_t>(example.conditions[k])].name) + " = ?" + std::to_string(k + 1);
+    const std::string operand = Quote(column.name);
+    sql += (byMarkedIndex && at != marked && column.indexed ? dialect.UnindexedOperand(operand) : operand) + " = ?" +
+           std::to_string(k + 1);
   }
   sql += " ORDER BY ";
   if (example.sortColumn >= 0 && example.sortColumn != t.pk) {

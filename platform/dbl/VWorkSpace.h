@@ -108,6 +108,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     AT_DataType type;
     int width;
     bool allowsNull;
+    bool indexed = false;  // an index of the definition is on it
   };
   // The latest time of a record's time column as this connection last wrote it.
   struct Latest {
@@ -171,6 +172,7 @@ class DBL_API V_WorkSpace : public IWorkSpace {
     std::vector<int> conditions;
     int sortColumn = -1;
     bool ascending = true;
+    int markedColumn = -1;  // the first column that carries a sort context, sorted by or not
   };
   // False on a container that does not fit the table.
   bool ReadExample(const Table& t, const V_DataContainer& c, Example& example, V_Error& error) const;

@@ -192,6 +192,81 @@ TEST_P(WorkSpaceTest, FindByExampleMatchesEverySetColumnAndOrdersDeterministical
   EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
 }
 
+// A find by the marked name column and another indexed column (a supplier's short name and the
+// supplier's id, which most rows share) goes by the name's index; the answers are those of any plan.
+TEST_P(WorkSpaceTest, FindByTheMarkedNameAndAnotherIndexedColumnAnswersEveryMatchInOrder) {
+  std::unique_ptr<V_DataContainerDef> def(V_TestItem::CreateStaticDataContainerDef(L"TST_TWO"));
+  def->AddIndex(V_IndexDef(L"INDEX_TST_IDLIEFERANT_ASC", L"TST_IDLIEFERANT", false, true));
+  ASSERT_TRUE(db->RegisterDataContainerDef(def.get())) << Utf8(VGetActiveErrorHandler()->ToText());
+  ASSERT_TRUE(ws->Begin(V_LockList()));
+  std::vector<V_ID> kids;  // supplier 10: A0..A39, then supplier 20: A0..A4 and "C1"
+  auto add = [&](const std::wstring& name, std::int64_t supplier) {
+    V_TestItem* item = NewItem(ws.get(), name, 1);
+    item->UseTable(L"TST_TWO");
+    item->idLieferant = V_ID(supplier);
+    kids.push_back(item->GetKid());
+    ASSERT_NE(ws->Insert(item), nullptr);
+  };
+  for (int i = 0; i < 40; ++i) add(L"A" + std::to_wstring(i), 10);
+  for (int i = 0; i < 5; ++i) add(L"A" + std::to_wstring(i), 20);
+  add(L"C1", 20);
+  ASSERT_TRUE(ws->Commit());
+
+  struct Case {
+    const char* what;
+    const wchar_t* kurzBez;
+    std::int64_t supplier;  // 0: not set
+    int aktiv;              // -1: not set
+    int sort;               // 0 not sorted, 1 ascending, -1 descending
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"name and supplier, not sorted", L"A3", 10, -1, 0, {3}},
+      {"name and supplier", L"A3", 10, -1, 1, {3}},
+      {"name and the other supplier", L"A3", 20, -1, -1, {43}},
+      {"name of another supplier only", L"A7", 20, -1, 1, {}},
+      {"name, supplier and an unindexed column", L"A4", 20, 1, 1, {44}},
+      {"that column not agreeing", L"A4", 20, 0, 1, {}},
+      {"texts still match exactly", L"c1", 20, -1, 1, {}},
+      {"name alone: both suppliers by kid", L"A1", 0, -1, 1, {1, 41}},
+  };
+  for (const Case& k : cases) {
+    V_TestItem probe;
+    probe.UseTable(L"TST_TWO");
+    probe.kurzBez = k.kurzBez;
+    if (k.supplier != 0) probe.idLieferant = V_ID(k.supplier);
+    if (k.aktiv >= 0) probe.aktiv = k.aktiv;
+    if (k.sort != 0) probe.SetDefaultSortColumn(k.sort > 0);
+    std::vector<V_ID> found;
+    ASSERT_TRUE(ws->MultiFindKids(&probe, found)) << k.what;
+    std::vector<int> got;
+    for (const V_ID& kid : found) {
+      for (size_t j = 0; j < kids.size(); ++j) {
+        if (kid == kids[j]) got.push_back(static_cast<int>(j));
+      }
+    }
+    EXPECT_EQ(got, k.expected) << k.what;
+    IStorable* one = ws->Find(&probe);
+    EXPECT_EQ(one == nullptr, k.expected.empty()) << k.what;
+    if (one != nullptr) {
+      EXPECT_EQ(one->GetKid(), kids[static_cast<size_t>(k.expected[0])]) << k.what;
+    }
+  }
+  // The supplier alone still goes by its own index and sorts by name.
+  V_TestItem bySupplier;
+  bySupplier.UseTable(L"TST_TWO");
+  bySupplier.idLieferant = V_ID(20);
+  bySupplier.SetDefaultSortColumn(false);
+  std::unique_ptr<IStorableSequenz> list(ws->MultiFind(&bySupplier, 100, false));
+  ASSERT_NE(list, nullptr);
+  auto* typed = dynamic_cast<V_TestItemListe*>(list.get());
+  ASSERT_NE(typed, nullptr);
+  ASSERT_EQ(typed->GetAnzahl(), 6);
+  EXPECT_EQ(typed->GetElement(0)->kurzBez.ToKString(), V_LStringW(L"C1"));
+  EXPECT_EQ(typed->GetElement(5)->kurzBez.ToKString(), V_LStringW(L"A0"));
+  EXPECT_TRUE(error.IsEmpty()) << Utf8(error.ToText());
+}
+
 TEST_P(WorkSpaceTest, FindByKidComparesTheKidAloneAndReadsOnlyRowsItDoesNotHold) {
   const auto kids = Store({L"Alpha", L"Beta"});
   std::unique_ptr<IWorkSpace> writer(ws->CreateCopy());
