@@ -195,7 +195,11 @@ class V_SqliteConnection final : public V_DbConnection {
                                                        static_cast<std::uintptr_t>(::getpid())));
     sqlite3_busy_handler(m_db, &OnBusy, &m_busy);
     if (m_writer.Role() == V_ConnectionRole::Workspace) sqlite3_commit_hook(m_db, &CommitHook, nullptr);
-    if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error)) {
+    // A page cache of 4 MiB (SQLite's own is 2 MiB): the rows a call reads with their further-data
+    // blobs, each on a page of its own, stay cached from call to call at ten thousand components;
+    // the cache grows only with the pages read, so a small database takes no more.
+    if (!SwitchToWal(error) || !Pragma("PRAGMA synchronous=FULL", error) || !Pragma("PRAGMA foreign_keys=OFF", error) ||
+        !Pragma("PRAGMA cache_size=-4096", error)) {
       return false;
     }
     return true;

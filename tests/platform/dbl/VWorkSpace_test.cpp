@@ -870,7 +870,8 @@ TEST_P(WorkSpaceTest, ConnectionsRunWithTheSharedFileSettings) {
     std::int64_t expected;
   };
   // The busy timeout is the library's own wait (ABusyDatabaseFailsBeginCleanly), not SQLite's pragma.
-  const Case cases[] = {{L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}};
+  const Case cases[] = {
+      {L"PRAGMA synchronous", 2 /* FULL */}, {L"PRAGMA foreign_keys", 0}, {L"PRAGMA cache_size", -4096 /* KiB */}};
   for (const Case& k : cases) {
     std::unique_ptr<V_DynamicDataObjectSequence> rows(ws->DynamicSQLFind(k.pragma));
     ASSERT_NE(rows, nullptr) << Utf8(k.pragma) << ": " << Utf8(error.ToText());
