@@ -18,11 +18,12 @@ inline std::string BenchTempFolder(const char* prefix) {
   return made != nullptr ? std::string(made) : std::string("/tmp");
 }
 
-// A connection to file with the settings the library uses (WAL, synchronous=FULL, busy timeout).
+// A connection to file with the settings the library uses (WAL, synchronous=FULL, a 4 MiB page
+// cache, busy timeout).
 inline sqlite3* OpenRaw(const std::string& file) {
   sqlite3* raw = nullptr;
   sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA busy_timeout=5000", nullptr, nullptr,
+  sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-4096; PRAGMA busy_timeout=5000", nullptr, nullptr,
                nullptr);
   return raw;
 }

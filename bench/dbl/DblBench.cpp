@@ -18,7 +18,8 @@
 //   server: ORVAN_BENCH_PG names it (a libpq connection string; bench/run.sh starts a private one);
 //   each run makes a database of its own there and drops it at the end.
 //
-// Both sides use the same file settings (WAL, synchronous=FULL) and the table the library creates.
+// Both sides use the same file settings (WAL, synchronous=FULL, 4 MiB page cache) and the table the
+// library creates.
 // On a busy machine compare medians of interleaved runs:
 //   dbl_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>

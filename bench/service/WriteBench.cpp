@@ -149,7 +149,8 @@ struct RawDb {
     sqlite3_backup_finish(backup);
     sqlite3_close_v2(from);
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; PRAGMA busy_timeout=5000",
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; PRAGMA cache_size=-4096; "
+                 "PRAGMA busy_timeout=5000",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT \"GUP_ID\" FROM \"GLAS_GLASUSERPRODUKT\" ORDER BY \"GUP_ID\"", -1, &select, nullptr);
