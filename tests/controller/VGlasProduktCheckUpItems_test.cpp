@@ -83,6 +83,17 @@ Rows Eigenschaften(const wchar_t* v) {
   }
   return rows;
 }
+// The product, property and technical-value groups of a product with neither texts nor codes, its
+// properties and technical values unset.
+Rows LeererKopf(const wchar_t* kurzBez, const wchar_t* langBez, const wchar_t* aufbau, const wchar_t* dicke) {
+  return Rows{std::wstring(L"GLAS_PRO\\GLAS_KBZ|S|") + kurzBez, std::wstring(L"GLAS_PRO\\GLAS_BEZ|S|") + langBez,
+              L"GLAS_PRO\\GLAS_DRT|S|", std::wstring(L"GLAS_PRO\\GLAS_ABA|S|") + aufbau, L"GLAS_PRO\\GLAS_BSC|S|",
+              L"GLAS_PRO\\GLAS_SRK|S|", std::wstring(L"GLAS_PRO\\GLAS_GSD|D|") + dicke} +
+         Eigenschaften(L"0") +
+         Rows{L"GLAS_TEW\\GLAS_TUG|D|0", L"GLAS_TEW\\GLAS_TGS|D|0", L"GLAS_TEW\\GLAS_TSC|D|0",
+              L"GLAS_TEW\\GLAS_TTL|D|0", L"GLAS_TEW\\GLAS_TRL|D|0", L"GLAS_TEW\\GLAS_TRA|D|0",
+              L"GLAS_TEW\\GLAS_TRW|D|0", L"GLAS_TEW\\GLAS_TWS|S|"};
+}
 // A pane's five glass properties.
 Rows GlasEigenschaften(const std::wstring& pane, const wchar_t* ews, const wchar_t* ess) {
   return {pane + L"\\GLAS_GES\\GLAS_EWS|B|" + ews, pane + L"\\GLAS_GES\\GLAS_ESS|B|" + ess,
@@ -420,6 +431,37 @@ TEST_P(CheckUpItems, QuadrupleGlazingWithASixLayerLaminateTurnedPsiTextAndEveryV
   ExpectRows(Build(*produkt, &request, changes, V_ID(), V_ID(2)), expected);
 }
 
+// The seal is found, but the execution chosen for it is not in its list: the seal keeps its key,
+// texts, change flag and base, and every execution item is left out (the seal's standard execution
+// does not step in for a choice that names nothing). No spacer: no spacer items, no cavity code.
+TEST_P(CheckUpItems, DoubleGlazingWhoseSealIsFoundButNotItsChosenExecution) {
+  ProduktDaten d;
+  d.kurzBez = L"ISO-D";
+  d.dicke = 24.0;
+  d.scheiben = {{9201, 4.0}, {9201, 4.0}};
+  d.szr = {16.0};
+  d.dichtung = 9501;
+  auto produkt = MakeProdukt(d);
+  V_GlasProduktChanges changes;
+  changes.SetFlag(V_GlasProduktChanges::kSekundaerDichtung, true);
+  const auto pane = [](const std::wstring& key) {
+    return Rows{key + L"\\GLAS_KBZ|S|FLOAT", key + L"\\GLAS_BEZ|S|Floatglas", key + L"\\GLAS_DRT|S|Floatglas",
+                key + L"\\GLAS_GLA|S|Floatglas", key + L"\\GLAS_GLD|D|4",         key + L"\\GLAS_CGL|B|0",
+                key + L"\\GLAS_CGD|B|0",         key + L"\\GLAS_RAL|S|",           key + L"\\GLAS_BSC|S|F4",
+                key + L"\\GLAS_SRK|S|FLOA"} +
+           GlasEigenschaften(key, L"0", L"0") + Rows{key + L"\\GLAS_MBA|B|0", key + L"\\GLAS_MBI|B|0"};
+  };
+  const Rows expected =
+      LeererKopf(L"ISO-D", L"", L"Zweifach-Isolierglas", L"24") +
+      // the seal changed: the edge bond changed
+      Rows{L"GLAS_CRV|B|1", L"GLAS_SED\\GLAS_KBZ|S|PU", L"GLAS_SED\\GLAS_BEZ|S|Polyurethan",
+           L"GLAS_SED\\GLAS_DRT|S|PU-Randverbund", L"GLAS_SED\\GLAS_CSD|B|1", L"GLAS_SED\\GLAS_SYS_SED\\GLAS_KBZ|S|PU",
+           L"GLAS_SED\\GLAS_SYS_SED\\GLAS_BEZ|S|Polyurethan", L"GLAS_SED\\GLAS_SYS_SED\\GLAS_SYS_KEY|S|PU",
+           L"GLAS_CSA|B|0"} +
+      pane(L"GLAS_SC1") + Rows{L"GLAS_SZ1\\GLAS_SZD|D|16", L"GLAS_SZ1\\GLAS_CZD|B|0"} + pane(L"GLAS_SC2");
+  ExpectRows(Build(*produkt, nullptr, changes, V_ID(), V_ID(7)), expected);
+}
+
 TEST_P(CheckUpItems, ASinglePaneHasNoEdgeSealStepsGasOrCavityAndAClassOutsideTheTableIsEmpty) {
   ProduktDaten d;
   d.kurzBez = L"EIN";
@@ -434,14 +476,9 @@ TEST_P(CheckUpItems, ASinglePaneHasNoEdgeSealStepsGasOrCavityAndAClassOutsideThe
   V_GlasRequestProdukt request(produkt.get(), nullptr);
   V_GlasProduktChanges changes;
   const Rows expected =
-      Rows{L"GLAS_KON\\GLAS_BRT|D|0", L"GLAS_KON\\GLAS_HOE|D|0", L"GLAS_KON\\GLAS_MOD|I|0", L"GLAS_KON\\GLAS_GIW|D|0",
-           L"GLAS_PRO\\GLAS_KBZ|S|EIN", L"GLAS_PRO\\GLAS_BEZ|S|Einfach", L"GLAS_PRO\\GLAS_DRT|S|",
-           L"GLAS_PRO\\GLAS_ABA|S|Einfachglas", L"GLAS_PRO\\GLAS_BSC|S|", L"GLAS_PRO\\GLAS_SRK|S|",
-           L"GLAS_PRO\\GLAS_GSD|D|0"} +
-      Eigenschaften(L"0") +
-      Rows{L"GLAS_TEW\\GLAS_TUG|D|0", L"GLAS_TEW\\GLAS_TGS|D|0", L"GLAS_TEW\\GLAS_TSC|D|0", L"GLAS_TEW\\GLAS_TTL|D|0",
-           L"GLAS_TEW\\GLAS_TRL|D|0", L"GLAS_TEW\\GLAS_TRA|D|0", L"GLAS_TEW\\GLAS_TRW|D|0", L"GLAS_TEW\\GLAS_TWS|S|",
-           L"GLAS_CSA|B|0", L"GLAS_SC1\\GLAS_KBZ|S|FLOAT", L"GLAS_SC1\\GLAS_BEZ|S|Floatglas",
+      Rows{L"GLAS_KON\\GLAS_BRT|D|0", L"GLAS_KON\\GLAS_HOE|D|0", L"GLAS_KON\\GLAS_MOD|I|0", L"GLAS_KON\\GLAS_GIW|D|0"} +
+      LeererKopf(L"EIN", L"Einfach", L"Einfachglas", L"0") +
+      Rows{L"GLAS_CSA|B|0", L"GLAS_SC1\\GLAS_KBZ|S|FLOAT", L"GLAS_SC1\\GLAS_BEZ|S|Floatglas",
            L"GLAS_SC1\\GLAS_DRT|S|Floatglas", L"GLAS_SC1\\GLAS_GLA|S|Floatglas", L"GLAS_SC1\\GLAS_GLD|D|8",
            L"GLAS_SC1\\GLAS_CGL|B|0", L"GLAS_SC1\\GLAS_CGD|B|0", L"GLAS_SC1\\GLAS_RAL|S|", L"GLAS_SC1\\GLAS_BSC|S|F8",
            L"GLAS_SC1\\GLAS_SRK|S|FLOA"} +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../service/ComponentBos3.h"
 #include "ProduktCheckTestSupport.h"
 #include "controller/VGlasProduktChanges.h"
 #include "controller/VGlasProduktCheckUpControler.h"
@@ -62,6 +63,26 @@ BO_ON_BOTH_BACKENDS(ProduktCheck);
 TEST_P(ProduktCheck, EachChangedComponentSetsItsBit) {
   const V_ID s = Store(Doppel(L"S"));
   const V_ID einfach = Store(Doppel(L"E", Weit(), 1));
+  // A product with stepped glass, and one whose compound is not stored.
+  const auto teil = [&](int classNr, const wchar_t* name) {
+    return Insert(classNr, ComponentBo3(classNr, lieferant, name));
+  };
+  const V_ID sg2 = teil(17, L"SG2"), re2 = teil(16, L"RE2"), ka2 = teil(15, L"KA2");
+  V_GlasProduktVorlage gestuft = Doppel(L"ST");
+  gestuft.SetIDStufenVerbund(teil(17, L"SG"));
+  gestuft.SetIDRandeinfaerbung(teil(16, L"RE"));
+  gestuft.SetIDKantenbearbeitung(teil(15, L"KA"));
+  const V_ID st = Store(gestuft);
+  gestuft = Doppel(L"ST0");
+  gestuft.SetIDStufenVerbund(V_ID(424260));
+  const V_ID stOhne = Store(gestuft);
+  const auto stufen = [](bool flag, bool changed, const std::function<void(R&)>& kids) {
+    return [=](R& r) {
+      r.SetHasStufenglas(flag);
+      r.SetStufenglasChanged(changed);
+      kids(r);
+    };
+  };
   struct Case {
     const char* what;
     V_ID produkt;
@@ -147,6 +168,26 @@ TEST_P(ProduktCheck, EachChangedComponentSetsItsBit) {
          r.GetSZR(1)->SetIDGasFuellung(kr);
        },
        4},
+      // The three stepped-glass parts share the execution's bit.
+      {"another step compound", st, stufen(true, true, [&](R& r) { r.SetKidGlasStufenVerbund(sg2); }), 256},
+      {"another edge colouring", st, stufen(true, true, [&](R& r) { r.SetKidRandeinfaerbung(re2); }), 256},
+      {"another edge work", st, stufen(true, true, [&](R& r) { r.SetKidKantenbearbeitung(ka2); }), 256},
+      {"all three and another execution: the one bit", st,
+       stufen(true, true,
+              [&](R& r) {
+                r.SetKidGlasStufenVerbund(sg2);
+                r.SetKidRandeinfaerbung(re2);
+                r.SetKidKantenbearbeitung(ka2);
+                r.SetRandverbundChanged(true);
+                r.SetKidDichtungsAusfuehrung(ausf[1].kid);
+              }),
+       256},
+      {"the stepped glass counts only with the stepped-glass flag", st,
+       stufen(false, true, [&](R& r) { r.SetKidGlasStufenVerbund(sg2); }), 0},
+      {"the request's stepped glass counts only when it changed", st,
+       stufen(true, false, [&](R& r) { r.SetKidRandeinfaerbung(re2); }), 0},
+      {"a stored compound that is not found counts nothing", stOhne,
+       stufen(true, true, [&](R& r) { r.SetKidGlasStufenVerbund(sg2); }), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,6 +222,44 @@ TEST_P(ProduktCheck, EachChangedComponentSetsItsBit) {
   V_Error error2;
   EXPECT_FALSE(controller->CheckFolgeKomponenten(error2));
   EXPECT_EQ(std::wstring(error2.GetEntry(0).Display().view()), L"GLAS_ERR_SEKDICHTUNG_NOT_FOUND()");
+}
+
+// The check compares on a copy of the service product, but the multiple-edge-seal data it takes over
+// set the request's own edge-seal-changed flag; without such data the flag stays as it was.
+TEST_P(ProduktCheck, TheCheckOnACopySetsTheRequestsEdgeSealChangedFlag) {
+  const V_ID s = Store(Doppel(L"S"));
+  struct Case {
+    const char* what;
+    bool vorhanden;
+    bool vorher;  // the request's flag before the check
+    V_ID spacer;
+    bool nachher;
+    int bits;
+  };
+  const Case cases[] = {
+      {"the stored edge seal: the flag cleared", true, true, ahA, false, 0},
+      {"another spacer: the flag set", true, false, ahB, true, 1},
+      {"no multiple-edge-seal data: the flag stays set", false, true, ahB, true, 0},
+      {"no multiple-edge-seal data: the flag stays clear", false, false, ahB, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    R* r = Anfrage(s, 1000.0, 1000.0);
+    r->SetRandverbundChanged(c.vorher);
+    V_GlasMultiRandverbund& m = r->GetMultiRandverbund();
+    m.SetVorhanden(c.vorhanden);
+    m.SetKidAbstandshalter(c.spacer);
+    m.SetKidAbstandshalterFarbe(farben[0].kid);
+    m.SetKidSekundaerDichtung(sdA);
+    m.SetKidDichtungsAusfuehrung(ausf[0].kid);
+    V_Error error;
+    EXPECT_TRUE(controller->CheckFolgeKomponenten(error));
+    EXPECT_EQ(r->IsRandverbundChanged(), c.nachher);
+    EXPECT_EQ(r->GetFolgeProduktChangedState(), c.bits);
+    // The service product itself is untouched.
+    EXPECT_EQ(Service()->GetKidAbstandshalter(), ahA);
+    EXPECT_EQ(Arbeit()->GetIDAbstandshalter(), ahA);
+  }
 }
 
 TEST_P(ProduktCheck, AVariantWithoutFollowUpIsComparedWithItsTemplate) {

@@ -80,12 +80,15 @@ class ProduktDienste : public ProduktCheckServices {
     for (int n = 1; n <= 3; ++n) p.GetSZR(n)->SetDicke(breite);
     return p;
   }
-  // "requestprodukt" of a request for the product: 3000 x 1000 mm, construction call or not.
-  static V_ExchangeItemClass* RequestItem(const V_GlasProdukt& p, bool konstruktion, double breite = 3000.0) {
+  // "requestprodukt" of a request for the product: 3000 x 1000 mm, construction call or not, changed
+  // as a case needs before it is written.
+  static V_ExchangeItemClass* RequestItem(const V_GlasProdukt& p, bool konstruktion, double breite = 3000.0,
+                                          const std::function<void(R&)>& anders = {}) {
     V_GlasRequestProdukt r(&p, nullptr);
     r.SetKonstruktion(X_Bool(konstruktion));
     r.SetBreite(breite);
     r.SetHoehe(1000.0);
+    if (anders) anders(r);
     auto* item = new V_ExchangeItemClass(L"requestprodukt");
     EXPECT_TRUE(r.ToExchangeItem(item, nullptr));
     return item;
@@ -150,6 +153,26 @@ TEST_P(ProduktDienste, EveryEarlyEndAnswersTheFailingTail) {
        [&](Request& r) { mit(r, RequestItem(folge, false, std::numeric_limits<double>::quiet_NaN())); },
        {}},
       {"a huge width", [&](Request& r) { mit(r, RequestItem(folge, false, 1e300)); }, {}},
+      {"a build type out of range",
+       [&](Request& r) {
+         mit(r, RequestItem(folge, false, 3000.0, [](R& q) {
+               q.GetServiceProdukt()->GetArbeitsProdukt()->SetProduktAufbauArt(static_cast<AT_ProduktAufbauArtDef>(5));
+             }));
+       },
+       {}},
+      {"a build type of 0",
+       [&](Request& r) {
+         mit(r, RequestItem(folge, false, 3000.0, [](R& q) {
+               q.GetServiceProdukt()->GetArbeitsProdukt()->SetProduktAufbauArt(static_cast<AT_ProduktAufbauArtDef>(0));
+             }));
+       },
+       {}},
+      {"a pane thickness out of range",
+       [&](Request& r) { mit(r, RequestItem(folge, false, 3000.0, [](R& q) { q.GetScheibe(1)->SetDicke(1e5); })); },
+       {}},
+      {"a negative pane thickness",
+       [&](Request& r) { mit(r, RequestItem(folge, false, 3000.0, [](R& q) { q.GetScheibe(2)->SetDicke(-4.0); })); },
+       {}},
   };
   const std::vector<std::wstring> ohneLog = {L"with_error", L"valid", L"return"};
   for (int service : {36, 38, 31}) {
@@ -170,6 +193,79 @@ TEST_P(ProduktDienste, EveryEarlyEndAnswersTheFailingTail) {
     }
   }
   delete kaputt;
+}
+
+// Input the request reads: a zero size and keys nobody knows (in the input and in "requestprodukt")
+// get the answers of a good request; a zero size from the construction breaks every limit, and
+// service 38 still answers the completed request with the messages of its completion.
+TEST_P(ProduktDienste, AZeroSizeAndForeignKeysGetTheAnswersOfAGoodRequest) {
+  const auto fremd = [](V_ExchangeItemClass* item) {
+    item->AddValue(L"rqp_unbekannt", X_String(L"x"));
+    auto* sub = new V_ExchangeItemClass(L"fremd");
+    sub->AddValue(L"wert", X_Int32(1));
+    item->AddItem(sub);
+    return item;
+  };
+  struct Case {
+    const char* what;
+    std::function<V_ExchangeItemClass*()> item;
+    bool fremdeEingabe;  // foreign keys beside "likid" and "pdkid"
+    std::vector<std::wstring> keys36, keys38, keys31;
+    bool valid38;
+    std::vector<std::wstring> log;  // the entries of "errorlog", the same for each service
+  };
+  // The reply's log entries as the controller's log would show them.
+  const auto Eintraege = [](const Answer& answer) {
+    std::vector<std::wstring> out;
+    const V_ExchangeItemSequence* log = answer.reply->GetItemSequence(L"errorlog");
+    for (int i = 0; log != nullptr && i < log->GetCount(); ++i) {
+      const V_ExchangeItemClass* e = log->GetItemClassByIdx(i);
+      std::wstring kind(e->GetItemValue(L"kind")->GetStringValue().view());
+      if (kind == L"error") kind += L" " + std::to_wstring(e->GetItemValue(L"code")->GetInt32Value());
+      out.push_back(kind + L": " + std::wstring(e->GetItemValue(L"text")->GetStringValue().view()));
+    }
+    return out;
+  };
+  // The width breaks the smallest width of the product, which has no follow-up product.
+  const std::vector<std::wstring> zuSchmal = {
+      ErrorEntry(10, T(L"GLAS_ERR_MINKONSTMASS_BREITE", {L"0.00", L"10.00", L"FOLGE"})),
+      TextEntry(T(L"GLAS_ERR_FOLGEPRODUKT_NOT_FOUND"))};
+  const std::vector<std::wstring> produkt = {L"produkt", L"with_error", L"valid", L"return"};
+  const std::vector<std::wstring> tail = {L"with_error", L"valid", L"return"};  // valid or not
+  const Case cases[] = {
+      {"a zero width", [&] { return RequestItem(folge, false, 0.0); }, false, produkt, tail, tail, false, {}},
+      {"a zero width and height", [&] { return RequestItem(folge, false, 0.0, [](R& q) { q.SetHoehe(0.0); }); },
+       false, produkt, tail, tail, false, {}},
+      {"foreign keys", [&] { return fremd(RequestItem(folge, false)); }, true, produkt, tail, tail, false, {}},
+      {"a zero width from the construction",
+       [&] { return RequestItem(folge, true, 0.0); },
+       false,
+       {L"produkt", L"with_error", L"errorlog", L"valid", L"return"},
+       {L"requestprodukt", L"with_error", L"errorlog", L"valid", L"return"},
+       {L"fpdaten", L"with_error", L"errorlog", L"valid", L"return"},
+       true,
+       zuSchmal},
+      {"foreign keys from the construction", [&] { return fremd(RequestItem(folge, true, 1000.0)); }, true, produkt,
+       {L"requestprodukt", L"with_error", L"valid", L"return"}, {L"fpdaten", L"with_error", L"valid", L"return"},
+       true,
+       {}},
+  };
+  for (const Case& c : cases) {
+    for (int service : {36, 38, 31}) {
+      SCOPED_TRACE(std::to_string(service) + ": " + c.what);
+      Request request = Ids(folge);
+      if (c.fremdeEingabe) request.Value(L"fremd", X_String(L"y")).Value(L"likey", X_Int32(3));
+      V_ExchangeItemClass* item = c.item();
+      item->AddValue(L"rqp_setrandvbvorgabe", X_Int32(0));
+      Answer answer = Call(service, request.Item(item));
+      ASSERT_NE(answer.reply, nullptr) << answer.error.ToText().ToUtf8();
+      const std::vector<std::wstring>& keys = service == 36 ? c.keys36 : service == 38 ? c.keys38 : c.keys31;
+      EXPECT_EQ(answer.Keys(), keys) << answer.error.ToText().ToUtf8();
+      EXPECT_EQ(Flag(answer, L"valid"), service != 38 || c.valid38);
+      EXPECT_TRUE(Flag(answer, L"return"));
+      EXPECT_EQ(Eintraege(answer), c.log);
+    }
+  }
 }
 
 TEST_P(ProduktDienste, Service36AnswersTheProductAndItsEdgeSealDefault) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../service/ComponentBos3.h"
 #include "ProduktCheckTestSupport.h"
 #include "panecore/VGlasProduktElementListe.h"
 
@@ -356,6 +357,116 @@ TEST_P(FolgeKomponenten, TheCarryOverFollowsEachChangedStateBit) {
   EXPECT_FALSE(controller->BuildScheibenaufbau(kurz, ahA, log, folgeLog));
   EXPECT_FALSE(controller->BuildScheibenaufbau(falsch, ahA, log, folgeLog));
   EXPECT_TRUE(log.IsEmpty());
+}
+
+
+// The stepped glass carried into the follow-up product: the keys of the follow-up's own compound,
+// edge colouring and edge work, and, where the changed state marks the stepped glass, the request's
+// parts (when the request changed its stepped glass) or the stored product's.
+TEST_P(FolgeKomponenten, TheSteppedGlassTakesTheMarkedPartsFromTheRequestOrTheStoredProduct) {
+  using K = V_GlasKomponentenWahl::Komponente;
+  struct Teil {
+    K komponente;
+    int classNr;
+    const wchar_t* name;
+  };
+  const Teil teile[] = {{K::kGlasStufenVerbund, 17, L"SG"}, {K::kRandeinfaerbung, 16, L"RE"},
+                        {K::kKantenbearbeitung, 15, L"KA"}};
+  // Per part the stored product's (S), the follow-up's (F) and the request's (R) component.
+  std::vector<std::pair<V_ID, std::wstring>> namen;
+  V_ID kids[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      const std::wstring name = std::wstring(teile[i].name) + L"_" + L"SFR"[j];
+      kids[i][j] = Insert(teile[i].classNr, ComponentBo3(teile[i].classNr, lieferant, name.c_str()));
+      namen.emplace_back(kids[i][j], name);
+    }
+  }
+  const V_ID fehlt(424250);
+  struct Case {
+    const char* what;
+    int bits;
+    bool stgChanged;
+    std::vector<V_ID> gespeichert;  // the stored product's parts; empty: S
+    std::vector<V_ID> folge;        // the follow-up's; empty: F
+    std::vector<V_ID> request;      // the request's kids (its keys "req-..."); empty: R
+    bool ok;
+    std::wstring danach;  // per part the service product's component and key
+    std::vector<std::wstring> log;
+  };
+  const std::wstring folgeTeile = L"SG_F:SG_F|RE_F:RE_F|KA_F:KA_F";
+  const std::vector<Case> cases = {
+      {"nothing marked: the follow-up's parts with their keys", 0, true, {}, {}, {}, true, folgeTeile, {}},
+      {"another bit than 256 marks no part", 511 & ~256, true, {}, {}, {}, true, folgeTeile, {}},
+      {"marked, the stepped glass changed: the request's parts", 256, true, {}, {}, {}, true,
+       L"SG_R:req-SG|RE_R:req-RE|KA_R:req-KA", {}},
+      {"marked, changed, a request without a compound: the follow-up's stays", 256, true, {}, {},
+       {V_ID(), kids[1][2], kids[2][2]}, true, L"SG_F:SG_F|RE_R:req-RE|KA_R:req-KA", {}},
+      {"marked, not changed: the stored product's parts", 256, false, {}, {}, {}, true,
+       L"SG_S:SG_S|RE_S:RE_S|KA_S:KA_S", {}},
+      {"the follow-up's compound is not found", 256, true, {}, {fehlt, kids[1][1], kids[2][1]}, {}, false,
+       L"?:-|RE_F:-|KA_F:-", {TextEntry(T(L"GLAS_ERR_GLASSTUFENVERBUND_NOT_FOUND", {L""}))}},
+      {"the stored edge colouring is not found: the compound's key is set", 256, true,
+       {kids[0][0], fehlt, kids[2][0]}, {}, {}, false, L"SG_F:SG_F|RE_F:-|KA_F:-",
+       {TextEntry(T(L"GLAS_ERR_RANDEINFAERBUNG_NOT_FOUND", {L""}))}},
+      {"the follow-up's edge work is not found", 0, true, {}, {kids[0][1], kids[1][1], V_ID()}, {}, false,
+       L"SG_F:SG_F|RE_F:RE_F|?:-", {TextEntry(T(L"GLAS_ERR_KANTENBEARBEITUNG_NOT_FOUND", {L""}))}},
+  };
+  const auto name = [&](const V_ID& kid) {
+    for (const auto& [k, n] : namen) {
+      if (k == kid) return n;
+    }
+    return std::wstring(L"?");
+  };
+  const auto mit = [&](V_GlasProdukt& p, const std::vector<V_ID>& teil, int j) {
+    p.SetIDStufenVerbund(teil.empty() ? kids[0][j] : teil[0]);
+    p.SetIDRandeinfaerbung(teil.empty() ? kids[1][j] : teil[1]);
+    p.SetIDKantenbearbeitung(teil.empty() ? kids[2][j] : teil[2]);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_GlasProduktVorlage s = Produkt(L"S", 2, {Pane{g458, 4.0}, Pane{g458, 4.0}});
+    s.SetIDAbstandshalter(ahA);
+    s.SetIDSekundaerDichtung(sdAr);
+    mit(s, c.gespeichert, 0);
+    const V_ID stored = StoreProdukt(s);
+    V_GlasProduktVorlage f = s;
+    f.SetKurzBez(L"F");
+    mit(f, c.folge, 1);
+    const V_ID folgeKid = StoreProdukt(f);
+    Anfrage(stored, 1000.0, 1000.0);
+    Service()->SetArbeitsProdukt(supplier->GetGlasProdukt(folgeKid, false));
+    V_GlasRequestProdukt& r = *controller->GetRequestProdukt();
+    r.SetHasStufenglas(true);
+    r.SetStufenglasChanged(c.stgChanged);
+    r.SetFolgeProduktChangedState(c.bits);
+    for (int i = 0; i < 3; ++i) {
+      r.SetKid(teile[i].komponente, c.request.empty() ? kids[i][2] : c.request[i]);
+      r.SetKey(teile[i].komponente, V_LStringW(L"req-") + teile[i].name);
+    }
+    V_ErrorLog log;
+    EXPECT_EQ(controller->BuildStufenglas(log), c.ok);
+    std::wstring danach;
+    for (int i = 0; i < 3; ++i) {
+      const V_LStringW& key = Service()->GetKey(teile[i].komponente);
+      danach += (i > 0 ? L"|" : L"") + name(Service()->GetKid(teile[i].komponente)) + L":" +
+                (key.IsEmpty() ? std::wstring(L"-") : std::wstring(key.view()));
+    }
+    EXPECT_EQ(danach, c.danach);
+    EXPECT_EQ(Entries(log), c.log);
+  }
+  // The carry-over asks for the stepped glass only with the stepped-glass flag: the pair of Paar has
+  // none, which fails the carry-over only when the flag is set.
+  for (bool stufenglas : {false, true}) {
+    SCOPED_TRACE(stufenglas ? "with the stepped-glass flag" : "without");
+    Paar();
+    controller->GetRequestProdukt()->SetHasStufenglas(stufenglas);
+    V_ErrorLog log, folgeLog;
+    EXPECT_EQ(controller->BuildServiceProdukt(log, folgeLog), !stufenglas);
+    EXPECT_EQ(Entries(log), stufenglas ? std::vector<std::wstring>{TextEntry(
+                                             T(L"GLAS_ERR_GLASSTUFENVERBUND_NOT_FOUND", {L""}))}
+                                       : std::vector<std::wstring>{});
+  }
 }
 
 }  // namespace
