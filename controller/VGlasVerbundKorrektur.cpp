@@ -12,7 +12,8 @@
 // once. Each repair adds one message, in the order the repairs happen.
 //
 // Everything runs in one transaction, which ends on every path: a Begin that fails answers the empty
-// list with "valid" false and the reason; no rows: rolled back, the empty list; a failed update:
+// list with "valid" false and the reason; a find that answers no list: rolled back, the empty list;
+// no rows: the empty transaction committed, the empty list; a failed update:
 // rolled back, and the reply holds neither list nor tail (the answer false); a failed commit has
 // ended the transaction itself, answered the same way. When glasses were updated, the change time
 // of GLAS_GLAS is recorded in the same transaction, so that list caches and the reload agent of every

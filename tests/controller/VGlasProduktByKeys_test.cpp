@@ -1,9 +1,10 @@
 // The product services by short names through the provider on stored master data: every early end
 // (keys missing, null, mistyped, naming nothing, patterns, quotes, guillemets, placeholders; an
 // unknown standard product, its missing product or supplier), the call modes with and without a
-// construction call, "needs_permission" and "valid" from the message log and the special
-// permission, service 40 and 39 answering what 35 answers, 37's completed request, the texts of 54
-// and 56, and 60's replies with the second "avarresult".
+// construction call, "needs_permission" and "valid" from the message log (a stored rule's notes,
+// hints and errors among its entries) and the special permission, service 40 and 39 answering what
+// 35 answers, 37's completed request, the texts of 54 and 56, and 60's replies with the second
+// "avarresult".
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "ProduktCheckTestSupport.h"
 #include "fnd/VExchangeText.h"
 #include "panecore/VGlasFarbBasis.h"
+#include "panecore/VGlasProduktRegel.h"
 
 namespace {
 
@@ -51,6 +53,14 @@ class ByKeys : public ProduktCheckServices {
     StoreProdukt(engRegel);
     einfach = Produkt(L"EINFACH", 1, {Pane{glas, 4.0}}, Weit());
     StoreProdukt(einfach);
+    // HINWEISE names a stored rule whose validators add a note and a hint (list A) and a hint (list
+    // B); RFEHLER one whose list A adds a note and list B an error.
+    hinweise = Doppel(L"HINWEISE", Weit());
+    hinweise.GetProduktRegeln().Add(StoreRegel(L"R-HINWEISE", {{1, L"Notiz"}, {2, L"Hinweis"}}, {{2, L"Hinweis B"}}));
+    StoreProdukt(hinweise);
+    regelFehler = Doppel(L"RFEHLER", Weit());
+    regelFehler.GetProduktRegeln().Add(StoreRegel(L"R-FEHLER", {{1, L"Notiz"}}, {{3, L"Fehler B"}}));
+    StoreProdukt(regelFehler);
     andererLieferant = Insert(kLieferant, SupplierBo(L"LI2"));
     Insert(kStandardProdukt, StandardBo(L"STD", folge.GetKid()));
     Insert(kStandardProdukt, StandardBo(L"STD-OHNE", V_ID(987654321)));
@@ -63,6 +73,25 @@ class ByKeys : public ProduktCheckServices {
     breite += 0.5;  // each product a build-up of its own
     for (int n = 1; n <= 3; ++n) p.GetSZR(n)->SetDicke(breite);
     return p;
+  }
+  // A stored active rule; its validators (kind, message in the current language) have no condition,
+  // so each of them applies.
+  V_ID StoreRegel(const wchar_t* name, const std::vector<std::pair<int, const wchar_t*>>& listeA,
+                  const std::vector<std::pair<int, const wchar_t*>>& listeB) {
+    const V_LStringW sprache = VGetLanguageSettings()->GetCurrentLanguage();
+    V_GlasProduktRegel gespeichert;
+    const auto fill = [&](V_GlasProduktValidatorListe& liste, const std::vector<std::pair<int, const wchar_t*>>& vs) {
+      for (const auto& [art, meldung] : vs) {
+        V_GlasProduktValidator* v = liste.AddTail(new V_GlasProduktValidator());
+        v->SetArt(art);
+        v->GetMeldungen().SetAt(sprache, meldung);
+      }
+    };
+    fill(gespeichert.GetValidatorListe(), listeA);
+    fill(gespeichert.GetValidatorListeExtern(), listeB);
+    V_ExchangeItemClass* bo = RuleBo(L"V_GlasProduktRegel", lieferant, name);
+    bo->AddValue(L"archiv", X_Blob(V_GlasArchive::ToArchive(gespeichert)));
+    return Insert(kProduktRegel, bo);
   }
   static V_ExchangeItemClass* StandardBo(const wchar_t* kurzBez, const V_ID& vorlage) {
     auto* bo = new V_ExchangeItemClass(L"bo");
@@ -136,7 +165,7 @@ class ByKeys : public ProduktCheckServices {
   std::vector<Farbe> farben;
   std::vector<Ausfuehrung> ausf;
   V_ID ah, sd, glas, glas2, andererLieferant;
-  V_GlasProduktVorlage folge, eng, zuEng, regel, engRegel, einfach;
+  V_GlasProduktVorlage folge, eng, zuEng, regel, engRegel, einfach, hinweise, regelFehler;
   double breite = 30.0;
 };
 BO_ON_BOTH_BACKENDS(ByKeys);
@@ -292,8 +321,11 @@ TEST_P(ByKeys, PermissionAndValidityFromTheLogAndTheSpecialPermission) {
     std::vector<std::wstring> eintraege;  // the log's entries: kind and code
   };
   // The width error of the product (code 11) with the text that no follow-up product takes the
-  // size; the default taken as the caller's error, one error entry of its text's code 50.
+  // size; the default taken as the caller's error, one error entry of its text's code 50. A rule's
+  // validators of kind 1 add notes, of kind 2 hints, of another kind errors (code 1 from list A, 2
+  // from list B); notes and hints are no errors.
   const std::wstring zuBreit = L"error 11", keinFolge = L"text 0", vorgabe = L"error 50";
+  const std::wstring notiz = L"note 0", hinweis = L"hint 0", regelFehlerB = L"error 2";
   const Case cases[] = {
       {"nothing logged", L"FOLGE", L"3", true, false, false, false, true, {}},
       {"a size error", L"ZUENG", L"3", true, false, false, true, false, {zuBreit, keinFolge}},
@@ -306,6 +338,15 @@ TEST_P(ByKeys, PermissionAndValidityFromTheLogAndTheSpecialPermission) {
       {"the other path: a default taken, with special permission", L"FOLGE", L"1", false, true, true, false, true,
        {vorgabe}},
       {"the other path: no size check", L"ZUENG", L"3", false, false, false, false, true, {}},
+      {"a rule's note and hints", L"HINWEISE", L"3", true, false, false, false, true, {notiz, hinweis, hinweis}},
+      {"a rule's note and hints and a default taken", L"HINWEISE", L"1", true, false, true, false, false,
+       {notiz, hinweis, hinweis, vorgabe}},
+      {"the other path: a rule's note and hints", L"HINWEISE", L"1", false, false, false, false, true,
+       {notiz, hinweis, hinweis}},
+      {"a rule's error beside its note", L"RFEHLER", L"3", true, false, false, true, false, {notiz, regelFehlerB}},
+      {"a rule's error with special permission", L"RFEHLER", L"3", true, true, false, false, true,
+       {notiz, regelFehlerB}},
+      {"the other path: a rule's error", L"RFEHLER", L"1", false, false, false, true, false, {notiz, regelFehlerB}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

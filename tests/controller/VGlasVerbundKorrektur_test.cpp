@@ -215,7 +215,7 @@ TEST_P(VerbundKorrektur, ABeginThatFailsAndNoRows) {
             (std::vector<std::wstring>{L"glas_verbundaufbau_meldung_liste", L"with_error", L"valid", L"return"}));
   EXPECT_EQ(Rows(Liste(none)), std::vector<std::wstring>{});
   EXPECT_TRUE(Flag(none, L"valid"));
-  EXPECT_FALSE(Workspace()->IsInTransaction()) << "rolled back";
+  EXPECT_FALSE(Workspace()->IsInTransaction()) << "ended: the empty transaction committed";
   EXPECT_EQ(StampText(L"GLAS_GLAS"), L"");
 
   StoreSample();

@@ -12,6 +12,7 @@
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasPreis.h"
 #include "panecore/VGlasProdukt.h"
+#include "EvaluationMasterData.h"
 #include "MaterialStepsFixture.h"
 
 namespace {
@@ -333,6 +334,39 @@ TEST_F(MaterialSteps, EverySurchargeKindWithUnitAndMinimum) {
   valid->Preisgruppe = V_ID(12345);
   EXPECT_EQ(eval.ZuschlagErmitteln(valid.get(), Cur(L"55.55"), 1.0), V_Currency());  // no supplier, no group
 }
+
+// Kind 3 with the fixture's price group PG1 (kid 9161, 12.50), read through the data supplier.
+class StoredPriceGroup : public evaluation_test::EvaluationMasterData {};
+
+TEST_P(StoredPriceGroup, Kind3TakesTheGroupsPriceWithUnitAndMinimum) {
+  const V_ID pg1(9161), fehlt(424242);
+  V_EvaluationKonstruktionsDaten::Instance()->SetInputDaten(new V_EvaluationInputDaten);
+  V_EvaluateMaterial eval(supplier.get(), V_LStringW());
+  EXPECT_EQ(eval.PreisgruppenPreisErmitteln(pg1), 12.5);
+  EXPECT_EQ(eval.PreisgruppenPreisErmitteln(fehlt), 0.0);
+  struct Case {
+    const char* what;
+    int einheit;
+    const wchar_t* minimum;
+    V_ID gruppe;
+    double menge;
+    const wchar_t* out;
+  };
+  const Case cases[] = {
+      {"unit 1: times the quantity", 1, L"0", pg1, 2.0, L"25"},
+      {"unit 2: times the quantity", 2, L"0", pg1, 0.5, L"6.25"},
+      {"unit 3: no quantity", 3, L"0", pg1, 2.0, L"12.5"},
+      {"below its minimum", 1, L"30", pg1, 2.0, L"30"},
+      {"above its minimum", 1, L"20", pg1, 2.0, L"25"},
+      {"a group that is not stored: the minimum", 1, L"4", fehlt, 2.0, L"4"},
+  };
+  for (const Case& c : cases) {
+    auto z = Zuschlag(3, c.einheit, c.minimum);
+    z->Preisgruppe = c.gruppe;
+    EXPECT_EQ(eval.ZuschlagErmitteln(z.get(), Cur(L"55.55"), c.menge), Cur(c.out)) << c.what;
+  }
+}
+BO_ON_BOTH_BACKENDS(StoredPriceGroup);
 
 TEST_F(MaterialSteps, SizeSurcharges) {
   input->Mass1 = 1000;

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EvaluationMasterData.h"
 #include "evaluation/VEvaluateMaterial.h"
@@ -139,6 +141,25 @@ TEST_P(Muntins, CalculationBasesOfTheConnectionPrices) {
     Add(Bar(Verbindung(kSprosseKreuzGerade, L"3", kRB20)), {0, 0, 0, 0, 1});
     EXPECT_FALSE(eval->SprossenPreisErmitteln());
     EXPECT_EQ(Messages(), std::vector<std::wstring>{L"BasisVerbindungsPreisErmitteln: Sprossen-Kalkulationsbasis not set!"});
+  }
+  // Kind 1 folds the field price first, kind 3 only connection prices.
+  struct Unset {
+    int art;
+    int basis;
+    const wchar_t* message;
+  };
+  for (const Unset& u : {Unset{1, 0, L"BasisFeldPreisErmitteln: Sprossen-Kalkulationsbasis not set!"},
+                         Unset{1, 7, L"BasisFeldPreisErmitteln: Sprossen-Kalkulationsbasis not set!"},
+                         Unset{3, 0, L"BasisVerbindungsPreisErmitteln: Sprossen-Kalkulationsbasis not set!"}}) {
+    SCOPED_TRACE(std::to_string(u.art) + " " + std::to_string(u.basis));
+    Restart(u.art, u.basis);
+    if (u.art == 1) {
+      Add(Bar(FeldProfil(L"5", L"12", kRB10)), {4}, {1000.0});
+    } else {
+      Add(Bar(std::make_unique<V_GlasInSprossenZuschlagSatz>()), {0, 2});
+    }
+    EXPECT_FALSE(eval->SprossenPreisErmitteln());
+    EXPECT_EQ(Messages(), std::vector<std::wstring>{u.message});
   }
 }
 
@@ -323,6 +344,12 @@ TEST_P(Muntins, MissingDataAndUnknownKinds) {
     EXPECT_FALSE(eval->SprossenPreisErmitteln());
     EXPECT_EQ(Messages(), std::vector<std::wstring>{c.message});
   }
+  // Kind 4 counts the bars of every element: a missing one stops it.
+  Restart(4, 1);
+  Add(Bar(Verbindung(kSprosseKreuzGerade, L"3", kRB20)), {0, 0, 0, 0, 1});
+  input->Sprossen.AddTail(nullptr);
+  EXPECT_FALSE(eval->SprossenPreisErmitteln());
+  EXPECT_EQ(Messages(), std::vector<std::wstring>{L"SprossenFlaechenZuschlagErmitteln: EvaluationSprosse is NULL!"});
   // A price of another class than the kind's is passed over: nothing charged, no error.
   Restart(1, 1);
   Add(Bar(Verbindung(kSprosseKreuzGerade, L"3", kRB20)), {0, 0, 0, 0, 1});

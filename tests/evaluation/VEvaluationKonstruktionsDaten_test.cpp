@@ -19,6 +19,7 @@
 #include "panecore/VGlasGlasStufenVerbund.h"
 #include "panecore/VGlasGrundPreisErmittlung.h"
 #include "panecore/VGlasInSprosse.h"
+#include "panecore/VGlasKantenbearbeitungen.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 #include "supply/VGlasDataSupplier.h"
@@ -42,8 +43,9 @@ void AddMuntin(V_ExchangeItemClass& r, const wchar_t* key) {
   s->AddValue(L"sprosse", X_String(key));
   s->AddValue(L"farbe", X_String(L"WEISS"));
 }
-void AddSteps(V_ExchangeItemClass& r, std::initializer_list<int> forms) {
-  Replace(r, L"glasstufenverbund", X_String(L"STUFE"));
+// Steps of the forms on the compound (STUFE: forms 2 and 5; STUFE-R: 1, 2, 3, 8, 9 and 20).
+void AddSteps(V_ExchangeItemClass& r, std::initializer_list<int> forms, const wchar_t* verbund = L"STUFE") {
+  Replace(r, L"glasstufenverbund", X_String(verbund));
   Replace(r, L"stufenglas", X_Bool(true));
   auto* seq = static_cast<V_ExchangeItemSequence*>(r.AddItem(new V_ExchangeItemSequence(L"stufen")));
   for (int f : forms) {
@@ -251,6 +253,73 @@ TEST_P(KonstruktionsDaten, FifthPaneAndStepForms) {
   EXPECT_EQ(V_EvaluationKonstruktionsDaten::Instance()->GetRabattSatz(), 0.0);
   EXPECT_EQ(V_EvaluationKonstruktionsDaten::Instance()->GetGrundPreisErmittlung(), nullptr);
   EXPECT_EQ(V_EvaluationKonstruktionsDaten::Instance()->GetArithmetischesMittel(), nullptr);
+}
+
+// The form number looks up its surcharge as itself from 2 to 20 and as form 1 otherwise; the form
+// check by the product's pane count takes the number as given (forms 1 and 2 for two panes, 3 to 8
+// for three, 9 to 20 for four).
+TEST_P(KonstruktionsDaten, StepFormsAtTheirBoundsAndOutsideTheirRange) {
+  const wchar_t* const kForm = L"KonstruktionsDatenErmitteln: GlasStufenForm is not valid";
+  struct Case {
+    const wchar_t* produkt;
+    int panes;
+    int form;
+    int found;  // the form of the surcharge taken; 0: the form check fails
+  };
+  const Case cases[] = {
+      {L"EV-2", 2, 0, 1},  {L"EV-2", 2, 25, 0}, {L"EV-2", 2, 1, 1},  {L"EV-2", 2, 2, 2},  {L"EV-2", 2, 3, 0},
+      {L"EV-3", 3, 3, 3},  {L"EV-3", 3, 8, 8},  {L"EV-3", 3, 2, 0},  {L"EV-3", 3, 9, 0},  {L"EV-3", 3, 0, 0},
+      {L"EV-3", 3, 25, 0}, {L"EV-4", 4, 9, 9},  {L"EV-4", 4, 20, 20}, {L"EV-4", 4, 8, 0}, {L"EV-4", 4, 25, 1},
+      {L"EV-4", 4, 21, 1}, {L"EV-4", 4, 0, 0},  {L"EV-4", 4, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(V_LStringW(c.produkt).ToUtf8() + " form " + std::to_string(c.form));
+    auto request = Request2();
+    Replace(*request, L"produkt", X_String(c.produkt));
+    for (int i = 2; i < c.panes; ++i) AddPane(*request, L"EVF4");
+    AddSteps(*request, {c.form}, L"STUFE-R");
+    const std::vector<std::wstring> messages = Resolve(*request);
+    if (c.found == 0) {
+      EXPECT_EQ(messages, std::vector<std::wstring>{kForm});
+      continue;
+    }
+    EXPECT_TRUE(messages.empty());
+    const auto* stufe = V_EvaluationKonstruktionsDaten::Instance()->GetInputDaten()->Stufen.GetElementByIdx(0);
+    ASSERT_NE(stufe->StufenZuschlag, nullptr);
+    EXPECT_EQ(stufe->StufenZuschlag->GetStufenform(), c.found);
+  }
+}
+
+// The edge colouring and the edge work are looked at only with a stepped-glass compound; a key that
+// names nothing leaves its object null without a message.
+TEST_P(KonstruktionsDaten, EdgeKeysWithAndWithoutAStepCompound) {
+  const auto resolveWith = [this](const wchar_t* verbund, const wchar_t* rand, const wchar_t* kante) {
+    auto request = Request2();
+    AddSteps(*request, {2});
+    Replace(*request, L"glasstufenverbund", X_String(verbund));
+    Replace(*request, L"randeinfaerbung", X_String(rand));
+    Replace(*request, L"kantenbearbeitung", X_String(kante));
+    EXPECT_TRUE(Resolve(*request).empty());
+  };
+  const V_EvaluationKonstruktionsDaten* kd = V_EvaluationKonstruktionsDaten::Instance();
+
+  resolveWith(L"STUFE", L"RE", L"NIX");
+  EXPECT_TRUE(WasRead(L"GetKantenbearbeitungenByKurzBez:NIX"));
+  EXPECT_EQ(kd->GetKantenbearbeitungen(), nullptr);
+  ASSERT_NE(kd->GetRandeinfaerbungen(), nullptr);
+  EXPECT_EQ(kd->GetRandeinfaerbungen()->GetKurzBez(), V_LStringW(L"RE"));
+  EXPECT_NE(kd->GetInputDaten()->Stufen.GetElementByIdx(0)->StufenZuschlag, nullptr);
+
+  // An empty compound key: no compound, no edge objects, no step surcharges, whatever the keys say.
+  resolveWith(L"", L"RE", L"KGS");
+  for (const wchar_t* getter : {L"GetGlasStufenVerbundByKurzBez:", L"GetRandeinfaerbungenByKurzBez:RE",
+                                L"GetKantenbearbeitungenByKurzBez:KGS"}) {
+    EXPECT_FALSE(WasRead(getter)) << V_LStringW(getter).ToUtf8();
+  }
+  EXPECT_EQ(kd->GetGlasStufenVerbund(), nullptr);
+  EXPECT_EQ(kd->GetRandeinfaerbungen(), nullptr);
+  EXPECT_EQ(kd->GetKantenbearbeitungen(), nullptr);
+  EXPECT_EQ(kd->GetInputDaten()->Stufen.GetElementByIdx(0)->StufenZuschlag, nullptr);
 }
 
 TEST_P(KonstruktionsDaten, StatesAfterSetDeleteReleaseAndWorkspaceEnd) {

@@ -1735,9 +1735,9 @@ TEST_F(Host, ProductMappingExampleMapsStandardGlassesWithAndWithoutReplacements)
 }
 
 // The services by short names on the example: a product call and a construction call of 35 (the
-// follow-up product taken), 40 answering the same, 39 by the standard product, 37, 54 (the standard
-// layout's texts in two languages), 56, 60, 41
-// with and without "single", and an unknown supplier.
+// follow-up product taken), 40 answering the same for both, 39 by the standard product, 37 with its
+// two print languages, 54 (the standard layout's texts in two languages), 56, 60, 41 with and without
+// "single", and an unknown supplier.
 TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
   const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/products_by_keys.json";
   Outcome run = Orvan({"--app-path", App(), "run", script});
@@ -1747,7 +1747,7 @@ TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
   const auto ordered = nlohmann::ordered_json::parse(run.out);
   std::vector<int> services = {14, 17};
   services.insert(services.end(), 16, 23);
-  services.insert(services.end(), {35, 35, 40, 39, 37, 54, 56, 60, 41, 41, 35, 15});
+  services.insert(services.end(), {35, 35, 40, 40, 39, 37, 54, 56, 60, 41, 41, 35, 15});
   ASSERT_EQ(results.size(), services.size()) << run.out;
   const auto keysOf = [&](std::size_t i) {
     std::vector<std::string> keys;
@@ -1770,32 +1770,37 @@ TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
   EXPECT_EQ(keysOf(19), with({"istfolgeprodukt", "folgeproduktberechnunglog", "produkt", "needs_permission"}));
   EXPECT_EQ(results[19]["reply"]["service_data"]["istfolgeprodukt"], true);
   EXPECT_EQ(results[19]["reply"]["service_data"]["produkt"]["pdkey"], "ISO-GROSS");
-  EXPECT_EQ(results[20]["reply"], results[19]["reply"]);
-  EXPECT_EQ(results[21]["reply"], results[18]["reply"]);  // the standard product's product
-  EXPECT_EQ(keysOf(22), with({"requestprodukt"}));
-  EXPECT_EQ(results[22]["reply"]["service_data"]["requestprodukt"]["rqp_aufrufmodus"], "3");
-  EXPECT_EQ(keysOf(23), with({"produkt"}));
+  EXPECT_EQ(results[20]["reply"], results[19]["reply"]);  // 40 as 35, the construction call
+  EXPECT_EQ(results[21]["reply"], results[18]["reply"]);  // and the product call
+  EXPECT_EQ(results[22]["reply"], results[18]["reply"]);  // the standard product's product
+  EXPECT_EQ(keysOf(23), with({"requestprodukt"}));
+  const json& request = results[23]["reply"]["service_data"]["requestprodukt"];
+  EXPECT_EQ(request["rqp_aufrufmodus"], "3");
+  // "lang1" and "lang2" are the request's print languages 1 and 2.
+  EXPECT_EQ(request["rqp_sprache1"], "de");
+  EXPECT_EQ(request["rqp_sprache2"], "en");
+  EXPECT_EQ(keysOf(24), with({"produkt"}));
   // 54: the texts of the standard layout in both languages.
-  EXPECT_EQ(results[23]["reply"]["service_data"]["produkt"],
+  EXPECT_EQ(results[24]["reply"]["service_data"]["produkt"],
             json::parse(R"({"pderftext": "Isolierglas", "pderftext2": "Insulating glass",
                 "pdfertext": "Fertigung Isolierglas", "pdfertext2": "Production insulating glass",
                 "pdbsttext": "Bestellung Isolierglas", "pdbsttext2": "Order insulating glass"})"));
-  EXPECT_EQ(keysOf(24), with({"produkt"}));
+  EXPECT_EQ(keysOf(25), with({"produkt"}));
   std::vector<std::string> bestellung;
-  for (const auto& [key, value] : ordered[24]["reply"]["service_data"]["produkt"].items()) bestellung.push_back(key);
+  for (const auto& [key, value] : ordered[25]["reply"]["service_data"]["produkt"].items()) bestellung.push_back(key);
   EXPECT_EQ(bestellung, (std::vector<std::string>{"bst_pd", "scheibenaufbau", "randverbund"}));
-  EXPECT_EQ(keysOf(25), with({"avardetail", "avarresult", "randvar"}));
-  EXPECT_EQ(results[25]["reply"]["service_data"]["randvar"],
+  EXPECT_EQ(keysOf(26), with({"avardetail", "avarresult", "randvar"}));
+  EXPECT_EQ(results[26]["reply"]["service_data"]["randvar"],
             json::parse(R"({"avarkey": "ALU", "afarbkey": "WEISS", "druckvarflag": false})"));
-  for (std::size_t i : {26u, 27u}) {
+  for (std::size_t i : {27u, 28u}) {
     EXPECT_EQ(keysOf(i), with({"modellzuschlagliste"}));
     EXPECT_EQ(results[i]["reply"]["service_data"]["modellzuschlagliste"], json::array());
   }
-  EXPECT_EQ(keysOf(28), (std::vector<std::string>{"with_error", "errorlog", "valid", "return"}));
-  EXPECT_EQ(results[28]["reply"]["service_data"]["valid"], false);
-  ASSERT_EQ(results[28]["errors"].size(), 1u);
-  EXPECT_EQ(results[28]["errors"][0]["key"], "GLAS_ERR_LIEFERANT_PRODUKT_NOT_FOUND");
-  EXPECT_EQ(results[28]["errors"][0]["params"], json::array({"NIEMAND", "ISO-KLEIN"}));
+  EXPECT_EQ(keysOf(29), (std::vector<std::string>{"with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(results[29]["reply"]["service_data"]["valid"], false);
+  ASSERT_EQ(results[29]["errors"].size(), 1u);
+  EXPECT_EQ(results[29]["errors"][0]["key"], "GLAS_ERR_LIEFERANT_PRODUKT_NOT_FOUND");
+  EXPECT_EQ(results[29]["errors"][0]["params"], json::array({"NIEMAND", "ISO-KLEIN"}));
 }
 
 // The evaluation script: FIXGLAS's price data stored, then service 29 on four units and a refused
