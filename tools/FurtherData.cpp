@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "panecore/VGlasInSprosse.h"
 #include "panecore/VGlasInSprossenPreis.h"
 #include "panecore/VGlasKantenbearbeitungen.h"
+#include "panecore/VGlasKomponentenBasis.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 #include "panecore/VGlasProduktRegel.h"
@@ -191,10 +193,15 @@ class In {
     const V_ExchangeItem* child = Child(key);
     if (child == nullptr) return nullptr;
     const V_ExchangeValue* v = child->GetExchangeValue();
-    if (v == nullptr) Refuse(key, V_LStringW(L"expected a ") + AT_DataTypeName(type) + L" value");
+    if (v == nullptr) Refuse(key, Expected(type) + L" value");
     if (v->IsNull()) return nullptr;
-    if (v->GetDataType() != type) Refuse(key, V_LStringW(L"expected a ") + AT_DataTypeName(type));
+    if (v->GetDataType() != type) Refuse(key, Expected(type));
     return v;
+  }
+  // "expected a Double", "expected an Int32".
+  static V_LStringW Expected(AT_DataType type) {
+    const wchar_t* name = AT_DataTypeName(type);
+    return V_LStringW(std::wcschr(L"AEIOU", name[0]) != nullptr ? L"expected an " : L"expected a ") + name;
   }
 
   const V_ExchangeItemClass& m_item;
@@ -1389,6 +1396,43 @@ void ReadEinstellungen(In& in, V_GlasLieferantenEinstellungen& l) {
   });
 }
 
+// --- Component bases --------------------------------------------------------------------------------
+
+// A glazing-bar base: its print texts, the system bar's width and the further data.
+void WriteSprossenBasis(Out out, const V_GlasSprossenBasis& b) {
+  WriteTexte(out, L"drucktexte", b.GetTexte());
+  out.Real(L"breite", b.GetBreite());
+  WriteWeitere(out, b);
+}
+void ReadSprossenBasis(In& in, V_GlasSprossenBasis& b) {
+  ReadTexte(in, L"drucktexte", b.GetTexte());
+  double breite = 0.0;
+  in.Real(L"breite", breite);
+  b.SetBreite(breite);
+  ReadWeitere(in, b);
+}
+
+// A bar position: its print texts, the clearance, the cavity codes for two and three cavities and the
+// further data.
+void WriteSprossenParamBasis(Out out, const V_GlasSprossenParamBasis& b) {
+  WriteTexte(out, L"drucktexte", b.GetTexte());
+  out.Real(L"freimass", b.GetFreimass()).Int(L"szrcode2", b.GetSZRCode2()).Int(L"szrcode3", b.GetSZRCode3());
+  WriteWeitere(out, b);
+}
+void ReadSprossenParamBasis(In& in, V_GlasSprossenParamBasis& b) {
+  ReadTexte(in, L"drucktexte", b.GetTexte());
+  double freimass = 0.0;
+  int code2 = 0;
+  int code3 = 0;
+  in.Real(L"freimass", freimass);
+  in.Int(L"szrcode2", code2);
+  in.Int(L"szrcode3", code3);
+  b.SetFreimass(freimass);
+  b.SetSZRCode2(code2);
+  b.SetSZRCode3(code3);
+  ReadWeitere(in, b);
+}
+
 // --- Rules and print-text layouts ------------------------------------------------------------------
 
 // Rules and layouts carry their lists, conditions and texts in the readable form the data object
@@ -1517,6 +1561,16 @@ const std::vector<Entry>& Table() {
     t.push_back(EntryOf<V_GlasMapping_Standardglas>(L"V_GlasMapping_Standardglas",
                                                     V_GlasMapping_Standardglas::kArchiveFormat.tag, "GMST",
                                                     &WriteStandardglas, &ReadStandardglas));
+    // The component bases share one tag: the kinds without values of their own write version 1 (made
+    // here as a gas-type base, which reads no other version), the glazing-bar base and the bar position
+    // version 2 with their values. An archive is shown as the first of these that reads it.
+    const std::uint32_t basis = V_GlasKomponentenBasis::kArchiveFormat.tag;
+    t.push_back(EntryOf<V_GlasGasartBasis>(L"V_GlasKomponentenBasis", basis, "GKBS",
+                                           &WriteNurTexte<V_GlasGasartBasis>, &ReadNurTexte<V_GlasGasartBasis>));
+    t.push_back(EntryOf<V_GlasSprossenBasis>(L"V_GlasSprossenBasis", basis, "GKBS", &WriteSprossenBasis,
+                                             &ReadSprossenBasis));
+    t.push_back(EntryOf<V_GlasSprossenParamBasis>(L"V_GlasSprossenParamBasis", basis, "GKBS",
+                                                  &WriteSprossenParamBasis, &ReadSprossenParamBasis));
     return t;
   }();
   return table;
@@ -1539,11 +1593,20 @@ std::vector<ClassForm> Classes() {
 
 V_ExchangeItemClass* ToTypedForm(const V_ArchiveRef& archive, V_Error& error) {
   const std::uint32_t tag = TagOf(archive);
+  // Where classes share a tag, each is tried in turn; a refusal by all of them reports the last one's
+  // reason (the data object's report of a refused archive), naming every class tried.
+  V_LStringW tried;
+  V_Error refused;
   for (const Entry& e : Table()) {
     if (e.tag != tag) continue;
-    V_ErrorHandlerCookie cookie(&error);  // the data object's report of a refused archive goes to error
-    V_ExchangeItemClass* body = e.decode(archive);
-    if (body == nullptr) return nullptr;
+    tried += (tried.IsEmpty() ? L"" : L", ") + V_LStringW(e.className);
+    refused.RemoveAll();
+    V_ExchangeItemClass* body = nullptr;
+    {
+      V_ErrorHandlerCookie cookie(&refused);
+      body = e.decode(archive);
+    }
+    if (body == nullptr) continue;
     auto* item = new V_ExchangeItemClass(kItemName);
     item->AddVersionEntry(kTypedFormVersion);
     item->AddValue(L"klasse", X_String(e.className));
@@ -1551,7 +1614,12 @@ V_ExchangeItemClass* ToTypedForm(const V_ArchiveRef& archive, V_Error& error) {
     delete body;
     return item;
   }
-  error.AddTailError(L"the blob is no archive of a class with a readable form (its tag is not one of theirs)");
+  if (tried.IsEmpty()) {
+    error.AddTailError(L"the blob is no archive of a class with a readable form (its tag is not one of theirs)");
+  } else {
+    if (tried.Find(L", ") != -1) error.AddTailError(L"the archive reads as none of " + tried);
+    error.AddTailDetailError(refused);
+  }
   return nullptr;
 }
 

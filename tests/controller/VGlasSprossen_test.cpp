@@ -289,6 +289,57 @@ TEST_P(Sprossen, SprosseCarriesItsKeysInOrder) {
   EXPECT_EQ(Text(s, L"sprfarbetext2"), L"");   // no English text: empty, not the text before
   EXPECT_EQ(Farben(s), (std::vector<std::wstring>{L"192,160,0,1036", L"16,16,16,9010"}));
   EXPECT_TRUE(IsTrue(zwei.reply.get(), L"valid"));
+
+  // Both bars in two languages, one of which the bar, the position or the colour has no text for:
+  // that text is empty, never the text of the lookup before it.
+  const std::vector<std::wstring> einfarbigKeys = {
+      L"likey", L"sprkey", L"sprbez", L"sprtext", L"sprtext2", L"sprfarbepreisgruppe", L"sprfarbekey", L"sprfarbebez",
+      L"sys_sprkey", L"sys_sprbreite", L"sys_sprfarbekey", L"sys_sprlagekey", L"sprlagebez", L"sprlagetext",
+      L"sprlagetext2", L"sprdickeszr1", L"sprbestell1", L"sprresultflag", L"sprbemerkung", L"sprossenfarbe_changed",
+      L"sprossenfarbe_aus_einzelfabren", L"sprfarbetext", L"sprfarbetext2", L"sprossenfarben"};
+  const std::vector<std::wstring> zweifarbigKeys = {
+      L"likey", L"sprkey", L"sprbez", L"sprtext", L"sprtext2", L"sprfarbekey", L"sprfarbebez", L"sys_sprkey",
+      L"sys_sprbreite", L"sys_sprfarbekey", L"sys_sprlagekey", L"sprlagebez", L"sprlagetext", L"sprlagetext2",
+      L"sprdickeszr1", L"sprbestell1", L"sprresultflag", L"sprbemerkung", L"sprossenfarbe_changed",
+      L"sprossenfarbe_aus_einzelfabren", L"sprfarbetext", L"sprfarbetext2", L"sprossenfarben"};
+  struct Case {
+    const wchar_t* farbe;
+    const wchar_t* lang1;
+    const wchar_t* lang2;
+    const std::vector<std::wstring>* keys;
+    std::vector<std::wstring> texte;  // sprtext, sprtext2, sprlagetext, sprlagetext2, sprfarbetext, sprfarbetext2
+    std::vector<std::wstring> farben;
+  };
+  const Case cases[] = {
+      {L"WEISS", L"en", L"fr", &einfarbigKeys,
+       {L"bar 18", L"", L"position MITTE", L"", L"white", L""}, {L"240,240,240,9016"}},
+      {L"WEISS", L"fr", L"de", &einfarbigKeys,
+       {L"", L"Sprosse 18", L"", L"Lage MITTE", L"", L"weiss"}, {L"240,240,240,9016"}},
+      {L"GOLD", L"en", L"de", &zweifarbigKeys,
+       {L"bar 18", L"Sprosse 18", L"position MITTE", L"Lage MITTE", L"", L"gold"},
+       {L"192,160,0,1036", L"16,16,16,9010"}},
+      {L"GOLD", L"de", L"fr", &zweifarbigKeys,
+       {L"Sprosse 18", L"", L"Lage MITTE", L"", L"gold", L""}, {L"192,160,0,1036", L"16,16,16,9010"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(V_LStringW(c.farbe).ToUtf8() + " " + V_LStringW(c.lang1).ToUtf8() + " " +
+                 V_LStringW(c.lang2).ToUtf8());
+    Answer a = Call(47, Anfrage()
+                            .Text(L"sys_sprfarbekey", c.farbe)
+                            .Value(L"szrdicke1", X_Double(16.0))
+                            .Text(L"lang1", c.lang1)
+                            .Text(L"lang2", c.lang2));
+    s = SprosseOf(a);
+    EXPECT_EQ(KeysOf(s), *c.keys);
+    std::vector<std::wstring> texte;
+    for (const wchar_t* key : {L"sprtext", L"sprtext2", L"sprlagetext", L"sprlagetext2", L"sprfarbetext",
+                               L"sprfarbetext2"}) {
+      texte.push_back(Text(s, key));
+    }
+    EXPECT_EQ(texte, c.texte);
+    EXPECT_EQ(Farben(s), c.farben);
+    EXPECT_EQ(Text(s, L"sprbemerkung"), L"");
+  }
 }
 
 // The result flag over the cavity codes and widths, with the thickness picked per cavity.
@@ -622,8 +673,20 @@ TEST_P(Sprossen, OuterAndInnerColours) {
   EXPECT_EQ(Farben(s), (std::vector<std::wstring>{L"64,32,0,8017", L"0,0,0,9005"}));
 }
 
-// The completion's find order and its messages.
+// The completion's find order and its messages: system bar, supplier, bar, colour, position, each
+// key empty or naming nothing; the first missing object ends the completion.
 TEST_P(Sprossen, CompletionFindOrderAndMessages) {
+  // SP30's bar has no default colour; SP32's bar names a position that is not stored.
+  const V_ID sp30 = Insert(kKomponentenBasis, SprossenBasis(L"SP30", 30.0));
+  const V_ID sp32 = Insert(kKomponentenBasis, SprossenBasis(L"SP32", 32.0));
+  V_GlasInSprosse ohneStandard;
+  Farbe(ohneStandard, 21, farben[3], L"SW", L"Schwarz", L"9005", 0x000000FFu, false);
+  Insert(kInSprosse, InSprosse(lieferant, L"WS30", sp30, ohneStandard));
+  V_ExchangeItemClass* ohneLage = InSprosse(lieferant, L"WS32", sp32, Bar());
+  ohneLage->RemoveItem(L"id_sprparam");
+  ohneLage->AddValue(L"id_sprparam", X_Id(V_ID(987654)));
+  Insert(kInSprosse, ohneLage);
+
   struct Case {
     const char* name;
     const wchar_t* likey;
@@ -631,12 +694,29 @@ TEST_P(Sprossen, CompletionFindOrderAndMessages) {
     const wchar_t* farbe;
     const wchar_t* lage;
     std::vector<std::wstring> errors;
+    const wchar_t* systemFarbe = nullptr;  // what a completed bar answers
+    const wchar_t* systemLage = nullptr;
   };
   const Case cases[] = {
       {"unknown system bar first", L"NONE", L"XX", L"WEISS", L"", {L"GLAS_ERR_SPROSSENBASIS_NOT_FOUND(XX)"}},
+      {"empty system bar key", L"NONE", L"", L"WEISS", L"", {L"GLAS_ERR_SPROSSENBASIS_NOT_FOUND()"}},
       {"unknown supplier", L"NONE", L"SP18", L"WEISS", L"", {L"GLAS_ERR_LIEFERANT_NOT_FOUND(NONE)"}},
+      {"empty supplier key", L"", L"SP18", L"WEISS", L"", {L"GLAS_ERR_LIEFERANT_NOT_FOUND()"}},
       {"no bar for the system bar", L"LIEF", L"SP26", L"WEISS", L"", {L"GLAS_ERR_INSPROSSE_NOT_FOUND"}},
-      {"unknown position: the bar's own", L"LIEF", L"SP18", L"WEISS", L"NONE", {}},
+      {"a colour the bar lacks and no default colour", L"LIEF", L"SP30", L"WEISS", L"NONE",
+       {L"GLAS_ERR_SPROSSENFARBE_NOT_FOUND"}},
+      {"an unknown colour and no default colour", L"LIEF", L"SP30", L"XX", L"", {L"GLAS_ERR_SPROSSENFARBE_NOT_FOUND"}},
+      {"an empty colour key and no default colour", L"LIEF", L"SP30", L"", L"", {L"GLAS_ERR_SPROSSENFARBE_NOT_FOUND"}},
+      {"the bar's own colour without the default mark", L"LIEF", L"SP30", L"SCHWARZ", L"", {}, L"SCHWARZ", L"MITTE"},
+      {"unknown position and the bar's own not stored", L"LIEF", L"SP32", L"WEISS", L"NONE",
+       {L"GLAS_ERR_SPROSSENPARAMBASIS_NOT_FOUND(NONE)"}},
+      {"empty position key and the bar's own not stored", L"LIEF", L"SP32", L"WEISS", L"",
+       {L"GLAS_ERR_SPROSSENPARAMBASIS_NOT_FOUND()"}},
+      {"a position found by its key on that bar", L"LIEF", L"SP32", L"WEISS", L"AUSSEN", {}, L"WEISS", L"AUSSEN"},
+      {"unknown position: the bar's own", L"LIEF", L"SP18", L"WEISS", L"NONE", {}, L"WEISS", L"MITTE"},
+      {"empty position key: the bar's own", L"LIEF", L"SP18", L"WEISS", L"", {}, L"WEISS", L"MITTE"},
+      {"the requested position before the bar's own", L"LIEF", L"SP18", L"WEISS", L"INNEN", {}, L"WEISS", L"INNEN"},
+      {"empty colour key: the last default colour", L"LIEF", L"SP18", L"", L"", {}, L"BRAUN", L"MITTE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -652,7 +732,10 @@ TEST_P(Sprossen, CompletionFindOrderAndMessages) {
     EXPECT_EQ(Displays(error), c.errors);
     EXPECT_EQ(reply.GetItemClass(L"sprosse") != nullptr, c.errors.empty());
     if (c.errors.empty()) {
-      EXPECT_EQ(Text(reply.GetItemClass(L"sprosse"), L"sys_sprlagekey"), L"MITTE");
+      EXPECT_EQ(Text(reply.GetItemClass(L"sprosse"), L"sys_sprfarbekey"), c.systemFarbe);
+      EXPECT_EQ(Text(reply.GetItemClass(L"sprosse"), L"sys_sprlagekey"), c.systemLage);
+    } else {
+      EXPECT_FALSE(IsTrue(&reply, L"valid"));
     }
   }
   // A colour the bar lacks: the last default-marked colour (BRAUN), fixed.

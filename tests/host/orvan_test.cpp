@@ -1555,9 +1555,13 @@ TEST_F(Host, LaminateCorrectionExampleRepairsEveryLayer) {
 // The glazing-bar example: service 48 answers the bar request as "sprosse", which the script passes
 // unchanged to service 49; 49 and 47 answer the same completed bar (GOLD, two colours, thicknesses and
 // order codes per cavity, texts in two languages), 50 maps the host's bar and colour numbers and 44
-// names the system keys; a second run answers the same.
+// names the system keys; a second run answers the same. The example writes its archives in the
+// readable form, which `orvan-blob script` turns into blobs for the host.
 TEST_F(Host, GlazingBarsExampleCompletesPreparesMapsAndNamesABar) {
-  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/glazing_bars.json";
+  const std::string readable = std::string(ORVAN_EXAMPLES_DIR) + "/glazing_bars.json";
+  const std::string script = (folder / "glazing_bars.json").string();
+  ASSERT_EQ(std::system((Quote(ORVAN_BLOB_PROGRAM) + " script " + Quote(readable) + " >" + Quote(script)).c_str()), 0);
+  ASSERT_EQ(ReadAll(script).find("weiteredaten"), std::string::npos);
   Outcome run = Orvan({"--app-path", App(), "run", script});
   ASSERT_EQ(run.exit, 0) << run.err;
   const json results = json::parse(run.out);
@@ -1574,7 +1578,7 @@ TEST_F(Host, GlazingBarsExampleCompletesPreparesMapsAndNamesABar) {
   }
   const auto data = [&](std::size_t i) { return results[i]["reply"]["service_data"]; };
   // 48's "sprosse" is the item the script hands to 49 (its doubles written as plain numbers).
-  std::ifstream file(script);
+  std::ifstream file(readable);
   json request = json::parse(file)[11]["request"]["sprosse"];
   for (auto& [key, value] : request.items()) {
     if (value.is_object() && value.contains("$double")) value = value["$double"];
@@ -1668,13 +1672,14 @@ TEST_F(Host, ProductDataExampleRunsTheConstructionsRoundTrip) {
 
 // The product-mapping example: the master data and the host's numbers and codes stored, then
 // service 42 with the standard glass alone, with a special glass, edge seal and cavity width, with
-// the mapping's replacements, and without a price list.
+// the mapping's replacements, without a price list, with a special glass refused and one placed at a
+// position its glass does not allow, and without a standard-glass code.
 TEST_F(Host, ProductMappingExampleMapsStandardGlassesWithAndWithoutReplacements) {
   Outcome run = Orvan({"--app-path", App(), "run", std::string(ORVAN_EXAMPLES_DIR) + "/product_mapping.json"});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const json results = json::parse(run.out);
-  ASSERT_EQ(results.size(), 22u) << run.out;
+  ASSERT_EQ(results.size(), 25u) << run.out;
   for (std::size_t i = 2; i < 17; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(results[i]["reply"]["service_data"]["b_ret"], true) << run.out;
@@ -1732,6 +1737,34 @@ TEST_F(Host, ProductMappingExampleMapsStandardGlassesWithAndWithoutReplacements)
   EXPECT_EQ(data(20)["errorlog"][0]["entry"]["text"], "GLAS_MSG_MAPPING_STANDARDGLAS_NOPARAMETER(, 4-16-4)");
   EXPECT_EQ(results[20]["errors"][0]["key"], "APF_ERR_MISSING_XVALUE");
   EXPECT_EQ(results[20]["errors"][0]["params"], json::array({"gpl"}));
+
+  // A special glass the price list does not know: no description, "valid" false, the message with
+  // price list and code.
+  EXPECT_EQ(keys(21), sorted({"with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(data(21)["valid"], false);
+  EXPECT_EQ(data(21)["with_error"], true);
+  ASSERT_EQ(data(21)["errorlog"].size(), 1u);
+  EXPECT_EQ(data(21)["errorlog"][0]["entry"]["text"], "GLAS_MSG_MAPPING_SONDERGLAS_NOTFOUND(PL, NONE)");
+  EXPECT_EQ(results[21]["errors"], json::array());
+
+  // ORN at the inner pane of two: placed, with the position's message.
+  EXPECT_EQ(keys(22), sorted({"produkt", "with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(data(22)["valid"], true);
+  EXPECT_EQ(data(22)["produkt"]["sch_changed"], true);
+  EXPECT_EQ(pane(22, 0)["scheibe"]["sckey"], "FLOAT");
+  EXPECT_EQ(pane(22, 2)["scheibe"]["sckey"], "ORN");
+  EXPECT_EQ(pane(22, 2)["scheibe"]["scdicke"], 8.0);
+  ASSERT_EQ(data(22)["errorlog"].size(), 1u);
+  EXPECT_EQ(data(22)["errorlog"][0]["entry"]["text"], "GLAS_MSG_MAPPING_GLAS_LAGEINNEN(PL, O'Brien %_)");
+
+  // No standard-glass code: the error reply, the missing key in the call's errors.
+  EXPECT_EQ(keys(23), sorted({"with_error", "errorlog", "valid", "return"}));
+  EXPECT_EQ(data(23)["valid"], false);
+  EXPECT_EQ(data(23)["return"], true);
+  EXPECT_EQ(data(23)["errorlog"][0]["entry"]["text"], "GLAS_MSG_MAPPING_STANDARDGLAS_NOPARAMETER(PL, )");
+  EXPECT_EQ(results[23]["errors"][0]["key"], "APF_ERR_MISSING_XVALUE");
+  EXPECT_EQ(results[23]["errors"][0]["params"], json::array({"stdglas"}));
+  EXPECT_EQ(results[24]["reply"]["service_data"]["b_ret"], true);
 }
 
 // The services by short names on the example: a product call and a construction call of 35 (the

@@ -26,6 +26,7 @@
 #include "panecore/VGlasAbstandshalter.h"
 #include "panecore/VGlasSekundaerDichtung.h"
 #include "panecore/VGlasKantenbearbeitungen.h"
+#include "panecore/VGlasKomponentenBasis.h"
 #include "panecore/VGlasGlasStufenVerbund.h"
 #include "panecore/VGlasUserZeitTabelle.h"
 
@@ -300,6 +301,32 @@ V_GlasMapping_Standardglas FilledStandardglas() {
   return m;
 }
 
+// The component bases: a bar base and a position with texts and further data, and a kind without
+// values of its own (version 1).
+V_GlasSprossenBasis FilledSprossenBasis() {
+  V_GlasSprossenBasis b;
+  b.GetTexte().SetAt(L"de", L"Sprosse 18 \u00e4");
+  b.SetBreite(18.5);
+  b.GetWeitereDaten().bytes = {0x00, 0x7F};
+  return b;
+}
+V_GlasSprossenParamBasis FilledSprossenParamBasis() {
+  V_GlasSprossenParamBasis b;
+  b.GetTexte().SetAt(L"de", L"Lage Mitte");
+  b.GetTexte().SetAt(L"en", L"middle");
+  b.SetFreimass(1.5);
+  b.SetSZRCode2(4);
+  b.SetSZRCode3(-9);  // codes are kept as given
+  b.GetWeitereDaten().bytes = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09};
+  return b;
+}
+V_GlasOrnamentBasis FilledOrnamentBasis() {
+  V_GlasOrnamentBasis b;
+  b.GetTexte().SetAt(L"fr", L"Chinchilla");
+  b.GetWeitereDaten().bytes = {0xFF};
+  return b;
+}
+
 std::vector<std::pair<const char*, Bytes>> Blobs() {
   using namespace komponenten_test;
   return {
@@ -334,6 +361,10 @@ std::vector<std::pair<const char*, Bytes>> Blobs() {
       {"seal with a surcharge", BlobOf(PricedSeal())},
       {"stepped glass with step prices", BlobOf(PricedVerbund())},
       {"edge colouring with a surcharge", BlobOf(PricedRand())},
+      {"glazing-bar base", BlobOf(FilledSprossenBasis())},
+      {"glazing-bar base at its defaults", BlobOf(V_GlasSprossenBasis())},
+      {"bar position", BlobOf(FilledSprossenParamBasis())},
+      {"component base, version 1", BlobOf(FilledOrnamentBasis())},
   };
 }
 
@@ -347,7 +378,7 @@ std::unique_ptr<V_ExchangeItemClass> Typed(const Bytes& blob) {
 }  // namespace
 
 TEST(FurtherDataForm, EveryClassRoundTripsBothWays) {
-  EXPECT_EQ(orvan_further::Classes().size(), 18u);
+  EXPECT_EQ(orvan_further::Classes().size(), 21u);
   for (const auto& [what, blob] : Blobs()) {
     SCOPED_TRACE(what);
     const auto typed = Typed(blob);
@@ -390,6 +421,54 @@ TEST(FurtherDataForm, ADocumentedProductLayoutReadsAsItsValues) {
   EXPECT_EQ(grenzen->GetItemValue(L"max_breite")->GetDoubleValue(), 2500.0);
   EXPECT_EQ(grenzen->GetItemValue(L"seitenv1_nenner")->GetInt32Value(), 6);
   EXPECT_EQ(typed->GetItemValue(L"weitere")->GetBlobValue()->Bytes(), Bytes{0xAB});
+}
+
+// The component bases' layouts as platform/panecore/README.md gives them: tag, version, text map
+// (count, then language and text, each a byte count and UTF-8), the kind's own values, further block.
+TEST(FurtherDataForm, DocumentedComponentBaseLayoutsReadAsTheirValuesAndBack) {
+  struct Case {
+    const char* what;
+    Bytes golden;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"bar position: clearance 1.0, cavity codes 4 and 7, a German text",
+       {0x47, 0x4B, 0x42, 0x53, 0x02, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x64, 0x65, 0x0A, 0x00, 0x00,
+        0x00, 0x4C, 0x61, 0x67, 0x65, 0x20, 0x4D, 0x69, 0x74, 0x74, 0x65, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0,
+        0x3F, 0x04, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+       R"({"weiteredaten": {"$version": 1, "klasse": "V_GlasSprossenParamBasis", "drucktexte": [{"drucktext": {"sprache": "de", "text": "Lage Mitte"}}], "freimass": 1.0, "szrcode2": 4, "szrcode3": 7, "weitere": {"$blob": ""}}})"},
+      {"bar base: width 18.0, no texts, further bytes AB CD",
+       {0x47, 0x4B, 0x42, 0x53, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x32, 0x40, 0x02,
+        0x00, 0x00, 0x00, 0xAB, 0xCD},
+       R"({"weiteredaten": {"$version": 1, "klasse": "V_GlasSprossenBasis", "drucktexte": [], "breite": 18.0, "weitere": {"$blob": "q80="}}})"},
+      {"version 1, any kind: no texts, no further bytes",
+       {0x47, 0x4B, 0x42, 0x53, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+       R"({"weiteredaten": {"$version": 1, "klasse": "V_GlasKomponentenBasis", "drucktexte": [], "weitere": {"$blob": ""}}})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    V_Error error;
+    const auto typed = Typed(c.golden);
+    ASSERT_NE(typed, nullptr);
+    std::unique_ptr<V_ExchangeItemClass> expected(V_ExchangeText::ParseItemClass(c.typed, error));
+    ASSERT_NE(expected, nullptr) << error.ToText().ToUtf8();
+    EXPECT_TRUE(typed->Equals(*expected)) << V_ExchangeText::Write(*typed);
+    const V_ArchiveRef back = orvan_further::FromTypedForm(*expected, error);
+    ASSERT_FALSE(back.IsNull()) << error.ToText().ToUtf8();
+    EXPECT_EQ(back->Bytes(), c.golden);
+  }
+  // The library reads the typed forms' blobs as their values.
+  V_Error error;
+  std::unique_ptr<V_ExchangeItemClass> item(V_ExchangeText::ParseItemClass(cases[0].typed, error));
+  ASSERT_NE(item, nullptr);
+  V_GlasSprossenParamBasis lage;
+  ASSERT_TRUE(lage.SetDataFromArchive(orvan_further::FromTypedForm(*item, error)));
+  EXPECT_EQ(lage.GetFreimass(), 1.0);
+  EXPECT_EQ(lage.GetSZRCode2(), 4);
+  EXPECT_EQ(lage.GetSZRCode3(), 7);
+  V_LStringW text;
+  EXPECT_TRUE(lage.GetTexte().Lookup(L"de", text));
+  EXPECT_EQ(text, L"Lage Mitte");
 }
 
 TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
@@ -449,6 +528,16 @@ TEST(FurtherDataForm, RefusedTypedFormsMakeNothing) {
       {"a thickness laminated and sandwich",
        R"({"weiteredaten": {"klasse": "V_GlasGlas", "dicken": [{"dicke": {"verbund": [], "sandwichartikel": []}}]}})",
        L"/weiteredaten/dicken[0]/dicke/sandwichartikel: a thickness is laminated or a sandwich"},
+      {"a cavity code that is no Int32",
+       R"({"weiteredaten": {"klasse": "V_GlasSprossenParamBasis", "freimass": 1.0, "szrcode2": 4.0}})",
+       L"/weiteredaten/szrcode2: expected an Int32"},
+      {"a width on a bar position", R"({"weiteredaten": {"klasse": "V_GlasSprossenParamBasis", "breite": 18.0}})",
+       L"/weiteredaten/breite: not a key"},
+      {"a clearance on a kind without values",
+       R"({"weiteredaten": {"klasse": "V_GlasKomponentenBasis", "freimass": 1.0}})", L"/weiteredaten/freimass: not a key"},
+      {"a bar base's print text that is no item",
+       R"({"weiteredaten": {"klasse": "V_GlasSprossenBasis", "drucktexte": [{"text": {"sprache": "de"}}]}})",
+       L"/weiteredaten/drucktexte[0]: expected an item \"drucktext\""},
       {"an unknown key of a ratio surcharge",
        R"({"weiteredaten": {"klasse": "V_GlasLieferantenEinstellungen", "verhaeltniszuschlaege": [{"verhaeltniszuschlag": {"flaeche": 1.0}}]}})",
        L"/weiteredaten/verhaeltniszuschlaege[0]/verhaeltniszuschlag/flaeche: not a key"},
@@ -501,6 +590,29 @@ TEST(FurtherDataForm, RefusedBlobsMakeNothing) {
   V_Error error;
   EXPECT_EQ(orvan_further::ToTypedForm(V_ArchiveRef(new V_Archive(newer)), error), nullptr);
   EXPECT_NE(error.ToText().Find(L"version 4"), -1) << error.ToText().ToUtf8();
+
+  // A component base that none of the layouts reads: a newer version, a spacer base's edge-exchange
+  // flag (one byte where a width takes eight), a position cut inside its codes.
+  const Bytes lage = BlobOf(FilledSprossenParamBasis());
+  V_GlasAbstandshalterBasis abstandshalter;
+  abstandshalter.SetRandAustauschErlaubt(true);
+  Bytes newerBasis = lage;
+  newerBasis[4] = 3;
+  const std::pair<const char*, Bytes> bases[] = {
+      {"version 3", newerBasis},
+      {"a spacer base", BlobOf(abstandshalter)},
+      {"a position cut short", Bytes(lage.begin(), lage.begin() + static_cast<std::ptrdiff_t>(lage.size() - 15))},
+  };
+  for (const auto& [what, blob] : bases) {
+    SCOPED_TRACE(what);
+    V_Error refused;
+    EXPECT_EQ(orvan_further::ToTypedForm(V_ArchiveRef(new V_Archive(blob)), refused), nullptr);
+    EXPECT_NE(refused.ToText().Find(L"reads as none of V_GlasKomponentenBasis, V_GlasSprossenBasis, "
+                                    L"V_GlasSprossenParamBasis"),
+              -1)
+        << refused.ToText().ToUtf8();
+    EXPECT_GE(refused.GetCount(), 2u) << "and the last layout's own reason";
+  }
 }
 
 TEST(FurtherDataForm, DecodedPriceBlocksReadAsTheirValues) {
