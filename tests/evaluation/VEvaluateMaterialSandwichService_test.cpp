@@ -124,7 +124,8 @@ TEST_P(SandwichService, ArticlesTheServerDoesNotDeliverAreLeftOut) {
        L"66.5625", 3, 1, "Service returned nullptr"},
       {"the server killed while it holds the second request", {"FLOAT-4", "SILENT", "FLOAT-6"},
        Server::kKilledDuring, {"FLOAT-4"}, L"26.25", 2, 0, "Service returned nullptr\n" + keineVerbindung},
-      {"the server down", {"FLOAT-4", "FLOAT-6"}, Server::kDown, {}, L"0", 0, 0, keineVerbindung + "\n" + keineVerbindung},
+      {"the server down", {"FLOAT-4", "FLOAT-6"}, Server::kDown, {}, L"0", 0, 0,
+       keineVerbindung + "\n" + keineVerbindung},
   };
   {
     // The first evaluation with a lookup makes what stays for the process (the transfer service).
