@@ -41,4 +41,5 @@ read -r -t 10 ready <&3 || { echo "pxssrv did not start" >&2; exit 1; }
 "$bin/evaluation_bench"  # service 59 beside a raw transfer client, and 1,000 lookups in a row
 # controller_bench above also runs service 30 with rules of 50 and 500 validators (CheckUpService)
 # and service 42 over 100 and 10,000 standard-glass mappings with their products (Service42)
-# evaluation_bench above also runs service 29: 1,000 units over 1,000 products beside 1,000 of one product, archive beside export
+# evaluation_bench above also runs service 29: 1,000 units over 1,000 products beside 1,000 of one product, archive beside export,
+# and a sandwich unit of 1 and 4 articles from pxssrv beside the same unit priced without articles and service 59's lookups

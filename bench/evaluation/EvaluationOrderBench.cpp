@@ -6,10 +6,20 @@
 //   supplier's cache; nothing grows with the order).
 // - Service29_Reply: 1,000 units answered as the output's archive ("bindata") beside the same units
 //   answered with the output's exchange export; "ratio" archive / export.
+// - Service29_Sandwich/k: a one-pane sandwich unit (EV-SW, 1000 x 400 mm) whose pane's thickness is
+//   the bill of k articles of pxssrv (bench/run.sh starts it; one lookup each), beside the same unit
+//   whose pane's thickness carries its surcharge as a plain price (no article), and k lookups of
+//   service 59 for the same article, all in one run. The benchmark's time is the sandwich unit's;
+//   per unit: "plain_us" the plain unit, "ratio" sandwich / plain, "lookup_us" one service-59
+//   lookup, "bound_us" 1.2 x plain + k x lookup and "bound_ratio" sandwich / bound (target: at most
+//   1); "binary_us" the same sandwich unit answered as the archive beside "export_us" answered with
+//   the exchange export, "binary_ratio" the two.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -71,36 +81,66 @@ class OrderDatabase {
 
   // The two-pane unit of a product, priced from its base price determinations.
   static std::unique_ptr<V_ExchangeItemClass> Request(const std::wstring& produkt, bool binary) {
-    auto r = std::make_unique<V_ExchangeItemClass>(L"service_data");
-    r->AddValue(L"lieferant", X_String(V_LStringW(L"FIXGLAS")));
-    r->AddValue(L"produkt", X_String(V_LStringW(produkt)));
+    auto r = Unit(produkt, 800.0, L"EVF4", 4.0, 2, binary);
     r->AddValue(L"gasfuellung", X_String(V_LStringW(L"EVAR")));
     r->AddValue(L"abstandshalter", X_String(V_LStringW(L"EVAL")));
     r->AddValue(L"abstandshalterfarbe", X_String(V_LStringW(L"SILBER")));
     r->AddValue(L"sekundaerdichtung", X_String(V_LStringW(L"EVPU")));
     r->AddValue(L"dichtungsart", X_String(V_LStringW(L"STD")));
+    return r;
+  }
+  // A one-pane unit of EV-SW, 1000 x 400 mm, of that sandwich glass at thickness 24.
+  static std::unique_ptr<V_ExchangeItemClass> SandwichRequest(const std::wstring& glas, bool binary) {
+    return Unit(L"EV-SW", 400.0, glas, 24.0, 1, binary);
+  }
+  // Stores the sandwich glass of that kid and name: thickness 24 with the surcharge (readable form)
+  // and `artikel` articles FLOAT-4, two pieces each.
+  void StoreSandwichGlas(int kid, const std::string& name, const std::string& zuschlag, int artikel) {
+    std::string liste;
+    for (int i = 0; i < artikel; ++i) {
+      liste += (i > 0 ? "," : "") + std::string(R"({"artikel": {"kurzbez": "FLOAT-4", "anzahl": 2}})");
+    }
+    Load(R"([{"service": 23, "request": {"classnr": 13, "bo": {"$version": 3, "kid": {"$kid": )" + std::to_string(kid) +
+         R"(}, "classname": "V_GlasSandwich", "id_lieferant": {"$kid": 9001}, "kurzbez": ")" + name +
+         R"(", "langbez": ")" + name + R"(", "aktiv": true, "eigenschaften": {"$version": 1, "waermeschutz": false,
+         "sonnenschutz": false, "selbstreinigend": false, "entspiegelt": false, "verspiegelt": false},
+         "gewicht": {"$double": 15.0}, "sortkennung": "SAND", "skizzennr": "S-1", "lieferzeit": 7,
+         "id_folgeglas": {"$kid": 9201}, "archiv": {"weiteredaten": {"klasse": "V_GlasGlas", "dicken": [{"dicke":
+         {"dicke": {"$double": 24.0}, "zuschlag": )" +
+         zuschlag + R"(, "sandwichartikel": [)" + liste + "]}}]}}}}}]");
+  }
+
+  void Lookup(V_ExchangeItemClass& request) { Call(59, request, "is pxssrv running?"); }
+  void Evaluate(V_ExchangeItemClass& request) { Call(29, request, ""); }
+
+ private:
+  // A unit of the product, 1000 mm by mass2, of `scheiben` panes of that glass and thickness.
+  static std::unique_ptr<V_ExchangeItemClass> Unit(const std::wstring& produkt, double mass2, const std::wstring& glas,
+                                                   double dicke, int scheiben, bool binary) {
+    auto r = std::make_unique<V_ExchangeItemClass>(L"service_data");
+    r->AddValue(L"lieferant", X_String(V_LStringW(L"FIXGLAS")));
+    r->AddValue(L"produkt", X_String(V_LStringW(produkt)));
     r->AddValue(L"mass1", X_Double(1000.0));
-    r->AddValue(L"mass2", X_Double(800.0));
+    r->AddValue(L"mass2", X_Double(mass2));
     r->AddValue(L"bindata", X_Bool(binary));
-    auto* scheiben = static_cast<V_ExchangeItemSequence*>(r->AddItem(new V_ExchangeItemSequence(L"scheiben")));
-    for (int i = 0; i < 2; ++i) {
-      auto* s = static_cast<V_ExchangeItemClass*>(scheiben->AddItem(new V_ExchangeItemClass(L"scheibe")));
-      s->AddValue(L"glas", X_String(V_LStringW(L"EVF4")));
-      s->AddValue(L"dicke", X_Double(4.0));
+    auto* liste = static_cast<V_ExchangeItemSequence*>(r->AddItem(new V_ExchangeItemSequence(L"scheiben")));
+    for (int i = 0; i < scheiben; ++i) {
+      auto* s = static_cast<V_ExchangeItemClass*>(liste->AddItem(new V_ExchangeItemClass(L"scheibe")));
+      s->AddValue(L"glas", X_String(V_LStringW(glas)));
+      s->AddValue(L"dicke", X_Double(dicke));
     }
     return r;
   }
-
-  void Evaluate(V_ExchangeItemClass& request) {
+  // The service on the request; throws when the reply is not valid.
+  void Call(int service, V_ExchangeItemClass& request, const std::string& hint) {
     V_Error error;
-    std::unique_ptr<V_ExchangeItemClass> reply(m_orvan->ExecuteService(29, &request, &error));
+    std::unique_ptr<V_ExchangeItemClass> reply(m_orvan->ExecuteService(service, &request, &error));
     const V_ExchangeValue* valid = reply ? reply->GetItemValue(L"valid") : nullptr;
     if (valid == nullptr || !valid->GetBoolValue()) {
-      throw std::runtime_error("service 29 failed: " + (reply ? V_ExchangeText::Write(*reply) : error.ToText().ToUtf8()));
+      throw std::runtime_error("service " + std::to_string(service) + " failed: " + hint +
+                               (reply ? V_ExchangeText::Write(*reply) : error.ToText().ToUtf8()));
     }
   }
-
- private:
   static void Replace(std::string& text, const std::string& what, const std::string& with) {
     const std::size_t at = text.find(what);
     if (at != std::string::npos) text.replace(at, what.size(), with);
@@ -165,7 +205,71 @@ void Service29_Reply(benchmark::State& state) {
   side.Report();
 }
 
+// The wall time of f in seconds.
+template <class F>
+double Seconds(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Service29_Sandwich(benchmark::State& state) {
+  constexpr int kSandwichUnits = 100;
+  const int k = static_cast<int>(state.range(0));
+  OrderDatabase& db = Database();
+  const std::wstring artikel = L"SWB-" + std::to_wstring(k);
+  db.StoreSandwichGlas(9970200 + k, V_LStringW(artikel).ToUtf8(), R"({"art": 7, "einheit": 1})", k);
+  db.StoreSandwichGlas(9970300 + k, "SWB-P" + std::to_string(k),
+                       R"({"art": 2, "einheit": 1, "einzelpreis": {"preis": {"$currency": "65.625"}}})", 0);
+  const auto sandwich = OrderDatabase::SandwichRequest(artikel, false);
+  const auto binary = OrderDatabase::SandwichRequest(artikel, true);
+  const auto plain = OrderDatabase::SandwichRequest(L"SWB-P" + std::to_wstring(k), false);
+  V_ExchangeItemClass lookup(L"request");
+  lookup.AddValue(L"key", X_String(V_LStringW(L"FLOAT-4")));
+  const auto units = [&](V_ExchangeItemClass& r) {
+    for (int i = 0; i < kSandwichUnits; ++i) db.Evaluate(r);
+  };
+  db.Evaluate(*sandwich);  // what the first lookup makes for the process
+  // The sides: the sandwich unit, the plain unit, the lookups, the sandwich unit as the archive.
+  const std::function<void()> sides[] = {
+      [&] { units(*sandwich); },
+      [&] { units(*plain); },
+      [&] {
+        for (int i = 0; i < kSandwichUnits * k; ++i) db.Lookup(lookup);
+      },
+      [&] { units(*binary); },
+  };
+  double totals[] = {0, 0, 0, 0};
+  bool reverse = false;
+  for (auto _ : state) {
+    // In turn, the order reversed every other iteration, so that no side always finds the caches warm.
+    double seconds = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int side = reverse ? 3 - i : i;
+      const double t = Seconds(sides[side]);
+      totals[side] += t;
+      if (side == 0) seconds = t;
+    }
+    reverse = !reverse;
+    state.SetIterationTime(seconds / kSandwichUnits);  // per unit
+  }
+  const double lib = totals[0], flat = totals[1], lookups = totals[2], archive = totals[3];
+  const double n = static_cast<double>(state.iterations()) * kSandwichUnits;
+  if (n == 0) return;
+  const double us = 1e6 / n;
+  const double bound = 1.2 * flat + lookups;
+  state.counters["plain_us"] = benchmark::Counter(flat * us);
+  state.counters["ratio"] = benchmark::Counter(flat > 0 ? lib / flat : 0);
+  state.counters["lookup_us"] = benchmark::Counter(lookups * us / k);
+  state.counters["bound_us"] = benchmark::Counter(bound * us);
+  state.counters["bound_ratio"] = benchmark::Counter(bound > 0 ? lib / bound : 0);
+  state.counters["binary_us"] = benchmark::Counter(archive * us);
+  state.counters["export_us"] = benchmark::Counter(lib * us);
+  state.counters["binary_ratio"] = benchmark::Counter(lib > 0 ? archive / lib : 0);
+}
+
 }  // namespace
 
 BENCHMARK(Service29_Order)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Service29_Reply)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(Service29_Sandwich)->Arg(1)->Arg(4)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);

@@ -24,6 +24,12 @@ inline std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+inline V_Currency Cur(const wchar_t* text) {
+  V_Currency c;
+  EXPECT_TRUE(c.FromString(text));
+  return c;
+}
+
 // The request of a two-pane unit of EV-2 with every component key.
 inline std::unique_ptr<V_ExchangeItemClass> Request2() {
   auto r = std::make_unique<V_ExchangeItemClass>(L"service_data");
@@ -62,10 +68,13 @@ class EvaluationMasterData : public supply_test::SupplyServices {
     SupplyServices::TearDown();
   }
 
-  void Load(const std::string& path) {
+  void Load(const std::string& path) { LoadText(ReadFile(path), path); }
+  // Runs the calls of a script in the readable form (its archives as further data); `what` names it in
+  // a failure.
+  void LoadText(const std::string& text, const std::string& what = "script") {
     std::string script;
     V_Error error;
-    ASSERT_TRUE(orvan_further::ScriptWithBlobs(ReadFile(path), script, error)) << path << error.ToText().ToUtf8();
+    ASSERT_TRUE(orvan_further::ScriptWithBlobs(text, script, error)) << what << error.ToText().ToUtf8();
     std::vector<std::string_view> elements;
     ASSERT_TRUE(V_ExchangeText::SplitArray(script, elements, error));
     for (std::string_view element : elements) {

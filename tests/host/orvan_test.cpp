@@ -1836,19 +1836,25 @@ TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
   EXPECT_EQ(results[29]["errors"][0]["params"], json::array({"NIEMAND", "ISO-KLEIN"}));
 }
 
-// The evaluation script: FIXGLAS's price data stored, then service 29 on four units and a refused
-// request. The supplier's stage-4 area surcharge is 5 % from 0.5 m2 (10 % from 1 m2), the glass
-// discount 10 %, toll 1.50 and energy 0.25 per unit of quantity; the time filter applies its table
-// (10*G03 at 1.0 on workplace 3, 2*G01 at 1.5 on workplace 4) to areas above 0.5 up to 1 m2.
+// The evaluation script: FIXGLAS's price data stored, then service 29 on five units (one with a
+// sandwich pane, whose articles the stand-in business server answers) and a refused request. The
+// supplier's stage-4 area surcharge is 5 % from 0.5 m2 (10 % from 1 m2), the glass discount 10 %,
+// toll 1.50 and energy 0.25 per unit of quantity; the time filter applies its table (10*G03 at 1.0 on
+// workplace 3, 2*G01 at 1.5 on workplace 4) to areas above 0.5 up to 1 m2.
 TEST_F(Host, EvaluationScriptPricesEachUnit) {
+  orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
+  orvantest::PxsServerProcess server(PXSSRV_PATH, (folder / "xfr").string(),
+                                     {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json", "--record",
+                                      (folder / "record.txt").string()});
+  ASSERT_TRUE(server.Ready());
   const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json";
   Outcome run = Orvan({"--app-path", App(), "run", script});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const json results = json::parse(run.out);
-  ASSERT_EQ(results.size(), 74u) << run.out;
+  ASSERT_EQ(results.size(), 77u) << run.out;
   for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result;
-  for (std::size_t i = 68; i < 73; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
+  for (std::size_t i = 70; i < 76; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
   // Each amount of a reply, as a number.
   const auto expectAmounts = [](const json& reply, std::initializer_list<std::pair<const char*, double>> amounts) {
     for (const auto& [key, value] : amounts) {
@@ -1861,7 +1867,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
 
   // One pane, 1000 x 400 at 50 per m2: 20, below the area surcharge, not discounted; toll 2 * 1.50
   // and energy 2 * 0.25 give 23.50. 0.4 m2 is outside the time filter.
-  const json& one = results[68]["reply"]["service_data"];
+  const json& one = results[70]["reply"]["service_data"];
   EXPECT_EQ(one["abrechnungsflaeche"], 0.4);
   expectAmounts(one, {{"glaspreis_brutto", 20.0},
                       {"materialpreis_brutto", 20.0},
@@ -1877,7 +1883,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   // Each pane's thickness surcharge, 3 per m2 * 0.8 = 2.40 with the size surcharge of 15, is 17.40:
   // 34.80 for both, 214.30 in all. Stage 4 adds 5 % (10.715) outside the net price, the discount
   // takes 10 % (21.43): 225.015 gross, 192.87 net and in total.
-  const json& two = results[69]["reply"]["service_data"];
+  const json& two = results[71]["reply"]["service_data"];
   expectAmounts(two, {{"grundpreis_ermittlung", 179.5},
                       {"zuschlag_glas", 34.8},
                       {"grundpreis_glas_basis", 214.3},
@@ -1896,7 +1902,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   // group's 10 % are 18, its profile at the minimum length 300 mm, 12 per m * 0.3 = 3.60 less 10 %,
   // 3.24: 21.24, added before the stage-4 surcharge (5 % of 61.24 = 3.062), not discounted again.
   // Its colour price's delivery time 25 is the longest.
-  const json& muntin = results[70]["reply"]["service_data"];
+  const json& muntin = results[72]["reply"]["service_data"];
   expectAmounts(muntin, {{"glaspreis_brutto", 40.0},
                          {"sprossenpreis", 21.24},
                          {"materialpreis_brutto_basis", 61.24},
@@ -1909,15 +1915,75 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   EXPECT_EQ(muntin["valid"], true);
 
   // The binary reply: the archive (tag "GEVO", version 1) instead of the values, then the times.
-  const json& binary = results[71]["reply"]["service_data"];
+  const json& binary = results[73]["reply"]["service_data"];
   EXPECT_EQ(binary["bindata"], true);
   EXPECT_EQ(binary["binarchive"]["$blob"].get<std::string>().rfind("R0VWTwE", 0), 0u);
   EXPECT_FALSE(binary.contains("gesamtmaterialpreis"));
   EXPECT_EQ(binary["zeitenliste"], times);
   EXPECT_EQ(binary["valid"], true);
 
+  // The sandwich unit, 1000 x 400 mm (0.4 m2: below the area surcharge, outside the time filter), of a
+  // product without base price determination or discount: its pane's thickness is a bill of
+  // materials, so the glass exchange surcharge is the sum of its articles, one request each. FLOAT-4
+  // (12.50, 5 % waste) twice with additions 20 and 10 mm: lengths 410 and 1020, cut 1020 across, 2 x
+  // 12.50 x 1.05 = 26.25. FLOAT-6 (18.75, 7.5 %) split, orientation 2: cut 400, run 1000, 400 / 130
+  // rounded up to 4 strips, 4 x 18.75 x 1.075 = 80.625. FLOAT-4 without price: one piece, price 0.
+  // 106.875 in all, 106.88 at two decimals; the product's delivery time 10 beats the glass's 7.
+  const json& sandwich = results[74]["reply"]["service_data"];
+  expectAmounts(sandwich, {{"grundpreis_ermittlung", 0.0},
+                           {"zuschlag_glas", 106.875},
+                           {"grundpreis_glas_basis", 106.875},
+                           {"glaspreis_brutto", 106.875},
+                           {"glasflaechenzuschlagpreis", 0.0},
+                           {"materialpreis_brutto", 106.875},
+                           {"materialpreis_netto", 106.875},
+                           {"materialrabatt", 0.0},
+                           {"gesamtmaterialpreis", 106.88}});
+  EXPECT_EQ(sandwich["abrechnungsflaeche"], 0.4);
+  EXPECT_EQ(sandwich["lieferzeit"], 10);
+  const json& artikel = sandwich["artikelliste"];
+  ASSERT_EQ(artikel.size(), 3u) << sandwich;
+  struct Artikel {
+    const char* key;
+    const char* bezeichnung;
+    double ekpreis, artikelpreis, verschnitt, laenge1, laenge2;
+    bool aufteilen;
+    int ausrichtung, anzahl;
+    double streifen, flaeche;
+    bool keinPreis;
+  };
+  const Artikel expected[] = {
+      {"FLOAT-4", "Float 4 mm", 12.5, 26.25, 5.0, 410, 1020, false, 1, 2, 0, 1.02 * 0.41, false},
+      {"FLOAT-6", "Float 6 mm", 18.75, 80.625, 7.5, 400, 1000, true, 2, 4, 130, 0.4 * 1.0, false},
+      {"FLOAT-4", "Float 4 mm", 12.5, 0.0, 5.0, 400, 1000, false, 1, 1, 0, 1.0 * 0.4, true},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const json& a = artikel[i]["artikel"];
+    const Artikel& e = expected[i];
+    EXPECT_EQ(a["kurzbezeichnung"], e.key);
+    EXPECT_EQ(a["bezeichnung"], e.bezeichnung);
+    expectAmounts(a, {{"ekpreis", e.ekpreis}, {"artikelpreis", e.artikelpreis}});
+    EXPECT_EQ(a["verschnittsatz"], e.verschnitt);
+    EXPECT_EQ(a["mengeneinheit"], 0);  // the server sends its unit as text: priced per piece
+    EXPECT_EQ(a["keinpreis"], e.keinPreis);
+    EXPECT_EQ(a["laenge1"], e.laenge1);
+    EXPECT_EQ(a["laenge2"], e.laenge2);
+    EXPECT_EQ(a["aufteilen"], e.aufteilen);
+    EXPECT_EQ(a["ausrichtung"], e.ausrichtung);
+    EXPECT_EQ(a["anzahl"], e.anzahl);
+    EXPECT_EQ(a["dicke"], 0.0);
+    EXPECT_EQ(a["streifenbreite"], e.streifen);
+    EXPECT_DOUBLE_EQ(a["flaeche"].get<double>(), e.flaeche);
+  }
+  EXPECT_EQ(sandwich["zeitenliste"], json::array());
+  EXPECT_EQ(sandwich["valid"], true);
+  EXPECT_FALSE(sandwich.contains("errorlog"));
+  const std::string record = ReadAll(folder / "record.txt");
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 3);
+
   // A size given as text: only the status, the reader's message in the log.
-  const json& refused = results[72]["reply"]["service_data"];
+  const json& refused = results[75]["reply"]["service_data"];
   EXPECT_EQ(refused.size(), 4u) << refused;
   EXPECT_EQ(refused["valid"], false);
   EXPECT_EQ(refused["with_error"], true);
