@@ -6,18 +6,13 @@
 
 #include <memory>
 
+#include "EvaluationMasterData.h"
 #include "evaluation/VEvaluateMaterial.h"
 #include "evaluation/VEvaluationKonstruktionsDaten.h"
 #include "panecore/VGlasLieferantenEinstellungen.h"
 #include "panecore/VGlasProdukt.h"
 
 namespace evaluation_test {
-
-inline V_Currency Cur(const wchar_t* text) {
-  V_Currency c;
-  EXPECT_TRUE(c.FromString(text));
-  return c;
-}
 
 class MaterialStepsFixture : public ::testing::Test {
  protected:
