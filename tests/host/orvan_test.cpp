@@ -1847,7 +1847,11 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
                                      {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json", "--record",
                                       (folder / "record.txt").string()});
   ASSERT_TRUE(server.Ready());
-  const std::string script = std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json";
+  // The example writes its price data in the readable form; `orvan-blob script` makes the blobs.
+  const std::string readable = std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json";
+  const std::string script = (folder / "evaluation.json").string();
+  ASSERT_EQ(std::system((Quote(ORVAN_BLOB_PROGRAM) + " script " + Quote(readable) + " >" + Quote(script)).c_str()), 0);
+  ASSERT_EQ(ReadAll(script).find("weiteredaten"), std::string::npos);
   Outcome run = Orvan({"--app-path", App(), "run", script});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
