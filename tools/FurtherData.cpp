@@ -396,6 +396,18 @@ std::unique_ptr<V_GlasZuschlag> ReadZuschlag(In& in) {
   return z;
 }
 
+// The older opaque block "weitere" of a list that a later version decodes: kept as read, refused
+// beside decoded entries (an archive holds one or the other).
+template <class Liste>
+void ReadOlderBlock(In& in, Liste& liste, bool keineEintraege) {
+  std::vector<std::uint8_t> weitere;
+  in.Bytes(L"weitere", weitere);
+  if (!weitere.empty() && !keineEintraege) {
+    in.Refuse(L"weitere", L"an older block and entries can not be stored together");
+  }
+  liste.SetBytes(std::move(weitere));
+}
+
 void WritePreisermittlungen(Out out, const V_GlasGrundPreisErmittlung& g) {
   V_ExchangeItemSequence& seq = out.Seq(L"preisermittlungen");
   for (int i = 0; i < g.GetPreisermittlungen().GetCount(); ++i) {
@@ -419,12 +431,7 @@ void ReadPreisermittlungen(In& in, V_GlasGrundPreisErmittlung& g) {
     p->Preis = ReadPreis(e);
     g.GetPreisermittlungen().AddTail(std::move(p));
   });
-  std::vector<std::uint8_t> weitere;
-  in.Bytes(L"weitere", weitere);
-  if (!weitere.empty() && !g.GetPreisermittlungen().IsEmpty()) {
-    in.Refuse(L"weitere", L"an older block and entries can not be stored together");
-  }
-  g.GetPreisermittlungListe().SetBytes(std::move(weitere));
+  ReadOlderBlock(in, g.GetPreisermittlungListe(), g.GetPreisermittlungen().IsEmpty());
 }
 
 void WriteGroessenZuschlaege(Out out, const V_GlasGrundPreisErmittlung& g) {
@@ -447,12 +454,7 @@ void ReadGroessenZuschlaege(In& in, V_GlasGrundPreisErmittlung& g) {
     z->Zuschlag = ReadZuschlag(e);
     g.GetGroessenZuschlaege().AddTail(std::move(z));
   });
-  std::vector<std::uint8_t> weitere;
-  in.Bytes(L"weitere", weitere);
-  if (!weitere.empty() && !g.GetGroessenZuschlaege().IsEmpty()) {
-    in.Refuse(L"weitere", L"an older block and entries can not be stored together");
-  }
-  g.GetGroessenZuschlagListe().SetBytes(std::move(weitere));
+  ReadOlderBlock(in, g.GetGroessenZuschlagListe(), g.GetGroessenZuschlaege().IsEmpty());
 }
 
 // --- The classes ------------------------------------------------------------------------------------
