@@ -3,14 +3,14 @@
 // 50 products, a spacer and a seal for every 100, each with its bases), every product a build-up of
 // its own:
 //
-// - Service36/Produkt/N, Service36/Konstruktion/N: service 36 for one product's request (a product
+// - Service36_Produkt/N, Service36_Konstruktion/N: service 36 for one product's request (a product
 //   call: the description; a construction call: the construction data), beside SQLite reading the
 //   rows the call reads (supplier, product, the panes' glasses and their colour, gas, spacer and seal
 //   with their bases) by kid with prepared statements. Target: the time at 10,000 at most 1.2 times
 //   that at 100.
 // - Service36AfterChange/10000: the same product call after service 51 reported a change of
 //   GLAS_GLASPRODUKT (every product read reloads its row, the component rows stay cached). Target: at
-//   most 1.5 times Service36/Produkt/10000.
+//   most 1.5 times Service36_Produkt/10000.
 // - Service38/Kette/10000 and Service38/Direkt/10000: service 38 for a request whose product breaks
 //   its width (two follow-up products, then a pane moved to its glass's thicker entry), and for one
 //   that breaks nothing; the raw side reads the rows the walk reads.
