@@ -1,11 +1,12 @@
 // V_EvaluateMaterial: the material evaluation of one insulating-glass unit (service 29) and the
 // article prices of the business server (service 59). One object lives for one service call.
 //
-// This build holds the members, the chargeable sizes and area, the area and ratio surcharges, the
-// discount and net price, energy and toll and the price lookups; Evaluate (service 29) answers false
-// until the remaining price steps are built (the frame keeps 29 unavailable meanwhile). Master data
-// come from the construction data (V_EvaluationKonstruktionsDaten::Instance); a step whose master
-// data are missing counts them as zero.
+// Evaluate (service 29) reads the request, resolves the unit's master data through the construction
+// data (V_EvaluationKonstruktionsDaten::Instance) and runs the price steps: the glass base price with
+// its stage surcharges, the exchange and component surcharges (sandwich articles from the business
+// server), muntins, the stage-4 surcharges, discount, energy and toll, the final rounding and the
+// delivery time; it answers the output's export or its archive. A step whose master data are
+// missing counts them as zero.
 //
 // EvaluateArtikelPreise reads the String "key" (an empty key is looked up like any other; a missing,
 // null or mistyped one fails before any connection is made), fetches the article over its own
