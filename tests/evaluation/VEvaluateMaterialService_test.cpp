@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../service/BoPriceItems.h"
 #include "EvaluationMasterData.h"
@@ -277,6 +278,70 @@ TEST_P(MaterialService, MuntinsJoinTheMaterialPrice) {
   EXPECT_EQ(Price(*reply, L"materialpreis_brutto_basis"), Cur(L"40") + sprossen);
   EXPECT_EQ(Price(*reply, L"glasflaechenzuschlagpreis"), (Cur(L"40") + sprossen) * 0.05);
   EXPECT_EQ(reply->GetItemValue(L"lieferzeit")->GetInt32Value(), 25);  // the muntin price's
+}
+
+// Stepped glass on EV-2 (two panes): a compound whose form 1 is charged 3.00 per unit of quantity
+// (delivery 30 days) and form 2 10 % of the glass base price (delivery 22 days). The step amount is
+// the last step's, taken from the step's first quantity in mode 2 and its second in mode 1; it joins
+// the glass price basis; every step raises the delivery time.
+TEST_P(MaterialService, SteppedGlassTheLastStepDeciding) {
+  struct Step {
+    int form;
+    double menge1, menge2;
+  };
+  struct Case {
+    const char* what;
+    int modus;
+    std::vector<Step> steps;
+    const wchar_t* fix;  // the amount when the last step is of form 1, else empty: 10 % of the base price
+    int lieferzeit;
+  };
+  const Case cases[] = {
+      {"mode 2, form 1 last: 3.00 x 2.5", 2, {{2, 2.0, 5.0}, {1, 2.5, 7.0}}, L"7.5", 30},
+      {"mode 1, form 1 last: 3.00 x 7", 1, {{2, 2.0, 5.0}, {1, 2.5, 7.0}}, L"21", 30},
+      {"form 2 last: its percentage, the earlier step's delivery time", 2, {{1, 2.5, 7.0}, {2, 2.0, 5.0}}, L"", 30},
+      {"form 2 alone", 2, {{2, 2.0, 5.0}}, L"", 22},
+      {"form 0 reads form 1", 2, {{0, 4.0, 1.0}}, L"12", 30},
+  };
+  auto plain = Evaluate(*Request2());
+  ASSERT_NE(plain, nullptr);
+  ExpectTail(*plain, true);
+  EXPECT_EQ(Price(*plain, L"zuschlag_stufenglas"), V_Currency());
+  int count = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::wstring verbund = L"STUFE-P" + std::to_wstring(++count);
+    LoadText("[{\"service\": 23, \"request\": {\"classnr\": 17, \"bo\": {\"kid\": {\"$kid\": " +
+             std::to_string(9940 + count) + "}, \"id_lieferant\": {\"$kid\": 9001}, \"kurzbez\": \"" +
+             V_LStringW(verbund).ToUtf8() +
+             "\", \"langbez\": \"Stufenglas mit Preisen\", \"aktiv\": true, \"archiv\": {\"weiteredaten\": "
+             "{\"klasse\": \"V_GlasGlasStufenVerbund\", \"stufen\": ["
+             "{\"stufe\": {\"stufenform\": 1, \"bezeichnung\": \"Form 1\", \"lieferzeit\": 30, \"zuschlag\": "
+             "{\"art\": 2, \"einheit\": 1, \"einzelpreis\": {\"preis\": {\"$currency\": \"3\"}}}}}, "
+             "{\"stufe\": {\"stufenform\": 2, \"bezeichnung\": \"Form 2\", \"lieferzeit\": 22, \"zuschlag\": "
+             "{\"art\": 6, \"einheit\": 0, \"prozentsatz\": {\"$double\": 10.0}}}}], \"mengenmodus\": " +
+             std::to_string(c.modus) + "}}}}}]");
+    auto request = Request2();
+    Replace(*request, L"glasstufenverbund", X_String(V_LStringW(verbund)));
+    Replace(*request, L"stufenglas", X_Bool(true));
+    auto* seq = static_cast<V_ExchangeItemSequence*>(request->AddItem(new V_ExchangeItemSequence(L"stufen")));
+    for (const Step& st : c.steps) {
+      auto* e = static_cast<V_ExchangeItemClass*>(seq->AddItem(new V_ExchangeItemClass(L"stufe")));
+      e->AddValue(L"stufenform", X_Int32(st.form));
+      e->AddValue(L"stufenglasmenge1", X_Double(st.menge1));
+      e->AddValue(L"stufenglasmenge2", X_Double(st.menge2));
+    }
+    auto reply = Evaluate(*request);
+    ASSERT_NE(reply, nullptr);
+    ExpectTail(*reply, true);
+    const V_Currency expected =
+        c.fix[0] != L'\0' ? Cur(c.fix) : Price(*reply, L"grundpreis_glas") * 0.1;
+    EXPECT_GT(expected, V_Currency());
+    EXPECT_EQ(Price(*reply, L"zuschlag_stufenglas"), expected);
+    EXPECT_EQ(Price(*reply, L"grundpreis_glas"), Price(*plain, L"grundpreis_glas"));
+    EXPECT_EQ(Price(*reply, L"glaspreis_basis") - Price(*plain, L"glaspreis_basis"), expected);
+    EXPECT_EQ(reply->GetItemValue(L"lieferzeit")->GetInt32Value(), c.lieferzeit);
+  }
 }
 
 BO_ON_BOTH_BACKENDS(MaterialService);

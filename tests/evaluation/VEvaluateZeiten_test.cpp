@@ -10,6 +10,7 @@
 
 #include "../service/BoPriceItems.h"
 #include "../supply/SupplyTestSupport.h"
+#include "dbl/IDataBase.h"
 #include "panecore/VGlasUserZeitFilter.h"
 #include "panecore/VGlasUserZeitTabelle.h"
 #include "supply/VGlasDataSupplier.h"
@@ -214,6 +215,53 @@ TEST_P(Zeiten, ResultsNearZeroCountAsZeroAndFailingFormulasDiscardTheList) {
   EXPECT_EQ(kaputt.rows, std::vector<std::wstring>{L"none"});
   EXPECT_NE(kaputt.log.find(L"Mengenformel auswerten failed!"), std::wstring::npos);
   EXPECT_NE(kaputt.log.find(L"Division by zero at position 4."), std::wstring::npos);
+}
+
+// Stored kinds outside their ranges read 1 (any; for the filter kind: no measure), as the business
+// object maps them; a filter naming no table (id 0) is passed over. Each filter names its own table
+// whose one entry carries the case's workplace number. The unit: 1000 x 1000, material kind 3.
+TEST_P(Zeiten, StoredKindsOutOfRangeAndInvalidTableIds) {
+  struct Case {
+    const char* what;
+    Filter filter;
+    bool passt;
+  };
+  const Case cases[] = {
+      {"filter kind 9 reads 1: its bounds do not count", {.art = 9, .von = 5000, .bis = 6000}, true},
+      {"filter kind 0 reads 1", {.art = 0, .von = 5000, .bis = 6000}, true},
+      {"filter kind -4 reads 1", {.art = -4, .von = 5000, .bis = 6000}, true},
+      {"filter kind 4 keeps its bounds", {.art = 4, .von = 5000, .bis = 6000}, false},
+      {"filling 4 reads any", {.fuellung = 4}, true},
+      {"filling 3 (sandwich only) is kept", {.fuellung = 3}, false},
+      {"material 6 reads any", {.material = 6}, true},
+      {"material 0 reads any", {.material = 0}, true},
+      {"material 2 is kept", {.material = 2}, false},
+      {"shape 5 reads any", {.form = 5}, true},
+      {"shape 4 is kept", {.form = 4}, false},
+      {"mounting 6 reads any", {.montage = 6}, true},
+      {"mounting 5 is kept", {.montage = 5}, false},
+  };
+  std::vector<std::wstring> expected;
+  int platz = 0;
+  for (const Case& c : cases) {
+    Filter f = c.filter;
+    f.tabelle = Tabelle({{L"1", 1.0, ++platz}});
+    Stored(f);
+    if (c.passt) expected.push_back(L"1|" + std::to_wstring(platz));
+  }
+  // A fitting filter whose stored table id is 0 (the services store no such row; the column takes no
+  // null): no rows, no failure.
+  const V_ID ohne = Tabelle({{L"1", 1.0, 99}});
+  Stored({.art = 1, .tabelle = ohne});
+  IDataBase* db = Workspace()->GetConnection();
+  ASSERT_NE(db, nullptr);
+  ASSERT_TRUE(db->ExecuteSQL(V_LStringW(L"UPDATE \"dbo\".\"GLAS_USERZEITFILTER\" SET GZF_ZEITTABELLE = 0 WHERE GZF_ZEITTABELLE = ") +
+                             ohne.ToString()));
+  V_EvaluateZeitenEinheit einheit = Einheit(1000, 1000);
+  einheit.materialArt = 3;
+  const Result result = Run(einheit);
+  EXPECT_TRUE(result.ok) << std::string(result.log.begin(), result.log.end());
+  EXPECT_EQ(result.rows, expected);
 }
 
 TEST(ZeitenOhneDaten, NoFilterListIsAFailureWithItsMessage) {

@@ -1856,9 +1856,9 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const json results = json::parse(run.out);
-  ASSERT_EQ(results.size(), 77u) << run.out;
+  ASSERT_EQ(results.size(), 78u) << run.out;
   for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result;
-  for (std::size_t i = 70; i < 76; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
+  for (std::size_t i = 70; i < 77; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
   // Each amount of a reply, as a number.
   const auto expectAmounts = [](const json& reply, std::initializer_list<std::pair<const char*, double>> amounts) {
     for (const auto& [key, value] : amounts) {
@@ -1992,6 +1992,14 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   EXPECT_EQ(refused["valid"], false);
   EXPECT_EQ(refused["with_error"], true);
   EXPECT_EQ(refused["errorlog"][0]["entry"]["text"], "TakeExchangeItemData: \"mass1\" is not a Double!");
+
+  // An unknown product: the resolution fails; only the status, its message in the log.
+  const json& unresolved = results[76]["reply"]["service_data"];
+  EXPECT_EQ(unresolved.size(), 4u) << unresolved;
+  EXPECT_EQ(unresolved["valid"], false);
+  EXPECT_EQ(unresolved["with_error"], true);
+  EXPECT_NE(unresolved["errorlog"].dump().find("KonstruktionsDatenErmitteln: Glasprodukt not found!"), std::string::npos)
+      << unresolved;
 }
 
 }  // namespace
