@@ -9,11 +9,15 @@
 // - Service29_Sandwich/k: a one-pane sandwich unit (EV-SW, 1000 x 400 mm) whose pane's thickness is
 //   the bill of k articles of pxssrv (bench/run.sh starts it; one lookup each), beside the same unit
 //   whose pane's thickness carries its surcharge as a plain price (no article), and k lookups of
-//   service 59 for the same article, all in one run. The benchmark's time is the sandwich unit's;
-//   per unit: "plain_us" the plain unit, "ratio" sandwich / plain, "lookup_us" one service-59
-//   lookup, "bound_us" 1.2 x plain + k x lookup and "bound_ratio" sandwich / bound (target: at most
-//   1); "binary_us" the same sandwich unit answered as the archive beside "export_us" answered with
-//   the exchange export, "binary_ratio" the two.
+//   service 59 for the same article, all in one run. The lookups are timed twice: back to back, and
+//   as a host pricing the plain unit and its articles itself would make them, k after each plain
+//   unit. The benchmark's time is the sandwich unit's; per unit: "plain_us" the plain unit, "ratio"
+//   sandwich / plain; "lookup_us" one service-59 lookup back to back, "bound_us" 1.2 x plain + k x
+//   that and "bound_ratio" sandwich / bound; "between_us" one service-59 lookup made after a plain
+//   unit (the plain unit with its k lookups, less the plain unit, over k), "bound_between_us" 1.2 x
+//   plain + k x that and "bound_between_ratio" sandwich / that bound (target: at most 1);
+//   "binary_us" the same sandwich unit answered as the archive beside "export_us" answered with the
+//   exchange export, "binary_ratio" the two.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -230,7 +234,8 @@ void Service29_Sandwich(benchmark::State& state) {
     for (int i = 0; i < kSandwichUnits; ++i) db.Evaluate(r);
   };
   db.Evaluate(*sandwich);  // what the first lookup makes for the process
-  // The sides: the sandwich unit, the plain unit, the lookups, the sandwich unit as the archive.
+  // The sides: the sandwich unit, the plain unit, the lookups back to back, the sandwich unit as the
+  // archive, the plain unit followed by its k lookups.
   const std::function<void()> sides[] = {
       [&] { units(*sandwich); },
       [&] { units(*plain); },
@@ -238,14 +243,21 @@ void Service29_Sandwich(benchmark::State& state) {
         for (int i = 0; i < kSandwichUnits * k; ++i) db.Lookup(lookup);
       },
       [&] { units(*binary); },
+      [&] {
+        for (int i = 0; i < kSandwichUnits; ++i) {
+          db.Evaluate(*plain);
+          for (int j = 0; j < k; ++j) db.Lookup(lookup);
+        }
+      },
   };
-  double totals[] = {0, 0, 0, 0};
+  constexpr int kSides = 5;
+  double totals[kSides] = {};
   bool reverse = false;
   for (auto _ : state) {
     // In turn, the order reversed every other iteration, so that no side always finds the caches warm.
     double seconds = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int side = reverse ? 3 - i : i;
+    for (int i = 0; i < kSides; ++i) {
+      const int side = reverse ? kSides - 1 - i : i;
       const double t = Seconds(sides[side]);
       totals[side] += t;
       if (side == 0) seconds = t;
@@ -254,15 +266,20 @@ void Service29_Sandwich(benchmark::State& state) {
     state.SetIterationTime(seconds / kSandwichUnits);  // per unit
   }
   const double lib = totals[0], flat = totals[1], lookups = totals[2], archive = totals[3];
+  const double between = totals[4] - flat;  // the lookups made after the plain units
   const double n = static_cast<double>(state.iterations()) * kSandwichUnits;
   if (n == 0) return;
   const double us = 1e6 / n;
   const double bound = 1.2 * flat + lookups;
+  const double boundBetween = 1.2 * flat + between;
   state.counters["plain_us"] = benchmark::Counter(flat * us);
   state.counters["ratio"] = benchmark::Counter(flat > 0 ? lib / flat : 0);
   state.counters["lookup_us"] = benchmark::Counter(lookups * us / k);
   state.counters["bound_us"] = benchmark::Counter(bound * us);
   state.counters["bound_ratio"] = benchmark::Counter(bound > 0 ? lib / bound : 0);
+  state.counters["between_us"] = benchmark::Counter(between * us / k);
+  state.counters["bound_between_us"] = benchmark::Counter(boundBetween * us);
+  state.counters["bound_between_ratio"] = benchmark::Counter(boundBetween > 0 ? lib / boundBetween : 0);
   state.counters["binary_us"] = benchmark::Counter(archive * us);
   state.counters["export_us"] = benchmark::Counter(lib * us);
   state.counters["binary_ratio"] = benchmark::Counter(lib > 0 ? archive / lib : 0);
@@ -272,4 +289,4 @@ void Service29_Sandwich(benchmark::State& state) {
 
 BENCHMARK(Service29_Order)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(Service29_Reply)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(Service29_Sandwich)->Arg(1)->Arg(4)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Service29_Sandwich)->Arg(1)->Arg(4)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
