@@ -450,7 +450,7 @@ constexpr Key kArtikelReply[] = {
     {L"return", Ty::Bool, Use::Optional, nullptr, L"true"},
 };
 
-// Service 29's request (its main keys; every key is in docs/evaluation.md) and reply. The request's
+// Service 29's request (every key it reads; docs/evaluation.md describes them) and reply. The request's
 // own reader names a missing or mistyped key in the reply's "errorlog" ("valid" false).
 constexpr Key kEvaluationKeys[] = {
     {L"lieferant", Ty::String, Use::Optional, nullptr, L"required: the supplier's short name"},
@@ -472,6 +472,26 @@ constexpr Key kEvaluationKeys[] = {
     {L"energiemautmenge", Ty::Double, Use::Optional, L"0", L"the quantity energy and toll are multiplied by"},
     {L"modellnummer", Ty::Int32, Use::Optional, L"0", L"the shape model number; 0 no model"},
     {L"sprossen", Ty::Sequence, Use::Optional, nullptr, L"the inner glazing bars, each an item \"sprosse\""},
+    // The rest of what the request's reader takes.
+    {L"glasstufenverbund", Ty::String, Use::Optional, L"\"\"", L"the stepped-glass compound's short name"},
+    {L"randeinfaerbung", Ty::String, Use::Optional, L"\"\"", L"the edge colouring's short name"},
+    {L"kantenbearbeitung", Ty::String, Use::Optional, L"\"\"", L"the edge work's short name"},
+    {L"kantenmenge", Ty::Double, Use::Optional, L"0", L"the edge-length quantity"},
+    {L"materialart", Ty::Int32, Use::Optional, L"1", L"the material kind (working times)"},
+    {L"montageart", Ty::Int32, Use::Optional, L"1", L"the mounting kind (working times)"},
+    {L"fensterform", Ty::Int32, Use::Optional, L"1", L"the window shape (working times)"},
+    {L"fib", Ty::Bool, Use::Optional, L"false", L"the FIB flag (working times)"},
+    {L"glaspreiszuschlagsatz", Ty::Double, Use::Optional, L"0", L"the glass-price surcharge percentage (kind 2)"},
+    {L"modellzuschlagsatz", Ty::Double, Use::Optional, L"0",
+     L"the model surcharge percentage; not 0: used instead of the model table"},
+    {L"sprossenpreismodus", Ty::Int32, Use::Optional, L"0", L"the muntin price mode (0, 1, 2, 5)"},
+    {L"sprossenzuschlagpreis", Ty::Currency, Use::Optional, L"0", L"the muntin surcharge amount"},
+    {L"sprossenzuschlagsatz", Ty::Double, Use::Optional, L"0", L"the muntin surcharge percentage"},
+    {L"sprossenmodellzuschlagsatz", Ty::Double, Use::Optional, L"0", L"the muntin model surcharge percentage"},
+    {L"druckausgleich", Ty::Bool, Use::Optional, L"false", L"pressure equalisation"},
+    {L"stufenglas", Ty::Bool, Use::Optional, L"false", L"stepped glass"},
+    {L"szrbreiten", Ty::Sequence, Use::Optional, nullptr, L"the cavity widths, mm, each a Double \"breite\""},
+    {L"stufen", Ty::Sequence, Use::Optional, nullptr, L"the steps of a stepped glass, each an item \"stufe\""},
 };
 constexpr Key kEvaluationReply[] = {
     {L"gesamtmaterialpreis", Ty::Currency, Use::Optional, nullptr,

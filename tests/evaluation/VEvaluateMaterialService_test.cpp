@@ -5,11 +5,14 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../service/BoPriceItems.h"
 #include "EvaluationMasterData.h"
+#include "evaluation/VEvaluateMaterial.h"
+#include "kernel/VKernel.h"
 #include "panecore/VGlasArchive.h"
 #include "panecore/VGlasUserZeitTabelle.h"
 #include "fnd/VExchangeText.h"
@@ -342,6 +345,49 @@ TEST_P(MaterialService, SteppedGlassTheLastStepDeciding) {
     EXPECT_EQ(Price(*reply, L"glaspreis_basis") - Price(*plain, L"glaspreis_basis"), expected);
     EXPECT_EQ(reply->GetItemValue(L"lieferzeit")->GetInt32Value(), c.lieferzeit);
   }
+}
+
+// An exception that leaves the steps (here thrown by the construction data's read protocol, which the
+// resolution calls before each look-up by key) is caught by the material price: the answer is false,
+// no value is added, and one report on the debugger output names the place and the exception. The
+// log receives the evaluator's own error, not the report's copy; nothing had been added to it, so
+// service 29 answers "valid" false with an empty log and runs no working times.
+TEST_P(MaterialService, AnExceptionLeavingTheStepsIsReported) {
+  V_EvaluationKonstruktionsDaten* kd = V_EvaluationKonstruktionsDaten::Instance();
+  int reads = 0;
+  kd->SetLeseProtokoll([&reads](const V_LStringW&) {
+    ++reads;
+    throw std::runtime_error("read protocol broke");
+  });
+  const auto expectReport = [](const V_DebugOutputCapture& capture) {
+    ASSERT_EQ(capture.Texts().size(), 1u) << V_LStringW(capture.Joined()).ToUtf8();
+    EXPECT_NE(capture.Joined().find(L"VEvaluateMaterial line 264: read protocol broke"), std::wstring::npos)
+        << V_LStringW(capture.Joined()).ToUtf8();
+  };
+  auto request = Request2();
+  {
+    V_DebugOutputCapture capture;
+    V_EvaluateMaterial material(supplier.get(), V_LStringW());
+    V_ExchangeItemClass result(L"service_data");
+    V_ErrorLog log;
+    EXPECT_FALSE(material.Evaluate(*request, &result, log));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(result.GetCount(), 0);
+    EXPECT_TRUE(log.IsEmpty());
+    expectReport(capture);
+  }
+  {
+    V_DebugOutputCapture capture;
+    auto reply = Evaluate(*request);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reads, 2);
+    ASSERT_EQ(reply->GetCount(), 3) << V_ExchangeText::Write(*reply);
+    EXPECT_FALSE(Flag(*reply, L"with_error"));
+    EXPECT_FALSE(Flag(*reply, L"valid"));
+    EXPECT_TRUE(Flag(*reply, L"return"));
+    expectReport(capture);
+  }
+  kd->SetLeseProtokoll(nullptr);
 }
 
 BO_ON_BOTH_BACKENDS(MaterialService);

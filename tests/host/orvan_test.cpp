@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -1856,9 +1857,9 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const json results = json::parse(run.out);
-  ASSERT_EQ(results.size(), 78u) << run.out;
+  ASSERT_EQ(results.size(), 86u) << run.out;
   for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result;
-  for (std::size_t i = 70; i < 77; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
+  for (std::size_t i = 72; i < 79; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
   // Each amount of a reply, as a number.
   const auto expectAmounts = [](const json& reply, std::initializer_list<std::pair<const char*, double>> amounts) {
     for (const auto& [key, value] : amounts) {
@@ -1871,7 +1872,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
 
   // One pane, 1000 x 400 at 50 per m2: 20, below the area surcharge, not discounted; toll 2 * 1.50
   // and energy 2 * 0.25 give 23.50. 0.4 m2 is outside the time filter.
-  const json& one = results[70]["reply"]["service_data"];
+  const json& one = results[72]["reply"]["service_data"];
   EXPECT_EQ(one["abrechnungsflaeche"], 0.4);
   expectAmounts(one, {{"glaspreis_brutto", 20.0},
                       {"materialpreis_brutto", 20.0},
@@ -1887,7 +1888,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   // Each pane's thickness surcharge, 3 per m2 * 0.8 = 2.40 with the size surcharge of 15, is 17.40:
   // 34.80 for both, 214.30 in all. Stage 4 adds 5 % (10.715) outside the net price, the discount
   // takes 10 % (21.43): 225.015 gross, 192.87 net and in total.
-  const json& two = results[71]["reply"]["service_data"];
+  const json& two = results[73]["reply"]["service_data"];
   expectAmounts(two, {{"grundpreis_ermittlung", 179.5},
                       {"zuschlag_glas", 34.8},
                       {"grundpreis_glas_basis", 214.3},
@@ -1906,7 +1907,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   // group's 10 % are 18, its profile at the minimum length 300 mm, 12 per m * 0.3 = 3.60 less 10 %,
   // 3.24: 21.24, added before the stage-4 surcharge (5 % of 61.24 = 3.062), not discounted again.
   // Its colour price's delivery time 25 is the longest.
-  const json& muntin = results[72]["reply"]["service_data"];
+  const json& muntin = results[74]["reply"]["service_data"];
   expectAmounts(muntin, {{"glaspreis_brutto", 40.0},
                          {"sprossenpreis", 21.24},
                          {"materialpreis_brutto_basis", 61.24},
@@ -1919,7 +1920,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   EXPECT_EQ(muntin["valid"], true);
 
   // The binary reply: the archive (tag "GEVO", version 1) instead of the values, then the times.
-  const json& binary = results[73]["reply"]["service_data"];
+  const json& binary = results[75]["reply"]["service_data"];
   EXPECT_EQ(binary["bindata"], true);
   EXPECT_EQ(binary["binarchive"]["$blob"].get<std::string>().rfind("R0VWTwE", 0), 0u);
   EXPECT_FALSE(binary.contains("gesamtmaterialpreis"));
@@ -1933,7 +1934,7 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   // 12.50 x 1.05 = 26.25. FLOAT-6 (18.75, 7.5 %) split, orientation 2: cut 400, run 1000, 400 / 130
   // rounded up to 4 strips, 4 x 18.75 x 1.075 = 80.625. FLOAT-4 without price: one piece, price 0.
   // 106.875 in all, 106.88 at two decimals; the product's delivery time 10 beats the glass's 7.
-  const json& sandwich = results[74]["reply"]["service_data"];
+  const json& sandwich = results[76]["reply"]["service_data"];
   expectAmounts(sandwich, {{"grundpreis_ermittlung", 0.0},
                            {"zuschlag_glas", 106.875},
                            {"grundpreis_glas_basis", 106.875},
@@ -1987,19 +1988,187 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 3);
 
   // A size given as text: only the status, the reader's message in the log.
-  const json& refused = results[75]["reply"]["service_data"];
+  const json& refused = results[77]["reply"]["service_data"];
   EXPECT_EQ(refused.size(), 4u) << refused;
   EXPECT_EQ(refused["valid"], false);
   EXPECT_EQ(refused["with_error"], true);
   EXPECT_EQ(refused["errorlog"][0]["entry"]["text"], "TakeExchangeItemData: \"mass1\" is not a Double!");
 
   // An unknown product: the resolution fails; only the status, its message in the log.
-  const json& unresolved = results[76]["reply"]["service_data"];
+  const json& unresolved = results[78]["reply"]["service_data"];
   EXPECT_EQ(unresolved.size(), 4u) << unresolved;
   EXPECT_EQ(unresolved["valid"], false);
   EXPECT_EQ(unresolved["with_error"], true);
   EXPECT_NE(unresolved["errorlog"].dump().find("KonstruktionsDatenErmitteln: Glasprodukt not found!"), std::string::npos)
       << unresolved;
+}
+
+// The evaluation script run once more, for its units of the glass-price surcharge kinds 1, 2 and 4 to
+// 6 and its unit whose working times fail.
+class EvaluationExample : public Host {
+ protected:
+  // The results of examples/evaluation.json (its blobs made by `orvan-blob script`), the stand-in
+  // business server running for its sandwich unit.
+  json RunScript() {
+    orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
+    orvantest::PxsServerProcess server(PXSSRV_PATH, (folder / "xfr").string(),
+                                       {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json"});
+    EXPECT_TRUE(server.Ready());
+    const std::string script = (folder / "evaluation.json").string();
+    const std::string blobs = Quote(ORVAN_BLOB_PROGRAM) + " script " +
+                              Quote(std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json") + " >" + Quote(script);
+    EXPECT_EQ(std::system(blobs.c_str()), 0);
+    const Outcome run = Orvan({"--app-path", App(), "run", script});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    out = run.out;
+    json results = json::parse(run.out, nullptr, false);
+    if (!results.is_array() || results.size() != 86u) {
+      ADD_FAILURE() << run.out;
+      return json::array();
+    }
+    return results;
+  }
+  // A price of a reply, as a number.
+  static double Amount(const json& reply, const std::string& key) {
+    return std::stod(reply.at(key).at("$currency").get<std::string>());
+  }
+
+  std::string out;  // the script's output as written
+};
+
+// The two-pane EV-2 unit of the script by glass-price surcharge kind, 1000 x 800 mm (grid 100,
+// 0.8 m2, so the script's time filter applies: 10*0.8 at workplace 3, 2*1.5 at workplace 4). From the
+// base price determinations its glass base price basis is 214.30, as worked out for the script's
+// two-pane unit above; its components carry no prices, no model surcharge; the ratio surcharge
+// (stage 2, 6 % up to 1/4) finds nothing at 0.8, the area surcharge (stage 4) is 5 %, the discount
+// 10 %. Every price of the chain that a case does not name is 0.
+TEST_F(EvaluationExample, EachGlassPriceSurchargeKindTakesItsPath) {
+  const json results = RunScript();
+  ASSERT_EQ(results.size(), 86u);
+  const char* const chain[] = {
+      "grundpreis_ermittlung", "zuschlag_produkt", "zuschlag_glas", "grundpreis_glas_basis", "grundpreis_glas",
+      "zuschlag_fix", "zuschlag_druckausgleich", "zuschlag_absthalter", "zuschlag_sekdichtung",
+      "zuschlag_gasfuellung", "zuschlag_stufenglas", "zuschlag_randeinfaerb", "zuschlag_kantenbearb",
+      "glaspreis_basis", "glaspreis", "zuschlag_modell", "glaspreis_brutto_basis", "zuschlag_prozentual",
+      "glaspreis_brutto", "grundpreis_sprossen", "zuschlag_sprossen", "sprossenpreis",
+      "materialpreis_brutto_basis", "glasflaechenzuschlagpreis", "verhaeltniszuschlagpreis",
+      "materialpreis_brutto", "materialpreis_netto", "materialrabatt", "zuschlag_maut", "zuschlag_energie",
+      "gesamtmaterialpreis"};
+  const json times =
+      json::parse(R"([{"glaszeit": {"zeit": 8.0, "platz": 3}}, {"glaszeit": {"zeit": 3.0, "platz": 4}}])");
+  struct Case {
+    const char* what;
+    std::size_t index;
+    std::map<std::string, double> amounts;  // the prices that are not 0
+    int lieferzeit;
+    int flaechenStufe;
+    double flaechenSatz;
+    int verhaeltnisStufe;
+    double rabattSatz;
+    json zeiten;
+  };
+  const Case cases[] = {
+      // 10.00 on the glass base price 214.30, and so on every glass price after it; the percentage
+      // given beside it does not count. Stage 4: 5 % of 224.30 = 11.215, gross 235.515; the discount
+      // takes 10 % of 224.30 = 22.43: 201.87 net and in total (4 decimals), 33.645 discount.
+      {"kind 1: a fixed amount on the glass base price", 79,
+       {{"grundpreis_ermittlung", 179.5}, {"zuschlag_glas", 34.8}, {"grundpreis_glas_basis", 214.3},
+        {"zuschlag_fix", 10.0}, {"grundpreis_glas", 224.3}, {"glaspreis_basis", 224.3}, {"glaspreis", 224.3},
+        {"glaspreis_brutto_basis", 224.3}, {"glaspreis_brutto", 224.3}, {"materialpreis_brutto_basis", 224.3},
+        {"glasflaechenzuschlagpreis", 11.215}, {"materialpreis_brutto", 235.515}, {"materialpreis_netto", 201.87},
+        {"materialrabatt", 33.645}, {"gesamtmaterialpreis", 201.87}},
+       20, 4, 5.0, 2, 10.0, times},
+      // 10 % of the gross glass price basis 214.30 is 21.43: 235.73; the amount given beside it does
+      // not count. Stage 4: 11.7865, gross 247.5165; net 235.73 - 23.573 = 212.157, discount 35.3595;
+      // 212.16 in total at the default two decimals.
+      {"kind 2: a percentage of the gross glass price basis", 80,
+       {{"grundpreis_ermittlung", 179.5}, {"zuschlag_glas", 34.8}, {"grundpreis_glas_basis", 214.3},
+        {"grundpreis_glas", 214.3}, {"glaspreis_basis", 214.3}, {"glaspreis", 214.3},
+        {"zuschlag_prozentual", 21.43}, {"glaspreis_brutto_basis", 235.73}, {"glaspreis_brutto", 235.73},
+        {"materialpreis_brutto_basis", 235.73}, {"glasflaechenzuschlagpreis", 11.7865},
+        {"materialpreis_brutto", 247.5165}, {"materialpreis_netto", 212.157}, {"materialrabatt", 35.3595},
+        {"gesamtmaterialpreis", 212.16}},
+       20, 4, 5.0, 2, 10.0, times},
+      // 50 per m2 * 0.8 = 40, not discountable: stage 4 adds 2 (gross 42), net and total 40, and the
+      // discount is the surcharge. No base price, no ratio surcharge step (its stage is 2).
+      {"kind 4: a price per m2", 81,
+       {{"glaspreis_brutto", 40.0}, {"materialpreis_brutto_basis", 40.0}, {"glasflaechenzuschlagpreis", 2.0},
+        {"materialpreis_brutto", 42.0}, {"materialpreis_netto", 40.0}, {"materialrabatt", 2.0},
+        {"gesamtmaterialpreis", 40.0}},
+       20, 4, 5.0, 0, 10.0, times},
+      // 100.00 at two decimals is the total; no glass, muntin, discount, energy or toll step runs (the
+      // two units of energy and toll quantity add nothing); the chargeable sizes, area and delivery
+      // time (the spacer's 20) are still written.
+      {"kind 5: the whole material price", 82, {{"gesamtmaterialpreis", 100.0}}, 20, 0, 0.0, 0, 0.0, times},
+      // 123.4567 at two decimals is 123.46. At 1000 x 750 mm: chargeable 1000 x 800 (grid 100),
+      // 0.8 m2; the time filter sees the unit's 0.75 m2: 10*0.75 = 7.5. The muntin is not priced: the
+      // delivery time is the bar's 21 from the resolution, not its colour price's 25 that the muntin
+      // price would give.
+      {"kind 6: the whole material price, with a muntin", 83, {{"gesamtmaterialpreis", 123.46}}, 21, 0, 0.0, 0,
+       0.0, json::parse(R"([{"glaszeit": {"zeit": 7.5, "platz": 3}}, {"glaszeit": {"zeit": 3.0, "platz": 4}}])")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(results[c.index]["service"], 29);
+    EXPECT_EQ(results[c.index]["errors"], json::array());
+    const json& reply = results[c.index]["reply"]["service_data"];
+    for (const char* key : chain) {
+      const auto named = c.amounts.find(key);
+      EXPECT_EQ(Amount(reply, key), named != c.amounts.end() ? named->second : 0.0) << key;
+    }
+    const json values = {{"abrechnungsmass1", 1000.0},
+                         {"abrechnungsmass2", 800.0},
+                         {"abrechnungsflaeche", 0.8},
+                         {"lieferzeit", c.lieferzeit},
+                         {"flaechenzuschlagstufe", c.flaechenStufe},
+                         {"flaechenzuschlagsatz", c.flaechenSatz},
+                         {"verhaeltniszuschlagstufe", c.verhaeltnisStufe},
+                         {"verhaeltniszuschlagsatz", 0.0},
+                         {"glasrabattsatz", c.rabattSatz},
+                         {"sprossenrabattsatz", 0.0},
+                         {"artikelliste", json::array()},
+                         {"zeitenliste", c.zeiten},
+                         {"with_error", false},
+                         {"valid", true},
+                         {"return", true}};
+    for (const auto& [key, value] : values.items()) EXPECT_EQ(reply[key], value) << key;
+    EXPECT_FALSE(reply.contains("errorlog"));
+  }
+}
+
+// The script's unit with the FIB flag: its material price succeeds (1000 x 400 mm at 50 per m2:
+// 20.00, outside the area filter), but the filter for FIB units applies a table whose second formula,
+// G03/(G01-1), divides by zero at its fourth character. The working times are dropped, the first
+// entry's row with them; the prices stay; the reply is invalid and its log holds the two messages.
+TEST_F(EvaluationExample, AFailingQuantityFormulaDropsTheWorkingTimes) {
+  const json results = RunScript();
+  ASSERT_EQ(results.size(), 86u);
+  ASSERT_EQ(results[84]["service"], 29);
+  EXPECT_EQ(results[84]["errors"], json::array());
+  const json& reply = results[84]["reply"]["service_data"];
+  EXPECT_EQ(Amount(reply, "glaspreis_brutto"), 20.0);
+  EXPECT_EQ(Amount(reply, "gesamtmaterialpreis"), 20.0);
+  EXPECT_FALSE(reply.contains("zeitenliste")) << reply;
+  const json messages = json::parse(R"([
+      {"message": {"kind": "text", "text": "Mengenformel auswerten failed!", "code": 0, "detail": true}},
+      {"message": {"kind": "text", "text": "Division by zero at position 4.", "code": 0, "detail": true}}])");
+  const json entry = {{"$version", 1},
+                      {"kind", "error"},
+                      {"text", "Mengenformel auswerten failed!\nDivision by zero at position 4."},
+                      {"code", 0},
+                      {"messages", messages}};
+  EXPECT_EQ(reply["errorlog"], json::array({{{"entry", entry}}}));
+  EXPECT_EQ(reply["with_error"], true);
+  EXPECT_EQ(reply["valid"], false);
+  EXPECT_EQ(reply["return"], true);
+  // The status values end the reply, after the prices.
+  const auto ordered = nlohmann::ordered_json::parse(out);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : ordered[84]["reply"]["service_data"].items()) keys.push_back(key);
+  ASSERT_GE(keys.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 4, keys.end()),
+            (std::vector<std::string>{"with_error", "errorlog", "valid", "return"}));
 }
 
 }  // namespace
