@@ -1,5 +1,6 @@
 #include "fnd/IFormularInterpreter.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -231,4 +232,13 @@ const V_FormularValue* V_FormularValueVarList::Find(std::wstring_view name) cons
   return nullptr;
 }
 
-IFormularInterpreter* IFormularInterpreter::CreateInstance() { return new V_FormularInterpreter(); }
+namespace {
+std::atomic<IFormularInterpreter::Factory> g_factory{nullptr};
+}
+
+IFormularInterpreter* IFormularInterpreter::CreateInstance() {
+  const Factory factory = g_factory.load(std::memory_order_acquire);
+  return factory != nullptr ? factory() : new V_FormularInterpreter();
+}
+
+void IFormularInterpreter::SetFactoryForTests(Factory factory) { g_factory.store(factory, std::memory_order_release); }

@@ -85,6 +85,11 @@ class FND_API IFormularInterpreter : public IObject {
   // A new interpreter, decimal point "."; the caller deletes it.
   static IFormularInterpreter* CreateInstance();
 
+  // Tests make CreateInstance answer their own interpreters (one that throws, say); null restores
+  // the built-in one.
+  using Factory = IFormularInterpreter* (*)();
+  static void SetFactoryForTests(Factory factory);
+
   // The character that separates a number's integer and fractional digits. A digit, a letter, an
   // operator, a parenthesis or a space can't be one: then false and the point stays.
   virtual bool SetDecimalPoint(wchar_t point) = 0;

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../service/BoPriceItems.h"
 #include "../supply/SupplyTestSupport.h"
 #include "dbl/IDataBase.h"
+#include "fnd/IFormularInterpreter.h"
+#include "kernel/VKernel.h"
 #include "panecore/VGlasUserZeitFilter.h"
 #include "panecore/VGlasUserZeitTabelle.h"
 #include "supply/VGlasDataSupplier.h"
@@ -262,6 +265,45 @@ TEST_P(Zeiten, StoredKindsOutOfRangeAndInvalidTableIds) {
   const Result result = Run(einheit);
   EXPECT_TRUE(result.ok) << std::string(result.log.begin(), result.log.end());
   EXPECT_EQ(result.rows, expected);
+}
+
+// An interpreter whose evaluation throws: the exception leaves the steps of Evaluate.
+class ThrowingInterpreter : public IFormularInterpreter {
+ public:
+  bool SetDecimalPoint(wchar_t) override { return true; }
+  wchar_t GetDecimalPoint() const override { return L'.'; }
+  bool Evaluate(const V_LStringW&, const V_FormularValueVarList&, V_FormularValue&, V_FormularError&) override {
+    throw std::runtime_error("interpreter broke");
+  }
+};
+
+// Restores the built-in interpreter however the test ends.
+struct InterpreterFactory {
+  explicit InterpreterFactory(IFormularInterpreter::Factory factory) {
+    IFormularInterpreter::SetFactoryForTests(factory);
+  }
+  ~InterpreterFactory() { IFormularInterpreter::SetFactoryForTests(nullptr); }
+};
+
+// An exception inside the steps is reported to the debugger output with the source position, the
+// collected messages go to the log, no list reaches the reply and the answer is false; the next
+// evaluation runs as ever.
+TEST_P(Zeiten, AnExceptionLeavingTheStepsIsReported) {
+  Stored({.art = 1, .tabelle = Tabelle({{L"2", 1.5, 4}})});
+  {
+    const InterpreterFactory throwing([]() -> IFormularInterpreter* { return new ThrowingInterpreter(); });
+    V_DebugOutputCapture capture;
+    const Result result = Run(Einheit(1000, 1000));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.rows, std::vector<std::wstring>{L"none"});
+    EXPECT_EQ(result.log, L"");  // nothing was collected before the exception
+    ASSERT_EQ(capture.Texts().size(), 1u) << V_LStringW(capture.Joined()).ToUtf8();
+    EXPECT_NE(capture.Joined().find(L"VEvaluateZeiten line 98: interpreter broke"), std::wstring::npos)
+        << V_LStringW(capture.Joined()).ToUtf8();
+  }
+  const Result again = Run(Einheit(1000, 1000));
+  EXPECT_TRUE(again.ok);
+  EXPECT_EQ(again.rows, std::vector<std::wstring>{L"3|4"});
 }
 
 TEST(ZeitenOhneDaten, NoFilterListIsAFailureWithItsMessage) {
