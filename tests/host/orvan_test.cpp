@@ -1837,8 +1837,9 @@ TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
   EXPECT_EQ(results[29]["errors"][0]["params"], json::array({"NIEMAND", "ISO-KLEIN"}));
 }
 
-// The evaluation script: FIXGLAS's price data stored, then service 29 on five units (one with a
-// sandwich pane, whose articles the stand-in business server answers) and a refused request. The
+// The evaluation script: FIXGLAS's price data stored, then service 29 on its units; here the first
+// five (one with a sandwich pane, whose articles the stand-in business server answers) and a
+// refused request (the surcharge kinds and the failing formula: EvaluationExample below). The
 // supplier's stage-4 area surcharge is 5 % from 0.5 m2 (10 % from 1 m2), the glass discount 10 %,
 // toll 1.50 and energy 0.25 per unit of quantity; the time filter applies its table (10*G03 at 1.0 on
 // workplace 3, 2*G01 at 1.5 on workplace 4) to areas above 0.5 up to 1 m2.
