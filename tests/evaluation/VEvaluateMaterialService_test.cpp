@@ -359,6 +359,9 @@ TEST_P(MaterialService, AnExceptionLeavingTheStepsIsReported) {
     ++reads;
     throw std::runtime_error("read protocol broke");
   });
+  // The protocol goes however the test ends, so that no later test meets it.
+  const std::unique_ptr<V_EvaluationKonstruktionsDaten, void (*)(V_EvaluationKonstruktionsDaten*)> restore(
+      kd, [](V_EvaluationKonstruktionsDaten* data) { data->SetLeseProtokoll(nullptr); });
   const auto expectReport = [](const V_DebugOutputCapture& capture) {
     ASSERT_EQ(capture.Texts().size(), 1u) << V_LStringW(capture.Joined()).ToUtf8();
     EXPECT_NE(capture.Joined().find(L"VEvaluateMaterial line 264: read protocol broke"), std::wstring::npos)
@@ -387,7 +390,6 @@ TEST_P(MaterialService, AnExceptionLeavingTheStepsIsReported) {
     EXPECT_TRUE(Flag(*reply, L"return"));
     expectReport(capture);
   }
-  kd->SetLeseProtokoll(nullptr);
 }
 
 BO_ON_BOTH_BACKENDS(MaterialService);

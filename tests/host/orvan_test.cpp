@@ -1837,34 +1837,57 @@ TEST_F(Host, ProductsByKeysScriptAnswersEachService) {
   EXPECT_EQ(results[29]["errors"][0]["params"], json::array({"NIEMAND", "ISO-KLEIN"}));
 }
 
+// The evaluation script, examples/evaluation.json, run through the host program.
+class EvaluationExample : public Host {
+ protected:
+  // The script's results: the example writes its price data in the readable form, `orvan-blob
+  // script` makes the blobs; the stand-in business server runs for its sandwich unit and records
+  // each request it answers in record.txt.
+  json RunScript() {
+    orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
+    orvantest::PxsServerProcess server(PXSSRV_PATH, (folder / "xfr").string(),
+                                       {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json", "--record",
+                                        (folder / "record.txt").string()});
+    EXPECT_TRUE(server.Ready());
+    const std::string script = (folder / "evaluation.json").string();
+    const std::string blobs = Quote(ORVAN_BLOB_PROGRAM) + " script " +
+                              Quote(std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json") + " >" + Quote(script);
+    EXPECT_EQ(std::system(blobs.c_str()), 0);
+    EXPECT_EQ(ReadAll(script).find("weiteredaten"), std::string::npos);
+    const Outcome run = Orvan({"--app-path", App(), "run", script});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    out = run.out;
+    json results = json::parse(run.out, nullptr, false);
+    if (!results.is_array() || results.size() != 86u) {
+      ADD_FAILURE() << run.out;
+      return json::array();
+    }
+    return results;
+  }
+  // A price of a reply, as a number.
+  static double Amount(const json& reply, const std::string& key) {
+    return std::stod(reply.at(key).at("$currency").get<std::string>());
+  }
+
+  std::string out;  // the script's output as written
+};
+
 // The evaluation script: FIXGLAS's price data stored, then service 29 on its units; here the first
 // five (one with a sandwich pane, whose articles the stand-in business server answers) and a
-// refused request (the surcharge kinds and the failing formula: EvaluationExample below). The
+// refused request (the surcharge kinds and the failing formula: the tests below). The
 // supplier's stage-4 area surcharge is 5 % from 0.5 m2 (10 % from 1 m2), the glass discount 10 %,
 // toll 1.50 and energy 0.25 per unit of quantity; the time filter applies its table (10*G03 at 1.0 on
 // workplace 3, 2*G01 at 1.5 on workplace 4) to areas above 0.5 up to 1 m2.
-TEST_F(Host, EvaluationScriptPricesEachUnit) {
-  orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
-  orvantest::PxsServerProcess server(PXSSRV_PATH, (folder / "xfr").string(),
-                                     {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json", "--record",
-                                      (folder / "record.txt").string()});
-  ASSERT_TRUE(server.Ready());
-  // The example writes its price data in the readable form; `orvan-blob script` makes the blobs.
-  const std::string readable = std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json";
-  const std::string script = (folder / "evaluation.json").string();
-  ASSERT_EQ(std::system((Quote(ORVAN_BLOB_PROGRAM) + " script " + Quote(readable) + " >" + Quote(script)).c_str()), 0);
-  ASSERT_EQ(ReadAll(script).find("weiteredaten"), std::string::npos);
-  Outcome run = Orvan({"--app-path", App(), "run", script});
-  ASSERT_EQ(run.exit, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  const json results = json::parse(run.out);
-  ASSERT_EQ(results.size(), 86u) << run.out;
+TEST_F(EvaluationExample, EvaluationScriptPricesEachUnit) {
+  const json results = RunScript();
+  ASSERT_EQ(results.size(), 86u) << out;
   for (const json& result : results) EXPECT_EQ(result["errors"], json::array()) << result;
   for (std::size_t i = 72; i < 79; ++i) ASSERT_EQ(results[i]["service"], 29) << i;
   // Each amount of a reply, as a number.
   const auto expectAmounts = [](const json& reply, std::initializer_list<std::pair<const char*, double>> amounts) {
     for (const auto& [key, value] : amounts) {
-      EXPECT_EQ(std::stod(reply.at(key).at("$currency").get<std::string>()), value) << key;
+      EXPECT_EQ(Amount(reply, key), value) << key;
     }
   };
   // 0.8 m2: 10*0.8*1.0 = 8 at workplace 3, 2*1*1.5 = 3 at workplace 4.
@@ -2003,40 +2026,6 @@ TEST_F(Host, EvaluationScriptPricesEachUnit) {
   EXPECT_NE(unresolved["errorlog"].dump().find("KonstruktionsDatenErmitteln: Glasprodukt not found!"), std::string::npos)
       << unresolved;
 }
-
-// The evaluation script run once more, for its units of the glass-price surcharge kinds 1, 2 and 4 to
-// 6 and its unit whose working times fail.
-class EvaluationExample : public Host {
- protected:
-  // The results of examples/evaluation.json (its blobs made by `orvan-blob script`), the stand-in
-  // business server running for its sandwich unit.
-  json RunScript() {
-    orvantest::EnvSetting dir("ORVAN_XFR_DIR", (folder / "xfr").string());
-    orvantest::PxsServerProcess server(PXSSRV_PATH, (folder / "xfr").string(),
-                                       {"--articles", std::string(ORVAN_EXAMPLES_DIR) + "/articles.json"});
-    EXPECT_TRUE(server.Ready());
-    const std::string script = (folder / "evaluation.json").string();
-    const std::string blobs = Quote(ORVAN_BLOB_PROGRAM) + " script " +
-                              Quote(std::string(ORVAN_EXAMPLES_DIR) + "/evaluation.json") + " >" + Quote(script);
-    EXPECT_EQ(std::system(blobs.c_str()), 0);
-    const Outcome run = Orvan({"--app-path", App(), "run", script});
-    EXPECT_EQ(run.exit, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    out = run.out;
-    json results = json::parse(run.out, nullptr, false);
-    if (!results.is_array() || results.size() != 86u) {
-      ADD_FAILURE() << run.out;
-      return json::array();
-    }
-    return results;
-  }
-  // A price of a reply, as a number.
-  static double Amount(const json& reply, const std::string& key) {
-    return std::stod(reply.at(key).at("$currency").get<std::string>());
-  }
-
-  std::string out;  // the script's output as written
-};
 
 // The two-pane EV-2 unit of the script by glass-price surcharge kind, 1000 x 800 mm (grid 100,
 // 0.8 m2, so the script's time filter applies: 10*0.8 at workplace 3, 2*1.5 at workplace 4). From the
